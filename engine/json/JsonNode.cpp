@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/NumberText.h"
@@ -19,6 +20,17 @@ void retain(JsonNode::Data* d) noexcept {
     if (d && !d->immortal) d->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
+template <typename T>
+void destroy(JsonNode::Data* d) noexcept {
+    auto* object = static_cast<T*>(d);
+    if (d->pooled) {
+        object->~T();
+        JsonSlabPool::releaseSlot(object);
+    } else {
+        delete object;
+    }
+}
+
 void release(JsonNode::Data* d) noexcept {
     if (!d || d->immortal) return;
     // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
@@ -28,16 +40,16 @@ void release(JsonNode::Data* d) noexcept {
     }
     switch (d->kind) {
         case JsonKind::Object:
-            delete static_cast<JsonObjectData*>(d);
+            destroy<JsonObjectData>(d);
             break;
         case JsonKind::Array:
-            delete static_cast<JsonArrayData*>(d);
+            destroy<JsonArrayData>(d);
             break;
         case JsonKind::Number:
-            delete static_cast<JsonNumberData*>(d);
+            destroy<JsonNumberData>(d);
             break;
         default:
-            delete static_cast<JsonTextData*>(d);
+            destroy<JsonTextData>(d);
             break;
     }
 }
@@ -84,7 +96,45 @@ JsonNode& scratchNode() {
     return scratch;
 }
 
+struct SlabHeader {
+    std::atomic<std::uint32_t> live;
+};
+constexpr std::size_t kSlabHeaderBytes = 64;
+
 }  // namespace
+
+bool JsonSlabPool::open() {
+    close();
+    void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+    if (!memory) return false;
+    slab_ = static_cast<unsigned char*>(memory);
+    new (slab_) SlabHeader{kCapacity};
+    cur_ = slab_ + kSlabHeaderBytes;
+    end_ = slab_ + kSlabBytes;
+    used_ = 0;
+    return true;
+}
+
+void JsonSlabPool::close() noexcept {
+    if (!slab_) return;
+    auto* header = reinterpret_cast<SlabHeader*>(slab_);
+    const std::uint32_t unused = kCapacity - used_;
+    if (header->live.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
+        header->~SlabHeader();
+        std::free(slab_);
+    }
+    slab_ = cur_ = end_ = nullptr;
+}
+
+void JsonSlabPool::releaseSlot(const void* object) noexcept {
+    auto address = reinterpret_cast<std::uintptr_t>(object) & ~static_cast<std::uintptr_t>(kSlabBytes - 1);
+    auto* slab = reinterpret_cast<unsigned char*>(address);
+    auto* header = reinterpret_cast<SlabHeader*>(slab);
+    if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        header->~SlabHeader();
+        std::free(slab);
+    }
+}
 
 JsonNode JsonNodeAccess::boolean(bool value) noexcept { return JsonNode(boolData(value)); }
 

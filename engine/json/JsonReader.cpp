@@ -131,7 +131,9 @@ public:
     bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
         return add(cache_.get(JsonKind::Number, s, length, [&] {
-            JsonNumberData* d = JsonNodeAccess::newNumber();
+            auto* d = pool_.make<JsonNumberData>();
+            if (!d) d = JsonNodeAccess::newNumber();
+            d->kind = JsonKind::Number;
             d->text.assign(s, length);
             d->value = numberTokenValue(s, length);
             d->flag = true;
@@ -141,7 +143,9 @@ public:
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
         return add(cache_.get(JsonKind::String, s, length, [&] {
-            JsonTextData* d = JsonNodeAccess::newString();
+            auto* d = pool_.make<JsonTextData>();
+            if (!d) d = JsonNodeAccess::newString();
+            d->kind = JsonKind::String;
             d->text.assign(s, length);
             return JsonNodeAccess::adopt(d);
         }));
@@ -198,6 +202,7 @@ private:
         return true;
     }
 
+    JsonSlabPool pool_;
     JsonNode root_;
     std::vector<JsonMember> members_;
     std::vector<JsonNode> elements_;
