@@ -227,7 +227,7 @@ const JsonNode& JsonNode::at(std::size_t i) const noexcept {
 
 const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
     if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].name : kEmptyText;
-    if (const JsonArrayData* a = asArray(data_)) return i < a->names.size() ? a->names[i] : kEmptyText;
+    if (const JsonArrayData* a = asArray(data_)) return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
     return kEmptyText;
 }
 
@@ -251,7 +251,7 @@ void JsonNode::detach() {
     } else if (const JsonArrayData* a = asArray(data_)) {
         JsonArrayData* copy = JsonNodeAccess::newArray();
         copy->elements = a->elements;
-        copy->names = a->names;
+        if (a->names) copy->names = std::make_unique<std::vector<std::string>>(*a->names);
         release(data_);
         data_ = copy;
     }
@@ -262,7 +262,7 @@ JsonNode& JsonNode::append(JsonNode value) {
     if (data_->kind != JsonKind::Array) return scratchNode();
     detach();
     auto* a = static_cast<JsonArrayData*>(data_);
-    if (!a->names.empty()) a->names.emplace_back();
+    if (a->names) a->names->emplace_back();
     a->elements.push_back(std::move(value));
     return a->elements.back();
 }
@@ -335,7 +335,7 @@ JsonNode JsonNode::toObject() const {
     if (const JsonArrayData* a = asArray(data_)) {
         d->members.reserve(a->elements.size());
         for (std::size_t i = 0; i < a->elements.size(); ++i) {
-            d->members.push_back(JsonMember{i < a->names.size() ? a->names[i] : std::string(), a->elements[i]});
+            d->members.push_back(JsonMember{a->names ? (*a->names)[i] : std::string(), a->elements[i]});
         }
     }
     return result;
@@ -347,10 +347,11 @@ JsonNode JsonNode::toArray() const {
     JsonNode result(d);
     if (const JsonObjectData* o = asObject(data_)) {
         d->elements.reserve(o->members.size());
-        d->names.reserve(o->members.size());
+        d->names = std::make_unique<std::vector<std::string>>();
+        d->names->reserve(o->members.size());
         for (const JsonMember& m : o->members) {
             d->elements.push_back(m.value);
-            d->names.push_back(m.name);
+            d->names->push_back(m.name);
         }
     }
     return result;

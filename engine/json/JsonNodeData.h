@@ -2,6 +2,7 @@
 // The shared data behind JsonNode; seen by the node, the reader and the writer only.
 
 #include <atomic>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ struct JsonObjectData : JsonNode::Data {
 
 struct JsonArrayData : JsonNode::Data {
     std::vector<JsonNode> elements;
-    std::vector<std::string> names;  // empty, or one per element for an array made from an object
+    // One per element for an array made from an object's members; null for every other array.
+    std::unique_ptr<std::vector<std::string>> names;
 };
 
 // Bump allocation of scalar data for one parse. Each slab counts its live objects and is freed

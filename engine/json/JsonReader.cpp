@@ -160,7 +160,10 @@ public:
         --depth_;
         std::size_t first = open_.back().first;
         open_.pop_back();
-        JsonObjectData* d = JsonNodeAccess::newObject();
+        if (first == members_.size()) return add(shared(emptyObject_, JsonKind::Object));
+        auto* d = pool_.make<JsonObjectData>();
+        if (!d) d = JsonNodeAccess::newObject();
+        d->kind = JsonKind::Object;
         JsonNode node = JsonNodeAccess::adopt(d);
         auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
         d->members.assign(std::make_move_iterator(from), std::make_move_iterator(members_.end()));
@@ -172,7 +175,10 @@ public:
         --depth_;
         std::size_t first = open_.back().first;
         open_.pop_back();
-        JsonArrayData* d = JsonNodeAccess::newArray();
+        if (first == elements_.size()) return add(shared(emptyArray_, JsonKind::Array));
+        auto* d = pool_.make<JsonArrayData>();
+        if (!d) d = JsonNodeAccess::newArray();
+        d->kind = JsonKind::Array;
         JsonNode node = JsonNodeAccess::adopt(d);
         auto from = elements_.begin() + static_cast<std::ptrdiff_t>(first);
         d->elements.assign(std::make_move_iterator(from), std::make_move_iterator(elements_.end()));
@@ -196,6 +202,11 @@ private:
         }
         return true;
     }
+    // Empty containers of one parse share their data; a change detaches it (copy on write).
+    static JsonNode shared(JsonNode& empty, JsonKind kind) {
+        if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
+        return empty;
+    }
     bool start(JsonKind kind, std::size_t first) {
         if (!open()) return false;
         open_.push_back(Open{kind, first});
@@ -204,6 +215,8 @@ private:
 
     JsonSlabPool pool_;
     JsonNode root_;
+    JsonNode emptyObject_;
+    JsonNode emptyArray_;
     std::vector<JsonMember> members_;
     std::vector<JsonNode> elements_;
     std::vector<Open> open_;
