@@ -20,7 +20,7 @@ constexpr unsigned kStrictFlags = rapidjson::kParseValidateEncodingFlag | rapidj
 constexpr unsigned kRelaxedFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kInsitu = rapidjson::kParseInsituFlag;
 
-enum class Stop { None, Depth, Surrogate, NotObject };
+enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
 
 // A \u escape of a lone surrogate decodes to the bytes ED A0..BF; valid UTF-8 never holds them.
 bool holdsSurrogate(const char* s, SizeType length) {
@@ -123,7 +123,8 @@ private:
 // container, sized exactly, when it closes.
 class BuildingHandler : public CheckingHandler {
 public:
-    using CheckingHandler::CheckingHandler;
+    BuildingHandler(const JsonLimits& limits, bool strict)
+        : CheckingHandler(limits.maxDepth, strict), valuesLeft_(limits.maxValues) {}
 
     JsonNode takeRoot() { return std::move(root_); }
 
@@ -193,6 +194,11 @@ private:
     };
 
     bool add(JsonNode&& value) {
+        if (valuesLeft_ == 0) {
+            stop_ = Stop::TooManyValues;
+            return false;
+        }
+        --valuesLeft_;
         if (open_.empty()) {
             root_ = std::move(value);
         } else if (open_.back().kind == JsonKind::Object) {
@@ -213,6 +219,7 @@ private:
         return true;
     }
 
+    std::size_t valuesLeft_;
     JsonSlabPool pool_;
     JsonNode root_;
     JsonNode emptyObject_;
@@ -302,6 +309,7 @@ bool runReader(std::string_view text, Stream& stream, Handler& handler,
             case Stop::Depth: *error = "Nesting too deep."; break;
             case Stop::Surrogate: *error = "Lone surrogate in a \\u escape."; break;
             case Stop::NotObject: *error = "The root is not an object."; break;
+            case Stop::TooManyValues: *error = "Too many values."; break;
             case Stop::None: *error = rapidjson::GetParseError_En(result.Code()); break;
         }
     }
@@ -322,7 +330,7 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
     std::string buffer(text);
     rapidjson::InsituStringStream stream(buffer.data());
     const bool strict = syntax == JsonSyntax::Strict;
-    BuildingHandler handler(limits.maxDepth, strict);
+    BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
                      : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);
     if (ok) {

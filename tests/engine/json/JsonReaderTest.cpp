@@ -113,6 +113,18 @@ TEST(JsonReader, DepthLimit) {
     EXPECT_FALSE(engine::findTopLevelMemberText("{\"a\":" + std::string(1000000, '['), "a"));
 }
 
+TEST(JsonReader, ValueLimit) {
+    JsonLimits limits;
+    limits.maxValues = 5;  // containers, members and elements all count
+    EXPECT_TRUE(parseJson(R"({"a":[1,2],"b":{}})", JsonSyntax::Strict, limits).ok);
+    auto over = parseJson(R"({"a":[1,2],"b":{},"c":0})", JsonSyntax::Strict, limits);
+    EXPECT_FALSE(over.ok);
+    EXPECT_NE(over.error.find("values"), std::string::npos);
+    limits.maxValues = 1;
+    EXPECT_TRUE(parseJson("7", JsonSyntax::Strict, limits).ok);
+    EXPECT_FALSE(parseJson("[7]", JsonSyntax::Strict, limits).ok);
+}
+
 TEST(JsonReader, SizeLimitBoundary) {
     JsonLimits small;
     small.maxBytes = 10;
