@@ -30,6 +30,7 @@ public:
     // Text: the exact decimal text of the value.
     static JsonNode integer(std::int64_t value);
     // The text is kept as given; the value is that text read as a double (parseDoublePrefix).
+    // A text that the reader would not take as a number (" 1", "0x10", "1e400") is written as null.
     static JsonNode numberText(std::string_view text);
     static JsonNode boolean(bool value);
 
