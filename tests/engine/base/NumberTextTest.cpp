@@ -64,10 +64,16 @@ TEST(NumberText, DoublePrefixIgnoresTheCLocale) {
         }
     }
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const bool commaLocale = std::strtod("1,5", nullptr) == 1.5;
     double value = parseDoublePrefix("1.5");
+    std::size_t consumed = 0;
+    double comma = parseDoublePrefix("1,5", &consumed);
     std::string text = formatDoubleShortest(0.25);
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(commaLocale) << "the locale does not use a decimal comma";
     EXPECT_EQ(value, 1.5);
+    EXPECT_EQ(comma, 1.0);
+    EXPECT_EQ(consumed, 1u);
     EXPECT_EQ(text, "0.25");
 }
 
