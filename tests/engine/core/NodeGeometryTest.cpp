@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestFixture.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 
 namespace {
@@ -130,6 +131,17 @@ TEST_F(EngineTest, OpacityAndColourCascadeOnlyWhenEnabled) {
   EXPECT_EQ(leaf->getDisplayedColor(), engine::Color3B::WHITE);  // mid does not cascade colour
   root->setCascadeColorEnabled(false);
   EXPECT_EQ(mid->getDisplayedColor(), engine::Color3B(128, 255, 255));
+}
+
+TEST_F(EngineTest, LayersAndScenesFillTheVisibleAreaFromTheirCorner) {
+  director()->setWindowSize(engine::Size(2960, 1440));
+  director()->setDesignResolutionSize(1480, 720, engine::ResolutionPolicy::NoBorder);
+  engine::Layer* layer = engine::Layer::create();
+  EXPECT_EQ(layer->getContentSize(), engine::Size(1480, 720));
+  layer->setPosition(10, 0);
+  layer->setScale(0.5f);  // about the centre
+  expectNear(layer->getBoundingBox(), engine::Rect(10 + 370, 180, 740, 360));
+  EXPECT_EQ(engine::Scene::create()->getBoundingBox(), engine::Rect(0, 0, 1480, 720));
 }
 
 }  // namespace
