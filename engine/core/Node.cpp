@@ -127,6 +127,7 @@ void Node::detachChild(size_t index, bool cleanup) {
   if (found == children_.end()) return;
   children_.erase(found);
   child->parent_ = nullptr;
+  child->beingRemoved_ = false;  // also when an outer removal of the same child is under way
   if (cascadeOpacity_) child->updateDisplayedOpacity(255);
   if (cascadeColor_) child->updateDisplayedColor(Color3B::WHITE);
   child->release();
