@@ -193,6 +193,7 @@ TEST_F(SchedulerTest, NodesDestroyedDuringTheFrameAreNotCalled) {
   frames(3, 0.016f);
   EXPECT_EQ(victimCalls, 0);
 
+
   // A node that removes itself from inside its own update.
   class SelfRemover : public Node {
    public:
@@ -204,6 +205,26 @@ TEST_F(SchedulerTest, NodesDestroyedDuringTheFrameAreNotCalled) {
   frames(3, 0.016f);
   EXPECT_EQ(scene->getChildrenCount(), 1u);
   EXPECT_EQ(scheduler()->updateCount(), 0u);
+
+  // An update later in the same pass, freed by an earlier update.
+  class Remover : public Node {
+   public:
+    Node* target = nullptr;
+    void update(float) override {
+      if (target) target->removeFromParent();
+      target = nullptr;
+    }
+  };
+  auto* remover = engine::createAutoreleased<Remover>();
+  auto* doomed = engine::createAutoreleased<UpdateRecorder>(9, &order);
+  scene->addChild(remover);
+  scene->addChild(doomed);
+  remover->scheduleUpdate(-1);
+  doomed->scheduleUpdate(0);
+  engine::AutoreleasePool::instance().drain();  // the scene holds the only references now
+  remover->target = doomed;
+  frames(2, 0.016f);
+  EXPECT_TRUE(order.empty());
 }
 
 TEST_F(SchedulerTest, ANodeFreedOutsideAnyTreeTakesItsCallbacksAndActionsAlong) {
