@@ -175,12 +175,17 @@ std::shared_ptr<EventListener> EventDispatcher::addCustomListener(const std::str
 
 void EventDispatcher::insert(const std::shared_ptr<EventListener>& listener) {
   KeyList& list = lists_[listener->getKey()];
-  if (listener->node_) {
-    list.nodeBound.push_back(listener);
-  } else {
-    list.fixed.push_back(listener);
-    list.fixedDirty = true;
+  const int where = listener->node_ ? 2 : 1;
+  // Removed and registered again within one dispatch: the old entry is still there.
+  if (listener->storedIn_ != where) {
+    if (where == 2) {
+      list.nodeBound.push_back(listener);
+    } else {
+      list.fixed.push_back(listener);
+    }
+    listener->storedIn_ = where;
   }
+  if (where == 1) list.fixedDirty = true;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
@@ -247,11 +252,20 @@ void EventDispatcher::removeAllListeners() {
 void EventDispatcher::purge() {
   if (!needsPurge_) return;
   needsPurge_ = false;
+  // An entry goes when its listener is no longer registered, or is registered the other way
+  // (fixed / bound to a node) and waits in pending_ for its new place.
+  auto goneFrom = [](int where) {
+    return [where](const std::shared_ptr<EventListener>& l) {
+      const bool gone = !l->registered_ || (l->node_ ? 2 : 1) != where;
+      if (gone && l->storedIn_ == where) l->storedIn_ = 0;
+      return gone;
+    };
+  };
   auto gone = [](const std::shared_ptr<EventListener>& l) { return !l->registered_; };
   for (auto it = lists_.begin(); it != lists_.end();) {
     auto& list = it->second;
-    list.fixed.erase(std::remove_if(list.fixed.begin(), list.fixed.end(), gone), list.fixed.end());
-    list.nodeBound.erase(std::remove_if(list.nodeBound.begin(), list.nodeBound.end(), gone),
+    list.fixed.erase(std::remove_if(list.fixed.begin(), list.fixed.end(), goneFrom(1)), list.fixed.end());
+    list.nodeBound.erase(std::remove_if(list.nodeBound.begin(), list.nodeBound.end(), goneFrom(2)),
                          list.nodeBound.end());
     if (list.fixed.empty() && list.nodeBound.empty()) {
       it = lists_.erase(it);
@@ -264,12 +278,13 @@ void EventDispatcher::purge() {
 
 void EventDispatcher::afterDispatch() {
   if (depth_ > 0) return;
+  needsPurge_ = needsPurge_ || !pending_.empty();
+  purge();
   std::vector<std::shared_ptr<EventListener>> added;
   added.swap(pending_);
   for (auto& l : added) {
     if (l->registered_) insert(l);
   }
-  purge();
 }
 
 std::size_t EventDispatcher::countListeners(const std::string& key) const {
@@ -285,13 +300,14 @@ std::size_t EventDispatcher::countListeners(const std::string& key) const {
 
 // ---- ordering ----
 
-bool EventDispatcher::takesEvents(EventListener* listener) const {
-  if (!listener->registered_ || !listener->enabled_) return false;
+bool EventDispatcher::takesEvents(const Turn& turn) const {
+  const EventListener* listener = turn.listener;
+  if (!listener->registered_ || listener->sequence_ != turn.sequence || !listener->enabled_) return false;
   Node* node = listener->node_;
   return node == nullptr || nodeTakesEvents(node);
 }
 
-void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*>& out) {
+void EventDispatcher::ordered(const std::string& key, std::vector<Turn>& out) {
   out.clear();
   auto it = lists_.find(key);
   if (it == lists_.end()) return;
@@ -305,7 +321,15 @@ void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*
   }
   auto firstPositive = std::find_if(list.fixed.begin(), list.fixed.end(),
                                     [](const auto& l) { return l->fixedPriority_ > 0; });
-  for (auto f = list.fixed.begin(); f != firstPositive; ++f) out.push_back(f->get());
+  // Listeners registered during the running dispatch wait for the next event.
+  const bool dispatching = depth_ > 0;
+  const std::uint64_t firstNew = firstSequenceOfDispatch_;
+  auto take = [&out, dispatching, firstNew](EventListener* l) {
+    if (!l->registered_ || l->storedIn_ != (l->node_ ? 2 : 1)) return;
+    if (dispatching && l->sequence_ >= firstNew) return;
+    out.push_back({l, l->sequence_});
+  };
+  for (auto f = list.fixed.begin(); f != firstPositive; ++f) take(f->get());
   if (!list.nodeBound.empty()) {
     // The node drawn last is asked first; within one node the earlier registration first. The
     // stored list keeps the last order, so that an unchanged scene costs one pass, not a sort.
@@ -335,18 +359,16 @@ void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*
       for (std::size_t i : index) sorted.push_back(std::move(stored[i]));
       stored.swap(sorted);
     }
-    for (auto& l : stored) {
-      if (l->registered_ && l->node_) out.push_back(l.get());
-    }
+    for (auto& l : stored) take(l.get());
   }
-  for (auto f = firstPositive; f != list.fixed.end(); ++f) out.push_back(f->get());
+  for (auto f = firstPositive; f != list.fixed.end(); ++f) take(f->get());
 }
 
 // ---- delivery ----
 
 void EventDispatcher::dispatch(Event& event) {
   if (!enabled_) return;
-  ++depth_;
+  if (depth_++ == 0) firstSequenceOfDispatch_ = nextSequence_;
   switch (event.getType()) {
     case Event::Type::Touch: dispatchTouch(static_cast<EventTouch&>(event)); break;
     case Event::Type::Keyboard: dispatchKeyboard(static_cast<EventKeyboard&>(event)); break;
@@ -363,10 +385,11 @@ void EventDispatcher::dispatchCustom(const std::string& eventName, void* userDat
 }
 
 void EventDispatcher::dispatchCustomEvent(EventCustom& event) {
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerCustom::keyFor(event.getEventName()), listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     event.currentTarget_ = l->node_;
     static_cast<EventListenerCustom*>(l)->callback_(&event);
     if (event.isStopped()) break;
@@ -374,10 +397,11 @@ void EventDispatcher::dispatchCustomEvent(EventCustom& event) {
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerKeyboard::kKey, listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     auto* keyboard = static_cast<EventListenerKeyboard*>(l);
     event.currentTarget_ = l->node_;
     auto& handler = event.isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
@@ -395,16 +419,17 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
   }
   if (remaining.empty()) return;
 
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerTouchOneByOne::kKey, listeners);
   if (!listeners.empty()) {
     std::vector<Touch*> unswallowed;
     unswallowed.reserve(remaining.size());
     for (Touch* touch : remaining) {
       bool swallowed = false;
-      for (EventListener* l : listeners) {
+      for (const Turn& turn : listeners) {
+        EventListener* l = turn.listener;
         auto* one = static_cast<EventListenerTouchOneByOne*>(l);
-        if (!takesEvents(l)) {
+        if (!takesEvents(turn)) {
           // A claimer that can no longer take events loses the claim when the touch ends.
           if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) one->release(touch->getId());
           continue;
@@ -447,8 +472,9 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
   if (remaining.empty()) return;
 
   ordered(EventListenerTouchAllAtOnce::kKey, listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     auto* all = static_cast<EventListenerTouchAllAtOnce*>(l);
     event.currentTarget_ = l->node_;
     const EventListenerTouchAllAtOnce::Handler* handler = nullptr;

@@ -187,6 +187,33 @@ TEST_F(DispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {
   EXPECT_EQ(log, (Log{"added began 0"}));
 }
 
+TEST_F(DispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchRunsOncePerLaterEvent) {
+  engine::Scene* scene = runScene();
+  Node* node = child(scene, 0);
+  auto again = oneByOne("again", false, false);
+  auto juggler = EventListenerTouchOneByOne::create();
+  int juggles = 0;
+  juggler->onTouchBegan = [&, this](Touch*, engine::Event*) {
+    if (juggles++ == 0) {
+      dispatcher.removeListener(again.get());
+      dispatcher.addNodeListener(again, node);  // same listener, now bound to a node
+      // A nested dispatch does not see it yet either.
+      engine::Touch other(9, Vec2(0, 0));
+      engine::EventTouch nested(engine::TouchPhase::Began, &other);
+      dispatcher.dispatch(nested);
+    }
+    return false;
+  };
+  dispatcher.addFixedListener(juggler, -5);
+  dispatcher.addFixedListener(again, 5);
+  fingers.began(0, Vec2(0, 0));
+  EXPECT_TRUE(log.empty());
+  fingers.began(1, Vec2(0, 0));
+  EXPECT_EQ(log, (Log{"again began 1"}));
+  EXPECT_EQ(again->getNode(), node);
+  EXPECT_EQ(dispatcher.countListeners(EventListenerTouchOneByOne::kKey), 2u);
+}
+
 TEST_F(DispatcherTest, ANodeDestroyedInsideItsOwnCallbackIsNeverCalledAgain) {
   engine::Scene* scene = runScene();
   Node* doomed = child(scene, 1);
