@@ -48,6 +48,11 @@ void Menu::removeChild(Node* child, bool cleanup) {
   Node::removeChild(child, cleanup);
 }
 
+void Menu::removeAllChildren(bool cleanup) {
+  dropSelection();
+  Node::removeAllChildren(cleanup);
+}
+
 void Menu::setEnabled(bool enabled) {
   if (!enabled) dropSelection();
   enabled_ = enabled;

@@ -35,6 +35,7 @@ class Menu : public Node {
   void onEnter() override;
   void onExit() override;
   void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildren(bool cleanup = true) override;
 
  private:
   bool touchBegan(Touch* touch);

@@ -206,6 +206,19 @@ TEST_F(MenuTest, LabelItemsGreyTheirLabelWhileDisabled) {
   EXPECT_EQ(add->getContentSize(), Size(120, 30));
 }
 
+TEST_F(MenuTest, AnItemRemovedWhileHeldIsNotActivated) {
+  MenuItem* gone = item("gone", 100, 100);
+  fingers.began(0, Vec2(100, 100));
+  gone->removeFromParent();
+  EXPECT_EQ(menu->getSelectedItem(), nullptr);
+  fingers.ended(0, Vec2(100, 100));
+  item("back", 100, 100);
+  fingers.began(0, Vec2(100, 100));
+  menu->removeAllChildren();
+  fingers.ended(0, Vec2(100, 100));
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(MenuTest, ACallbackMayRemoveTheWholeMenu) {
   MenuItem* close = item("close", 100, 100);
   close->setCallback([this](engine::Ref*) {
