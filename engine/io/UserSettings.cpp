@@ -130,7 +130,7 @@ void UserSettings::load() {
     values_ = std::move(*parsed);
     return;
   }
-  // Keep the damaged file for inspection; the next write starts a fresh one.
+  // Keep the damaged file for a later look; the next write starts a fresh one.
   const std::string aside = filePath_ + ".corrupt";
   const bool kept = fs.rename(filePath_, aside);
   QV_LOGE("stored settings %s are damaged; using defaults%s", filePath_.c_str(),

@@ -187,6 +187,33 @@ TEST_F(DispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {
   EXPECT_EQ(log, (Log{"added began 0"}));
 }
 
+TEST_F(DispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchRunsOncePerLaterEvent) {
+  engine::Scene* scene = runScene();
+  Node* node = child(scene, 0);
+  auto again = oneByOne("again", false, false);
+  auto juggler = EventListenerTouchOneByOne::create();
+  int juggles = 0;
+  juggler->onTouchBegan = [&, this](Touch*, engine::Event*) {
+    if (juggles++ == 0) {
+      dispatcher.removeListener(again.get());
+      dispatcher.addNodeListener(again, node);  // same listener, now bound to a node
+      // A nested dispatch does not see it yet either.
+      engine::Touch other(9, Vec2(0, 0));
+      engine::EventTouch nested(engine::TouchPhase::Began, &other);
+      dispatcher.dispatch(nested);
+    }
+    return false;
+  };
+  dispatcher.addFixedListener(juggler, -5);
+  dispatcher.addFixedListener(again, 5);
+  fingers.began(0, Vec2(0, 0));
+  EXPECT_TRUE(log.empty());
+  fingers.began(1, Vec2(0, 0));
+  EXPECT_EQ(log, (Log{"again began 1"}));
+  EXPECT_EQ(again->getNode(), node);
+  EXPECT_EQ(dispatcher.countListeners(EventListenerTouchOneByOne::kKey), 2u);
+}
+
 TEST_F(DispatcherTest, ANodeDestroyedInsideItsOwnCallbackIsNeverCalledAgain) {
   engine::Scene* scene = runScene();
   Node* doomed = child(scene, 1);
@@ -321,6 +348,26 @@ TEST_F(DispatcherTest, TouchesCarryTheirPreviousAndStartLocations) {
   dispatcher.dispatch(down);
   dispatcher.dispatch(up);
   EXPECT_EQ(seen, (std::vector<std::string>{"began 4,4 prev 2,2 start 1,1", "ended 4,4 prev 2,2 start 1,1"}));
+}
+
+TEST_F(DispatcherTest, WindowPixelsMapOntoTheVisibleDesignArea) {
+  struct Case {
+    engine::Size window;
+    Vec2 pixel;
+    Vec2 design;
+  };
+  const Case cases[] = {
+      {{2560, 1440}, {0, 0}, {0, 720}},
+      {{2560, 1440}, {2560, 1440}, {1280, 0}},
+      {{2048, 1536}, {0, 1536}, {160, 0}},  // 960 x 720 of the design is visible, centred
+      {{2048, 1536}, {1024, 768}, {640, 360}},
+  };
+  for (const Case& c : cases) {
+    director()->setWindowSize(c.window);
+    director()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
+    const Vec2 p = engine::TouchTracker::designPointFromWindow(c.pixel.x, c.pixel.y);
+    EXPECT_TRUE(p.nearlyEquals(c.design, 0.01f)) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace
