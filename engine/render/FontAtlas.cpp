@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/MakeRef.h"
 
 namespace engine {
 
@@ -21,11 +21,11 @@ Texture2D* FontAtlas::page(int index) const {
 }
 
 bool FontAtlas::addPage() {
-  auto texture = std::make_unique<Texture2D>();
+  RefPtr<Texture2D> texture = makeRef<Texture2D>();
   std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
   for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
   if (!texture->initWithData(clear.data(), kPageSize, kPageSize)) return false;
-  pages_.push_back(std::move(texture));
+  pages_.push_back(texture);
   cursorX_ = cursorY_ = rowHeight_ = 0;
   return true;
 }

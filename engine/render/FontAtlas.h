@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/FontFreeType.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class Texture2D;
 
 struct AtlasGlyph {
   bool drawable = false;  // false for blanks (space) and for codes the face lacks
@@ -43,7 +43,7 @@ class FontAtlas {
   std::shared_ptr<FontFreeType> font_;
   int outlineWidth_;
   std::map<char32_t, AtlasGlyph> glyphs_;
-  std::vector<std::unique_ptr<Texture2D>> pages_;
+  std::vector<RefPtr<Texture2D>> pages_;
   int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
 };
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Matrix4.h"
 
 namespace engine {
 
-class GLProgram {
+class GLProgram : public Ref {
  public:
   enum Attribute : int { kPosition = 0, kColor = 1, kTexCoord = 2 };
   static constexpr const char* kAttributePosition = "a_position";
@@ -22,9 +23,7 @@ class GLProgram {
   static constexpr const char* kUniformSampler = "u_texture";
 
   GLProgram() = default;
-  ~GLProgram();
-  GLProgram(const GLProgram&) = delete;
-  GLProgram& operator=(const GLProgram&) = delete;
+  ~GLProgram() override;
 
   // Compiles both stages, binds the attributes, links and looks up the built-in uniforms.
   // False on failure; errorLog() then holds the stage and GL's own message.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
+#include "engine/render/MakeRef.h"
 #include "engine/render/ShaderSources.h"
 
 namespace engine {
@@ -35,22 +36,21 @@ GLProgram* GLProgramCache::getProgram(const std::string& name) {
   return nullptr;
 }
 
-GLProgram* GLProgramCache::addProgram(const std::string& name, std::unique_ptr<GLProgram> program) {
+GLProgram* GLProgramCache::addProgram(const std::string& name, GLProgram* program) {
   if (!program) return nullptr;
-  GLProgram* raw = program.get();
-  programs_[name] = std::move(program);
-  return raw;
+  programs_[name] = program;
+  return program;
 }
 
 GLProgram* GLProgramCache::addProgramFromSources(const std::string& name, const std::string& vertexSource,
                                                  const std::string& fragmentSource, std::string* errorLog) {
-  auto program = std::make_unique<GLProgram>();
+  RefPtr<GLProgram> program = makeRef<GLProgram>();
   if (!program->initWithSources(vertexSource, fragmentSource)) {
     QV_LOGE("GLProgramCache: program %s not added: %s", name.c_str(), program->errorLog().c_str());
     if (errorLog) *errorLog = program->errorLog();
     return nullptr;
   }
-  return addProgram(name, std::move(program));
+  return addProgram(name, program.get());
 }
 
 void GLProgramCache::clear() { programs_.clear(); }

@@ -3,12 +3,12 @@
 // current) and any the game adds.
 
 #include <map>
-#include <memory>
 #include <string>
 
-namespace engine {
+#include "engine/base/Ref.h"
+#include "engine/render/GLProgram.h"
 
-class GLProgram;
+namespace engine {
 
 class GLProgramCache {
  public:
@@ -23,20 +23,20 @@ class GLProgramCache {
 
   // Null for an unknown name or a stock program that failed to build (logged).
   GLProgram* getProgram(const std::string& name);
-  // Takes the program; a program already under that name is replaced (and freed).
-  GLProgram* addProgram(const std::string& name, std::unique_ptr<GLProgram> program);
+  // Retains the program; one already under that name is released (users that retained it keep it).
+  GLProgram* addProgram(const std::string& name, GLProgram* program);
   // Builds a program from sources and adds it when it links; null (error logged) otherwise.
   GLProgram* addProgramFromSources(const std::string& name, const std::string& vertexSource,
                                    const std::string& fragmentSource, std::string* errorLog = nullptr);
   bool hasProgram(const std::string& name) const { return programs_.count(name) != 0; }
-  // Frees every program (before the context goes away).
+  // Releases every program (before the context goes away).
   void clear();
   // Rebuilds every program from its sources (after the context was recreated).
   void reloadAll();
 
  private:
   GLProgramCache() = default;
-  std::map<std::string, std::unique_ptr<GLProgram>> programs_;
+  std::map<std::string, RefPtr<GLProgram>> programs_;
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+GLProgramState* GLProgramState::create(GLProgram* program) {
+  return createAutoreleased<GLProgramState>(program);
+}
+
 void GLProgramState::setUniformFloat(const std::string& name, float value) {
   uniforms_[name] = Value{{value, 0, 0, 0}, 1};
 }

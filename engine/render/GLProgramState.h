@@ -5,15 +5,19 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/render/GLProgram.h"
+
 namespace engine {
 
-class GLProgram;
-
-class GLProgramState {
+class GLProgramState : public Ref {
  public:
+  // An auto-released state for the program (retained by the state); null without a program.
+  static GLProgramState* create(GLProgram* program);
   explicit GLProgramState(GLProgram* program) : program_(program) {}
+  bool init() { return program_.get() != nullptr; }
 
-  GLProgram* program() const { return program_; }
+  GLProgram* program() const { return program_.get(); }
   void setUniformFloat(const std::string& name, float value);
   void setUniformVec2(const std::string& name, float x, float y);
   void setUniformVec3(const std::string& name, float x, float y, float z);
@@ -30,7 +34,7 @@ class GLProgramState {
     std::array<float, 4> v{};
     int components = 1;
   };
-  GLProgram* program_;
+  RefPtr<GLProgram> program_;
   std::map<std::string, Value> uniforms_;
 };
 

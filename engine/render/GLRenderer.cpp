@@ -3,9 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
@@ -14,14 +16,17 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxBatchVertices = 65535;
-}
+
+Matrix4 toMatrix(const AffineTransform& t) { return Matrix4::fromAffine(t.a, t.b, t.c, t.d, t.tx, t.ty); }
+}  // namespace
 
 GLRenderer::GLRenderer() {
-  setDesignSize(1, 1);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
-  batchVertices_.reserve(4096);
-  batchIndices_.reserve(6144);
+  batchVertices_.reserve(8192);
+  batchIndices_.reserve(12288);
+  queue_.reserve(4096);
+  updateFrameViewport();
 }
 
 GLRenderer::~GLRenderer() {
@@ -33,12 +38,32 @@ void GLRenderer::setTarget(unsigned framebuffer, int pixelWidth, int pixelHeight
   frameTarget_.framebuffer = framebuffer;
   frameTarget_.width = std::max(1, pixelWidth);
   frameTarget_.height = std::max(1, pixelHeight);
+  updateFrameViewport();
 }
 
-void GLRenderer::setDesignSize(float width, float height) {
-  designWidth_ = width > 0 ? width : 1;
-  designHeight_ = height > 0 ? height : 1;
-  frameTarget_.projection = Matrix4::orthographic(0, designWidth_, 0, designHeight_, -1024, 1024);
+void GLRenderer::setDesignResolution(float width, float height, float scaleX, float scaleY) {
+  if (!(width > 0) || !(height > 0) || !(scaleX > 0) || !(scaleY > 0)) {
+    QV_LOGE("GLRenderer: bad design resolution %gx%g at scale %g, %g", width, height, scaleX, scaleY);
+    return;
+  }
+  designWidth_ = width;
+  designHeight_ = height;
+  scaleX_ = scaleX;
+  scaleY_ = scaleY;
+  designSet_ = true;
+  updateFrameViewport();
+}
+
+void GLRenderer::updateFrameViewport() {
+  float w = designSet_ ? designWidth_ : static_cast<float>(frameTarget_.width);
+  float h = designSet_ ? designHeight_ : static_cast<float>(frameTarget_.height);
+  float sx = designSet_ ? scaleX_ : 1, sy = designSet_ ? scaleY_ : 1;
+  int vw = static_cast<int>(std::lround(w * sx)), vh = static_cast<int>(std::lround(h * sy));
+  frameTarget_.viewportW = vw;
+  frameTarget_.viewportH = vh;
+  frameTarget_.viewportX = (frameTarget_.width - vw) / 2;
+  frameTarget_.viewportY = (frameTarget_.height - vh) / 2;
+  frameTarget_.projection = Matrix4::orthographic(0, w, 0, h, -1024, 1024);
   if (targets_.empty()) projection_ = frameTarget_.projection;
 }
 
@@ -51,15 +76,18 @@ void GLRenderer::setClearColor(float r, float g, float b, float a) {
 
 void GLRenderer::applyTarget(const Target& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glViewport(0, 0, target.width, target.height);
+  glViewport(target.viewportX, target.viewportY, target.viewportW, target.viewportH);
   projection_ = target.projection;
 }
 
 void GLRenderer::beginFrame() {
   queue_.clear();
   targets_.clear();
+  scissors_.clear();
   stats_ = {};
+  submitted_ = 0;
   alphaTest_ = -1;
+  stencilDepth_ = 0;
   applyTarget(frameTarget_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -72,33 +100,38 @@ void GLRenderer::beginFrame() {
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GLRenderer::addCommand(TrianglesCommand* command) {
-  if (command && command->vertexCount && command->indexCount) queue_.push_back({command->globalZ, command, nullptr});
-}
-
-void GLRenderer::addCommand(CustomCommand* command) {
-  if (command && command->func) queue_.push_back({command->globalZ, nullptr, command});
+void GLRenderer::submit(RenderCommand& command) {
+  command.order = submitted_++;
+  auto* gl = dynamic_cast<GLCommand*>(&command);
+  if (!gl) return;  // a command of another renderer: nothing to draw here
+  if (gl->kind == GLCommand::Kind::Triangles) {
+    auto* t = static_cast<TrianglesCommand*>(gl);
+    if (!t->vertexCount || !t->indexCount) return;
+  } else if (!static_cast<CustomCommand*>(gl)->func) {
+    return;
+  }
+  queue_.push_back(gl);
 }
 
 void GLRenderer::render() {
   // Global z orders the queue; equal values keep the visit order.
-  bool ordered = std::all_of(queue_.begin(), queue_.end(), [](const QueueItem& i) { return i.globalZ == 0; });
-  if (!ordered) {
+  bool plain = std::all_of(queue_.begin(), queue_.end(), [](const GLCommand* c) { return c->globalZ == 0; });
+  if (!plain) {
     std::stable_sort(queue_.begin(), queue_.end(),
-                     [](const QueueItem& a, const QueueItem& b) { return a.globalZ < b.globalZ; });
+                     [](const GLCommand* a, const GLCommand* b) { return a->globalZ < b->globalZ; });
   }
   // A custom command may queue more work; that is drawn after the current items.
-  std::vector<QueueItem> items;
+  std::vector<GLCommand*> items;
   while (!queue_.empty()) {
     items.clear();
     items.swap(queue_);
-    for (const QueueItem& item : items) {
+    for (GLCommand* item : items) {
       ++stats_.commands;
-      if (item.triangles) {
-        drawTriangles(*item.triangles);
+      if (item->kind == GLCommand::Kind::Triangles) {
+        drawTriangles(*static_cast<TrianglesCommand*>(item));
       } else {
         flush();
-        item.custom->func(*this);
+        static_cast<CustomCommand*>(item)->func(*this);
       }
     }
     flush();
@@ -133,13 +166,14 @@ void GLRenderer::flush() {
   GLProgram* program = m.program;
   const GLProgramState* state = m.state;
   if (alphaTest_ >= 0 && m.texture) {
-    if (GLProgram* test = GLProgramCache::getInstance().getProgram(GLProgramCache::kPositionTextureColorAlphaTestNoMVP)) {
+    if (GLProgram* test =
+            GLProgramCache::getInstance().getProgram(GLProgramCache::kPositionTextureColorAlphaTestNoMVP)) {
       program = test;
       state = nullptr;
     }
   }
   program->use();
-  program->setBuiltinUniforms(projection_, m.modelView);
+  program->setBuiltinUniforms(projection_, toMatrix(m.modelView));
   if (program != m.program) {
     int location = program->uniformLocation("u_alphaValue");
     if (location >= 0) glUniform1f(location, alphaTest_);
@@ -176,9 +210,17 @@ void GLRenderer::flush() {
   batchMaterial_ = nullptr;
 }
 
+Image GLRenderer::readFrame() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_.framebuffer);
+  std::vector<uint8_t> pixels = readFramebufferRGBA(0, 0, frameTarget_.width, frameTarget_.height);
+  if (!targets_.empty()) glBindFramebuffer(GL_FRAMEBUFFER, targets_.back().framebuffer);
+  return Image(frameTarget_.width, frameTarget_.height, std::move(pixels));
+}
+
 void GLRenderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, const Matrix4& projection) {
   flush();
-  Target target{framebuffer, std::max(1, pixelWidth), std::max(1, pixelHeight), projection};
+  int w = std::max(1, pixelWidth), h = std::max(1, pixelHeight);
+  Target target{framebuffer, w, h, projection, 0, 0, w, h};
   targets_.push_back(target);
   applyTarget(target);
 }
@@ -188,6 +230,43 @@ void GLRenderer::popTarget() {
   if (targets_.empty()) return;
   targets_.pop_back();
   applyTarget(targets_.empty() ? frameTarget_ : targets_.back());
+}
+
+void GLRenderer::pushScissor(const Rect& world) {
+  flush();
+  const Target& t = targets_.empty() ? frameTarget_ : targets_.back();
+  // World design units to target pixels through the current projection and viewport.
+  float x0, y0, x1, y1;
+  projection_.transformPoint(world.getMinX(), world.getMinY(), x0, y0);
+  projection_.transformPoint(world.getMaxX(), world.getMaxY(), x1, y1);
+  auto toPixelX = [&](float ndc) { return t.viewportX + (ndc + 1) * 0.5f * static_cast<float>(t.viewportW); };
+  auto toPixelY = [&](float ndc) { return t.viewportY + (ndc + 1) * 0.5f * static_cast<float>(t.viewportH); };
+  float px0 = std::floor(std::min(toPixelX(x0), toPixelX(x1))), px1 = std::ceil(std::max(toPixelX(x0), toPixelX(x1)));
+  float py0 = std::floor(std::min(toPixelY(y0), toPixelY(y1))), py1 = std::ceil(std::max(toPixelY(y0), toPixelY(y1)));
+  Rect r(px0, py0, px1 - px0, py1 - py0);
+  if (!scissors_.empty()) {
+    const Rect& outer = scissors_.back();
+    float ix0 = std::max(r.getMinX(), outer.getMinX()), iy0 = std::max(r.getMinY(), outer.getMinY());
+    float ix1 = std::min(r.getMaxX(), outer.getMaxX()), iy1 = std::min(r.getMaxY(), outer.getMaxY());
+    r = Rect(ix0, iy0, std::max(0.0f, ix1 - ix0), std::max(0.0f, iy1 - iy0));
+  }
+  scissors_.push_back(r);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(r.getMinX()), static_cast<GLint>(r.getMinY()), static_cast<GLsizei>(r.size.width),
+            static_cast<GLsizei>(r.size.height));
+}
+
+void GLRenderer::popScissor() {
+  flush();
+  if (scissors_.empty()) return;
+  scissors_.pop_back();
+  if (scissors_.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    const Rect& r = scissors_.back();
+    glScissor(static_cast<GLint>(r.getMinX()), static_cast<GLint>(r.getMinY()),
+              static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
+  }
 }
 
 void GLRenderer::setAlphaTest(float threshold) {

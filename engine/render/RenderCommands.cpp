@@ -4,7 +4,7 @@ namespace engine {
 
 void TrianglesCommand::init(float z, unsigned tex, GLProgram* prog, GLProgramState* st, BlendFunc bf,
                             const Vertex* verts, uint32_t vcount, const uint16_t* idx, uint32_t icount,
-                            const Matrix4& mv) {
+                            const AffineTransform& transform) {
   globalZ = z;
   texture = tex;
   program = prog;
@@ -14,13 +14,12 @@ void TrianglesCommand::init(float z, unsigned tex, GLProgram* prog, GLProgramSta
   vertexCount = vcount;
   indices = idx;
   indexCount = icount;
-  modelView = mv;
-  modelViewIsIdentity = mv == Matrix4::identity();
+  modelView = transform;
 }
 
 bool TrianglesCommand::sameMaterial(const TrianglesCommand& o) const {
   return texture == o.texture && program == o.program && state == o.state && blend == o.blend &&
-         modelViewIsIdentity == o.modelViewIsIdentity && (modelViewIsIdentity || modelView == o.modelView);
+         modelView == o.modelView;
 }
 
 }  // namespace engine

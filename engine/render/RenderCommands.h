@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Renderer.h"
 #include "engine/render/BlendFunc.h"
-#include "engine/render/Matrix4.h"
 
 namespace engine {
 
@@ -21,15 +21,23 @@ struct Vertex {
   float u = 0, v = 0;
 };
 
-// Indexed triangles with one material. Consecutive commands with the same texture, program,
-// program state and blend function (and the same model-view) are drawn in one call.
-class TrianglesCommand {
- public:
-  void init(float globalZ, unsigned texture, GLProgram* program, GLProgramState* state, BlendFunc blend,
-            const Vertex* vertices, uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
-            const Matrix4& modelView = Matrix4::identity());
+// The GL renderer's commands share this base so that one cast tells them apart.
+struct GLCommand : RenderCommand {
+  enum class Kind { Triangles, Custom };
+  explicit GLCommand(Kind k) : kind(k) {}
+  Kind kind;
+};
 
-  float globalZ = 0;
+// Indexed triangles with one material. Vertices are usually in world space already (the
+// model-view stays the identity); consecutive commands with the same texture, program, program
+// state, blend function and model-view are drawn in one call.
+struct TrianglesCommand : GLCommand {
+  TrianglesCommand() : GLCommand(Kind::Triangles) {}
+  void init(float globalZOrder, unsigned textureName, GLProgram* programToUse, GLProgramState* uniforms,
+            BlendFunc blendFunc, const Vertex* vertexData, uint32_t vertexTotal, const uint16_t* indexData,
+            uint32_t indexTotal, const AffineTransform& transform = AffineTransform::identity());
+  bool sameMaterial(const TrianglesCommand& other) const;
+
   unsigned texture = 0;  // GL name; 0 for untextured programs
   GLProgram* program = nullptr;
   GLProgramState* state = nullptr;
@@ -38,16 +46,11 @@ class TrianglesCommand {
   uint32_t vertexCount = 0;
   const uint16_t* indices = nullptr;
   uint32_t indexCount = 0;
-  Matrix4 modelView;
-  bool modelViewIsIdentity = true;
-
-  bool sameMaterial(const TrianglesCommand& other) const;
 };
 
-// Runs arbitrary GL work at its place in the queue (stencil set-up, render targets).
-class CustomCommand {
- public:
-  float globalZ = 0;
+// Runs GL work of its own at its place in the queue (stencil set-up, render targets, scissor).
+struct CustomCommand : GLCommand {
+  CustomCommand() : GLCommand(Kind::Custom) {}
   std::function<void(GLRenderer&)> func;
 };
 

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Image;
 
-class Texture2D {
+class Texture2D : public Ref {
  public:
   Texture2D() = default;
-  virtual ~Texture2D();
-  Texture2D(const Texture2D&) = delete;
-  Texture2D& operator=(const Texture2D&) = delete;
+  ~Texture2D() override;
 
   bool initWithImage(const Image& image);
   // rgba may be null for an uninitialised texture (render targets).

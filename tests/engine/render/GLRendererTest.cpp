@@ -47,7 +47,6 @@ class GLRendererTest : public ::testing::Test {
     context = test::sharedContext();
     renderer = std::make_unique<GLRenderer>();
     renderer->setTarget(context->framebuffer(), context->width(), context->height());
-    renderer->setDesignSize(static_cast<float>(context->width()), static_cast<float>(context->height()));
     renderer->setClearColor(0, 0, 0, 1);
     white.initWithData(std::vector<uint8_t>(16, 255).data(), 2, 2);
     textured = GLProgramCache::getInstance().getProgram(GLProgramCache::kPositionTextureColorNoMVP);
@@ -70,7 +69,7 @@ TEST_F(GLRendererTest, BatchesConsecutiveQuadsOfOneMaterial) {
   std::vector<std::unique_ptr<Quad>> quads;
   for (int k = 0; k < 100; ++k) quads.push_back(std::make_unique<Quad>(k % 10 * 10, k / 10 * 10, 8, 8, std::array<uint8_t, 4>{255, 0, 0, 255}));
   renderer->beginFrame();
-  for (auto& q : quads) renderer->addCommand(q->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+  for (auto& q : quads) renderer->submit(*q->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
   renderer->endFrame();
   EXPECT_EQ(renderer->stats().drawCalls, 1);
   EXPECT_EQ(renderer->stats().vertices, 400);
@@ -82,11 +81,11 @@ TEST_F(GLRendererTest, BatchesConsecutiveQuadsOfOneMaterial) {
   other.initWithData(std::vector<uint8_t>(16, 255).data(), 2, 2);
   GLProgramState state(textured);
   renderer->beginFrame();
-  renderer->addCommand(quads[0]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
-  renderer->addCommand(quads[1]->with(white.glName(), textured, BlendFunc::additive()));
-  renderer->addCommand(quads[2]->with(other.glName(), textured, BlendFunc::additive()));
-  renderer->addCommand(quads[3]->with(other.glName(), textured, BlendFunc::additive(), &state));
-  renderer->addCommand(quads[4]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+  renderer->submit(*quads[0]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+  renderer->submit(*quads[1]->with(white.glName(), textured, BlendFunc::additive()));
+  renderer->submit(*quads[2]->with(other.glName(), textured, BlendFunc::additive()));
+  renderer->submit(*quads[3]->with(other.glName(), textured, BlendFunc::additive(), &state));
+  renderer->submit(*quads[4]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
   renderer->endFrame();
   EXPECT_EQ(renderer->stats().drawCalls, 5);
 }
@@ -108,8 +107,8 @@ TEST_F(GLRendererTest, BlendFactorsAreAppliedAsGiven) {
     Quad bottom(0, 0, 20, 20, {0, 0, 255, 255});
     Quad top(0, 0, 20, 20, c.top);
     renderer->beginFrame();
-    renderer->addCommand(bottom.with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
-    renderer->addCommand(top.with(white.glName(), textured, c.blend));
+    renderer->submit(*bottom.with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+    renderer->submit(*top.with(white.glName(), textured, c.blend));
     renderer->endFrame();
     uint32_t rgb = pixelAt(10, 10) & 0xFFFFFF00u;
     // Allow one step of rounding per channel.
@@ -130,10 +129,10 @@ TEST_F(GLRendererTest, CustomCommandsRunInQueueOrderAndUnlinkedProgramsDrawNothi
   first.func = [&](GLRenderer&) { order.push_back(1); };
   second.func = [&](GLRenderer&) { order.push_back(2); };
   renderer->beginFrame();
-  renderer->addCommand(&first);
-  renderer->addCommand(a.with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
-  renderer->addCommand(&second);
-  renderer->addCommand(b.with(white.glName(), &broken, BlendFunc::alphaNonPremultiplied()));
+  renderer->submit(*&first);
+  renderer->submit(*a.with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+  renderer->submit(*&second);
+  renderer->submit(*b.with(white.glName(), &broken, BlendFunc::alphaNonPremultiplied()));
   renderer->endFrame();
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_EQ(pixelAt(10, 10), 0x00FF00FFu);
