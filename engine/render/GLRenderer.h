@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderCommands.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ class GLRenderer : public Renderer {
   void setStencilDepth(int depth) { stencilDepth_ = depth; }
   // Ends the pending batch (custom GL work must not interleave with it).
   void flush();
+  // A white 2x2 texture for textureless quads (a sprite without a picture).
+  Texture2D* whiteTexture();
+  // The stock program of that name on a GL renderer; null on any other renderer.
+  static GLProgram* stockProgram(Renderer& renderer, const char* name);
 
  private:
   struct Target {
@@ -103,6 +108,7 @@ class GLRenderer : public Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   RenderStats stats_;
+  RefPtr<Texture2D> white_;
 };
 
 }  // namespace engine
