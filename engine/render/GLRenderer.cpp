@@ -82,13 +82,14 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::beginFrame() {
-  queue_.clear();
+  // Work queued before the frame (a render texture filled in an update) stays and is drawn first.
   targets_.clear();
   scissors_.clear();
   stats_ = {};
   submitted_ = 0;
   alphaTest_ = -1;
   stencilDepth_ = 0;
+  stencilRef_ = 0;
   applyTarget(frameTarget_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
