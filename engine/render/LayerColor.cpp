@@ -9,7 +9,7 @@ namespace engine {
 LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  const Size& size = Director::getInstance()->getWinSize();
+  const Size& size = Director::getInstance()->getVisibleSize();
   return create(color, size.width, size.height);
 }
 
@@ -18,12 +18,12 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
 }
 
 bool LayerColor::init() {
-  const Size& size = Director::getInstance()->getWinSize();
+  const Size& size = Director::getInstance()->getVisibleSize();
   return initWithColor(Color4B(0, 0, 0, 0), size.width, size.height);
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-  if (!Node::init()) return false;
+  if (!Layer::init()) return false;
   setColor(color.rgb());
   setOpacity(color.a);
   setContentSize(Size(width, height));

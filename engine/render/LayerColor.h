@@ -1,14 +1,14 @@
 #pragma once
-// A rectangle of one colour, by default the size of the design area.
+// A layer of one colour: by default as large as the visible area, or of a given size.
 
-#include "engine/core/Node.h"
+#include "engine/core/Layer.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderCommands.h"
 
 namespace engine {
 
-class LayerColor : public Node {
+class LayerColor : public Layer {
  public:
   static LayerColor* create();
   static LayerColor* create(const Color4B& color);
