@@ -1,6 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
+#include "engine/render/FrameUV.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -143,26 +146,20 @@ void Sprite::updateLocalQuad() {
   float xs[4] = {x0, x0 + w, x0, x0 + w}, ys[4] = {y0, y0, y0 + h, y0 + h};
   QuadUV uv;
   if (texture_) {
-    float tw = static_cast<float>(texture_->pixelsWide()), th = static_cast<float>(texture_->pixelsHigh());
-    if (!rectRotated_) {
-      float left = rect_.origin.x / tw, right = (rect_.origin.x + w) / tw;
-      float top = rect_.origin.y / th, bottom = (rect_.origin.y + h) / th;
-      if (flippedX_) std::swap(left, right);
-      if (flippedY_) std::swap(top, bottom);
-      uv.u[0] = left, uv.v[0] = bottom;
-      uv.u[1] = right, uv.v[1] = bottom;
-      uv.u[2] = left, uv.v[2] = top;
-      uv.u[3] = right, uv.v[3] = top;
-    } else {
-      // Stored a quarter turn clockwise: the picture's left edge runs along the region's top row.
-      float left = rect_.origin.x / tw, right = (rect_.origin.x + h) / tw;
-      float top = rect_.origin.y / th, bottom = (rect_.origin.y + w) / th;
-      if (flippedX_) std::swap(top, bottom);
-      if (flippedY_) std::swap(left, right);
-      uv.u[0] = left, uv.v[0] = top;
-      uv.u[1] = left, uv.v[1] = bottom;
-      uv.u[2] = right, uv.v[2] = top;
-      uv.u[3] = right, uv.v[3] = bottom;
+    uv = frameUV(rect_, rectRotated_, Rect(0, 0, w, h), static_cast<float>(texture_->pixelsWide()),
+                 static_cast<float>(texture_->pixelsHigh()));
+    // Flips exchange the corners' texture coordinates: left with right, bottom with top.
+    auto swapCorners = [&uv](int a, int b) {
+      std::swap(uv.u[a], uv.u[b]);
+      std::swap(uv.v[a], uv.v[b]);
+    };
+    if (flippedX_) {
+      swapCorners(0, 1);
+      swapCorners(2, 3);
+    }
+    if (flippedY_) {
+      swapCorners(0, 2);
+      swapCorners(1, 3);
     }
   }
   for (int k = 0; k < 4; ++k) {
