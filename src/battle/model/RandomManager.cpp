@@ -1,10 +1,9 @@
 #include "battle/model/RandomManager.h"
 
 #include "base/GameClock.h"
+#include "base/GameRandom.h"
 #include "engine/base/Log.h"
 
-// Seeded once, when the library loads.
-Random RandomManager::_gameRandom(static_cast<int64_t>(GetCurrentTime()));
 Random RandomManager::_battleRandom[BATTLE_COUNT] = {Random(0), Random(0)};
 Random RandomManager::_skillRandom[BATTLE_COUNT] = {Random(0), Random(0)};
 Random RandomManager::_missionFormRandom[BATTLE_COUNT] = {Random(0), Random(0)};
@@ -46,7 +45,7 @@ int RandomManager::drawFrom(Random* streams, int n, int index, const char* strea
     return streams[index].nextInt(n);
 }
 
-int RandomManager::getGameNextInt(int n) { return _gameRandom.nextInt(n); }
+int RandomManager::getGameNextInt(int n) { return gameRandomStream().nextInt(n); }
 
 int RandomManager::getBattleNextInt(int n, int index) { return drawFrom(_battleRandom, n, index, "battle"); }
 
@@ -76,4 +75,4 @@ int64_t RandomManager::getBattleSeed(int index) {
     return _battleSeed[index];
 }
 
-Random& RandomManager::getGameRandom() { return _gameRandom; }
+Random& RandomManager::getGameRandom() { return gameRandomStream(); }

@@ -30,12 +30,12 @@ public:
     // The seed the battle of that index was last started with (0 before any start).
     static int64_t getBattleSeed(int index);
 
+    // The game-wide stream (gameRandomStream), shared with the utilities below the battle model.
     static Random& getGameRandom();
 
 private:
     static int drawFrom(Random* streams, int n, int index, const char* streamName);
 
-    static Random _gameRandom;
     static Random _battleRandom[BATTLE_COUNT];
     static Random _skillRandom[BATTLE_COUNT];
     static Random _missionFormRandom[BATTLE_COUNT];
