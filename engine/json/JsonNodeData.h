@@ -16,30 +16,55 @@ struct JsonNode::Data {
     bool immortal = false;   // static data, never freed
 };
 
-struct JsonScalarData : JsonNode::Data {
-    double value = 0.0;
+// Strings and booleans (whose text stays empty).
+struct JsonTextData : JsonNode::Data {
     std::string text;
 };
 
-struct JsonContainerData : JsonNode::Data {
-    std::vector<JsonNode> values;
-    std::vector<std::string> names;  // objects: one per value; arrays: empty, or one per value
+struct JsonNumberData : JsonTextData {
+    double value = 0.0;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonNode value;
+};
+
+struct JsonObjectData : JsonNode::Data {
+    std::vector<JsonMember> members;
+};
+
+struct JsonArrayData : JsonNode::Data {
+    std::vector<JsonNode> elements;
+    std::vector<std::string> names;  // empty, or one per element for an array made from an object
 };
 
 struct JsonNodeAccess {
     static JsonNode adopt(JsonNode::Data* data) noexcept { return JsonNode(data); }
     static const JsonNode::Data* data(const JsonNode& node) noexcept { return node.data_; }
-    static JsonScalarData* newScalar(JsonKind kind) {
-        auto* d = new JsonScalarData;
-        d->kind = kind;
+    static JsonTextData* newString() {
+        auto* d = new JsonTextData;
+        d->kind = JsonKind::String;
         return d;
     }
-    static JsonContainerData* newContainer(JsonKind kind) {
-        auto* d = new JsonContainerData;
-        d->kind = kind;
+    static JsonNumberData* newNumber() {
+        auto* d = new JsonNumberData;
+        d->kind = JsonKind::Number;
+        return d;
+    }
+    static JsonObjectData* newObject() {
+        auto* d = new JsonObjectData;
+        d->kind = JsonKind::Object;
+        return d;
+    }
+    static JsonArrayData* newArray() {
+        auto* d = new JsonArrayData;
+        d->kind = JsonKind::Array;
         return d;
     }
     static JsonNode boolean(bool value) noexcept;
+    // Another owner of data that is already owned.
+    static JsonNode share(JsonNode::Data* data) noexcept;
 };
 
 // True when the reader accepts this text as a number (JSON grammar and the reader's range).
