@@ -1,9 +1,7 @@
 #include "document/SaverJson.h"
 
-#include <limits>
-
 #include "base/JSONHelper.h"
-#include "engine/base/NumberText.h"
+#include "base/MStringUtils.h"
 
 namespace saverjson {
 
@@ -16,14 +14,9 @@ engine::JsonNode wrap(const engine::JsonNode& value) {
 }
 }  // namespace
 
-std::string idName(int id) { return std::to_string(id); }
+std::string idName(int id) { return MStringUtils::toString(static_cast<int32_t>(id)); }
 
-int idOf(const std::string& name) {
-    const int64_t value = engine::parseInt64Prefix(name);
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
+int idOf(const std::string& name) { return MStringUtils::toInt32(name); }
 
 int toInt(const engine::JsonNode& value) { return JSONHelper::optInt(wrap(value), "v", 0); }
 
