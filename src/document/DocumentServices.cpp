@@ -6,7 +6,6 @@ namespace {
 AchievementSink* g_achievements = nullptr;
 RedDotSink* g_redDots = nullptr;
 StatisticsSink* g_statistics = nullptr;
-EventSink* g_events = nullptr;
 
 // Logs once per service that a call found nobody registered.
 bool available(const void* sink, bool& warned, const char* service) {
@@ -21,13 +20,11 @@ bool available(const void* sink, bool& warned, const char* service) {
 bool g_warnedAchievements = false;
 bool g_warnedRedDots = false;
 bool g_warnedStatistics = false;
-bool g_warnedEvents = false;
 }  // namespace
 
 void DocumentServices::setAchievements(AchievementSink* sink) { g_achievements = sink; }
 void DocumentServices::setRedDots(RedDotSink* sink) { g_redDots = sink; }
 void DocumentServices::setStatistics(StatisticsSink* sink) { g_statistics = sink; }
-void DocumentServices::setEvents(EventSink* sink) { g_events = sink; }
 
 void DocumentServices::addAchievementExp(int kind, int amount) {
     if (available(g_achievements, g_warnedAchievements, "achievement manager")) g_achievements->addExp(kind, amount);
@@ -45,8 +42,4 @@ void DocumentServices::currencyGet(int materialId, int amount, int reason) {
 void DocumentServices::currencyUse(int materialId, int amount, int reason) {
     if (available(g_statistics, g_warnedStatistics, "statistics service"))
         g_statistics->currencyUse(materialId, amount, reason);
-}
-
-void DocumentServices::postEvent(const std::string& name, void* data) {
-    if (available(g_events, g_warnedEvents, "event dispatcher")) g_events->post(name, data);
 }

@@ -1,9 +1,7 @@
 #pragma once
 // Calls that the document layer makes into subsystems built above it (achievements, red dots,
-// statistics, the custom-event dispatcher). Each of those registers its side at start-up; until
-// then a call is skipped and logged once.
-
-#include <string>
+// statistics). Each of those registers its side at start-up; until then a call is skipped and
+// logged once.
 
 class AchievementSink {
 public:
@@ -26,24 +24,15 @@ public:
     virtual void currencyUse(int materialId, int amount, int reason) = 0;
 };
 
-class EventSink {
-public:
-    virtual ~EventSink() = default;
-    // Posts the named custom event; listeners run before this returns.
-    virtual void post(const std::string& name, void* data) = 0;
-};
-
 // The registered sinks; the registering side keeps them alive (null unregisters).
 class DocumentServices {
 public:
     static void setAchievements(AchievementSink* sink);
     static void setRedDots(RedDotSink* sink);
     static void setStatistics(StatisticsSink* sink);
-    static void setEvents(EventSink* sink);
 
     static void addAchievementExp(int kind, int amount);
     static void checkWeaponRedDot();
     static void currencyGet(int materialId, int amount, int reason);
     static void currencyUse(int materialId, int amount, int reason);
-    static void postEvent(const std::string& name, void* data);
 };

@@ -16,6 +16,7 @@
 #include "document/SkillSaver.h"
 #include "document/WeaponSaver.h"
 #include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
 
 namespace {
 const char* const UI_UPDATE_MATERIAL = "UI_updateMaterial";
@@ -57,7 +58,9 @@ GameDocument* GameDataMgr::doc() {
 
 bool GameDataMgr::save() { return doc()->save(); }
 
-void GameDataMgr::updateEvent(const std::string& name, void* data) { DocumentServices::postEvent(name, data); }
+void GameDataMgr::updateEvent(const std::string& name, void* data) {
+    engine::EventDispatcher::getInstance().dispatchCustom(name, data);
+}
 
 MissionStageSaver* GameDataMgr::getMissionSaver() { return saverOf<MissionStageSaver>(doc()); }
 

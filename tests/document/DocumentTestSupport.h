@@ -13,6 +13,8 @@
 #include "document/BaseSaver.h"
 #include "document/DocumentServices.h"
 #include "document/SaverManager.h"
+#include "engine/core/EventCustom.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -71,20 +73,23 @@ inline std::unique_ptr<BaseSaver> parsedSaver(const std::string& name, const std
     return saver;
 }
 
-// Records every upward call in order, as short texts.
-class RecordingServices : public AchievementSink, public RedDotSink, public StatisticsSink, public EventSink {
+// Records every upward call and the posted UI events in order, as short texts.
+class RecordingServices : public AchievementSink, public RedDotSink, public StatisticsSink {
 public:
     RecordingServices() {
         DocumentServices::setAchievements(this);
         DocumentServices::setRedDots(this);
         DocumentServices::setStatistics(this);
-        DocumentServices::setEvents(this);
+        for (const char* name : {"UI_updateMaterial", "UI_updateWeapon"})
+            engine::EventDispatcher::getInstance().addCustomListener(
+                name, [this](engine::EventCustom* e) { add("event " + e->getEventName()); });
     }
     ~RecordingServices() override {
         DocumentServices::setAchievements(nullptr);
         DocumentServices::setRedDots(nullptr);
         DocumentServices::setStatistics(nullptr);
-        DocumentServices::setEvents(nullptr);
+        for (const char* name : {"UI_updateMaterial", "UI_updateWeapon"})
+            engine::EventDispatcher::getInstance().removeCustomListeners(name);
     }
 
     void addExp(int kind, int amount) override { add("achievement " + num(kind) + " " + num(amount)); }
@@ -95,7 +100,6 @@ public:
     void currencyUse(int id, int amount, int reason) override {
         add("use " + num(id) + " " + num(amount) + " " + num(reason));
     }
-    void post(const std::string& name, void*) override { add("event " + name); }
 
     std::vector<std::string> calls;
 
