@@ -79,12 +79,15 @@ std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode
 }
 
 bool GameDocument::loadData(const std::string& text) {
+    const std::string reason = applyText(text);
+    if (!reason.empty()) QV_LOGW("document text rejected: %s", reason.c_str());
+    return reason.empty();
+}
+
+std::string GameDocument::applyText(const std::string& text) {
     engine::JsonNode data;
     const std::string reason = rejectReason(text, data);
-    if (!reason.empty()) {
-        QV_LOGW("document text rejected: %s", reason.c_str());
-        return false;
-    }
+    if (!reason.empty()) return reason;
     Registry fresh;
     for (size_t i = 0; i < data.size(); ++i) {
         const std::string& name = data.nameAt(i);
@@ -98,7 +101,7 @@ bool GameDocument::loadData(const std::string& text) {
     }
     retireRegistry();
     registry_ = std::move(fresh);
-    return true;
+    return {};
 }
 
 std::string GameDocument::loadFileReason(const std::string& path) {
@@ -106,8 +109,7 @@ std::string GameDocument::loadFileReason(const std::string& path) {
     // Read with the size limit, so an oversized file is never taken into memory whole.
     const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_TEXT_BYTES);
     if (!text) return "unreadable or longer than 32 MiB";
-    if (!loadData(*text)) return "rejected";
-    return {};
+    return applyText(*text);
 }
 
 bool GameDocument::loadFile(const std::string& path) { return loadFileReason(path).empty(); }

@@ -69,6 +69,8 @@ private:
 
     // Why a file or text was not taken; empty when it was.
     std::string rejectReason(const std::string& text, engine::JsonNode& data) const;
+    // Verifies and takes the text; the reason it was rejected, or empty.
+    std::string applyText(const std::string& text);
     std::string loadFileReason(const std::string& path);
     void retireRegistry();
 

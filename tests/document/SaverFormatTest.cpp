@@ -3,7 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
+#include "document/AccessoryItemSaver.h"
+#include "document/AchievementItemSaver.h"
+#include "document/CombatItemSaver.h"
 #include "document/GameSecurity.h"
+#include "document/GiftpackSaver.h"
+#include "document/MailItemSaver.h"
+#include "document/MineItemSaver.h"
+#include "document/MissionItemSaver.h"
+#include "document/SkillItemSaver.h"
+#include "document/WeaponItemSaver.h"
+#include "document/WeeklyMissionItemSaver.h"
 
 namespace {
 
@@ -56,6 +66,27 @@ TEST(SaverFormat, NewSaversWriteTheirDefaultsInKeyOrder) {
     }
     EXPECT_EQ(SaverManager::createSaver("Player"), nullptr);
     EXPECT_EQ(SaverManager::createSaver(""), nullptr);
+}
+
+TEST(SaverFormat, NewItemsWriteTheirDefaultsUnderTheirId) {
+    G_XorKey = 123456789;
+    const std::pair<std::string, std::string> cases[] = {
+        {dumpText(WeaponItemSaver(12)),
+         R"({"12":{"level":0,"star":0,"skin":0,"id":1200,"evo_lv":0,"accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}})"},
+        {dumpText(SkillItemSaver(21)), R"({"21":{"level":1,"star":0,"id":210}})"},
+        {dumpText(AccessoryItemSaver(2005)), R"({"2005":{"level":0,"id":2005,"weapon_Id":0,"weapon_index":-1,"star":0}})"},
+        {dumpText(MineItemSaver(4)),
+         R"({"4":{"level":0,"id":4,"claimed":false,"speeduped":0,"start_time":0,"total_time":0,"worker_num":0}})"},
+        {dumpText(GiftpackSaver(7)), R"({"7":{"local_time":0,"num":0,"buy_times":0,"view":false,"config_id":0}})"},
+        {dumpText(AchievementItemSaver(3)), R"({"3":{"level":0,"id":0,"exp":0,"claimed":false}})"},
+        {dumpText(MissionItemSaver(-2)), R"({"-2":{"id":0,"expire_local":0,"cube":-1,"ad_video":false}})"},
+        {dumpText(CombatItemSaver(2)), R"({"2":{"stage":1,"score":0,"num":-1,"buy_times":0}})"},
+        {dumpText(WeeklyMissionItemSaver(5)),
+         R"({"5":{"exp":0,"claimed":{"0":false,"1":false,"2":false,"3":false,"4":false,"5":false,"6":false}}})"},
+        {dumpText(MailItemSaver(0)), R"({"0":{"type":0,"param":0,"claimed":false,"viewed":false,"time":0,"items":{}}})"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    G_XorKey = 0;
 }
 
 struct ParseCase {
