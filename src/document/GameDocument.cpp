@@ -6,7 +6,6 @@
 #include "document/SaverManager.h"
 #include "document/TestData.h"
 #include "engine/base/Log.h"
-#include "engine/io/FileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -17,6 +16,9 @@ const char* const GameDocument::KEY_CHECK = "check";
 const char* const GameDocument::DEFAULT_CHECK_SALT = "wallkeeper";
 
 namespace {
+// The reason given for a file that is not there (the only one that is not an error).
+const char* const kMissing = "missing";
+
 std::string& checkSalt() {
     static std::string salt = GameDocument::DEFAULT_CHECK_SALT;
     return salt;
@@ -105,7 +107,7 @@ std::string GameDocument::applyText(const std::string& text) {
 }
 
 std::string GameDocument::loadFileReason(const std::string& path) {
-    if (!FileHelper::isFileExist(path)) return "missing";
+    if (!FileHelper::isFileExist(path)) return kMissing;
     // Read with the size limit, so an oversized file is never taken into memory whole.
     const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_TEXT_BYTES);
     if (!text) return "unreadable or longer than 32 MiB";
@@ -119,11 +121,11 @@ bool GameDocument::load() {
     if (docReason.empty()) {
         source_ = Source::Document;
     } else {
-        if (docReason != "missing") {
+        if (docReason != kMissing) {
             // Keep the rejected file out of reach of the next save.
             QV_LOGE("save file %s: %s; kept as %s", documentPath_.c_str(), docReason.c_str(),
                     getRejectedPath().c_str());
-            if (!engine::FileSystem::current().rename(documentPath_, getRejectedPath()))
+            if (!engine::FileUtils::getInstance().renameFile(documentPath_, getRejectedPath()))
                 QV_LOGE("could not keep the rejected save file aside");
         }
         const std::string tmpReason = loadFileReason(temporaryPath_);
@@ -131,7 +133,7 @@ bool GameDocument::load() {
             QV_LOGW("save loaded from %s", temporaryPath_.c_str());
             source_ = Source::Temporary;
         } else {
-            if (tmpReason != "missing") QV_LOGW("temporary save file: %s", tmpReason.c_str());
+            if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
             QV_LOGI("starting a new document");
             loadNewDoc();
             source_ = Source::New;
