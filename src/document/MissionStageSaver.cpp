@@ -46,7 +46,7 @@ void MissionStageSaver::addMission(int missionId, int64_t expireTime, int cubeId
 }
 
 void MissionStageSaver::parse(const engine::JsonNode& node) {
-    clearMissions();
+    missions_.retireAll();
     const int legacyStage = JSONHelper::optInt(node, KEY_STAGE_ID, 1);
     const int legacyExp = JSONHelper::optInt(node, KEY_EXP, 0);
     difficultStage_ = {{0, legacyStage}, {1, 1}, {2, 1}};

@@ -89,6 +89,8 @@ TEST(SaverReload, ItemsHandedOutBeforeAReloadStayUsable) {
     MailItemSaver* mail = mails.createItem();
     MissionStageSaver missions;
     CombatItemSaver* combat = missions.getCombatItem(1);
+    missions.addMission(40, 1800, 12);
+    MissionItemSaver* mission = missions.getMissionItem(1);
 
     accessories.parse(parsed(R"({"items":{"2005":{"level":4}}})"));
     shop.parse(parsed(R"({})"));
@@ -100,10 +102,12 @@ TEST(SaverReload, ItemsHandedOutBeforeAReloadStayUsable) {
     pack->setNum(3);
     mail->setParam(1);
     combat->setNum(2);
+    mission->setCubeId(3);
     EXPECT_EQ(accessories.getItem(2005)->getLevel(), 4);
     EXPECT_EQ(shop.getGiftpack(2)->getNum(), 0);
     EXPECT_TRUE(mails.getItems().empty());
     EXPECT_EQ(missions.getCombatItem(1)->getNum(), -1);
+    EXPECT_TRUE(missions.getMissions().empty());
 }
 
 TEST(SaverBounds, SlotAndTierNumbersOutsideTheirArraysAreIgnored) {
