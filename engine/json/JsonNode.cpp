@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/NumberText.h"
@@ -19,6 +20,17 @@ void retain(JsonNode::Data* d) noexcept {
     if (d && !d->immortal) d->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
+template <typename T>
+void destroy(JsonNode::Data* d) noexcept {
+    auto* object = static_cast<T*>(d);
+    if (d->pooled) {
+        object->~T();
+        JsonSlabPool::releaseSlot(object);
+    } else {
+        delete object;
+    }
+}
+
 void release(JsonNode::Data* d) noexcept {
     if (!d || d->immortal) return;
     // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
@@ -28,16 +40,16 @@ void release(JsonNode::Data* d) noexcept {
     }
     switch (d->kind) {
         case JsonKind::Object:
-            delete static_cast<JsonObjectData*>(d);
+            destroy<JsonObjectData>(d);
             break;
         case JsonKind::Array:
-            delete static_cast<JsonArrayData*>(d);
+            destroy<JsonArrayData>(d);
             break;
         case JsonKind::Number:
-            delete static_cast<JsonNumberData*>(d);
+            destroy<JsonNumberData>(d);
             break;
         default:
-            delete static_cast<JsonTextData*>(d);
+            destroy<JsonTextData>(d);
             break;
     }
 }
@@ -84,7 +96,45 @@ JsonNode& scratchNode() {
     return scratch;
 }
 
+struct SlabHeader {
+    std::atomic<std::uint32_t> live;
+};
+constexpr std::size_t kSlabHeaderBytes = 64;
+
 }  // namespace
+
+bool JsonSlabPool::open() {
+    close();
+    void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+    if (!memory) return false;
+    slab_ = static_cast<unsigned char*>(memory);
+    new (slab_) SlabHeader{kCapacity};
+    cur_ = slab_ + kSlabHeaderBytes;
+    end_ = slab_ + kSlabBytes;
+    used_ = 0;
+    return true;
+}
+
+void JsonSlabPool::close() noexcept {
+    if (!slab_) return;
+    auto* header = reinterpret_cast<SlabHeader*>(slab_);
+    const std::uint32_t unused = kCapacity - used_;
+    if (header->live.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
+        header->~SlabHeader();
+        std::free(slab_);
+    }
+    slab_ = cur_ = end_ = nullptr;
+}
+
+void JsonSlabPool::releaseSlot(const void* object) noexcept {
+    auto address = reinterpret_cast<std::uintptr_t>(object) & ~static_cast<std::uintptr_t>(kSlabBytes - 1);
+    auto* slab = reinterpret_cast<unsigned char*>(address);
+    auto* header = reinterpret_cast<SlabHeader*>(slab);
+    if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        header->~SlabHeader();
+        std::free(slab);
+    }
+}
 
 JsonNode JsonNodeAccess::boolean(bool value) noexcept { return JsonNode(boolData(value)); }
 
@@ -177,7 +227,7 @@ const JsonNode& JsonNode::at(std::size_t i) const noexcept {
 
 const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
     if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].name : kEmptyText;
-    if (const JsonArrayData* a = asArray(data_)) return i < a->names.size() ? a->names[i] : kEmptyText;
+    if (const JsonArrayData* a = asArray(data_)) return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
     return kEmptyText;
 }
 
@@ -201,7 +251,7 @@ void JsonNode::detach() {
     } else if (const JsonArrayData* a = asArray(data_)) {
         JsonArrayData* copy = JsonNodeAccess::newArray();
         copy->elements = a->elements;
-        copy->names = a->names;
+        if (a->names) copy->names = std::make_unique<std::vector<std::string>>(*a->names);
         release(data_);
         data_ = copy;
     }
@@ -212,7 +262,7 @@ JsonNode& JsonNode::append(JsonNode value) {
     if (data_->kind != JsonKind::Array) return scratchNode();
     detach();
     auto* a = static_cast<JsonArrayData*>(data_);
-    if (!a->names.empty()) a->names.emplace_back();
+    if (a->names) a->names->emplace_back();
     a->elements.push_back(std::move(value));
     return a->elements.back();
 }
@@ -285,7 +335,7 @@ JsonNode JsonNode::toObject() const {
     if (const JsonArrayData* a = asArray(data_)) {
         d->members.reserve(a->elements.size());
         for (std::size_t i = 0; i < a->elements.size(); ++i) {
-            d->members.push_back(JsonMember{i < a->names.size() ? a->names[i] : std::string(), a->elements[i]});
+            d->members.push_back(JsonMember{a->names ? (*a->names)[i] : std::string(), a->elements[i]});
         }
     }
     return result;
@@ -297,10 +347,11 @@ JsonNode JsonNode::toArray() const {
     JsonNode result(d);
     if (const JsonObjectData* o = asObject(data_)) {
         d->elements.reserve(o->members.size());
-        d->names.reserve(o->members.size());
+        d->names = std::make_unique<std::vector<std::string>>();
+        d->names->reserve(o->members.size());
         for (const JsonMember& m : o->members) {
             d->elements.push_back(m.value);
-            d->names.push_back(m.name);
+            d->names->push_back(m.name);
         }
     }
     return result;

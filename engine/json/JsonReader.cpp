@@ -131,7 +131,9 @@ public:
     bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
         return add(cache_.get(JsonKind::Number, s, length, [&] {
-            JsonNumberData* d = JsonNodeAccess::newNumber();
+            auto* d = pool_.make<JsonNumberData>();
+            if (!d) d = JsonNodeAccess::newNumber();
+            d->kind = JsonKind::Number;
             d->text.assign(s, length);
             d->value = numberTokenValue(s, length);
             d->flag = true;
@@ -141,7 +143,9 @@ public:
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
         return add(cache_.get(JsonKind::String, s, length, [&] {
-            JsonTextData* d = JsonNodeAccess::newString();
+            auto* d = pool_.make<JsonTextData>();
+            if (!d) d = JsonNodeAccess::newString();
+            d->kind = JsonKind::String;
             d->text.assign(s, length);
             return JsonNodeAccess::adopt(d);
         }));
@@ -156,7 +160,10 @@ public:
         --depth_;
         std::size_t first = open_.back().first;
         open_.pop_back();
-        JsonObjectData* d = JsonNodeAccess::newObject();
+        if (first == members_.size()) return add(shared(emptyObject_, JsonKind::Object));
+        auto* d = pool_.make<JsonObjectData>();
+        if (!d) d = JsonNodeAccess::newObject();
+        d->kind = JsonKind::Object;
         JsonNode node = JsonNodeAccess::adopt(d);
         auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
         d->members.assign(std::make_move_iterator(from), std::make_move_iterator(members_.end()));
@@ -168,7 +175,10 @@ public:
         --depth_;
         std::size_t first = open_.back().first;
         open_.pop_back();
-        JsonArrayData* d = JsonNodeAccess::newArray();
+        if (first == elements_.size()) return add(shared(emptyArray_, JsonKind::Array));
+        auto* d = pool_.make<JsonArrayData>();
+        if (!d) d = JsonNodeAccess::newArray();
+        d->kind = JsonKind::Array;
         JsonNode node = JsonNodeAccess::adopt(d);
         auto from = elements_.begin() + static_cast<std::ptrdiff_t>(first);
         d->elements.assign(std::make_move_iterator(from), std::make_move_iterator(elements_.end()));
@@ -192,13 +202,21 @@ private:
         }
         return true;
     }
+    // Empty containers of one parse share their data; a change detaches it (copy on write).
+    static JsonNode shared(JsonNode& empty, JsonKind kind) {
+        if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
+        return empty;
+    }
     bool start(JsonKind kind, std::size_t first) {
         if (!open()) return false;
         open_.push_back(Open{kind, first});
         return true;
     }
 
+    JsonSlabPool pool_;
     JsonNode root_;
+    JsonNode emptyObject_;
+    JsonNode emptyArray_;
     std::vector<JsonMember> members_;
     std::vector<JsonNode> elements_;
     std::vector<Open> open_;

@@ -60,7 +60,7 @@ void BM_ReadConfig(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadConfig)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReadConfig)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Parsing and freeing the tree, as a document that is loaded and dropped.
 void BM_ReadAndFreeConfig(benchmark::State& state) {
@@ -82,7 +82,7 @@ void BM_ReadCompactStrict(benchmark::State& state) {
     for (auto _ : state) kept.push_back(engine::parseJson(compact, engine::JsonSyntax::Strict));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * compact.size()));
 }
-BENCHMARK(BM_ReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WriteConfig(benchmark::State& state) {
     engine::JsonNode root = engine::parseJson(configDocument(), engine::JsonSyntax::Relaxed).root;

@@ -27,6 +27,8 @@ TEST(NumberText, DoublePrefixMatchesStrtod) {
         "0x", "0x1p3", "0X1.8P1", "-0x10", "0xg", "0x.8", "0x.", "0x1p99999", "0x-1",
         "inf", "-inf", "INF", "infinity", "Infinityx", "infinit", "nan", "-nan", "NaN", "nan(123)",
         "nan(", "in", "\t\n\v\f\r 42", "1,5", "0.1", "1e21", "-0", "  +.e1",
+        "1e-320", "2.4703282292062328e-324", "2.4703282292062327e-324", "0x1p-1080", "0x1p-1074",
+        "1.7976931348623158e308", "1.7976931348623159e308", "-0x1.fffffffffffffp1023",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(std::string("text: \"") + text + "\"");
