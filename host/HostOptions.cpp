@@ -20,11 +20,12 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
 }  // namespace
 
 const char* hostUsage() {
-  return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--demo]\n"
+  return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
          "  --frames N      run N frames, then stop (default: until the application ends)\n"
          "  --package DIR   the application package (default: the current directory)\n"
          "  --writable DIR  the writable directory (default: the engine's)\n"
          "  --window WxH    window size in pixels (default: 1280x720)\n"
+         "  --language CODE the device language to report, e.g. fr (default: from LANG)\n"
          "  --demo          run the engine demo instead of the game\n";
 }
 
@@ -56,6 +57,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     } else if (arg == "--writable") {
       if (!value(v) || v.empty()) return fail("--writable needs a directory");
       options.writableDir = v;
+    } else if (arg == "--language") {
+      if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
+      options.language = v;
     } else if (arg == "--window") {
       long w = 0, h = 0;
       const std::size_t x = value(v) ? v.find('x') : std::string::npos;

@@ -13,6 +13,7 @@ struct HostOptions {
   std::string writableDir;     // "" : the engine's default
   int windowWidth = 1280;
   int windowHeight = 720;
+  std::string language;        // "" : the device's (environment's) language
   bool demo = false;           // run the engine demo even when the game is linked
   bool help = false;
 };

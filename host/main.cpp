@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/core/ApplicationLanguage.h"
 #include "engine/core/ApplicationRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     files.setPackageDirectory(options->packageDir);
   }
   if (!options->writableDir.empty()) files.setWritablePath(options->writableDir);
+  if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
   std::printf("qv_host: package %s, writable %s\n",
               files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
               files.getWritablePath().c_str());

@@ -11,36 +11,55 @@
 #include "engine/core/NodeHooks.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
 
 bool nodeTakesEvents(const Node* node) { return node->isRunning() && !node->isPaused(); }
 
-// For each node, its place in drawing order within the running trees that hold the nodes;
-// nodes outside a running tree get 0 (they take no events anyway).
-void rankInDrawingOrder(const std::vector<Node*>& nodes, std::vector<std::size_t>& ranks) {
-  ranks.assign(nodes.size(), 0);
-  std::unordered_map<Node*, std::size_t> wanted;
-  wanted.reserve(nodes.size());
+// Where a node is drawn, as a key that compares like the drawing order: one entry per level
+// from the root down, (2 * local z, arrival) for the child taken at that level, and finally the
+// node itself as (-1, 0), which falls between its children of negative z and the others. Each
+// entry is one 128-bit number: the biased level value above, the arrival below.
+struct DrawKeys {
+  using Entry = unsigned __int128;
+  std::vector<Entry> entries;
+  std::vector<std::size_t> begin;  // per node, where its key starts; end is the next begin
   std::vector<Node*> roots;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    wanted.emplace(nodes[i], 0);
-    Node* root = nodes[i];
-    while (root->getParent()) root = root->getParent();
-    if (root->isRunning() && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+
+  static Entry entry(std::int64_t level, std::uint64_t arrival) {
+    const std::uint64_t biased = static_cast<std::uint64_t>(level) ^ (std::uint64_t{1} << 63);
+    return (static_cast<Entry>(biased) << 64) | arrival;
   }
-  std::size_t next = 1;
-  for (Node* root : roots) {
-    Node::walkInDrawOrder(root, [&](Node* node) {
-      auto it = wanted.find(node);
-      if (it != wanted.end()) it->second = next;
-      ++next;
-    });
+
+  // A null node (a listener removed during this dispatch) gets an empty key.
+  void add(Node* node) {
+    begin.push_back(entries.size());
+    if (!node) return;
+    const std::size_t first = entries.size();
+    Node* n = node;
+    entries.push_back(entry(-1, 0));
+    for (; n->getParent(); n = n->getParent()) {
+      entries.push_back(entry(2 * static_cast<std::int64_t>(n->getLocalZOrder()), n->getOrderOfArrival()));
+    }
+    // Trees are told apart by the order in which their roots were met.
+    auto r = std::find(roots.begin(), roots.end(), n);
+    const std::size_t rootIndex = static_cast<std::size_t>(r - roots.begin());
+    if (r == roots.end()) roots.push_back(n);
+    entries.push_back(entry(static_cast<std::int64_t>(rootIndex), 0));
+    std::reverse(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   }
-  for (std::size_t i = 0; i < nodes.size(); ++i) ranks[i] = wanted[nodes[i]];
-}
+  void finish() { begin.push_back(entries.size()); }
+  // True when node i is drawn before node j.
+  bool before(std::size_t i, std::size_t j) const {
+    return std::lexicographical_compare(entries.begin() + static_cast<std::ptrdiff_t>(begin[i]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[i + 1]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[j]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[j + 1]));
+  }
+};
 
 }  // namespace
 
@@ -288,26 +307,37 @@ void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*
                                     [](const auto& l) { return l->fixedPriority_ > 0; });
   for (auto f = list.fixed.begin(); f != firstPositive; ++f) out.push_back(f->get());
   if (!list.nodeBound.empty()) {
-    // The node drawn last is asked first; within one node the earlier registration first.
-    std::vector<EventListener*> bound;
-    std::vector<Node*> nodes;
-    bound.reserve(list.nodeBound.size());
-    nodes.reserve(list.nodeBound.size());
-    for (auto& l : list.nodeBound) {
-      if (l->registered_ && l->node_) {
-        bound.push_back(l.get());
-        nodes.push_back(l->node_);
-      }
+    // The node drawn last is asked first; within one node the earlier registration first. The
+    // stored list keeps the last order, so that an unchanged scene costs one pass, not a sort.
+    auto& stored = list.nodeBound;
+    DrawKeys keys;
+    keys.entries.reserve(stored.size() * 8);
+    keys.begin.reserve(stored.size() + 1);
+    std::vector<std::pair<Node*, std::uint64_t>> who;  // node and sequence, side by side
+    who.reserve(stored.size());
+    for (auto& l : stored) {
+      keys.add(l->node_);
+      who.emplace_back(l->node_, l->sequence_);
     }
-    std::vector<std::size_t> ranks;
-    rankInDrawingOrder(nodes, ranks);
-    std::vector<std::size_t> index(bound.size());
-    for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
-    std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
-      if (ranks[a] != ranks[b]) return ranks[a] > ranks[b];
-      return bound[a]->sequence_ < bound[b]->sequence_;
-    });
-    for (std::size_t i : index) out.push_back(bound[i]);
+    keys.finish();
+    auto askedBefore = [&](std::size_t a, std::size_t b) {
+      if (who[a].first != who[b].first) return keys.before(b, a);
+      return who[a].second < who[b].second;
+    };
+    bool inOrder = true;
+    for (std::size_t i = 0; i + 1 < stored.size() && inOrder; ++i) inOrder = !askedBefore(i + 1, i);
+    if (!inOrder) {
+      std::vector<std::size_t> index(stored.size());
+      for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
+      std::sort(index.begin(), index.end(), askedBefore);
+      std::vector<std::shared_ptr<EventListener>> sorted;
+      sorted.reserve(stored.size());
+      for (std::size_t i : index) sorted.push_back(std::move(stored[i]));
+      stored.swap(sorted);
+    }
+    for (auto& l : stored) {
+      if (l->registered_ && l->node_) out.push_back(l.get());
+    }
   }
   for (auto f = firstPositive; f != list.fixed.end(); ++f) out.push_back(f->get());
 }

@@ -13,7 +13,8 @@ namespace {
 
 TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
   std::string error;
-  auto o = host::parseHostOptions({"--frames", "120", "--package", "pkg", "--writable", "/tmp/w", "--window", "2560x1440"},
+  auto o = host::parseHostOptions({"--frames", "120", "--package", "pkg", "--writable", "/tmp/w", "--window", "2560x1440",
+                                   "--language", "fr"},
                                   &error);
   ASSERT_TRUE(o.has_value()) << error;
   EXPECT_EQ(o->frames, 120);
@@ -21,13 +22,14 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(o->writableDir, "/tmp/w");
   EXPECT_EQ(o->windowWidth, 2560);
   EXPECT_EQ(o->windowHeight, 1440);
+  EXPECT_EQ(o->language, "fr");
   auto defaults = host::parseHostOptions({}, &error);
   ASSERT_TRUE(defaults.has_value());
   EXPECT_EQ(defaults->frames, -1);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--package"}, {"--window", "100"},
-      {"--window", "0x10"}, {"--nope"},
+      {"--window", "0x10"}, {"--language"}, {"--nope"},
   };
   for (const auto& args : bad) {
     error.clear();

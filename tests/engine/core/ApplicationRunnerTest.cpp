@@ -93,3 +93,36 @@ TEST_F(RunnerTest, ARefusedLaunchIsReported) {
 }
 
 }  // namespace
+
+#include "engine/core/ApplicationLanguage.h"
+
+#include <cstdlib>
+
+namespace {
+
+TEST(DeviceLanguage, ComesFromTheOverrideOrTheEnvironment) {
+  struct Case {
+    const char* code;
+    engine::DeviceLanguage language;
+  };
+  const Case cases[] = {
+      {"en", engine::DeviceLanguage::English}, {"zh_TW", engine::DeviceLanguage::Chinese},
+      {"FR", engine::DeviceLanguage::French},  {"ja-JP", engine::DeviceLanguage::Japanese},
+      {"ko", engine::DeviceLanguage::Korean},  {"pt_BR", engine::DeviceLanguage::Other},
+      {"", engine::DeviceLanguage::Other},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::languageFromCode(c.code), c.language) << c.code;
+
+  ::setenv("LC_ALL", "", 1);
+  ::setenv("LC_MESSAGES", "C", 1);
+  ::setenv("LANG", "de_DE.UTF-8", 1);
+  EXPECT_EQ(engine::getDeviceLanguageCode(), "de");
+  EXPECT_EQ(engine::getDeviceLanguage(), engine::DeviceLanguage::German);
+  engine::setDeviceLanguageCode("ru_RU");
+  EXPECT_EQ(engine::getDeviceLanguage(), engine::DeviceLanguage::Russian);
+  engine::setDeviceLanguageCode("");
+  ::setenv("LANG", "POSIX", 1);
+  EXPECT_EQ(engine::getDeviceLanguageCode(), "en");
+}
+
+}  // namespace

@@ -323,4 +323,24 @@ TEST_F(DispatcherTest, TouchesCarryTheirPreviousAndStartLocations) {
   EXPECT_EQ(seen, (std::vector<std::string>{"began 4,4 prev 2,2 start 1,1", "ended 4,4 prev 2,2 start 1,1"}));
 }
 
+TEST_F(DispatcherTest, WindowPixelsMapOntoTheVisibleDesignArea) {
+  struct Case {
+    engine::Size window;
+    Vec2 pixel;
+    Vec2 design;
+  };
+  const Case cases[] = {
+      {{2560, 1440}, {0, 0}, {0, 720}},
+      {{2560, 1440}, {2560, 1440}, {1280, 0}},
+      {{2048, 1536}, {0, 1536}, {160, 0}},  // 960 x 720 of the design is visible, centred
+      {{2048, 1536}, {1024, 768}, {640, 360}},
+  };
+  for (const Case& c : cases) {
+    director()->setWindowSize(c.window);
+    director()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
+    const Vec2 p = engine::TouchTracker::designPointFromWindow(c.pixel.x, c.pixel.y);
+    EXPECT_TRUE(p.nearlyEquals(c.design, 0.01f)) << p.x << "," << p.y;
+  }
+}
+
 }  // namespace
