@@ -29,7 +29,8 @@ public:
     // Number: value truncated toward zero (saturating, NaN 0); text: read as a number, truncated;
     // bool: 1 or 0; null: 0.
     static std::int64_t optLong(const JSONNode& node, std::string_view key, std::int64_t def = 0);
-    // Number: value as float; text: read as a number; bool: 1 or 0; null: 0.
+    // Number: value as float; text: read as a number; bool: 1 or 0; null: 0. Saturates at the
+    // float range; NaN gives 0.
     static float optFloat(const JSONNode& node, std::string_view key, float def = 0.0f);
     // Number: its text as written; text: itself; bool: "true"/"false"; null: "null". Missing: "".
     static std::string optString(const JSONNode& node, std::string_view key);
