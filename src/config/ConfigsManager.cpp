@@ -13,8 +13,6 @@
 
 namespace {
 
-// Largest document the store accepts, as the configuration service does.
-constexpr std::size_t kMaxDocumentBytes = 32u << 20;
 constexpr std::size_t kLengthBytes = 4;
 
 std::string lengthPrefix(std::uint32_t length) {
@@ -81,7 +79,7 @@ void ConfigsManager::load(const char* text) {
 
 bool ConfigsManager::loadDocument(std::string_view text) {
     engine::JsonLimits limits;
-    limits.maxBytes = kMaxDocumentBytes;
+    limits.maxBytes = ConfigsManager::MAX_DOCUMENT_BYTES;
     const engine::JsonParseResult result = engine::parseJson(text, engine::JsonSyntax::Relaxed, limits);
     if (!result.ok) {
         QV_LOGE("configuration document rejected: %s (byte %zu)", result.error.c_str(), result.errorOffset);
@@ -124,7 +122,7 @@ bool ConfigsManager::save() const {
     engine::JsonNode root;
     dump(root);
     const std::string text = engine::writeJson(root);
-    if (text.size() >= kMaxDocumentBytes) {
+    if (text.size() >= ConfigsManager::MAX_DOCUMENT_BYTES) {
         QV_LOGE("configuration cache not written: %zu bytes", text.size());
         return false;
     }
@@ -140,7 +138,7 @@ bool ConfigsManager::save() const {
 
 bool ConfigsManager::load() {
     if (!initialised) return false;
-    const std::size_t maxFile = kMaxDocumentBytes + kLengthBytes + 1;
+    const std::size_t maxFile = ConfigsManager::MAX_DOCUMENT_BYTES + kLengthBytes + 1;
     std::optional<std::string> file = engine::FileSystem::current().readAll(savePath, maxFile);
     if (!file) file = engine::FileSystem::current().readAll(tmpPath, maxFile);
     if (!file) {

@@ -2,6 +2,7 @@
 // The registry of the configuration tables: knows every table by name and routes each member of a
 // loaded configuration document to the table that the member names.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "config_local";
     static constexpr const char* TMP_FILE_NAME = "config_local_tmp";
     static constexpr const char* VERSION = "version";
+    // Largest document text that is loaded (32 MiB).
+    static constexpr std::size_t MAX_DOCUMENT_BYTES = 32u << 20;
 
     // The one registry of the process, created on first use (not initialised, no tables).
     static ConfigsManager* getInstance();
