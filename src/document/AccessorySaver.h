@@ -1,0 +1,33 @@
+#pragma once
+// The player's accessories and the set of owned skins.
+
+#include <set>
+
+#include "document/AccessoryItemSaver.h"
+#include "document/SaverItems.h"
+#include "document/BaseSaver.h"
+
+class AccessorySaver : public BaseSaver {
+public:
+    static const char* const NAME;
+    static const char* const KEY_ITEMS;
+    static const char* const KEY_SKINS;
+
+    AccessorySaver();
+
+    // Replaces every accessory and skin with the text's; items handed out before stay valid.
+    void parse(const engine::JsonNode& node) override;
+    void dump(engine::JsonNode& parent) const override;
+
+    const SaverItems<AccessoryItemSaver>::Map& getItems() const { return items_.all(); }
+    // The accessory's item, created with its defaults when missing; never null.
+    AccessoryItemSaver* getItem(int accessoryId);
+    bool isSkin(int skinId) const { return skins_.count(skinId) != 0; }
+    // Adds the skin to the owned set; always true.
+    bool setSkin(int skinId);
+    const std::set<int>& getSkins() const { return skins_; }
+
+private:
+    SaverItems<AccessoryItemSaver> items_;
+    std::set<int> skins_;
+};

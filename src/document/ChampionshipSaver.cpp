@@ -1,0 +1,37 @@
+#include "document/ChampionshipSaver.h"
+
+#include "base/JSONHelper.h"
+
+const char* const ChampionshipSaver::NAME = "championship";
+const char* const ChampionshipSaver::KEY_ENERGY_TIME = "energy_time";
+const char* const ChampionshipSaver::KEY_ENERGY_NUM = "energy_num";
+const char* const ChampionshipSaver::KEY_ENERGY_BUY_TIMES = "energy_buy_times";
+const char* const ChampionshipSaver::KEY_ENERGY_BUY_UPDATE = "energy_buy_update";
+const char* const ChampionshipSaver::KEY_STAGE_ID = "stage_id";
+const char* const ChampionshipSaver::KEY_CUP = "cup";
+const char* const ChampionshipSaver::KEY_SEASON_ID = "season_id";
+
+ChampionshipSaver::ChampionshipSaver() : BaseSaver(NAME) {}
+
+void ChampionshipSaver::parse(const engine::JsonNode& node) {
+    setEnergyTime(JSONHelper::optLong(node, KEY_ENERGY_TIME, 0));
+    setEnergyNum(JSONHelper::optInt(node, KEY_ENERGY_NUM, -1));
+    setEnergyBuyTimes(JSONHelper::optInt(node, KEY_ENERGY_BUY_TIMES, 0));
+    setEnergyBuyUpdate(JSONHelper::optLong(node, KEY_ENERGY_BUY_UPDATE, 0));
+    setStageId(JSONHelper::optInt(node, KEY_STAGE_ID, 1));
+    setCup(JSONHelper::optInt(node, KEY_CUP, 0));
+    setSeasonId(JSONHelper::optInt(node, KEY_SEASON_ID, 0));
+}
+
+void ChampionshipSaver::dump(engine::JsonNode& parent) const {
+    using engine::JsonNode;
+    JsonNode out = JsonNode::object();
+    out.add(KEY_ENERGY_TIME, JsonNode::integer(getEnergyTime()));
+    out.add(KEY_ENERGY_NUM, JsonNode::integer(getEnergyNum()));
+    out.add(KEY_ENERGY_BUY_TIMES, JsonNode::integer(getEnergyBuyTimes()));
+    out.add(KEY_ENERGY_BUY_UPDATE, JsonNode::integer(getEnergyBuyUpdate()));
+    out.add(KEY_STAGE_ID, JsonNode::integer(getStageId()));
+    out.add(KEY_CUP, JsonNode::integer(getCup()));
+    out.add(KEY_SEASON_ID, JsonNode::integer(getSeasonId()));
+    parent.add(NAME, out);
+}

@@ -1,0 +1,45 @@
+#include "document/DocumentServices.h"
+
+#include "engine/base/Log.h"
+
+namespace {
+AchievementSink* g_achievements = nullptr;
+RedDotSink* g_redDots = nullptr;
+StatisticsSink* g_statistics = nullptr;
+
+// Logs once per service that a call found nobody registered.
+bool available(const void* sink, bool& warned, const char* service) {
+    if (sink != nullptr) return true;
+    if (!warned) {
+        QV_LOGW("document: no %s registered; call skipped", service);
+        warned = true;
+    }
+    return false;
+}
+
+bool g_warnedAchievements = false;
+bool g_warnedRedDots = false;
+bool g_warnedStatistics = false;
+}  // namespace
+
+void DocumentServices::setAchievements(AchievementSink* sink) { g_achievements = sink; }
+void DocumentServices::setRedDots(RedDotSink* sink) { g_redDots = sink; }
+void DocumentServices::setStatistics(StatisticsSink* sink) { g_statistics = sink; }
+
+void DocumentServices::addAchievementExp(int kind, int amount) {
+    if (available(g_achievements, g_warnedAchievements, "achievement manager")) g_achievements->addExp(kind, amount);
+}
+
+void DocumentServices::checkWeaponRedDot() {
+    if (available(g_redDots, g_warnedRedDots, "red-dot manager")) g_redDots->checkWeapon();
+}
+
+void DocumentServices::currencyGet(int materialId, int amount, int reason) {
+    if (available(g_statistics, g_warnedStatistics, "statistics service"))
+        g_statistics->currencyGet(materialId, amount, reason);
+}
+
+void DocumentServices::currencyUse(int materialId, int amount, int reason) {
+    if (available(g_statistics, g_warnedStatistics, "statistics service"))
+        g_statistics->currencyUse(materialId, amount, reason);
+}

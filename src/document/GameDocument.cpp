@@ -1,0 +1,175 @@
+#include "document/GameDocument.h"
+
+#include "base/FileHelper.h"
+#include "base/JSONHelper.h"
+#include "document/AccountSaver.h"
+#include "document/SaverManager.h"
+#include "document/TestData.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "platform/PlatformHelper.h"
+
+const char* const GameDocument::KEY_DATA = "data";
+const char* const GameDocument::KEY_CHECK = "check";
+const char* const GameDocument::DEFAULT_CHECK_SALT = "wallkeeper";
+
+namespace {
+// The reason given for a file that is not there (the only one that is not an error).
+const char* const kMissing = "missing";
+
+std::string& checkSalt() {
+    static std::string salt = GameDocument::DEFAULT_CHECK_SALT;
+    return salt;
+}
+}  // namespace
+
+GameDocument* GameDocument::getInstance() {
+    static GameDocument instance;
+    return &instance;
+}
+
+GameDocument::GameDocument() = default;
+GameDocument::~GameDocument() = default;
+
+void GameDocument::setCheckSalt(const std::string& salt) { checkSalt() = salt; }
+const std::string& GameDocument::getCheckSalt() { return checkSalt(); }
+
+void GameDocument::init() {
+    const std::string dir = FileHelper::getWritablePath();
+    documentPath_ = dir + "doc";
+    temporaryPath_ = dir + "doc.tmp";
+}
+
+std::string GameDocument::getCheckCode(const std::string& text) {
+    return PlatformHelper::md5(text + checkSalt());
+}
+
+BaseSaver* GameDocument::getSaver(const std::string& name) {
+    auto it = registry_.find(name);
+    if (it != registry_.end()) return it->second.get();
+    std::unique_ptr<BaseSaver> saver = SaverManager::createSaver(name);
+    if (!saver) return nullptr;
+    BaseSaver* raw = saver.get();
+    registry_.emplace(name, std::move(saver));
+    return raw;
+}
+
+void GameDocument::retireRegistry() {
+    for (auto& entry : registry_) retired_.push_back(std::move(entry.second));
+    registry_.clear();
+}
+
+std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode& data) const {
+    if (text.size() > MAX_TEXT_BYTES) return "longer than 32 MiB";
+    if (text.empty() || text.front() != '{' || !engine::isCompactJson(text)) return "not compact JSON";
+    engine::JsonParseResult parsed = engine::parseJson(text);
+    if (!parsed.ok || !parsed.root.isObject()) return "not a JSON object";
+    const std::string stored = JSONHelper::optString(parsed.root, KEY_CHECK);
+    const engine::JsonNode* member = parsed.root.find(KEY_DATA);
+    // The check covers the "data" text exactly as it stands in the file.
+    std::string dataText;
+    if (member != nullptr && member->isObject()) {
+        const auto raw = engine::findTopLevelMemberText(text, KEY_DATA);
+        if (!raw) return "data member not found";
+        dataText.assign(raw->data(), raw->size());
+        data = *member;
+    }
+    if (getCheckCode(dataText) != stored) return "check mismatch";
+    return {};
+}
+
+bool GameDocument::loadData(const std::string& text) {
+    const std::string reason = applyText(text);
+    if (!reason.empty()) QV_LOGW("document text rejected: %s", reason.c_str());
+    return reason.empty();
+}
+
+std::string GameDocument::applyText(const std::string& text) {
+    engine::JsonNode data;
+    const std::string reason = rejectReason(text, data);
+    if (!reason.empty()) return reason;
+    Registry fresh;
+    for (size_t i = 0; i < data.size(); ++i) {
+        const std::string& name = data.nameAt(i);
+        auto it = fresh.find(name);
+        if (it == fresh.end()) {
+            std::unique_ptr<BaseSaver> saver = SaverManager::createSaver(name);
+            if (!saver) continue;
+            it = fresh.emplace(name, std::move(saver)).first;
+        }
+        it->second->parse(data.at(i));
+    }
+    retireRegistry();
+    registry_ = std::move(fresh);
+    return {};
+}
+
+std::string GameDocument::loadFileReason(const std::string& path) {
+    if (!FileHelper::isFileExist(path)) return kMissing;
+    // Read with the size limit, so an oversized file is never taken into memory whole.
+    const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_TEXT_BYTES);
+    if (!text) return "unreadable or longer than 32 MiB";
+    return applyText(*text);
+}
+
+bool GameDocument::loadFile(const std::string& path) { return loadFileReason(path).empty(); }
+
+bool GameDocument::load() {
+    const std::string docReason = loadFileReason(documentPath_);
+    if (docReason.empty()) {
+        source_ = Source::Document;
+    } else {
+        if (docReason != kMissing) {
+            // Keep the rejected file out of reach of the next save.
+            QV_LOGE("save file %s: %s; kept as %s", documentPath_.c_str(), docReason.c_str(),
+                    getRejectedPath().c_str());
+            if (!engine::FileUtils::getInstance().renameFile(documentPath_, getRejectedPath()))
+                QV_LOGE("could not keep the rejected save file aside");
+        }
+        const std::string tmpReason = loadFileReason(temporaryPath_);
+        if (tmpReason.empty()) {
+            QV_LOGW("save loaded from %s", temporaryPath_.c_str());
+            source_ = Source::Temporary;
+        } else {
+            if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
+            QV_LOGI("starting a new document");
+            loadNewDoc();
+            source_ = Source::New;
+        }
+    }
+    loaded_ = true;
+    return true;
+}
+
+void GameDocument::loadNewDoc() {
+    retireRegistry();
+    TestData::init();
+    static_cast<AccountSaver*>(getSaver(AccountSaver::NAME))->setAnonymousId(PlatformHelper::getNewUUID());
+}
+
+std::string GameDocument::getData() const {
+    if (!loaded_) return {};
+    engine::JsonNode data = engine::JsonNode::object();
+    for (const auto& entry : registry_) entry.second->dump(data);
+    const std::string dataText = engine::writeJson(data);
+    std::string out;
+    out.reserve(dataText.size() + 64);
+    out.append("{\"").append(KEY_DATA).append("\":").append(dataText);
+    out.append(",\"").append(KEY_CHECK).append("\":\"").append(getCheckCode(dataText)).append("\"}");
+    return out;
+}
+
+bool GameDocument::save() const {
+    if (!loaded_) return false;
+    if (documentPath_.empty()) {
+        QV_LOGE("save skipped: document paths not initialised");
+        return false;
+    }
+    if (!FileHelper::write(documentPath_, getData())) {
+        QV_LOGE("save failed; the previous save file is kept");
+        return false;
+    }
+    return true;
+}

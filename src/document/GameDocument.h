@@ -1,0 +1,83 @@
+#pragma once
+// The player's save: a registry of savers written as one compact JSON file with an MD5 check.
+//
+// File: {"data":{<one member per saver, in name order>},"check":"<md5 of the data text + salt>"}.
+// Load order: "doc", else "doc.tmp" (left by an interrupted write), else a new document. A "doc"
+// that is present but rejected is kept aside as "doc.bad" so the next save cannot destroy it.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/BaseSaver.h"
+
+class GameDocument {
+public:
+    static const char* const KEY_DATA;
+    static const char* const KEY_CHECK;
+    // The longest text that loadData examines.
+    static constexpr size_t MAX_TEXT_BYTES = 33554432;
+    // The default check salt; hosts may replace it (every build that reads the same files must
+    // use the same one).
+    static const char* const DEFAULT_CHECK_SALT;
+
+    // Where the last load() took its content from.
+    enum class Source { None, Document, Temporary, New };
+
+    static GameDocument* getInstance();
+
+    GameDocument();
+    ~GameDocument();
+    GameDocument(const GameDocument&) = delete;
+    GameDocument& operator=(const GameDocument&) = delete;
+
+    // Sets the file paths inside the writable directory.
+    void init();
+    // "doc", else "doc.tmp", else a new document; always true.
+    bool load();
+    bool loadFile(const std::string& path);
+    // Verifies the text and, when it is good, replaces the whole registry with savers parsed
+    // from it (the previous savers stay allocated, so pointers to them never dangle). A rejected
+    // text changes nothing.
+    bool loadData(const std::string& text);
+    // A new document with the starting goods.
+    void loadNewDoc();
+
+    // The file text; empty while not loaded.
+    std::string getData() const;
+    // Writes the file when loaded; false (and logged) when not loaded or the write failed, in
+    // which case the previous file is intact.
+    bool save() const;
+    static std::string getCheckCode(const std::string& text);
+
+    // The saver of that name, created when missing; null for a name that is none of the 16.
+    BaseSaver* getSaver(const std::string& name);
+    bool isLoaded() const { return loaded_; }
+
+    Source getLoadSource() const { return source_; }
+    const std::string& getDocumentPath() const { return documentPath_; }
+    const std::string& getTemporaryPath() const { return temporaryPath_; }
+    // Where a rejected "doc" is kept.
+    std::string getRejectedPath() const { return documentPath_ + ".bad"; }
+
+    static void setCheckSalt(const std::string& salt);
+    static const std::string& getCheckSalt();
+
+private:
+    using Registry = std::map<std::string, std::unique_ptr<BaseSaver>>;
+
+    // Why a file or text was not taken; empty when it was.
+    std::string rejectReason(const std::string& text, engine::JsonNode& data) const;
+    // Verifies and takes the text; the reason it was rejected, or empty.
+    std::string applyText(const std::string& text);
+    std::string loadFileReason(const std::string& path);
+    void retireRegistry();
+
+    Registry registry_;
+    std::vector<std::unique_ptr<BaseSaver>> retired_;
+    bool loaded_ = false;
+    Source source_ = Source::None;
+    std::string documentPath_;
+    std::string temporaryPath_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Crystal purchases, shop and event gift packs, exchange cool-downs, month and forever cards.
+
+#include <cstdint>
+#include <map>
+
+#include "document/BaseSaver.h"
+#include "document/GiftpackSaver.h"
+#include "document/SaverItems.h"
+
+class ShopSaver : public BaseSaver {
+public:
+    static const char* const NAME;
+    static const char* const KEY_PURCHASE_TIMES;
+    static const char* const KEY_GIFTPACK;
+    static const char* const KEY_GIFTPACK_LOCAL;
+    static const char* const KEY_EXCHANGE_ITEMS;
+    static const char* const KEY_MONTHCARD_DAYS;
+    static const char* const KEY_MONTHCARD_CLAIM_TIME;
+    static const char* const KEY_FOREVERCARD;
+    static const char* const KEY_FOREVERCARD_CLAIM_TIME;
+
+    using Giftpacks = SaverItems<GiftpackSaver>::Map;
+
+    ShopSaver();
+
+    // Replaces all four collections; packs handed out before stay valid.
+    void parse(const engine::JsonNode& node) override;
+    void dump(engine::JsonNode& parent) const override;
+
+    virtual int getMonthCardDays() const { return monthCardDays_; }
+    virtual void setMonthCardDays(int v) { monthCardDays_ = v; }
+    virtual int64_t getMonthCardClaimTime() const { return monthCardClaimTime_; }
+    virtual void setMonthCardClaimTime(int64_t v) { monthCardClaimTime_ = v; }
+    virtual bool getForeverCard() const { return foreverCard_; }
+    virtual void setForeverCard(bool v) { foreverCard_ = v; }
+    virtual int64_t getForeverCardClaimTime() const { return foreverCardClaimTime_; }
+    virtual void setForeverCardClaimTime(int64_t v) { foreverCardClaimTime_ = v; }
+
+    // 0 for an offer never bought (no entry is created).
+    int getPurchaseTimes(int rowId) const;
+    // One more purchase; returns the new count.
+    int addPurchaseTimes(int rowId);
+    const Giftpacks& getGiftpacks() const { return giftpacks_.all(); }
+    // Created on demand; never null.
+    GiftpackSaver* getGiftpack(int rowId);
+    GiftpackSaver* getGiftpackLocal(int index);
+    // 0 for an offer never exchanged (no entry is created).
+    int64_t getExchangeItem(int rowId) const;
+    void setExchangeItem(int rowId, int64_t time);
+
+private:
+    int monthCardDays_ = 0;
+    int64_t monthCardClaimTime_ = 0;
+    bool foreverCard_ = false;
+    int64_t foreverCardClaimTime_ = 0;
+    std::map<int, int> purchaseTimes_;
+    SaverItems<GiftpackSaver> giftpacks_;
+    SaverItems<GiftpackSaver> localGiftpacks_;
+    std::map<int, int64_t> exchangeTimes_;
+};

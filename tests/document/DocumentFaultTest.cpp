@@ -1,0 +1,116 @@
+// Saving under a failing or crashing file layer: the last good save always survives.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "DocumentTestSupport.h"
+#include "document/GameDocument.h"
+#include "document/MaterialSaver.h"
+#include "engine/io/FaultInjectingFileSystem.h"
+
+namespace {
+
+using doctest::readRaw;
+using doctest::writeRaw;
+
+MaterialSaver* materials() {
+    return static_cast<MaterialSaver*>(GameDocument::getInstance()->getSaver(MaterialSaver::NAME));
+}
+
+void setCoins(int coins) { materials()->updateMaterial(101, coins - materials()->getMaterialCount(101)); }
+
+// Loads the files as a fresh start would and returns the coins found; fails on any other source.
+int coinsAfterRestart() {
+    GameDocument& doc = *GameDocument::getInstance();
+    doc.load();
+    EXPECT_EQ(doc.getLoadSource(), GameDocument::Source::Document);
+    return materials()->getMaterialCount(101);
+}
+
+class SaveFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameDocument& doc = *GameDocument::getInstance();
+        doc.init();
+        doc.load();
+        setCoins(777);
+        ASSERT_TRUE(doc.save());
+        goodText = readRaw(dir / "doc");
+    }
+
+    doctest::ScratchDir dir;
+    std::string goodText;
+};
+
+TEST_F(SaveFaults, EveryFailingStepKeepsThePreviousSave) {
+    const engine::FileOp ops[] = {engine::FileOp::OpenForWrite, engine::FileOp::Write, engine::FileOp::Sync,
+                                  engine::FileOp::Close, engine::FileOp::Rename};
+    for (engine::FileOp op : ops) {
+        for (int nth : {1, 2}) {
+            SCOPED_TRACE(std::string(engine::fileOpName(op)) + " call " + std::to_string(nth));
+            writeRaw(dir / "doc", goodText);
+            coinsAfterRestart();
+            engine::FaultInjectingFileSystem faults;
+            faults.failOn(op, nth);
+            const int lastGood = nth == 1 ? 777 : 801;
+            {
+                engine::ScopedFileSystem use(faults);
+                if (nth == 2) {
+                    setCoins(801);
+                    ASSERT_TRUE(GameDocument::getInstance()->save());
+                }
+                setCoins(999);
+                EXPECT_FALSE(GameDocument::getInstance()->save()) << "a failed save is reported";
+            }
+            EXPECT_EQ(materials()->getMaterialCount(101), 999) << "memory keeps the change";
+            EXPECT_EQ(coinsAfterRestart(), lastGood);
+        }
+    }
+
+    setCoins(999);
+    ASSERT_TRUE(GameDocument::getInstance()->save()) << "with the layer healthy again the save goes through";
+    EXPECT_EQ(coinsAfterRestart(), 999);
+}
+
+// A crash after any byte of the new temporary file, or at the rename, leaves a state that loads
+// either the old or the new progress, never a new empty document.
+TEST_F(SaveFaults, CrashAtAnyPointLoadsTheOldOrTheNewSave) {
+    setCoins(888);
+    const size_t total = GameDocument::getInstance()->getData().size();
+    std::set<size_t> cuts = {0, 1, total - 1, total};
+    for (size_t k = 0; k < total; k += total / 2000 + 1) cuts.insert(k);
+    std::set<int> seen;
+    for (size_t cut : cuts) {
+        SCOPED_TRACE("cut after byte " + std::to_string(cut));
+        writeRaw(dir / "doc", goodText);
+        coinsAfterRestart();
+        setCoins(888);
+        engine::FaultInjectingFileSystem faults;
+        faults.crashAfterBytes(cut);
+        {
+            engine::ScopedFileSystem use(faults);
+            GameDocument::getInstance()->save();
+        }
+        const int coins = coinsAfterRestart();
+        EXPECT_TRUE(coins == 777 || coins == 888) << coins;
+        if (cut < total) {
+            EXPECT_EQ(coins, 777);
+        }
+        seen.insert(coins);
+    }
+    EXPECT_EQ(seen, (std::set<int>{777, 888}));
+
+    writeRaw(dir / "doc", goodText);
+    coinsAfterRestart();
+    setCoins(888);
+    engine::FaultInjectingFileSystem faults;
+    faults.failOn(engine::FileOp::Rename);
+    {
+        engine::ScopedFileSystem use(faults);
+        EXPECT_FALSE(GameDocument::getInstance()->save());
+    }
+    EXPECT_EQ(coinsAfterRestart(), 777);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Saver operations: counters, lookups that create or not, reloads into existing savers, bounds.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "DocumentTestSupport.h"
+#include "document/AccessorySaver.h"
+#include "document/GameEventSaver.h"
+#include "document/MailSaver.h"
+#include "document/MaterialSaver.h"
+#include "document/MissionStageSaver.h"
+#include "document/ShopSaver.h"
+#include "document/TutorialSaver.h"
+#include "document/WeaponSaver.h"
+
+namespace {
+
+using doctest::dumpText;
+using doctest::parsed;
+
+TEST(MaterialSaverOps, CountsAddWithoutBoundsButNeverWrap) {
+    MaterialSaver materials;
+    EXPECT_EQ(materials.getMaterialCount(2005), 0);
+    EXPECT_TRUE(materials.getItems().empty()) << "a read must not create an entry";
+    materials.updateMaterial(2005, 3);
+    materials.updateMaterial(2005, -5);
+    EXPECT_EQ(materials.getMaterialCount(2005), -2);
+
+    materials.updateMaterial(101, INT_MAX);
+    materials.updateMaterial(101, INT_MAX);
+    EXPECT_EQ(materials.getMaterialCount(101), INT_MAX);
+    materials.updateMaterial(100, INT_MIN);
+    materials.updateMaterial(100, -1);
+    EXPECT_EQ(materials.getMaterialCount(100), INT_MIN);
+    EXPECT_EQ(dumpText(materials),
+              R"({"material":{"items":{"100":-2147483648,"101":2147483647,"2005":-2},"coin_use":0,"coin_get":0,)"
+              R"("crystal_use":0,"crystal_get":0}})");
+}
+
+TEST(SaverReload, CollectionsKeptOrReplacedAsEachSaverDefines) {
+    MaterialSaver materials;
+    materials.updateMaterial(100, 7);
+    materials.updateMaterial(101, 9);
+    materials.parse(parsed(R"({"items":{"101":5}})"));
+    EXPECT_EQ(materials.getMaterialCount(100), 7);
+    EXPECT_EQ(materials.getMaterialCount(101), 5);
+
+    TutorialSaver tutorial;
+    tutorial.tutorial(5);
+    tutorial.parse(parsed(R"({"items":{"3":true}})"));
+    EXPECT_TRUE(tutorial.isTutorial(3));
+    EXPECT_FALSE(tutorial.isTutorial(5));
+    EXPECT_FALSE(tutorial.isTutorial(8));
+    EXPECT_EQ(dumpText(tutorial), R"({"tutorial":{"items":{"3":true},"headicon":{}}})");
+
+    WeaponSaver weapons;
+    weapons.getItem(12)->setLevel(4);
+    weapons.setEquippedItem(2, 21);
+    weapons.parse(parsed(R"({"items":{}})"));
+    EXPECT_EQ(weapons.getItem(12)->getLevel(), 4) << "weapons absent from the text stay";
+    EXPECT_EQ(weapons.getEquippedItem(2), 21) << "slots absent from the text stay";
+
+    GameEventSaver events;
+    events.createWeeklyMissionItemSaver(4)->setExp(9);
+    events.parse(parsed(R"({"w_mission_INDEX":3})"));
+    ASSERT_NE(events.getWeeklyMissionItemSaver(4), nullptr);
+    EXPECT_EQ(events.getWeeklyMissionItemSaver(4)->getExp(), 9);
+    events.parse(parsed(R"({"w_mission_items":{}})"));
+    EXPECT_EQ(events.getWeeklyMissionItemSaver(4), nullptr);
+
+    ShopSaver shop;
+    shop.setExchangeItem(3, 100);
+    shop.parse(parsed(R"({})"));
+    EXPECT_EQ(shop.getExchangeItem(3), 0);
+
+    MissionStageSaver missions;
+    missions.setEnergyCount(7);
+    missions.parse(parsed(R"({"stage_id":2})"));
+    EXPECT_EQ(missions.getEnergyCount(), 7) << "energy missing from the text keeps its value";
+}
+
+TEST(SaverReload, ItemsHandedOutBeforeAReloadStayUsable) {
+    AccessorySaver accessories;
+    AccessoryItemSaver* accessory = accessories.getItem(2005);
+    ShopSaver shop;
+    GiftpackSaver* pack = shop.getGiftpack(2);
+    MailSaver mails;
+    MailItemSaver* mail = mails.createItem();
+    MissionStageSaver missions;
+    CombatItemSaver* combat = missions.getCombatItem(1);
+    missions.addMission(40, 1800, 12);
+    MissionItemSaver* mission = missions.getMissionItem(1);
+
+    accessories.parse(parsed(R"({"items":{"2005":{"level":4}}})"));
+    shop.parse(parsed(R"({})"));
+    mails.parse(parsed(R"({})"));
+    missions.parse(parsed(R"({})"));
+
+    // Old pointers still reach live memory (the sanitizer build checks); the savers hold new items.
+    accessory->setLevel(9);
+    pack->setNum(3);
+    mail->setParam(1);
+    combat->setNum(2);
+    mission->setCubeId(3);
+    EXPECT_EQ(accessories.getItem(2005)->getLevel(), 4);
+    EXPECT_EQ(shop.getGiftpack(2)->getNum(), 0);
+    EXPECT_TRUE(mails.getItems().empty());
+    EXPECT_EQ(missions.getCombatItem(1)->getNum(), -1);
+    EXPECT_TRUE(missions.getMissions().empty());
+}
+
+TEST(SaverBounds, SlotAndTierNumbersOutsideTheirArraysAreIgnored) {
+    WeaponItemSaver weapon(11);
+    weapon.equipAccessory(1, 2005);
+    for (int slot : {-1, 4, INT_MAX, INT_MIN}) {
+        weapon.equipAccessory(slot, 7);
+        EXPECT_EQ(weapon.getEquippedAccessory(slot), 0) << slot;
+    }
+    EXPECT_EQ(weapon.getEquippedAccessory(1), 2005);
+
+    WeaponSaver weapons;
+    weapons.setEquippedItem(4, 12);
+    weapons.setEquippedItem(-1, 12);
+    EXPECT_EQ(weapons.getEquippedItem(4), 0);
+    EXPECT_EQ(weapons.getEquippedItem(-1), 0);
+    EXPECT_EQ(dumpText(weapons), R"({"weapon":{"items":{},"equipped":{"0":11,"1":0,"2":0,"3":0}}})");
+
+    WeeklyMissionItemSaver weekly(1);
+    weekly.setClaimed(7);
+    weekly.setClaimed(-1);
+    weekly.setClaimed(6);
+    EXPECT_FALSE(weekly.getClaimed(7));
+    EXPECT_FALSE(weekly.getClaimed(-1));
+    EXPECT_TRUE(weekly.getClaimed(6));
+
+    MissionStageSaver missions;
+    EXPECT_EQ(missions.getDifficultStageId(5), 1);
+    EXPECT_EQ(missions.getDifficultExp(-3), 0);
+}
+
+TEST(SequenceIds, BranchMissionsNeverReuseAStoredId) {
+    struct Case {
+        const char* stored;
+        int issued;
+    };
+    const Case cases[] = {
+        {R"({})", 1},
+        {R"({"gen_seq_id":1})", 1},
+        {R"({"gen_seq_id":7})", 7},
+        {R"({"gen_seq_id":2,"mission_items":{"5":{"id":1},"1":{"id":1}}})", 6},
+        {R"({"mission_items":{"x":{"id":1}}})", 1},
+        {R"({"gen_seq_id":-4,"mission_items":{"-4":{"id":1}}})", -3},
+    };
+    for (const Case& c : cases) {
+        MissionStageSaver missions;
+        missions.parse(parsed(c.stored));
+        const size_t before = missions.getMissions().size();
+        missions.addMission(40, 1800, 12);
+        missions.addMission(41, 1801, 13);
+        EXPECT_EQ(missions.getMissions().size(), before + 2) << c.stored;
+        MissionItemSaver* first = missions.getMissionItem(c.issued);
+        ASSERT_NE(first, nullptr) << c.stored;
+        EXPECT_EQ(first->getMissionId(), 40) << c.stored;
+        EXPECT_EQ(first->getExpireTime(), 1800);
+        EXPECT_EQ(first->getCubeId(), 12);
+    }
+
+    MissionStageSaver missions;
+    missions.addMission(40, 1800, 12);
+    missions.removeMission(1);
+    missions.removeMission(99);
+    EXPECT_EQ(missions.getMissionItem(1), nullptr);
+    missions.addMission(41, 1800, 12);
+    EXPECT_NE(missions.getMissionItem(2), nullptr) << "removal does not rewind the counter";
+}
+
+TEST(SequenceIds, MailsNeverReuseAStoredId) {
+    MailSaver fresh;
+    EXPECT_EQ(fresh.createItem()->getSeqId(), 0);
+    EXPECT_EQ(fresh.createItem()->getSeqId(), 1);
+
+    MailSaver legacy;
+    legacy.parse(parsed(R"({"items":{}})"));
+    EXPECT_EQ(legacy.createItem()->getSeqId(), -1);
+    EXPECT_EQ(legacy.createItem()->getSeqId(), 0);
+
+    MailSaver stale;
+    stale.parse(parsed(R"({"items":{"4":{},"9":{}},"gen_seq_id":2})"));
+    EXPECT_EQ(stale.createItem()->getSeqId(), 10);
+    ASSERT_EQ(stale.getItems().size(), 3u);
+    EXPECT_EQ(stale.getItems().back()->getSeqId(), 10);
+}
+
+TEST(MailSaverOps, OnlyClaimedMailsAreDeleted) {
+    MailSaver mails;
+    for (int i = 0; i < 4; ++i) mails.createItem();
+    mails.getItem(1)->setClaimed(true);
+    mails.getItem(3)->setClaimed(true);
+    mails.deleteItem(2);
+    EXPECT_EQ(mails.getItems().size(), 4u) << "an unclaimed mail stays";
+    mails.deleteItem(3);
+    EXPECT_EQ(mails.getItem(3), nullptr);
+    mails.deleteItemAll(false);
+    ASSERT_EQ(mails.getItems().size(), 2u);
+    EXPECT_EQ(mails.getItems()[0]->getSeqId(), 0);
+    EXPECT_EQ(mails.getItems()[1]->getSeqId(), 2);
+    mails.deleteItemAll(true);
+    EXPECT_TRUE(mails.getItems().empty());
+}
+
+TEST(ShopSaverOps, LookupsCreateOnlyWhereTheyShould) {
+    ShopSaver shop;
+    EXPECT_EQ(shop.addPurchaseTimes(3), 1);
+    EXPECT_EQ(shop.addPurchaseTimes(3), 2);
+    EXPECT_EQ(shop.getPurchaseTimes(4), 0);
+    EXPECT_EQ(shop.getExchangeItem(9), 0);
+    EXPECT_NE(shop.getGiftpack(2), shop.getGiftpackLocal(2));
+    shop.setExchangeItem(5, 4102444800123LL);
+    EXPECT_EQ(dumpText(shop),
+              R"({"shop":{"purchase_times":{"3":2},"giftpack":{"2":{"local_time":0,"num":0,"buy_times":0,)"
+              R"("view":false,"config_id":0}},"giftpack_local":{"2":{"local_time":0,"num":0,"buy_times":0,)"
+              R"("view":false,"config_id":0}},"exchange_items":{"5":4102444800123},"monthcard_days":0,)"
+              R"("monthcard_claim_time":0,"forevercard":false,"forevercard_claim_time":0}})");
+}
+
+}  // namespace
