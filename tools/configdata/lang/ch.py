@@ -1,0 +1,3 @@
+"""Texts in ch."""
+
+CODE = "ch"

@@ -1,0 +1,3 @@
+"""Texts in de."""
+
+CODE = "de"

@@ -1,0 +1,3 @@
+"""Texts in fr."""
+
+CODE = "fr"

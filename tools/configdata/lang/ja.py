@@ -1,0 +1,3 @@
+"""Texts in ja."""
+
+CODE = "ja"

@@ -1,0 +1,3 @@
+"""Texts in ko."""
+
+CODE = "ko"

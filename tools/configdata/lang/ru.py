@@ -1,0 +1,3 @@
+"""Texts in ru."""
+
+CODE = "ru"
