@@ -56,12 +56,35 @@ def render(tables, layout):
     return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
+def placeholders(text):
+    """The "#" marks of a text in order: "#1", "#2", "#3" or a bare "#"."""
+    marks, i = [], text.find("#")
+    while i >= 0:
+        nxt = text[i + 1:i + 2]
+        marks.append("#" + nxt if nxt in ("1", "2", "3") else "#")
+        i = text.find("#", i + 1)
+    return sorted(marks)
+
+
+def check_placeholders(code, tables, reference):
+    """Every text carries the same placeholders as its English original."""
+    for name, rows in tables.items():
+        ref_rows = reference[name]
+        for row, ref in zip(rows, ref_rows):
+            for key, value in row.items():
+                if isinstance(value, str) and placeholders(value) != placeholders(ref[key]):
+                    raise ValueError(f"data_{code}.json {name} {row}: placeholders differ from English")
+
+
 def documents():
     docs = {"data.json": render(gamedata.tables(), schema.DATA_TABLES)}
     fallbacks = {}
+    reference = None
     for code in LANGUAGES:
         lang = importlib.import_module(f"lang.{code}")
         tables, missing = textdata.tables(lang)
+        reference = reference or tables
+        check_placeholders(code, tables, reference)
         fallbacks[code] = missing
         docs[f"data_{code}.json"] = render(tables, schema.TEXT_TABLES)
     return docs, fallbacks

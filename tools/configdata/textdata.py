@@ -13,7 +13,7 @@ ROMAN = ["I", "II", "III", "IV"]
 
 
 class Words:
-    """Looks a name up in the language, falling back to English."""
+    """Looks a name up in the language, falling back to English (keyed misses are counted)."""
 
     def __init__(self, lang):
         self.lang = lang
@@ -23,10 +23,7 @@ class Words:
         mine = getattr(self.lang, attr, None)
         ref = getattr(en, attr)
         if key is None:
-            if mine is None:
-                self.fallbacks += 1
-                return ref
-            return mine
+            return ref if mine is None else mine
         if mine is not None and key in mine:
             return mine[key]
         self.fallbacks += 1

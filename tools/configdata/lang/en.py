@@ -200,8 +200,6 @@ PACK = {0: "Starter Pack", 101: "Daily Supply", 102: "Weekly Arsenal", 103: "Roo
         104: "Veteran Pack", 105: "Battery Crate"}
 VIP_PACK = "VIP {lv} Pack"
 
-POOL = {0: "Material", 1: "B", 2: "A", 3: "S", 4: "SS"}
-
 ACHIEVEMENT = {1: ("Front Line", "Clear # stages on normal difficulty"),
                2: ("Exterminator", "Kill # zombies"),
                3: ("Big Spender", "Spend # coins"),
