@@ -1,0 +1,15 @@
+#pragma once
+// The root of a running tree: a node sized to the Director's visible size, placed by its
+// bottom-left corner (the anchor point, at the centre, is only the pivot).
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Scene : public Node {
+ public:
+  static Scene* create();
+  bool init() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// A JSON value with shared, copy-on-write data: copying is O(1), a mutation detaches first.
+// Object members keep their order and duplicates; a number keeps its value and its text as written.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class JsonKind : std::uint8_t { Null, String, Number, Bool, Array, Object };
+
+class JsonNode {
+public:
+    // A null node.
+    JsonNode() noexcept = default;
+    JsonNode(const JsonNode& other) noexcept;
+    JsonNode(JsonNode&& other) noexcept;
+    JsonNode& operator=(const JsonNode& other) noexcept;
+    JsonNode& operator=(JsonNode&& other) noexcept;
+    ~JsonNode();
+
+    static JsonNode object();
+    static JsonNode array();
+    static JsonNode string(std::string_view value);
+    // Text: the shortest text that reads back to the same double; integral values in plain decimal.
+    // A value that is not finite has no JSON text and is written as null.
+    static JsonNode number(double value);
+    // Text: the exact decimal text of the value.
+    static JsonNode integer(std::int64_t value);
+    // The text is kept as given; the value is that text read as a double (parseDoublePrefix).
+    static JsonNode numberText(std::string_view text);
+    static JsonNode boolean(bool value);
+
+    JsonKind kind() const noexcept;
+    bool isNull() const noexcept { return kind() == JsonKind::Null; }
+    bool isString() const noexcept { return kind() == JsonKind::String; }
+    bool isNumber() const noexcept { return kind() == JsonKind::Number; }
+    bool isBool() const noexcept { return kind() == JsonKind::Bool; }
+    bool isArray() const noexcept { return kind() == JsonKind::Array; }
+    bool isObject() const noexcept { return kind() == JsonKind::Object; }
+
+    // String: its value (escapes resolved). Number: its text as written. Other kinds: empty.
+    const std::string& text() const noexcept;
+    // Number: its value; other kinds: 0.
+    double number() const noexcept;
+    // Bool: its value; other kinds: false.
+    bool boolean() const noexcept;
+
+    // Array elements or object members; 0 for the other kinds.
+    std::size_t size() const noexcept;
+    bool empty() const noexcept { return size() == 0; }
+    // The i-th element or member value; a shared null node when out of range.
+    const JsonNode& at(std::size_t i) const noexcept;
+    // The i-th member name. Empty for out of range and for arrays, except an array made from an
+    // object's members by toArray(), whose elements keep their names.
+    const std::string& nameAt(std::size_t i) const noexcept;
+    // The first member with exactly this name; nullptr when missing or not an object.
+    const JsonNode* find(std::string_view name) const noexcept;
+
+    // Building. Each call detaches shared data first. The returned reference is the stored child;
+    // it stays valid until the next change of this node.
+    // Array only (a null node becomes an empty array first); ignored on other kinds.
+    JsonNode& append(JsonNode value);
+    // Object only (a null node becomes an empty object first); appends, duplicates kept.
+    JsonNode& add(std::string_view name, JsonNode value);
+    // Replaces the value of the first member of that name, or appends one.
+    JsonNode& set(std::string_view name, JsonNode value);
+    // Removes the first member of that name; false when there is none.
+    bool remove(std::string_view name);
+    // Removes every child (arrays and objects keep their kind); scalars become null.
+    void clear();
+    // The i-th child, detached for change; a scratch null node when out of range.
+    JsonNode& mutableAt(std::size_t i);
+    // Reserves room for n children of an array or object.
+    void reserve(std::size_t n);
+
+    // Object: itself. Array: an object holding the elements in order (names as stored, else empty).
+    // Other kinds: an empty object.
+    JsonNode toObject() const;
+    // Array: itself. Object: an array of the member values in order, keeping their names.
+    // Other kinds: an empty array.
+    JsonNode toArray() const;
+
+    // Deep equality: kinds, member names and order, texts; numbers compare by value.
+    bool operator==(const JsonNode& other) const noexcept;
+    bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
+
+    // True when both nodes share the same data (a copy that has not been changed since).
+    bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
+
+    struct Data;  // defined in JsonNodeData.h, used by the reader and the writer
+
+private:
+    explicit JsonNode(Data* adopted) noexcept : data_(adopted) {}
+    void detach();
+    friend struct JsonNodeAccess;
+
+    Data* data_ = nullptr;  // null node: no data
+};
+
+}  // namespace engine

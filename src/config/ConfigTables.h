@@ -1,0 +1,156 @@
+#pragma once
+// Every table that the registry knows by name, in name order. QV_CONFIG_TABLES(X) calls X(TableClass)
+// once per table; each table class carries its name in TABLE_NAME.
+
+#include "config/AccessoryConfig.h"
+#include "config/AccessoryParamConfig.h"
+#include "config/AccessoryResetConfig.h"
+#include "config/AccessoryStarupConfig.h"
+#include "config/AccessoryUpgradeConfig.h"
+#include "config/AchievementConfig.h"
+#include "config/BatteryPriceConfig.h"
+#include "config/BattleInfoConfig.h"
+#include "config/BattleSeasonRewardConfig.h"
+#include "config/CombatBossrushConfig.h"
+#include "config/CombatInfoConfig.h"
+#include "config/CombatSurviveConfig.h"
+#include "config/CubeConfig.h"
+#include "config/CubeUpgradeConfig.h"
+#include "config/EventWeeklyMissionConfig.h"
+#include "config/GiftAccessoryConfig.h"
+#include "config/GiftAccessoryV2Config.h"
+#include "config/GiftResearchConfig.h"
+#include "config/ItemConfig.h"
+#include "config/ItemAutoSupplyConfig.h"
+#include "config/ItemCustomConfig.h"
+#include "config/MineInfoConfig.h"
+#include "config/MineLevelConfig.h"
+#include "config/MissionCubeSetConfig.h"
+#include "config/MissionCustomConfig.h"
+#include "config/MissionInfoConfig.h"
+#include "config/PlayerRankConfig.h"
+#include "config/PoolBaseConfig.h"
+#include "config/PoolInfoConfig.h"
+#include "config/RewardCupConfig.h"
+#include "config/RewardCustomConfig.h"
+#include "config/RewardSpinConfig.h"
+#include "config/SeasonCupInfoConfig.h"
+#include "config/SeasonInfoConfig.h"
+#include "config/ShopExchangeConfig.h"
+#include "config/ShopGiftpackConfig.h"
+#include "config/ShopItemConfig.h"
+#include "config/ShopPurchaseConfig.h"
+#include "config/SignRewardConfig.h"
+#include "config/SignVipConfig.h"
+#include "config/SkillConfig.h"
+#include "config/SkillStarupConfig.h"
+#include "config/SkillUpgradeConfig.h"
+#include "config/SkinConfig.h"
+#include "config/StageInfoConfig.h"
+#include "config/TAccessoryConfig.h"
+#include "config/TAchievementConfig.h"
+#include "config/TCombatConfig.h"
+#include "config/TCubeConfig.h"
+#include "config/TCupConfig.h"
+#include "config/TEventConfig.h"
+#include "config/TEventWeeklyMissionConfig.h"
+#include "config/TItemConfig.h"
+#include "config/TMailConfig.h"
+#include "config/TMissionConfig.h"
+#include "config/TNpcConfig.h"
+#include "config/TPlayerRankConfig.h"
+#include "config/TPoolConfig.h"
+#include "config/TShopGiftpackConfig.h"
+#include "config/TSkillActiveConfig.h"
+#include "config/TSkinConfig.h"
+#include "config/TTextConfig.h"
+#include "config/TTutorialConfig.h"
+#include "config/TVipConfig.h"
+#include "config/TWeaponConfig.h"
+#include "config/VersionConfig.h"
+#include "config/VipRankConfig.h"
+#include "config/WeaponConfig.h"
+#include "config/WeaponEvolveConfig.h"
+#include "config/WeaponEvolvePlusConfig.h"
+#include "config/WeaponStarupConfig.h"
+#include "config/WeaponUpgradeConfig.h"
+#include "config/ZombieConfig.h"
+#include "config/ZombieFormationConfig.h"
+#include "config/ZombieModelConfig.h"
+
+#define QV_CONFIG_TABLES(X) \
+    X(AccessoryConfig) \
+    X(AccessoryParamConfig) \
+    X(AccessoryResetConfig) \
+    X(AccessoryStarupConfig) \
+    X(AccessoryUpgradeConfig) \
+    X(AchievementConfig) \
+    X(BatteryPriceConfig) \
+    X(BattleInfoConfig) \
+    X(BattleSeasonRewardConfig) \
+    X(CombatBossrushConfig) \
+    X(CombatInfoConfig) \
+    X(CombatSurviveConfig) \
+    X(CubeConfig) \
+    X(CubeUpgradeConfig) \
+    X(EventWeeklyMissionConfig) \
+    X(GiftAccessoryConfig) \
+    X(GiftAccessoryV2Config) \
+    X(GiftResearchConfig) \
+    X(ItemConfig) \
+    X(ItemAutoSupplyConfig) \
+    X(ItemCustomConfig) \
+    X(MineInfoConfig) \
+    X(MineLevelConfig) \
+    X(MissionCubeSetConfig) \
+    X(MissionCustomConfig) \
+    X(MissionInfoConfig) \
+    X(PlayerRankConfig) \
+    X(PoolBaseConfig) \
+    X(PoolInfoConfig) \
+    X(RewardCupConfig) \
+    X(RewardCustomConfig) \
+    X(RewardSpinConfig) \
+    X(SeasonCupInfoConfig) \
+    X(SeasonInfoConfig) \
+    X(ShopExchangeConfig) \
+    X(ShopGiftpackConfig) \
+    X(ShopItemConfig) \
+    X(ShopPurchaseConfig) \
+    X(SignRewardConfig) \
+    X(SignVipConfig) \
+    X(SkillConfig) \
+    X(SkillStarupConfig) \
+    X(SkillUpgradeConfig) \
+    X(SkinConfig) \
+    X(StageInfoConfig) \
+    X(TAccessoryConfig) \
+    X(TAchievementConfig) \
+    X(TCombatConfig) \
+    X(TCubeConfig) \
+    X(TCupConfig) \
+    X(TEventConfig) \
+    X(TEventWeeklyMissionConfig) \
+    X(TItemConfig) \
+    X(TMailConfig) \
+    X(TMissionConfig) \
+    X(TNpcConfig) \
+    X(TPlayerRankConfig) \
+    X(TPoolConfig) \
+    X(TShopGiftpackConfig) \
+    X(TSkillActiveConfig) \
+    X(TSkinConfig) \
+    X(TTextConfig) \
+    X(TTutorialConfig) \
+    X(TVipConfig) \
+    X(TWeaponConfig) \
+    X(VersionConfig) \
+    X(VipRankConfig) \
+    X(WeaponConfig) \
+    X(WeaponEvolveConfig) \
+    X(WeaponEvolvePlusConfig) \
+    X(WeaponStarupConfig) \
+    X(WeaponUpgradeConfig) \
+    X(ZombieConfig) \
+    X(ZombieFormationConfig) \
+    X(ZombieModelConfig)

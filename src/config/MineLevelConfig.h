@@ -1,0 +1,10 @@
+#pragma once
+// The table "mine_level".
+
+#include "config/Config.h"
+#include "config/items/MineLevelConfigItem.h"
+
+class MineLevelConfig final : public ConfigTable<MineLevelConfig, MineLevelConfigItem> {
+public:
+    static constexpr const char* TABLE_NAME = "mine_level";
+};

@@ -1,0 +1,212 @@
+#include "engine/json/JsonNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+
+namespace {
+
+using engine::JsonKind;
+using engine::JsonNode;
+
+JsonNode parse(std::string_view text) {
+    auto result = engine::parseJson(text);
+    EXPECT_TRUE(result.ok) << text << ": " << result.error;
+    return result.root;
+}
+
+TEST(JsonNode, KindsAndScalarAccessors) {
+    struct Case {
+        JsonNode node;
+        JsonKind kind;
+        const char* text;
+        double number;
+        bool boolean;
+    };
+    const Case cases[] = {
+        {JsonNode(), JsonKind::Null, "", 0, false},
+        {JsonNode::string("a\"b"), JsonKind::String, "a\"b", 0, false},
+        {JsonNode::number(2.5), JsonKind::Number, "2.5", 2.5, false},
+        {JsonNode::integer(-7), JsonKind::Number, "-7", -7, false},
+        {JsonNode::boolean(true), JsonKind::Bool, "", 0, true},
+        {JsonNode::boolean(false), JsonKind::Bool, "", 0, false},
+        {JsonNode::array(), JsonKind::Array, "", 0, false},
+        {JsonNode::object(), JsonKind::Object, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(c.node.kind(), c.kind);
+        EXPECT_EQ(c.node.text(), c.text);
+        EXPECT_EQ(c.node.number(), c.number);
+        EXPECT_EQ(c.node.boolean(), c.boolean);
+        EXPECT_EQ(c.node.size(), 0u);
+        EXPECT_TRUE(c.node.at(0).isNull());
+        EXPECT_EQ(c.node.find("x"), nullptr);
+    }
+}
+
+TEST(JsonNode, NumberTextsAreKept) {
+    struct Case {
+        JsonNode node;
+        const char* text;
+        double value;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {parse("12.50"), "12.50", 12.5},
+        {parse("9007199254740993"), "9007199254740993", 9007199254740992.0},
+        {parse("-0"), "-0", -0.0},
+        {parse("1E+2"), "1E+2", 100},
+        {parse("1e-400"), "1e-400", 0},
+        {JsonNode::numberText("1e400"), "1e400", inf},
+        {JsonNode::numberText("-1e99999"), "-1e99999", -inf},
+        {JsonNode::numberText("0e400"), "0e400", 0},
+        {JsonNode::integer(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808", -9223372036854775808.0},
+        {JsonNode::number(1e21), "1000000000000000000000", 1e21},
+        {JsonNode::number(-0.0), "-0", -0.0},
+        {JsonNode::number(0.1), "0.1", 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(c.node.isNumber());
+        EXPECT_EQ(c.node.text(), c.text);
+        EXPECT_EQ(c.node.number(), c.value);
+        EXPECT_EQ(std::signbit(c.node.number()), std::signbit(c.value));
+    }
+}
+
+TEST(JsonNode, MembersKeepOrderAndDuplicates) {
+    JsonNode root = parse(R"({"b":1,"a":2,"b":3,"":4})");
+    ASSERT_EQ(root.size(), 4u);
+    const char* names[] = {"b", "a", "b", ""};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(root.nameAt(i), names[i]);
+    ASSERT_NE(root.find("b"), nullptr);
+    EXPECT_EQ(root.find("b")->text(), "1");
+    EXPECT_EQ(root.find("")->text(), "4");
+    EXPECT_EQ(root.find("B"), nullptr);
+    EXPECT_EQ(root.find("b "), nullptr);
+    EXPECT_EQ(root.nameAt(4), "");
+    EXPECT_TRUE(root.at(4).isNull());
+    // An array has no named members.
+    JsonNode list = parse(R"([{"a":1}])");
+    EXPECT_EQ(list.find("a"), nullptr);
+    EXPECT_EQ(list.nameAt(0), "");
+}
+
+TEST(JsonNode, EmbeddedNulInNamesIsExact) {
+    JsonNode root = parse(R"({"a\u0000b":1,"a":2})");
+    EXPECT_EQ(root.find("a")->text(), "2");
+    EXPECT_EQ(root.find(std::string_view("a\0b", 3))->text(), "1");
+}
+
+TEST(JsonNode, CopiesShareUntilChanged) {
+    JsonNode original = parse(R"({"list":[1,2],"name":"x"})");
+    JsonNode copy = original;
+    EXPECT_TRUE(copy.sharesDataWith(original));
+
+    copy.add("extra", JsonNode::boolean(true));
+    copy.mutableAt(0).append(JsonNode::integer(3));
+    copy.set("name", JsonNode::string("y"));
+
+    EXPECT_FALSE(copy.sharesDataWith(original));
+    EXPECT_EQ(engine::writeJson(original), R"({"list":[1,2],"name":"x"})");
+    EXPECT_EQ(engine::writeJson(copy), R"({"list":[1,2,3],"name":"y","extra":true})");
+
+    // A child taken out of the tree is a copy too.
+    JsonNode list = original.at(0);
+    list.append(JsonNode());
+    EXPECT_EQ(original.at(0).size(), 2u);
+    EXPECT_EQ(list.size(), 3u);
+}
+
+TEST(JsonNode, Building) {
+    JsonNode root;  // null becomes an object on add
+    JsonNode& row = root.add("row", JsonNode::object());
+    row.add("id", JsonNode::integer(5));
+    root.add("row", JsonNode::string("dup"));
+    EXPECT_EQ(engine::writeJson(root), R"({"row":{"id":5},"row":"dup"})");
+
+    root.set("row", JsonNode::integer(1));  // the first of the name
+    EXPECT_EQ(engine::writeJson(root), R"({"row":1,"row":"dup"})");
+    root.set("new", JsonNode());
+    EXPECT_TRUE(root.remove("row"));
+    EXPECT_EQ(engine::writeJson(root), R"({"row":"dup","new":null})");
+    EXPECT_FALSE(root.remove("missing"));
+
+    JsonNode list;
+    list.append(JsonNode::integer(1));
+    list.append(JsonNode::array()).append(JsonNode::string("in"));
+    EXPECT_EQ(engine::writeJson(list), R"([1,["in"]])");
+
+    // Building calls of the wrong kind change nothing.
+    JsonNode text = JsonNode::string("t");
+    text.append(JsonNode::integer(1));
+    text.add("a", JsonNode::integer(1));
+    list.add("a", JsonNode::integer(1));
+    EXPECT_EQ(engine::writeJson(text), R"("t")");
+    EXPECT_EQ(engine::writeJson(list), R"([1,["in"]])");
+    EXPECT_TRUE(list.mutableAt(9).isNull());
+
+    list.clear();
+    EXPECT_TRUE(list.isArray());
+    EXPECT_EQ(list.size(), 0u);
+    text.clear();
+    EXPECT_TRUE(text.isNull());
+}
+
+TEST(JsonNode, ClearOfSharedDataLeavesTheCopy) {
+    JsonNode original = parse("[1,2,3]");
+    JsonNode copy = original;
+    copy.clear();
+    EXPECT_EQ(copy.size(), 0u);
+    EXPECT_EQ(original.size(), 3u);
+}
+
+TEST(JsonNode, Conversions) {
+    JsonNode object = parse(R"({"a":1,"b":[2]})");
+    JsonNode asArray = object.toArray();
+    ASSERT_TRUE(asArray.isArray());
+    ASSERT_EQ(asArray.size(), 2u);
+    EXPECT_EQ(asArray.nameAt(1), "b");
+    EXPECT_EQ(engine::writeJson(asArray), "[1,[2]]");
+
+    JsonNode list = parse("[true,null]");
+    JsonNode asObject = list.toObject();
+    ASSERT_TRUE(asObject.isObject());
+    EXPECT_EQ(asObject.size(), 2u);
+    EXPECT_EQ(asObject.nameAt(0), "");
+    EXPECT_TRUE(asObject.at(0).boolean());
+    EXPECT_EQ(asArray.toObject(), object);
+
+    EXPECT_TRUE(JsonNode::integer(1).toObject().isObject());
+    EXPECT_TRUE(JsonNode().toArray().isArray());
+    EXPECT_TRUE(object.toObject().sharesDataWith(object));
+}
+
+TEST(JsonNode, DeepEquality) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {R"({"a":1,"b":[1,2]})", R"({"a":1.0,"b":[1,2e0]})", true},
+        {R"({"a":1,"b":2})", R"({"b":2,"a":1})", false},
+        {R"({"a":1})", R"({"a":1,"a":1})", false},
+        {R"([1,2])", R"([2,1])", false},
+        {R"(["1"])", R"([1])", false},
+        {R"([null])", R"([false])", false},
+        {R"([0])", R"([-0])", true},
+        {R"({})", R"([])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(parse(c.a) == parse(c.b), c.equal);
+    }
+}
+
+}  // namespace

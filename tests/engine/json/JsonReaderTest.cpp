@@ -1,0 +1,197 @@
+#include "engine/json/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json/JsonWriter.h"
+
+namespace {
+
+using engine::JsonLimits;
+using engine::JsonSyntax;
+using engine::parseJson;
+
+std::string nested(unsigned depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(JsonReader, AcceptsAndRejectsPerSyntax) {
+    struct Case {
+        std::string text;
+        bool strictOk;
+        bool relaxedOk;
+    };
+    const Case cases[] = {
+        {R"({"a":[1,2,{"b":null}],"c":"x"})", true, true},
+        {" \t\r\n{ \"a\" : 1 }\n", true, true},
+        {"42", true, true},
+        {R"("text")", true, true},
+        {"{\"a\":1} // note", false, true},
+        {"/* head */ [1, /* mid */ 2]", false, true},
+        {"[1,\n// line\n2]", false, true},
+        {"[1 /* open comment", false, false},
+        {"", false, false},
+        {"   ", false, false},
+        {"{} x", false, false},
+        {"{}{}", false, false},
+        {"[1,]", false, false},
+        {"{\"a\":1,}", false, false},
+        {"{'a':1}", false, false},
+        {"[01]", false, false},
+        {"[1.]", false, false},
+        {"[.5]", false, false},
+        {"[+1]", false, false},
+        {"[NaN]", false, false},
+        {"[Infinity]", false, false},
+        {"[1e400]", false, false},
+        {"[\"a\tb\"]", false, false},
+        {std::string("[1]\0", 4), false, false},
+        {std::string("[1,\0 2]", 7), false, false},
+        {"[\"\xC3\xA9\"]", true, true},                 // é
+        {"[\"\xF0\x9F\x98\x80\"]", true, true},         // an emoji
+        {"[\"\xC3\"]", false, true},                     // truncated sequence
+        {"[\"\xC0\x80\"]", false, true},                 // overlong NUL
+        {"[\"\xED\xA0\x80\"]", false, true},             // surrogate as raw bytes
+        {"[\"\xFF\"]", false, true},
+        {"{\"\xFF\":1}", false, true},                   // in a name
+        {R"(["\ud83d\ude00"])", true, true},            // a surrogate pair
+        {R"(["\ud83d"])", false, false},                // lone high
+        {R"(["\ud83dx"])", false, false},
+        {R"(["\ude00"])", false, true},                 // lone low
+        {R"({"\udc00":1})", false, true},
+        {R"(["\u00e9\/\b"])", true, true},
+        {R"(["\x"])", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text: " + c.text);
+        auto strict = parseJson(c.text, JsonSyntax::Strict);
+        auto relaxed = parseJson(c.text, JsonSyntax::Relaxed);
+        EXPECT_EQ(strict.ok, c.strictOk) << strict.error;
+        EXPECT_EQ(relaxed.ok, c.relaxedOk) << relaxed.error;
+        EXPECT_EQ(strict.error.empty(), strict.ok);
+        if (!strict.ok) {
+            EXPECT_TRUE(strict.root.isNull());
+        }
+    }
+}
+
+TEST(JsonReader, ErrorOffsets) {
+    struct Case {
+        std::string text;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"{\"a\":1} x", 8},
+        {"[1,2,]", 5},
+        {"[1,\"\\ude00\"]", 11},
+        {std::string("[1]\0", 4), 3},
+        {"[\"ok\", \"\xFF\"]", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text: " + c.text);
+        auto r = parseJson(c.text);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorOffset, c.offset) << r.error;
+    }
+}
+
+TEST(JsonReader, DepthLimit) {
+    JsonLimits limits;
+    limits.maxDepth = 8;
+    EXPECT_TRUE(parseJson(nested(8), JsonSyntax::Strict, limits).ok);
+    auto tooDeep = parseJson(nested(9), JsonSyntax::Strict, limits);
+    EXPECT_FALSE(tooDeep.ok);
+    EXPECT_NE(tooDeep.error.find("deep"), std::string::npos);
+    EXPECT_EQ(tooDeep.errorOffset, 9u);
+    EXPECT_TRUE(parseJson("{\"a\":{\"b\":[[[[[[1]]]]]]}}", JsonSyntax::Strict, limits).ok);
+
+    // The default limit holds against hostile nesting without exhausting the stack.
+    EXPECT_TRUE(parseJson(nested(256)).ok);
+    EXPECT_FALSE(parseJson(nested(257)).ok);
+    EXPECT_FALSE(parseJson(std::string(1000000, '[')).ok);
+    EXPECT_FALSE(parseJson(std::string(1000000, '['), JsonSyntax::Relaxed).ok);
+    EXPECT_FALSE(engine::isCompactJson(std::string(1000000, '[')));
+    EXPECT_FALSE(engine::findTopLevelMemberText("{\"a\":" + std::string(1000000, '['), "a"));
+}
+
+TEST(JsonReader, SizeLimitBoundary) {
+    JsonLimits small;
+    small.maxBytes = 10;
+    EXPECT_TRUE(parseJson("[1,2,3,45]", JsonSyntax::Strict, small).ok);
+    auto over = parseJson("[1,2,3,456]", JsonSyntax::Strict, small);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.errorOffset, 10u);
+
+    // The default limit: 32 MiB exactly is parsed, one byte more is not.
+    std::string text = "[" + std::string((32u << 20) - 2, ' ') + "]";
+    ASSERT_EQ(text.size(), 33554432u);
+    EXPECT_TRUE(parseJson(text).ok);
+    text.push_back(' ');
+    EXPECT_FALSE(parseJson(text).ok);
+}
+
+TEST(JsonReader, StringsResolveEscapes) {
+    auto r = parseJson(R"(["a\"b\\c\/d\b\f\n\r\t\u0001\u00e9\ud83d\ude00\u0000z"])");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.root.at(0).text(), std::string("a\"b\\c/d\b\f\n\r\t\x01\xC3\xA9\xF0\x9F\x98\x80\0z", 21));
+}
+
+TEST(JsonReader, CompactCheck) {
+    struct Case {
+        std::string text;
+        bool compact;
+    };
+    const Case cases[] = {
+        {R"({"data":{"a":[1,2]},"check":"ab"})", true},
+        {R"({"s":"white space \" inside, \\"})", true},
+        {"[]", true},
+        {"0", true},
+        {R"({"a": 1})", false},
+        {"{\"a\":1}\n", false},
+        {" {}", false},
+        {"[1,\t2]", false},
+        {"{\"a\":1} // c", false},
+        {"{\"a\":1", false},
+        {"", false},
+        {"[\"\xFF\"]", false},
+        {std::string("{}\0", 3), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text: " + c.text);
+        EXPECT_EQ(engine::isCompactJson(c.text), c.compact);
+    }
+}
+
+TEST(JsonReader, TopLevelMemberText) {
+    struct Case {
+        std::string text;
+        std::string name;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {R"({"data":{"a":1,"b":[2,3]},"check":"x"})", "data", R"({"a":1,"b":[2,3]})"},
+        {R"({"data":{"a":1},"check":"x"})", "check", R"("x")"},
+        {R"({"x":{"data":1},"data":2})", "data", "2"},
+        {R"({"s":"}\"data\":","data":[{"k":"]"}]})", "data", R"([{"k":"]"}])"},
+        {R"({"data":1,"data":2})", "data", "1"},
+        {R"({"data":12.50e1})", "data", "12.50e1"},
+        {R"({"data":null})", "data", "null"},
+        {R"({"d\u0061ta":true})", "data", "true"},
+        {"{ \"data\" :\n {\"a\" : 1} , \"z\":0}", "data", "{\"a\" : 1}"},
+        {R"({"a":1})", "data", std::nullopt},
+        {R"({"data":1)", "data", std::nullopt},
+        {R"({"data":1} x)", "data", std::nullopt},
+        {R"([{"data":1}])", "data", std::nullopt},
+        {R"("data")", "data", std::nullopt},
+        {R"({"Data":1})", "data", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text: " + c.text);
+        auto found = engine::findTopLevelMemberText(c.text, c.name);
+        ASSERT_EQ(found.has_value(), c.found.has_value());
+        if (found) {
+            EXPECT_EQ(std::string(*found), *c.found);
+        }
+    }
+}
+
+}  // namespace
