@@ -121,6 +121,17 @@ const ListColumn kLists[] = {
     {"zombie_formation", "formation_time", 1, 0, false, nullptr},
 };
 
+// Tables whose readers count or index their rows: row i must carry the id first + i.
+struct Sequence {
+    const char* table;
+    int first;
+};
+
+const Sequence kSequences[] = {
+    {"battery_price", 1}, {"combat_bossrush", 1}, {"cube_upgrade", 0},  {"mine_level", 1},
+    {"skill_starup", 0},  {"stage_info", 1},      {"vip_rank", 0},      {"weapon_starup", 0},
+};
+
 // Text ids that the game's own code asks for, beside those that follow from the data tables.
 const int kVipLines[] = {1, 2, 3, 4};
 const int kNpcs[] = {1, 2};
@@ -144,6 +155,8 @@ public:
         checkGoods();
         checkWeeklySteps();
         checkBranchMissionCubes();
+        checkSequences();
+        checkWeapons();
         if (withTexts) checkTexts();
     }
 
@@ -302,6 +315,44 @@ private:
                 fail(where("mission_info", i) + ": branch mission type " + std::to_string(type) +
                      " has no \"mission_cube_set\" rows");
         }
+    }
+
+    void checkSequences() {
+        for (const Sequence& rule : kSequences) {
+            const ConfigTableView* view = table(rule.table);
+            for (std::size_t i = 0; i < view->rows.size(); ++i) {
+                const int expected = rule.first + static_cast<int>(i);
+                if (intOf(view->rows.at(i), view->idKey) != expected) {
+                    fail(where(rule.table, i) + ": expected id " + std::to_string(expected) +
+                         " here (the rows must run " + std::to_string(rule.first) + ", " +
+                         std::to_string(rule.first + 1) + ", ... without gaps)");
+                    break;
+                }
+            }
+        }
+    }
+
+    // A new weapon starts at form weapon id x 100 with skill weapon id x 10 and its default skin;
+    // its stars are priced up to the highest star of any form.
+    void checkWeapons() {
+        const ConfigTableView* weapons = table("weapon");
+        const std::set<int> forms = weapons->ids();
+        const std::set<int> skills = table("skill")->ids();
+        std::set<int> defaultSkins;
+        const ConfigTableView* skins = table("skin");
+        for (std::size_t i = 0; i < skins->rows.size(); ++i)
+            if (intOf(skins->rows.at(i), "box_id") == 0) defaultSkins.insert(intOf(skins->rows.at(i), "weapon_type"));
+        for (int kind : targetIds("weapon kind")) {
+            const std::string weapon = "weapon " + std::to_string(kind);
+            if (!forms.count(kind * 100)) fail(weapon + ": no \"weapon\" row for its first form " + std::to_string(kind * 100));
+            if (!skills.count(kind * 10)) fail(weapon + ": no \"skill\" row for its first skill " + std::to_string(kind * 10));
+            if (!defaultSkins.count(kind)) fail(weapon + ": no default skin (a \"skin\" row with \"box_id\" 0)");
+        }
+        const int stars = static_cast<int>(table("weapon_starup")->rows.size());
+        for (std::size_t i = 0; i < weapons->rows.size(); ++i)
+            if (intOf(weapons->rows.at(i), "max_star") >= stars)
+                fail(where("weapon", i) + ": \"max_star\" " + std::to_string(intOf(weapons->rows.at(i), "max_star")) +
+                     " has no \"weapon_starup\" row");
     }
 
     void requireText(std::string_view textTable, int id, const std::string& why) {

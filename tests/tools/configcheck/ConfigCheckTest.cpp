@@ -104,13 +104,20 @@ TEST_F(ConfigCheckTest, EachFaultIsReportedWithItsRow) {
          "reward_custom row 1 (reward_id 11): \"item2\" names 777, which is no material"},
         {R"({"item": [{"item_id": 1001, "compose_item": 1500, "compose_cost": -5}]})",
          "\"compose_item\" names 1500, which is no material"},
-        {R"({"skin": [{"print": 4100, "weapon_type": 12}]})", "\"weapon_type\" names 12, which is no weapon"},
+        {R"({"skin": [{"print": 4100, "weapon_type": 11}, {"print": 4200, "weapon_type": 12}]})",
+         "skin row 2 (print 4200): \"weapon_type\" names 12, which is no weapon"},
         {R"({"event_weekly_mission": [{"week": 1, "mission_type": 1, "num": "1|2|3", "reward": "11|11"}]})",
          "\"num\" has 3 steps but \"reward\" has 2"},
         {R"({"event_weekly_mission": [{"week": 1, "mission_type": 1, "num": "1", "reward": "11"},
                                       {"week": 1, "mission_type": 1, "num": "1", "reward": "11"}]})",
          "week 1 lists mission type 1 twice"},
         {R"({"mission_cube_set": []})", "branch mission type 1 has no \"mission_cube_set\" rows"},
+        {R"({"weapon_starup": [{"star_num": 0}, {"star_num": 2}]})",
+         "weapon_starup row 2 (star_num 2): expected id 1 here"},
+        {R"({"skill": [{"skill_id": 111}]})", "weapon 11: no \"skill\" row for its first skill 110"},
+        {R"({"skin": [{"print": 4100, "weapon_type": 11, "box_id": 1}]})", "weapon 11: no default skin"},
+        {R"({"weapon": [{"weapon_id": 1100, "cube": 3001}, {"weapon_id": 1101, "cube": 3001, "max_star": 2}]})",
+         "weapon row 2 (weapon_id 1101): \"max_star\" 2 has no \"weapon_starup\" row"},
     };
     for (const Case& c : cases) {
         SetUp();
