@@ -7,4 +7,7 @@
 class VipRankConfig final : public ConfigTable<VipRankConfig, VipRankConfigItem> {
 public:
     static constexpr const char* TABLE_NAME = "vip_rank";
+
+    // The last level of the unbroken run 0, 1, 2, ... that has rows; -1 when level 0 has none.
+    int getMaxLevel() const;
 };

@@ -23,6 +23,7 @@
 #include "config/TVipConfig.h"
 #include "config/TWeaponConfig.h"
 #include "engine/base/Log.h"
+#include "base/MStringUtils.h"
 #include "engine/io/UserSettings.h"
 
 namespace {
@@ -173,10 +174,10 @@ QV_TEXT_LOOKUPS(QV_DEFINE_TEXT_LOOKUP)
 
 std::string StringManager::getSkillDesc(int id, int value) const {
     const std::string text = textOf<TSkillActiveConfig>(id, &TSkillActiveConfigItem::getDes);
-    return replace(text, std::to_string(value), "#", 1);
+    return replace(text, MStringUtils::toString(value), "#", 1);
 }
 
 std::string StringManager::getAchievementDes(int id, int value) const {
     const std::string text = textOf<TAchievementConfig>(id, &TAchievementConfigItem::getDes);
-    return replace(text, std::to_string(value), "#", 1);
+    return replace(text, MStringUtils::toString(value), "#", 1);
 }

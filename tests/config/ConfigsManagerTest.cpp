@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "config/ConfigTables.h"
@@ -25,13 +24,6 @@ std::string readFixture(const std::string& name) {
 class ConfigsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The first init of the process fixes the cache paths: give it a fresh writable directory.
-        static const std::string writable = [] {
-            char pattern[] = "/tmp/qv_config_test_XXXXXX";
-            const char* dir = mkdtemp(pattern);
-            return std::string(dir != nullptr ? dir : "/tmp");
-        }();
-        engine::FileUtils::getInstance().setWritablePath(writable);
         store = ConfigsManager::getInstance();
         store->init();
         clearAll();
@@ -62,6 +54,7 @@ TEST_F(ConfigsManagerTest, InitRegistersEveryTableOnceUnderItsName) {
     EXPECT_EQ(store->getTable("Weapon"), nullptr);
     EXPECT_EQ(tables.begin()->first, "accessory");
     EXPECT_EQ(tables.rbegin()->first, "zombie_model");
+    // The first init of the process fixed the paths in the test's temporary writable directory.
     EXPECT_EQ(store->getSavePath(), engine::FileUtils::getInstance().getWritablePath() + "config_local");
     EXPECT_EQ(store->getTmpPath(), engine::FileUtils::getInstance().getWritablePath() + "config_local_tmp");
 }
