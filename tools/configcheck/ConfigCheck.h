@@ -25,4 +25,6 @@ ConfigCheckReport checkConfigStore(const ConfigStoreView& store, bool withTexts)
 
 // Whether the text is a list of decimal integers separated by "|" (each piece an optional "-"
 // and digits, within 32 bits); the integers are appended to `out`. The empty text is no list.
+// Stricter than the game's reader (splitConfigList), which accepts any text and reads what is no
+// number as 0: this flags exactly what that reader would silently turn into 0.
 bool parseIntList(const std::string& text, std::vector<int>& out);
