@@ -7,10 +7,10 @@ keys, in this order.
 """
 
 
-def _keys(spec):
+def _keys(layout):
     """'a:i b:s c:f' -> [('a', 'i'), ('b', 's'), ('c', 'f')]."""
     out = []
-    for part in spec.split():
+    for part in layout.split():
         key, kind = part.split(":")
         out.append((key, kind))
     return out
