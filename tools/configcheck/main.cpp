@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ConfigCheck.h"
 #include "ConfigTableView.h"
+#include "DocumentLayoutCheck.h"
 #include "config/ConfigDocumentFile.h"
 #include "config/ConfigsManager.h"
 #include "engine/io/FileUtils.h"
+#include "engine/json/JsonReader.h"
 
 namespace {
 
@@ -34,16 +37,23 @@ int main(int argc, char** argv) {
     ConfigsManager::getInstance()->init();
 
     bool loaded = true;
+    std::vector<std::string> layoutProblems;
+    const DocumentKind kinds[] = {DocumentKind::Data, DocumentKind::Language};
     for (int i = 1; i <= 2; ++i) {
         const std::string path = absolute(argv[i]);
         if (!loadConfigDocumentFile(path)) {
             std::printf("FAIL %s: not loaded (missing, unreadable, too large or no JSON document)\n", path.c_str());
             loaded = false;
+            continue;
         }
+        const auto text = engine::FileUtils::getInstance().getContents(path, ConfigsManager::MAX_DOCUMENT_BYTES);
+        const engine::JsonParseResult parsed = engine::parseJson(text.value_or(""), engine::JsonSyntax::Relaxed);
+        checkDocumentLayout(std::filesystem::path(path).filename().string(), kinds[i - 1], parsed.root, layoutProblems);
     }
     if (!loaded) return 1;
 
-    const ConfigCheckReport report = checkConfigStore(viewConfigStore(), true);
+    ConfigCheckReport report = checkConfigStore(viewConfigStore(), true);
+    report.problems.insert(report.problems.begin(), layoutProblems.begin(), layoutProblems.end());
     for (const auto& [name, rows] : report.rowCounts) std::printf("%-24s %zu rows\n", name.c_str(), rows);
     for (const std::string& problem : report.problems) std::printf("FAIL %s\n", problem.c_str());
     std::printf("%zu tables, %zu problems\n", report.rowCounts.size(), report.problems.size());
