@@ -439,6 +439,10 @@ def survival_mission(b):
     return 7000 + b
 
 
+def survival_seconds(b):
+    return 90 + 15 * (b - 1)
+
+
 def championship_mission(lv):
     return 8000 + lv
 
@@ -546,8 +550,9 @@ def mission_custom():
         add(cid, strong[-1], 2 + t, 35, 0)
     for b in range(1, 11):
         cid = survival_mission(b)
-        add(cid, TIER_BOSS[min(5, (b - 1) // 2)], 1, 60, 1, 1)
-        add(cid, TIER_BOSS[min(5, b // 2)], 1 + b // 5, 120, 1, 1)
+        length = survival_seconds(b)
+        add(cid, TIER_BOSS[min(5, (b - 1) // 2)], 1, length // 3, 1, 1)
+        add(cid, TIER_BOSS[min(5, b // 2)], 1 + b // 5, 2 * length // 3, 1, 1)
     for lv in range(1, 11):
         cid = championship_mission(lv)
         add(cid, TIER_BOSS[min(5, (lv - 1) // 2)], 1, 45, 1, 1)
@@ -698,7 +703,7 @@ def combat_info():
 def combat_survive():
     return [dict(attack_rate=1 + b // 3, coin_rate=round(0.5 + 0.1 * b, 2), time_rate=round(2.0 + 0.5 * b, 2),
                  mission=survival_mission(b), zombie_sec=600 + 100 * b, score_base=100 * b,
-                 hp_growth_sec=round(0.02 * b, 2), time_sec=90 + 15 * (b - 1), hp_rate=b,
+                 hp_growth_sec=round(0.02 * b, 2), time_sec=survival_seconds(b), hp_rate=b,
                  formation_amount=3 + b // 2, battle_id=b) for b in range(1, 11)]
 
 
