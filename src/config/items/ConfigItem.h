@@ -4,7 +4,9 @@
 // turns that list into the key constants, the fields, the virtual getters, parse, dump, create and
 // the key comparison. The id key's constant is CONFIG_ID and its getter suffix ConfigId.
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +22,12 @@ struct ConfigColumn {
     ConfigFieldType type;
 };
 
+// True when the member name is the key; the key's length is known here, so the comparison inlines.
+template <std::size_t N>
+inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
+    return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), key, N - 1) == 0;
+}
+
 #define QV_CONFIG_FIELD_Int std::int32_t
 #define QV_CONFIG_FIELD_Float float
 #define QV_CONFIG_FIELD_Text std::string
@@ -29,11 +37,12 @@ struct ConfigColumn {
 #define QV_CONFIG_KEY_GETTER(constant, key, type, getter) \
     virtual QV_CONFIG_FIELD_##type get##getter() const { return field##getter; }
 #define QV_CONFIG_KEY_FIELD(constant, key, type, getter) QV_CONFIG_FIELD_##type field##getter{};
-#define QV_CONFIG_KEY_PARSE(constant, key, type, getter) \
-    if (name == std::string_view(key)) {                 \
-        reader.read(index, key, field##getter);          \
-        continue;                                        \
-    }
+#define QV_CONFIG_KEY_PARSE(constant, key, type, getter)   \
+    if (isConfigKey(name, key)) {                          \
+        reader.read(index, slot, key, field##getter);      \
+        continue;                                          \
+    }                                                      \
+    ++slot;
 #define QV_CONFIG_KEY_DUMP(constant, key, type, getter) object.add(key, configFieldValue(field##getter));
 
 // Declares the row class `Name` from its key list `KEYS`.
@@ -52,9 +61,11 @@ struct ConfigColumn {
         /* Members are taken in document order; a key given twice keeps the later value. */   \
         void parse(const engine::JsonNode& row) {                                             \
             if (!row.isObject()) return;                                                      \
+            static_assert(std::size(COLUMNS) <= ConfigRowReader::MAX_KEYS);                   \
             ConfigRowReader reader(row);                                                      \
             for (std::size_t index = 0; index < row.size(); ++index) {                        \
                 const std::string& name = row.nameAt(index);                                  \
+                unsigned slot = 0;                                                            \
                 KEYS(QV_CONFIG_KEY_PARSE)                                                     \
             }                                                                                 \
         }                                                                                     \

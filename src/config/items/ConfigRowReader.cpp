@@ -5,24 +5,27 @@
 
 #include "base/JSONHelper.h"
 
-engine::JsonNode ConfigRowReader::holderOf(std::size_t index, std::string_view key) const {
-    const engine::JsonNode& member = row_.at(index);
-    if (row_.find(key) == &member) return row_;
-    engine::JsonNode single = engine::JsonNode::object();
-    single.add(key, member);
-    return single;
+const engine::JsonNode& ConfigRowReader::holderOf(std::size_t index, unsigned slot, std::string_view key) {
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    if ((seen_ & bit) == 0) {
+        seen_ |= bit;
+        return row_;
+    }
+    single_ = engine::JsonNode::object();
+    single_.add(key, row_.at(index));
+    return single_;
 }
 
-void ConfigRowReader::read(std::size_t index, std::string_view key, std::int32_t& field) const {
-    field = JSONHelper::optInt(holderOf(index, key), key, 0);
+void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, std::int32_t& field) {
+    field = JSONHelper::optInt(holderOf(index, slot, key), key, 0);
 }
 
-void ConfigRowReader::read(std::size_t index, std::string_view key, float& field) const {
-    field = JSONHelper::optFloat(holderOf(index, key), key, 0.0f);
+void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, float& field) {
+    field = JSONHelper::optFloat(holderOf(index, slot, key), key, 0.0f);
 }
 
-void ConfigRowReader::read(std::size_t index, std::string_view key, std::string& field) const {
-    field = JSONHelper::optString(holderOf(index, key), key);
+void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, std::string& field) {
+    field = JSONHelper::optString(holderOf(index, slot, key), key);
 }
 
 engine::JsonNode configFieldValue(std::int32_t value) { return engine::JsonNode::integer(value); }

@@ -11,18 +11,25 @@
 
 class ConfigRowReader {
 public:
+    // Keys a row class may have: one bit each records that the key was met.
+    static constexpr unsigned MAX_KEYS = 64;
+
     explicit ConfigRowReader(const engine::JsonNode& row) : row_(row) {}
 
-    // Stores member `index` (named `key`) of the row into the field, converted to its type.
-    void read(std::size_t index, std::string_view key, std::int32_t& field) const;
-    void read(std::size_t index, std::string_view key, float& field) const;
-    void read(std::size_t index, std::string_view key, std::string& field) const;
+    // Stores member `index` of the row, named by key number `slot` of its class, into the field,
+    // converted to the field's type.
+    void read(std::size_t index, unsigned slot, std::string_view key, std::int32_t& field);
+    void read(std::size_t index, unsigned slot, std::string_view key, float& field);
+    void read(std::size_t index, unsigned slot, std::string_view key, std::string& field);
 
 private:
-    // The row itself when member `index` is the first of its name, else an object of that member alone.
-    engine::JsonNode holderOf(std::size_t index, std::string_view key) const;
+    // The row itself for the first member of a key (the getters find exactly that member), else an
+    // object holding only member `index`.
+    const engine::JsonNode& holderOf(std::size_t index, unsigned slot, std::string_view key);
 
     const engine::JsonNode& row_;
+    std::uint64_t seen_ = 0;
+    engine::JsonNode single_;
 };
 
 // Field values as JSON values for dump: an int as an integer, a float as a number, a text as a string.
