@@ -326,13 +326,20 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
         out.errorOffset = limits.maxBytes;
         return out;
     }
+    const bool strict = syntax == JsonSyntax::Strict;
+    // Hand-edited documents may start with a UTF-8 byte order mark; the relaxed syntax skips it.
+    std::size_t skipped = 0;
+    if (!strict && text.substr(0, 3) == "\xEF\xBB\xBF") {
+        skipped = 3;
+        text.remove_prefix(3);
+    }
     // Parsed in place in a private copy: strings are decoded where they stand.
     std::string buffer(text);
     rapidjson::InsituStringStream stream(buffer.data());
-    const bool strict = syntax == JsonSyntax::Strict;
     BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
                      : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);
+    out.errorOffset += ok ? 0 : skipped;
     if (ok) {
         out.root = handler.takeRoot();
         out.ok = true;

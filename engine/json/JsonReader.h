@@ -11,8 +11,9 @@
 namespace engine {
 
 // Strict: RFC 8259 JSON, strings must be valid UTF-8 (lone surrogate escapes rejected).
-// Relaxed: also // and /* */ comments (configuration and language documents); string bytes are
-// taken as they stand (the writer replaces invalid UTF-8 with U+FFFD).
+// Relaxed: also // and /* */ comments and a leading UTF-8 byte order mark (configuration and
+// language documents); string bytes are taken as they stand (the writer replaces invalid UTF-8
+// with U+FFFD).
 // Both: a number whose magnitude is beyond the double range (1e400) is an error; RFC 8259 lets a
 // reader limit the range.
 enum class JsonSyntax { Strict, Relaxed };

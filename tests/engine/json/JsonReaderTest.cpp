@@ -60,6 +60,9 @@ TEST(JsonReader, AcceptsAndRejectsPerSyntax) {
         {R"({"\udc00":1})", false, true},
         {R"(["\u00e9\/\b"])", true, true},
         {R"(["\x"])", false, false},
+        {"\xEF\xBB\xBF{\"a\":1}", false, true},  // byte order mark
+        {"\xEF\xBB\xBF", false, false},
+        {"{}\xEF\xBB\xBF", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("text: " + c.text);
@@ -92,6 +95,10 @@ TEST(JsonReader, ErrorOffsets) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.errorOffset, c.offset) << r.error;
     }
+    // Offsets count the byte order mark that the relaxed syntax skips.
+    auto afterMark = parseJson("\xEF\xBB\xBF[1,]", JsonSyntax::Relaxed);
+    EXPECT_FALSE(afterMark.ok);
+    EXPECT_EQ(afterMark.errorOffset, 6u);
 }
 
 TEST(JsonReader, DepthLimit) {
