@@ -55,21 +55,34 @@ double parseDoublePrefix(std::string_view text, std::size_t* consumed) {
     const char* numberEnd = nullptr;
     double value = 0.0;
     if (*p == '0' && end - p >= 2 && lower(p[1]) == 'x') {
-        const char* digits = p + 2;
-        bool hasHexDigits = digits != end && (isHexDigit(*digits) ||
-                            (*digits == '.' && digits + 1 != end && isHexDigit(digits[1])));
-        if (!hasHexDigits) {
+        // Hexadecimal: the pattern is measured here and read by strtod; it is rare in practice.
+        const char* q = p + 2;
+        bool digits = false;
+        while (q != end && isHexDigit(*q)) {
+            ++q;
+            digits = true;
+        }
+        if (q != end && *q == '.') {
+            const char* r = q + 1;
+            while (r != end && isHexDigit(*r)) {
+                ++r;
+                digits = true;
+            }
+            if (digits) q = r;
+        }
+        if (!digits) {
             numberEnd = p + 1;  // just the "0"
         } else {
-            auto r = std::from_chars(digits, end, value, std::chars_format::hex);
-            if (r.ec == std::errc::result_out_of_range) {
-                value = strtodC(p, r.ptr);
-                numberEnd = r.ptr;
-            } else if (r.ec == std::errc()) {
-                numberEnd = r.ptr;
-            } else {
-                numberEnd = p + 1;
+            if (q != end && lower(*q) == 'p') {
+                const char* r = q + 1;
+                if (r != end && (*r == '+' || *r == '-')) ++r;
+                if (r != end && isDigit(*r)) {
+                    while (r != end && isDigit(*r)) ++r;
+                    q = r;
+                }
             }
+            value = strtodC(p, q);
+            numberEnd = q;
         }
     } else {
         char c = lower(*p);

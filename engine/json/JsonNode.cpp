@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/NumberText.h"
@@ -14,66 +15,132 @@ namespace {
 const std::string kEmptyText;
 const JsonNode kNullNode;
 
+// Static data (the two booleans) is shared by every thread and never counted.
 void retain(JsonNode::Data* d) noexcept {
-    if (d) d->refs.fetch_add(1, std::memory_order_relaxed);
+    if (d && !d->immortal) d->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-void release(JsonNode::Data* d) noexcept {
-    if (!d || d->refs.fetch_sub(1, std::memory_order_acq_rel) != 1 || d->immortal) return;
-    if (d->kind == JsonKind::Array || d->kind == JsonKind::Object) {
-        delete static_cast<JsonContainerData*>(d);
+template <typename T>
+void destroy(JsonNode::Data* d) noexcept {
+    auto* object = static_cast<T*>(d);
+    if (d->pooled) {
+        object->~T();
+        JsonSlabPool::releaseSlot(object);
     } else {
-        delete static_cast<JsonScalarData*>(d);
+        delete object;
     }
 }
 
-JsonScalarData* boolData(bool value) {
-    static JsonScalarData* const data = [] {
-        static JsonScalarData both[2];
+void release(JsonNode::Data* d) noexcept {
+    if (!d || d->immortal) return;
+    // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
+    if (d->refs.load(std::memory_order_acquire) != 1 &&
+        d->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        return;
+    }
+    switch (d->kind) {
+        case JsonKind::Object:
+            destroy<JsonObjectData>(d);
+            break;
+        case JsonKind::Array:
+            destroy<JsonArrayData>(d);
+            break;
+        case JsonKind::Number:
+            destroy<JsonNumberData>(d);
+            break;
+        default:
+            destroy<JsonTextData>(d);
+            break;
+    }
+}
+
+JsonTextData* boolData(bool value) {
+    static JsonTextData* const data = [] {
+        static JsonTextData both[2];
         for (int i = 0; i < 2; ++i) {
             both[i].kind = JsonKind::Bool;
             both[i].flag = i == 1;
             both[i].immortal = true;
-            both[i].value = i;
         }
         return both;
     }();
     return &data[value ? 1 : 0];
 }
 
-const JsonScalarData* scalar(const JsonNode::Data* d) {
-    return (d && d->kind != JsonKind::Array && d->kind != JsonKind::Object)
-               ? static_cast<const JsonScalarData*>(d)
+const JsonTextData* asText(const JsonNode::Data* d) {
+    return (d && (d->kind == JsonKind::String || d->kind == JsonKind::Number))
+               ? static_cast<const JsonTextData*>(d)
                : nullptr;
 }
 
-const JsonContainerData* container(const JsonNode::Data* d) {
-    return (d && (d->kind == JsonKind::Array || d->kind == JsonKind::Object))
-               ? static_cast<const JsonContainerData*>(d)
-               : nullptr;
+const JsonObjectData* asObject(const JsonNode::Data* d) {
+    return (d && d->kind == JsonKind::Object) ? static_cast<const JsonObjectData*>(d) : nullptr;
+}
+
+const JsonArrayData* asArray(const JsonNode::Data* d) {
+    return (d && d->kind == JsonKind::Array) ? static_cast<const JsonArrayData*>(d) : nullptr;
 }
 
 JsonNode numberNode(std::string text, double value, bool readerAccepts) {
-    JsonScalarData* d = JsonNodeAccess::newScalar(JsonKind::Number);
+    JsonNumberData* d = JsonNodeAccess::newNumber();
     d->text = std::move(text);
     d->value = value;
     d->flag = readerAccepts;
     return JsonNodeAccess::adopt(d);
 }
 
-// Scratch node handed out by mutableAt for an index out of range; reset on each such call.
+// Scratch node handed out by building calls that do not apply; reset on each such call.
 JsonNode& scratchNode() {
     static thread_local JsonNode scratch;
     scratch = JsonNode();
     return scratch;
 }
 
+struct SlabHeader {
+    std::atomic<std::uint32_t> live;
+};
+constexpr std::size_t kSlabHeaderBytes = 64;
+
 }  // namespace
 
-JsonNode JsonNodeAccess::boolean(bool value) noexcept {
-    JsonScalarData* d = boolData(value);
-    retain(d);
-    return JsonNode(d);
+bool JsonSlabPool::open() {
+    close();
+    void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
+    if (!memory) return false;
+    slab_ = static_cast<unsigned char*>(memory);
+    new (slab_) SlabHeader{kCapacity};
+    cur_ = slab_ + kSlabHeaderBytes;
+    end_ = slab_ + kSlabBytes;
+    used_ = 0;
+    return true;
+}
+
+void JsonSlabPool::close() noexcept {
+    if (!slab_) return;
+    auto* header = reinterpret_cast<SlabHeader*>(slab_);
+    const std::uint32_t unused = kCapacity - used_;
+    if (header->live.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
+        header->~SlabHeader();
+        std::free(slab_);
+    }
+    slab_ = cur_ = end_ = nullptr;
+}
+
+void JsonSlabPool::releaseSlot(const void* object) noexcept {
+    auto address = reinterpret_cast<std::uintptr_t>(object) & ~static_cast<std::uintptr_t>(kSlabBytes - 1);
+    auto* slab = reinterpret_cast<unsigned char*>(address);
+    auto* header = reinterpret_cast<SlabHeader*>(slab);
+    if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        header->~SlabHeader();
+        std::free(slab);
+    }
+}
+
+JsonNode JsonNodeAccess::boolean(bool value) noexcept { return JsonNode(boolData(value)); }
+
+JsonNode JsonNodeAccess::share(JsonNode::Data* data) noexcept {
+    retain(data);
+    return JsonNode(data);
 }
 
 JsonNode::JsonNode(const JsonNode& other) noexcept : data_(other.data_) { retain(data_); }
@@ -99,12 +166,12 @@ JsonNode& JsonNode::operator=(JsonNode&& other) noexcept {
 
 JsonNode::~JsonNode() { release(data_); }
 
-JsonNode JsonNode::object() { return JsonNode(JsonNodeAccess::newContainer(JsonKind::Object)); }
+JsonNode JsonNode::object() { return JsonNode(JsonNodeAccess::newObject()); }
 
-JsonNode JsonNode::array() { return JsonNode(JsonNodeAccess::newContainer(JsonKind::Array)); }
+JsonNode JsonNode::array() { return JsonNode(JsonNodeAccess::newArray()); }
 
 JsonNode JsonNode::string(std::string_view value) {
-    JsonScalarData* d = JsonNodeAccess::newScalar(JsonKind::String);
+    JsonTextData* d = JsonNodeAccess::newString();
     d->text.assign(value.data(), value.size());
     return JsonNode(d);
 }
@@ -112,7 +179,7 @@ JsonNode JsonNode::string(std::string_view value) {
 JsonNode JsonNode::number(double value) {
     if (!std::isfinite(value)) return numberNode(formatDoubleShortest(value), value, false);
     std::string text = formatDoubleShortest(value);
-    // Plain decimal beyond the reader's range (near the largest double) falls back to an exponent.
+    // Plain decimal that the reader would refuse (near the largest double) falls back to an exponent.
     if (std::fabs(value) >= 1e300 && !jsonReaderAcceptsNumber(text)) {
         char buffer[64];
         auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
@@ -136,81 +203,86 @@ JsonNode JsonNode::boolean(bool value) { return JsonNodeAccess::boolean(value); 
 JsonKind JsonNode::kind() const noexcept { return data_ ? data_->kind : JsonKind::Null; }
 
 const std::string& JsonNode::text() const noexcept {
-    const JsonScalarData* s = scalar(data_);
-    return (s && s->kind != JsonKind::Bool) ? s->text : kEmptyText;
+    const JsonTextData* t = asText(data_);
+    return t ? t->text : kEmptyText;
 }
 
 double JsonNode::number() const noexcept {
-    const JsonScalarData* s = scalar(data_);
-    return (s && s->kind == JsonKind::Number) ? s->value : 0.0;
+    return (data_ && data_->kind == JsonKind::Number) ? static_cast<const JsonNumberData*>(data_)->value : 0.0;
 }
 
 bool JsonNode::boolean() const noexcept { return data_ && data_->kind == JsonKind::Bool && data_->flag; }
 
 std::size_t JsonNode::size() const noexcept {
-    const JsonContainerData* c = container(data_);
-    return c ? c->values.size() : 0;
+    if (const JsonObjectData* o = asObject(data_)) return o->members.size();
+    if (const JsonArrayData* a = asArray(data_)) return a->elements.size();
+    return 0;
 }
 
 const JsonNode& JsonNode::at(std::size_t i) const noexcept {
-    const JsonContainerData* c = container(data_);
-    return (c && i < c->values.size()) ? c->values[i] : kNullNode;
+    if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].value : kNullNode;
+    if (const JsonArrayData* a = asArray(data_)) return i < a->elements.size() ? a->elements[i] : kNullNode;
+    return kNullNode;
 }
 
 const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
-    const JsonContainerData* c = container(data_);
-    return (c && i < c->names.size()) ? c->names[i] : kEmptyText;
+    if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].name : kEmptyText;
+    if (const JsonArrayData* a = asArray(data_)) return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
+    return kEmptyText;
 }
 
 const JsonNode* JsonNode::find(std::string_view name) const noexcept {
-    if (!data_ || data_->kind != JsonKind::Object) return nullptr;
-    const auto* c = static_cast<const JsonContainerData*>(data_);
-    for (std::size_t i = 0, n = c->names.size(); i < n; ++i) {
-        if (c->names[i] == name) return &c->values[i];
+    const JsonObjectData* o = asObject(data_);
+    if (!o) return nullptr;
+    for (const JsonMember& m : o->members) {
+        if (m.name == name) return &m.value;
     }
     return nullptr;
 }
 
 void JsonNode::detach() {
-    if (!data_ || (data_->refs.load(std::memory_order_acquire) == 1 && !data_->immortal)) return;
-    if (const JsonContainerData* c = container(data_)) {
-        JsonContainerData* copy = JsonNodeAccess::newContainer(c->kind);
-        copy->values = c->values;
-        copy->names = c->names;
+    if (!data_ || data_->refs.load(std::memory_order_acquire) == 1) return;
+    // Scalars never change in place and need no copy.
+    if (const JsonObjectData* o = asObject(data_)) {
+        JsonObjectData* copy = JsonNodeAccess::newObject();
+        copy->members = o->members;
+        release(data_);
+        data_ = copy;
+    } else if (const JsonArrayData* a = asArray(data_)) {
+        JsonArrayData* copy = JsonNodeAccess::newArray();
+        copy->elements = a->elements;
+        if (a->names) copy->names = std::make_unique<std::vector<std::string>>(*a->names);
         release(data_);
         data_ = copy;
     }
-    // Scalars are never changed in place: nothing to detach.
 }
 
 JsonNode& JsonNode::append(JsonNode value) {
     if (!data_) *this = array();
     if (data_->kind != JsonKind::Array) return scratchNode();
     detach();
-    auto* c = static_cast<JsonContainerData*>(data_);
-    if (!c->names.empty()) c->names.emplace_back();
-    c->values.push_back(std::move(value));
-    return c->values.back();
+    auto* a = static_cast<JsonArrayData*>(data_);
+    if (a->names) a->names->emplace_back();
+    a->elements.push_back(std::move(value));
+    return a->elements.back();
 }
 
 JsonNode& JsonNode::add(std::string_view name, JsonNode value) {
     if (!data_) *this = object();
     if (data_->kind != JsonKind::Object) return scratchNode();
     detach();
-    auto* c = static_cast<JsonContainerData*>(data_);
-    c->names.emplace_back(name);
-    c->values.push_back(std::move(value));
-    return c->values.back();
+    auto* o = static_cast<JsonObjectData*>(data_);
+    o->members.push_back(JsonMember{std::string(name), std::move(value)});
+    return o->members.back().value;
 }
 
 JsonNode& JsonNode::set(std::string_view name, JsonNode value) {
-    if (data_ && data_->kind == JsonKind::Object) {
+    if (asObject(data_)) {
         detach();
-        auto* c = static_cast<JsonContainerData*>(data_);
-        for (std::size_t i = 0, n = c->names.size(); i < n; ++i) {
-            if (c->names[i] == name) {
-                c->values[i] = std::move(value);
-                return c->values[i];
+        for (JsonMember& m : static_cast<JsonObjectData*>(data_)->members) {
+            if (m.name == name) {
+                m.value = std::move(value);
+                return m.value;
             }
         }
     }
@@ -218,65 +290,71 @@ JsonNode& JsonNode::set(std::string_view name, JsonNode value) {
 }
 
 bool JsonNode::remove(std::string_view name) {
-    if (!data_ || data_->kind != JsonKind::Object) return false;
-    const auto* view = static_cast<const JsonContainerData*>(data_);
+    const JsonObjectData* view = asObject(data_);
+    if (!view) return false;
     std::size_t index = 0;
-    while (index < view->names.size() && view->names[index] != name) ++index;
-    if (index == view->names.size()) return false;
+    while (index < view->members.size() && view->members[index].name != name) ++index;
+    if (index == view->members.size()) return false;
     detach();
-    auto* c = static_cast<JsonContainerData*>(data_);
-    c->names.erase(c->names.begin() + static_cast<std::ptrdiff_t>(index));
-    c->values.erase(c->values.begin() + static_cast<std::ptrdiff_t>(index));
+    auto& members = static_cast<JsonObjectData*>(data_)->members;
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
 }
 
 void JsonNode::clear() {
-    if (!container(data_)) {
+    if (asObject(data_)) {
+        *this = object();
+    } else if (asArray(data_)) {
+        *this = array();
+    } else {
         *this = JsonNode();
-        return;
     }
-    if (data_->refs.load(std::memory_order_acquire) != 1) {
-        *this = data_->kind == JsonKind::Array ? array() : object();
-        return;
-    }
-    auto* c = static_cast<JsonContainerData*>(data_);
-    c->values.clear();
-    c->names.clear();
 }
 
 JsonNode& JsonNode::mutableAt(std::size_t i) {
     if (i >= size()) return scratchNode();
     detach();
-    return static_cast<JsonContainerData*>(data_)->values[i];
+    if (data_->kind == JsonKind::Object) return static_cast<JsonObjectData*>(data_)->members[i].value;
+    return static_cast<JsonArrayData*>(data_)->elements[i];
 }
 
 void JsonNode::reserve(std::size_t n) {
-    if (!container(data_)) return;
-    detach();
-    auto* c = static_cast<JsonContainerData*>(data_);
-    c->values.reserve(n);
-    if (c->kind == JsonKind::Object) c->names.reserve(n);
+    if (asObject(data_)) {
+        detach();
+        static_cast<JsonObjectData*>(data_)->members.reserve(n);
+    } else if (asArray(data_)) {
+        detach();
+        static_cast<JsonArrayData*>(data_)->elements.reserve(n);
+    }
 }
 
 JsonNode JsonNode::toObject() const {
-    const JsonContainerData* c = container(data_);
-    if (!c) return object();
-    if (c->kind == JsonKind::Object) return *this;
-    JsonContainerData* d = JsonNodeAccess::newContainer(JsonKind::Object);
-    d->values = c->values;
-    d->names = c->names;
-    d->names.resize(d->values.size());
-    return JsonNode(d);
+    if (asObject(data_)) return *this;
+    JsonObjectData* d = JsonNodeAccess::newObject();
+    JsonNode result(d);
+    if (const JsonArrayData* a = asArray(data_)) {
+        d->members.reserve(a->elements.size());
+        for (std::size_t i = 0; i < a->elements.size(); ++i) {
+            d->members.push_back(JsonMember{a->names ? (*a->names)[i] : std::string(), a->elements[i]});
+        }
+    }
+    return result;
 }
 
 JsonNode JsonNode::toArray() const {
-    const JsonContainerData* c = container(data_);
-    if (!c) return array();
-    if (c->kind == JsonKind::Array) return *this;
-    JsonContainerData* d = JsonNodeAccess::newContainer(JsonKind::Array);
-    d->values = c->values;
-    d->names = c->names;
-    return JsonNode(d);
+    if (asArray(data_)) return *this;
+    JsonArrayData* d = JsonNodeAccess::newArray();
+    JsonNode result(d);
+    if (const JsonObjectData* o = asObject(data_)) {
+        d->elements.reserve(o->members.size());
+        d->names = std::make_unique<std::vector<std::string>>();
+        d->names->reserve(o->members.size());
+        for (const JsonMember& m : o->members) {
+            d->elements.push_back(m.value);
+            d->names->push_back(m.name);
+        }
+    }
+    return result;
 }
 
 bool JsonNode::operator==(const JsonNode& other) const noexcept {
@@ -291,14 +369,21 @@ bool JsonNode::operator==(const JsonNode& other) const noexcept {
             return number() == other.number();
         case JsonKind::String:
             return text() == other.text();
-        case JsonKind::Array:
+        case JsonKind::Array: {
+            const auto& a = asArray(data_)->elements;
+            const auto& b = asArray(other.data_)->elements;
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (!(a[i] == b[i])) return false;
+            }
+            return true;
+        }
         case JsonKind::Object: {
-            const JsonContainerData* a = container(data_);
-            const JsonContainerData* b = container(other.data_);
-            if (a->values.size() != b->values.size()) return false;
-            if (a->kind == JsonKind::Object && a->names != b->names) return false;
-            for (std::size_t i = 0; i < a->values.size(); ++i) {
-                if (!(a->values[i] == b->values[i])) return false;
+            const auto& a = asObject(data_)->members;
+            const auto& b = asObject(other.data_)->members;
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (a[i].name != b[i].name || !(a[i].value == b[i].value)) return false;
             }
             return true;
         }

@@ -30,6 +30,7 @@ public:
     // Text: the exact decimal text of the value.
     static JsonNode integer(std::int64_t value);
     // The text is kept as given; the value is that text read as a double (parseDoublePrefix).
+    // A text that the reader would not take as a number (" 1", "0x10", "1e400") is written as null.
     static JsonNode numberText(std::string_view text);
     static JsonNode boolean(bool value);
 
@@ -87,7 +88,8 @@ public:
     bool operator==(const JsonNode& other) const noexcept;
     bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
 
-    // True when both nodes share the same data (a copy that has not been changed since).
+    // True when both nodes share the same data: a copy that has not been changed since, or equal
+    // short values that one parse produced.
     bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
 
     struct Data;  // defined in JsonNodeData.h, used by the reader and the writer

@@ -18,8 +18,9 @@ using rapidjson::SizeType;
 
 constexpr unsigned kStrictFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kRelaxedFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseNumbersAsStringsFlag;
+constexpr unsigned kInsitu = rapidjson::kParseInsituFlag;
 
-enum class Stop { None, Depth, Surrogate, NotObject };
+enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
 
 // A \u escape of a lone surrogate decodes to the bytes ED A0..BF; valid UTF-8 never holds them.
 bool holdsSurrogate(const char* s, SizeType length) {
@@ -29,6 +30,22 @@ bool holdsSurrogate(const char* s, SizeType length) {
         ++p;
     }
     return false;
+}
+
+// The value of a number token the reader accepted. Integers of up to 15 digits are exact in a
+// double and need no general conversion.
+double numberTokenValue(const char* s, SizeType length) {
+    const char* p = s;
+    const char* end = s + length;
+    bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    if (end - p <= 15) {
+        std::int64_t value = 0;
+        const char* q = p;
+        while (q != end && *q >= '0' && *q <= '9') value = value * 10 + (*q++ - '0');
+        if (q == end && q != p) return negative ? -static_cast<double>(value) : static_cast<double>(value);
+    }
+    return parseDoublePrefix(std::string_view(s, length));
 }
 
 // Tracks depth and the checks that RapidJSON leaves to the handler; builds nothing.
@@ -76,62 +93,141 @@ protected:
     Stop stop_ = Stop::None;
 };
 
-// Builds the node tree while parsing.
+// Short scalars repeat a lot (0, 1, "", ids of kinds); within one parse, equal ones share their
+// data. This saves time and bounds the memory of hostile texts such as [0,0,0,...].
+class ScalarCache {
+public:
+    static constexpr std::size_t kMaxText = 16;
+
+    template <typename Make>
+    JsonNode get(JsonKind kind, const char* s, SizeType length, Make make) {
+        if (length > kMaxText) return make();
+        std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(kind);
+        for (SizeType i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+        JsonNode& slot = slots_[(h ^ (h >> 15)) & (kSlots - 1)];
+        const JsonNode::Data* d = JsonNodeAccess::data(slot);
+        if (d && d->kind == kind) {
+            const std::string& text = static_cast<const JsonTextData*>(d)->text;
+            if (text.size() == length && std::memcmp(text.data(), s, length) == 0) return slot;
+        }
+        slot = make();
+        return slot;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    JsonNode slots_[kSlots];
+};
+
+// Builds the node tree while parsing. Children wait on scratch stacks and move into their
+// container, sized exactly, when it closes.
 class BuildingHandler : public CheckingHandler {
 public:
-    using CheckingHandler::CheckingHandler;
+    BuildingHandler(const JsonLimits& limits, bool strict)
+        : CheckingHandler(limits.maxDepth, strict), valuesLeft_(limits.maxValues) {}
 
     JsonNode takeRoot() { return std::move(root_); }
 
     bool Null() { return add(JsonNode()); }
     bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
-        JsonScalarData* d = JsonNodeAccess::newScalar(JsonKind::Number);
-        d->text.assign(s, length);
-        d->value = parseDoublePrefix(d->text);
-        d->flag = true;
-        return add(JsonNodeAccess::adopt(d));
+        return add(cache_.get(JsonKind::Number, s, length, [&] {
+            auto* d = pool_.make<JsonNumberData>();
+            if (!d) d = JsonNodeAccess::newNumber();
+            d->kind = JsonKind::Number;
+            d->text.assign(s, length);
+            d->value = numberTokenValue(s, length);
+            d->flag = true;
+            return JsonNodeAccess::adopt(d);
+        }));
     }
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        JsonScalarData* d = JsonNodeAccess::newScalar(JsonKind::String);
-        d->text.assign(s, length);
-        return add(JsonNodeAccess::adopt(d));
+        return add(cache_.get(JsonKind::String, s, length, [&] {
+            auto* d = pool_.make<JsonTextData>();
+            if (!d) d = JsonNodeAccess::newString();
+            d->kind = JsonKind::String;
+            d->text.assign(s, length);
+            return JsonNodeAccess::adopt(d);
+        }));
     }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        open_.back()->names.emplace_back(s, length);
+        members_.push_back(JsonMember{std::string(s, length), JsonNode()});
         return true;
     }
-    bool StartObject() { return start(JsonKind::Object); }
-    bool EndObject(SizeType) { return end(); }
-    bool StartArray() { return start(JsonKind::Array); }
-    bool EndArray(SizeType) { return end(); }
+    bool StartObject() { return start(JsonKind::Object, members_.size()); }
+    bool EndObject(SizeType) {
+        --depth_;
+        std::size_t first = open_.back().first;
+        open_.pop_back();
+        if (first == members_.size()) return add(shared(emptyObject_, JsonKind::Object));
+        auto* d = pool_.make<JsonObjectData>();
+        if (!d) d = JsonNodeAccess::newObject();
+        d->kind = JsonKind::Object;
+        JsonNode node = JsonNodeAccess::adopt(d);
+        auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
+        d->members.assign(std::make_move_iterator(from), std::make_move_iterator(members_.end()));
+        members_.erase(from, members_.end());
+        return add(std::move(node));
+    }
+    bool StartArray() { return start(JsonKind::Array, elements_.size()); }
+    bool EndArray(SizeType) {
+        --depth_;
+        std::size_t first = open_.back().first;
+        open_.pop_back();
+        if (first == elements_.size()) return add(shared(emptyArray_, JsonKind::Array));
+        auto* d = pool_.make<JsonArrayData>();
+        if (!d) d = JsonNodeAccess::newArray();
+        d->kind = JsonKind::Array;
+        JsonNode node = JsonNodeAccess::adopt(d);
+        auto from = elements_.begin() + static_cast<std::ptrdiff_t>(first);
+        d->elements.assign(std::make_move_iterator(from), std::make_move_iterator(elements_.end()));
+        elements_.erase(from, elements_.end());
+        return add(std::move(node));
+    }
 
 private:
+    struct Open {
+        JsonKind kind;
+        std::size_t first;  // index of its first child on its scratch stack
+    };
+
     bool add(JsonNode&& value) {
+        if (valuesLeft_ == 0) {
+            stop_ = Stop::TooManyValues;
+            return false;
+        }
+        --valuesLeft_;
         if (open_.empty()) {
             root_ = std::move(value);
+        } else if (open_.back().kind == JsonKind::Object) {
+            members_.back().value = std::move(value);  // the member that Key opened
         } else {
-            open_.back()->values.push_back(std::move(value));
+            elements_.push_back(std::move(value));
         }
         return true;
     }
-    bool start(JsonKind kind) {
-        if (!open()) return false;
-        JsonContainerData* d = JsonNodeAccess::newContainer(kind);
-        add(JsonNodeAccess::adopt(d));
-        open_.push_back(d);
-        return true;
+    // Empty containers of one parse share their data; a change detaches it (copy on write).
+    static JsonNode shared(JsonNode& empty, JsonKind kind) {
+        if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
+        return empty;
     }
-    bool end() {
-        --depth_;
-        open_.pop_back();
+    bool start(JsonKind kind, std::size_t first) {
+        if (!open()) return false;
+        open_.push_back(Open{kind, first});
         return true;
     }
 
+    std::size_t valuesLeft_;
+    JsonSlabPool pool_;
     JsonNode root_;
-    std::vector<JsonContainerData*> open_;  // owned by the tree under root_
+    JsonNode emptyObject_;
+    JsonNode emptyArray_;
+    std::vector<JsonMember> members_;
+    std::vector<JsonNode> elements_;
+    std::vector<Open> open_;
+    ScalarCache cache_;
 };
 
 // Finds where the value of the first top-level member of a name stands in the text.
@@ -197,8 +293,8 @@ private:
 
 // Runs the reader; on failure fills error and offset. Handles text after the value that the
 // reader cannot see (it stops at a NUL byte).
-template <unsigned Flags, typename Handler>
-bool runReader(std::string_view text, rapidjson::MemoryStream& stream, Handler& handler,
+template <unsigned Flags, typename Stream, typename Handler>
+bool runReader(std::string_view text, Stream& stream, Handler& handler,
                std::string* error, std::size_t* offset) {
     rapidjson::Reader reader;
     rapidjson::ParseResult result = reader.Parse<Flags>(stream, handler);
@@ -213,6 +309,7 @@ bool runReader(std::string_view text, rapidjson::MemoryStream& stream, Handler& 
             case Stop::Depth: *error = "Nesting too deep."; break;
             case Stop::Surrogate: *error = "Lone surrogate in a \\u escape."; break;
             case Stop::NotObject: *error = "The root is not an object."; break;
+            case Stop::TooManyValues: *error = "Too many values."; break;
             case Stop::None: *error = rapidjson::GetParseError_En(result.Code()); break;
         }
     }
@@ -229,11 +326,13 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
         out.errorOffset = limits.maxBytes;
         return out;
     }
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    // Parsed in place in a private copy: strings are decoded where they stand.
+    std::string buffer(text);
+    rapidjson::InsituStringStream stream(buffer.data());
     const bool strict = syntax == JsonSyntax::Strict;
-    BuildingHandler handler(limits.maxDepth, strict);
-    bool ok = strict ? runReader<kStrictFlags>(text, stream, handler, &out.error, &out.errorOffset)
-                     : runReader<kRelaxedFlags>(text, stream, handler, &out.error, &out.errorOffset);
+    BuildingHandler handler(limits, strict);
+    bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
+                     : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);
     if (ok) {
         out.root = handler.takeRoot();
         out.ok = true;

@@ -11,12 +11,19 @@
 namespace engine {
 
 // Strict: RFC 8259 JSON, strings must be valid UTF-8 (lone surrogate escapes rejected).
-// Relaxed: also // and /* */ comments (configuration and language documents).
+// Relaxed: also // and /* */ comments (configuration and language documents); string bytes are
+// taken as they stand (the writer replaces invalid UTF-8 with U+FFFD).
+// Both: a number whose magnitude is beyond the double range (1e400) is an error; RFC 8259 lets a
+// reader limit the range.
 enum class JsonSyntax { Strict, Relaxed };
 
+// Bounds on what one text may cost. A configuration-like text takes about 5 times its size in
+// nodes; hostile forms (distinct numbers, one-element arrays nested deep) take up to about 80
+// bytes per value, which maxValues bounds: at the defaults a parse stays under about 400 MB.
 struct JsonLimits {
-    std::size_t maxBytes = 32u << 20;  // a text of exactly maxBytes is parsed, one byte more is not
-    unsigned maxDepth = 256;           // nested arrays and objects
+    std::size_t maxBytes = 32u << 20;   // a text of exactly maxBytes is parsed, one byte more is not
+    unsigned maxDepth = 256;            // nested arrays and objects
+    std::size_t maxValues = 4u << 20;   // values of every kind, containers included
 };
 
 struct JsonParseResult {

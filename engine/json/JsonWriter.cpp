@@ -1,5 +1,9 @@
 #include "engine/json/JsonWriter.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include <rapidjson/writer.h>
 
 #include "engine/json/JsonNodeData.h"
@@ -8,14 +12,31 @@ namespace engine {
 
 namespace {
 
-// RapidJSON output stream appending to a std::string.
-struct StringOutput {
+// RapidJSON output stream writing into a std::string through a raw cursor; the string is cut to
+// the written length by finish().
+class StringOutput {
+public:
     using Ch = char;
-    explicit StringOutput(std::string& s) : out(s) {}
-    void Put(char c) { out.push_back(c); }
+    explicit StringOutput(std::string& out) : out_(out), length_(out.size()) {}
+    void reserve(std::size_t count) {
+        if (out_.size() - length_ < count) out_.resize(std::max(out_.size() * 2, length_ + count + 64));
+    }
+    void putUnsafe(char c) { out_[length_++] = c; }
+    void Put(char c) {
+        reserve(1);
+        putUnsafe(c);
+    }
     void Flush() {}
-    std::string& out;
+    void finish() { out_.resize(length_); }
+
+private:
+    std::string& out_;
+    std::size_t length_;
 };
+
+// Found by argument-dependent lookup from RapidJSON's writer, in place of its one-by-one defaults.
+inline void PutReserve(StringOutput& stream, std::size_t count) { stream.reserve(count); }
+inline void PutUnsafe(StringOutput& stream, char c) { stream.putUnsafe(c); }
 
 using Writer = rapidjson::Writer<StringOutput>;
 
@@ -47,6 +68,14 @@ std::size_t firstInvalidUtf8(const std::string& text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
+        if (n - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         if (s[i] < 0x80) {
             ++i;
             continue;
@@ -136,6 +165,7 @@ void writeJson(const JsonNode& node, std::string& out) {
     StringOutput stream(out);
     Writer writer(stream);
     writeNode(node, writer);
+    stream.finish();
 }
 
 std::string writeJson(const JsonNode& node) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -24,9 +25,12 @@ TEST(NumberText, DoublePrefixMatchesStrtod) {
         "", "   ", "x", "12", "  -3.5e2xyz", "+7", "+-7", "-+7", "--1", ".5", "-.5", ".", "-.",
         "1.", "1e", "1e+", "1e-2", "1E3", "12.50", "0012", "1e400", "-1e400", "1e-400", "4.9e-324",
         "2.2250738585072011e-308", "9007199254740993", "123456789012345678901234567890",
-        "0x", "0x1p3", "0X1.8P1", "-0x10", "0xg", "0x.8", "0x.", "0x1p99999", "0x-1",
+        "0x", "0x1p3", "0X1.8P1", "-0x10", "0xg", "0x.8", "0x.", "0x1p99999", "0x-1", "0x1.", "0x.p1",
+        "0x1p", "0x1p+", "0x8p+-49", "0X78EP+-0", "0x1P-2x",
         "inf", "-inf", "INF", "infinity", "Infinityx", "infinit", "nan", "-nan", "NaN", "nan(123)",
         "nan(", "in", "\t\n\v\f\r 42", "1,5", "0.1", "1e21", "-0", "  +.e1",
+        "1e-320", "2.4703282292062328e-324", "2.4703282292062327e-324", "0x1p-1080", "0x1p-1074",
+        "1.7976931348623158e308", "1.7976931348623159e308", "-0x1.fffffffffffffp1023",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(std::string("text: \"") + text + "\"");
@@ -40,6 +44,27 @@ TEST(NumberText, DoublePrefixMatchesStrtod) {
         } else {
             EXPECT_EQ(got, expected);
             EXPECT_EQ(std::signbit(got), std::signbit(expected));
+        }
+    }
+}
+
+// Random texts over the characters that numbers are made of, against strtod.
+TEST(NumberText, DoublePrefixMatchesStrtodOnRandomTexts) {
+    const char alphabet[] = "0001123456789999..eE+-+-xXpPabcdfinINtyAF \t(";
+    std::mt19937 rng(20261226);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int len = static_cast<int>(rng() % 24); len > 0; --len) text += alphabet[rng() % (sizeof alphabet - 1)];
+        char* end = nullptr;
+        double expected = std::strtod(text.c_str(), &end);
+        std::size_t consumed = 0;
+        double got = parseDoublePrefix(text, &consumed);
+        ASSERT_EQ(consumed, static_cast<std::size_t>(end - text.c_str())) << text;
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(std::isnan(got)) << text;
+        } else {
+            ASSERT_EQ(got, expected) << text;
+            ASSERT_EQ(std::signbit(got), std::signbit(expected)) << text;
         }
     }
 }
@@ -62,10 +87,16 @@ TEST(NumberText, DoublePrefixIgnoresTheCLocale) {
         }
     }
     if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const bool commaLocale = std::strtod("1,5", nullptr) == 1.5;
     double value = parseDoublePrefix("1.5");
+    std::size_t consumed = 0;
+    double comma = parseDoublePrefix("1,5", &consumed);
     std::string text = formatDoubleShortest(0.25);
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_TRUE(commaLocale) << "the locale does not use a decimal comma";
     EXPECT_EQ(value, 1.5);
+    EXPECT_EQ(comma, 1.0);
+    EXPECT_EQ(consumed, 1u);
     EXPECT_EQ(text, "0.25");
 }
 

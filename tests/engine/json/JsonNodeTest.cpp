@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <thread>
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -121,6 +123,29 @@ TEST(JsonNode, CopiesShareUntilChanged) {
     list.append(JsonNode());
     EXPECT_EQ(original.at(0).size(), 2u);
     EXPECT_EQ(list.size(), 3u);
+}
+
+TEST(JsonNode, ValuesOutliveTheirDocument) {
+    // Enough values to fill several blocks of parsed data.
+    std::string text = "[";
+    for (int i = 0; i < 20000; ++i) text += "\"v" + std::to_string(i) + "\"," + std::to_string(i) + ",";
+    text += "0]";
+    JsonNode kept;
+    JsonNode keptNumber;
+    {
+        JsonNode root = parse(text);
+        kept = root.at(2 * 12345);
+        keptNumber = root.at(2 * 19999 + 1);
+    }
+    EXPECT_EQ(kept.text(), "v12345");
+    EXPECT_EQ(keptNumber.number(), 19999);
+
+    // Released on another thread while this one still holds a part.
+    JsonNode root = parse(text);
+    JsonNode part = root.at(7);
+    std::thread other([moved = std::move(root)]() mutable { moved = JsonNode(); });
+    other.join();
+    EXPECT_EQ(part.text(), "3");
 }
 
 TEST(JsonNode, Building) {

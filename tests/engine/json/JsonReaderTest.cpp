@@ -113,6 +113,18 @@ TEST(JsonReader, DepthLimit) {
     EXPECT_FALSE(engine::findTopLevelMemberText("{\"a\":" + std::string(1000000, '['), "a"));
 }
 
+TEST(JsonReader, ValueLimit) {
+    JsonLimits limits;
+    limits.maxValues = 5;  // containers, members and elements all count
+    EXPECT_TRUE(parseJson(R"({"a":[1,2],"b":{}})", JsonSyntax::Strict, limits).ok);
+    auto over = parseJson(R"({"a":[1,2],"b":{},"c":0})", JsonSyntax::Strict, limits);
+    EXPECT_FALSE(over.ok);
+    EXPECT_NE(over.error.find("values"), std::string::npos);
+    limits.maxValues = 1;
+    EXPECT_TRUE(parseJson("7", JsonSyntax::Strict, limits).ok);
+    EXPECT_FALSE(parseJson("[7]", JsonSyntax::Strict, limits).ok);
+}
+
 TEST(JsonReader, SizeLimitBoundary) {
     JsonLimits small;
     small.maxBytes = 10;
@@ -133,6 +145,26 @@ TEST(JsonReader, StringsResolveEscapes) {
     auto r = parseJson(R"(["a\"b\\c\/d\b\f\n\r\t\u0001\u00e9\ud83d\ude00\u0000z"])");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.root.at(0).text(), std::string("a\"b\\c/d\b\f\n\r\t\x01\xC3\xA9\xF0\x9F\x98\x80\0z", 21));
+}
+
+TEST(JsonReader, EqualShortValuesKeepTheirKinds) {
+    auto r = parseJson(R"([1,"1",1,"1",true,"true",null,"",1.0,"a",[],{},"a"])");
+    ASSERT_TRUE(r.ok) << r.error;
+    const engine::JsonKind kinds[] = {
+        engine::JsonKind::Number, engine::JsonKind::String, engine::JsonKind::Number, engine::JsonKind::String,
+        engine::JsonKind::Bool,   engine::JsonKind::String, engine::JsonKind::Null,   engine::JsonKind::String,
+        engine::JsonKind::Number, engine::JsonKind::String, engine::JsonKind::Array,  engine::JsonKind::Object,
+        engine::JsonKind::String,
+    };
+    ASSERT_EQ(r.root.size(), std::size(kinds));
+    for (std::size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(r.root.at(i).kind(), kinds[i]) << i;
+    EXPECT_EQ(r.root.at(8).text(), "1.0");
+    EXPECT_EQ(engine::writeJson(r.root), R"([1,"1",1,"1",true,"true",null,"",1.0,"a",[],{},"a"])");
+    // Changing one of two equal containers leaves the other alone.
+    engine::JsonNode root = r.root;
+    root.mutableAt(10).append(engine::JsonNode::integer(1));
+    EXPECT_EQ(r.root.at(10).size(), 0u);
+    EXPECT_EQ(root.at(10).size(), 1u);
 }
 
 TEST(JsonReader, CompactCheck) {
