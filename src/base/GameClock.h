@@ -9,7 +9,7 @@
 // Device wall clock: milliseconds since the Unix epoch (whole seconds * 1000 + microseconds / 1000).
 uint64_t GetCurrentTime();
 
-// Monotonic clock: milliseconds since an unspecified fixed point; never decreases.
+// Monotonic clock: milliseconds since an arbitrary fixed point; never decreases.
 uint64_t GetMonotonicTime();
 
 class ClockSource {

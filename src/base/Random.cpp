@@ -1,9 +1,5 @@
 #include "base/Random.h"
 
-Random::Random(int64_t seed) { setSeed(seed); }
-
-void Random::setSeed(int64_t seed) { _seed = (seed ^ MULTIPLIER) & MASK; }
-
 int32_t Random::next(int bits) {
     // Unsigned arithmetic: the product wraps modulo 2^64 before the mask, as Java's long does.
     const uint64_t state =

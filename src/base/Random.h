@@ -9,9 +9,10 @@
 
 class Random {
 public:
-    explicit Random(int64_t seed);
+    // constexpr, so that generators with static storage are ready before any code runs.
+    constexpr explicit Random(int64_t seed) : _seed((seed ^ MULTIPLIER) & MASK) {}
 
-    void setSeed(int64_t seed);
+    constexpr void setSeed(int64_t seed) { _seed = (seed ^ MULTIPLIER) & MASK; }
 
     // The top `bits` (1 to 32) of the next state, as a signed int.
     int32_t next(int bits);

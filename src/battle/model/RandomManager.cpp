@@ -4,13 +4,13 @@
 #include "base/GameRandom.h"
 #include "engine/base/Log.h"
 
-Random RandomManager::_battleRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-Random RandomManager::_skillRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-Random RandomManager::_missionFormRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-Random RandomManager::_monsterLocationRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-Random RandomManager::_bossLocationRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-Random RandomManager::_bossActionRandom[BATTLE_COUNT] = {Random(0), Random(0)};
-int64_t RandomManager::_battleSeed[BATTLE_COUNT] = {0, 0};
+constinit Random RandomManager::_battleRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit Random RandomManager::_skillRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit Random RandomManager::_missionFormRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit Random RandomManager::_monsterLocationRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit Random RandomManager::_bossLocationRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit Random RandomManager::_bossActionRandom[BATTLE_COUNT] = {Random(0), Random(0)};
+constinit int64_t RandomManager::_battleSeed[BATTLE_COUNT] = {0, 0};
 
 namespace {
 
