@@ -10,7 +10,7 @@
 // A (material id, count) pair of a reward, cost or content list.
 using ConfigItemPair = std::pair<int, int>;
 
-// The integers of a "|"-separated list column; a piece without a number reads 0, so the empty text
+// The integers of a "|"-separated list column; an element without a number reads 0, so the empty text
 // is the one-element list [0].
 std::vector<int> splitConfigList(const std::string& text);
 

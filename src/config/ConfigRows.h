@@ -14,6 +14,10 @@ class ConfigRows {
 public:
     using const_iterator = typename std::vector<const T*>::const_iterator;
 
+    ConfigRows() = default;
+    ConfigRows(const ConfigRows&) = delete;
+    ConfigRows& operator=(const ConfigRows&) = delete;
+
     const_iterator begin() const { return view_.begin(); }
     const_iterator end() const { return view_.end(); }
     std::size_t size() const { return view_.size(); }

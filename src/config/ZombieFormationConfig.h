@@ -10,6 +10,6 @@ class ZombieFormationConfig final : public ConfigTable<ZombieFormationConfig, Zo
 public:
     static constexpr const char* TABLE_NAME = "zombie_formation";
 
-    // The entry times of "formation_time" in milliseconds, in list order (a piece without a number is 0).
+    // The entry times of "formation_time" in milliseconds, in list order (an element without a number is 0).
     static std::vector<int> getFormationTimesMs(const ZombieFormationConfigItem& formation);
 };

@@ -80,6 +80,14 @@ void BM_LoadDataDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDataDocument)->Unit(benchmark::kMillisecond);
 
+// The JSON reading alone (parse and release of the nodes), for comparison.
+void BM_ReadDataDocumentOnly(benchmark::State& state) {
+    const std::string& text = dataDocument();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::parseJson(text, engine::JsonSyntax::Relaxed).ok);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadDataDocumentOnly)->Unit(benchmark::kMillisecond);
+
 // The rows alone: the document is parsed once, every iteration rebuilds all data tables from it.
 void BM_BuildDataTables(benchmark::State& state) {
     ConfigsManager* store = ConfigsManager::getInstance();

@@ -2,14 +2,10 @@
 // Row of the table "gift_accessory_v2".
 
 #include "config/items/ConfigItem.h"
+#include "config/items/RewardPairKeys.h"
 
 #define GIFT_ACCESSORY_V2_CONFIG_ITEM_KEYS(KEY) \
-    KEY(NUM4,       "num4",       Int,   Num4) \
-    KEY(NUM1,       "num1",       Int,   Num1) \
-    KEY(NUM2,       "num2",       Int,   Num2) \
-    KEY(NUM3,       "num3",       Int,   Num3) \
-    KEY(ITEM2,      "item2",      Int,   Item2) \
-    KEY(ITEM3,      "item3",      Int,   Item3) \
+    QV_REWARD_PAIR_HEAD_KEYS(KEY) \
     KEY(PRICE,      "price",      Int,   Price) \
     KEY(ITEM1,      "item1",      Int,   Item1) \
     KEY(ITEM4,      "item4",      Int,   Item4) \

@@ -1,18 +1,6 @@
 #pragma once
-// Row class that no table registers.
+// Row class that no table registers; its keys are those of the "reward_cup" rows.
 
-#include "config/items/ConfigItem.h"
+#include "config/items/RewardCupConfigItem.h"
 
-#define REWARD_RANK_CONFIG_ITEM_KEYS(KEY) \
-    KEY(NUM4,      "num4",  Int,   Num4) \
-    KEY(NUM1,      "num1",  Int,   Num1) \
-    KEY(NUM2,      "num2",  Int,   Num2) \
-    KEY(NUM3,      "num3",  Int,   Num3) \
-    KEY(ITEM2,     "item2", Int,   Item2) \
-    KEY(ITEM3,     "item3", Int,   Item3) \
-    KEY(ITEM1,     "item1", Int,   Item1) \
-    KEY(RANK,      "rank",  Int,   Rank) \
-    KEY(ITEM4,     "item4", Int,   Item4) \
-    KEY(CONFIG_ID, "type",  Int,   ConfigId)
-
-QV_CONFIG_ITEM(RewardRankConfigItem, REWARD_RANK_CONFIG_ITEM_KEYS);
+QV_CONFIG_ITEM(RewardRankConfigItem, REWARD_CUP_CONFIG_ITEM_KEYS);
