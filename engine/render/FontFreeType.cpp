@@ -32,10 +32,13 @@ class Library {
   FT_Library library_ = nullptr;
 };
 
-FT_Library library() {
-  static Library instance;
-  return instance.get();
+// Faces keep the library alive, so it outlives every face whatever the order of static teardown.
+std::shared_ptr<Library> sharedLibrary() {
+  static std::shared_ptr<Library> instance = std::make_shared<Library>();
+  return instance;
 }
+
+FT_Library library() { return sharedLibrary()->get(); }
 
 FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
 
@@ -75,6 +78,7 @@ std::unique_ptr<FontFreeType> FontFreeType::createFromData(std::string data, flo
 }
 
 bool FontFreeType::init(std::string data, float pixelSize) {
+  library_ = sharedLibrary();
   if (!library() || data.empty() || !(pixelSize > 0) || pixelSize > 1024) {
     QV_LOGE("FontFreeType: no font data or bad size %g", pixelSize);
     return false;
