@@ -1,7 +1,8 @@
 #include "engine/render/BMFont.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ std::map<std::string, std::unique_ptr<BMFont>>& cache() {
 BMFont* BMFont::get(const std::string& fntPath) {
   auto found = cache().find(fntPath);
   if (found != cache().end()) return found->second.get();
-  std::optional<std::string> text = readRenderFile(fntPath);
+  std::optional<std::string> text = FileUtils::getInstance().getContents(fntPath);
   if (!text) {
     QV_LOGE("BMFont: cannot read %s", fntPath.c_str());
     return nullptr;

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -63,7 +63,7 @@ GlyphBitmap copyBitmap(const FT_Bitmap& bitmap, int left, int top, float advance
 }  // namespace
 
 std::unique_ptr<FontFreeType> FontFreeType::createFromFile(const std::string& path, float pixelSize) {
-  std::optional<std::string> data = readRenderFile(path);
+  std::optional<std::string> data = FileUtils::getInstance().getContents(path);
   if (!data) {
     QV_LOGE("FontFreeType: cannot read %s", path.c_str());
     return nullptr;

@@ -9,7 +9,7 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/QuadGeometry.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/SystemFonts.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Utf8.h"
@@ -80,7 +80,7 @@ bool Label::init() {
 }
 
 bool Label::setTTFFont(const std::string& file, float size, int outline, Kind kind) {
-  if (file.empty() || resolveRenderFile(file).empty()) {
+  if (file.empty() || FileUtils::getInstance().fullPathForFilename(file).empty()) {
     QV_LOGW("Label: font file %s is missing", file.c_str());
     return false;
   }

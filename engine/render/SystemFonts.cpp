@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -25,12 +25,13 @@ std::map<std::string, std::string>& mapping() {
 
 std::string systemFontFile(const std::string& fontName) {
   auto found = mapping().find(fontName);
-  if (found != mapping().end() && !resolveRenderFile(found->second).empty()) return found->second;
+  FileUtils& files = FileUtils::getInstance();
+  if (found != mapping().end() && !files.fullPathForFilename(found->second).empty()) return found->second;
   // A font file given by path works as a system font too.
-  if (!resolveRenderFile(fontName).empty()) return fontName;
+  if (!files.fullPathForFilename(fontName).empty()) return fontName;
   for (const std::string& fallback :
        {std::string(kLiberation) + "LiberationSans-Regular.ttf", std::string(kDejaVu) + "DejaVuSans.ttf"}) {
-    if (!resolveRenderFile(fallback).empty()) return fallback;
+    if (!files.fullPathForFilename(fallback).empty()) return fallback;
   }
   return {};
 }
