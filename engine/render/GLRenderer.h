@@ -38,6 +38,8 @@ class GLRenderer : public Renderer {
   // design area is centred on the target (what the no-border policy crops stays outside).
   // Without a call, one design unit is one pixel.
   void setDesignResolution(float width, float height, float scaleX, float scaleY);
+  // On: every frame takes the design resolution and scales from the Director.
+  void setFollowDirector(bool follow) { followDirector_ = follow; }
   void setClearColor(float r, float g, float b, float a);
 
   // Renderer: binds the target, clears colour and stencil; stats restart. Commands submitted
@@ -100,6 +102,7 @@ class GLRenderer : public Renderer {
   Matrix4 projection_;
   float designWidth_ = 0, designHeight_ = 0, scaleX_ = 1, scaleY_ = 1;
   bool designSet_ = false;
+  bool followDirector_ = false;
   float clear_[4] = {0, 0, 0, 1};
   float alphaTest_ = -1;
   int stencilDepth_ = 0;
