@@ -50,6 +50,9 @@ class GLRenderer : public Renderer {
 
   // Draws and empties the queue now (also usable mid-frame).
   void render();
+  // Empties the queue without drawing (an abandoned frame).
+  void discardQueue() { queue_.clear(); }
+  size_t queuedCommands() const { return queue_.size(); }
   const RenderStats& stats() const { return stats_; }
   // The frame target's pixels, top row first.
   Image readFrame() const;
