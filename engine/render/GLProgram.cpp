@@ -126,6 +126,22 @@ int GLProgram::attributeLocation(const std::string& name) const {
   return glGetAttribLocation(program_, name.c_str());
 }
 
+bool GLProgram::setUniformFloat(const std::string& name, float value) const {
+  int location = uniformLocation(name);
+  if (location < 0) return false;
+  use();
+  glUniform1f(location, value);
+  return true;
+}
+
+bool GLProgram::setUniformVec4(const std::string& name, float x, float y, float z, float w) const {
+  int location = uniformLocation(name);
+  if (location < 0) return false;
+  use();
+  glUniform4f(location, x, y, z, w);
+  return true;
+}
+
 void GLProgram::setBuiltinUniforms(const Matrix4& projection, const Matrix4& modelView) const {
   if (pLocation_ >= 0) glUniformMatrix4fv(pLocation_, 1, GL_FALSE, projection.m.data());
   if (mvpLocation_ >= 0) {

@@ -47,6 +47,7 @@ class GLRenderer : public Renderer {
   void beginFrame() override;
   void submit(RenderCommand& command) override;
   void endFrame() override { render(); }
+  void renderNow() override { render(); }
 
   // Draws and empties the queue now (also usable mid-frame).
   void render();

@@ -249,6 +249,18 @@ void Label::disableEffect() {
   markDirty();
 }
 
+void Label::setGLProgram(GLProgram* program) {
+  program_ = program;
+  programState_.reset();
+  for (auto& entry : letters_) entry.second->setGLProgram(program);
+}
+
+void Label::setGLProgramState(GLProgramState* state) {
+  programState_ = state;
+  program_ = state ? state->program() : nullptr;
+  for (auto& entry : letters_) entry.second->setGLProgramState(state);
+}
+
 void Label::markDirty() {
   dirty_ = true;
   updateContent();
@@ -402,6 +414,11 @@ Sprite* Label::getLetter(int index) {
                            static_cast<uint8_t>(textColor_.b * tint.b / 255)));
   letter->setOpacity(textColor_.a);
   letter->setBlendFunc(blend_);
+  if (programState_) {
+    letter->setGLProgramState(programState_.get());
+  } else if (program_) {
+    letter->setGLProgram(program_.get());
+  }
   letters_[index] = letter;
   addChild(letter);
   dirty_ = true;  // its quad leaves the label's own batch
@@ -416,7 +433,8 @@ void Label::removeLetters() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   updateContent();
-  GLProgram* program = GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+  GLProgram* program =
+      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
   const Color3B& tint = getDisplayedColor();
   const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
   auto colorOf = [&](const Color4B& c, bool tinted) {
@@ -446,7 +464,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
         w.b = c.b;
         w.a = c.a;
       }
-      pass.command.init(getGlobalZOrder(), texture->glName(), program, nullptr, blend_, pass.world.data(),
+      pass.command.init(getGlobalZOrder(), texture->glName(), program, programState_.get(), blend_, pass.world.data(),
                         static_cast<uint32_t>(pass.world.size()), pass.indices.data(),
                         static_cast<uint32_t>(pass.indices.size()));
       renderer.submit(pass.command);

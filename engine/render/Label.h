@@ -13,6 +13,8 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
@@ -101,6 +103,12 @@ class Label : public Node {
   const Color4B& getEffectColor() const { return outlineColor_; }
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
+  // A program of its own for every letter (null: the stock one); clears the program state.
+  void setGLProgram(GLProgram* program);
+  GLProgram* getGLProgram() const { return program_.get(); }
+  // A program with uniforms of this label; null returns to the stock program.
+  void setGLProgramState(GLProgramState* state);
+  GLProgramState* getGLProgramState() const { return programState_.get(); }
 
   // The object of the letter at a code-point index, made on first request: a child sprite of the
   // label that then draws the letter (its own colour, opacity, visibility and position). Null for
@@ -154,6 +162,8 @@ class Label : public Node {
   Color4B shadowColor_{0, 0, 0, 128};
   Size shadowOffset_;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
+  RefPtr<GLProgram> program_;
+  RefPtr<GLProgramState> programState_;
 
   bool dirty_ = true;
   LayoutResult layout_;

@@ -110,7 +110,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 Image RenderTexture::newImage() {
-  if (auto* gl = dynamic_cast<GLRenderer*>(&Director::getInstance()->getRenderer())) gl->render();
+  Director::getInstance()->getRenderer().renderNow();
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

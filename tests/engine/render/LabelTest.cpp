@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestFixture.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/SystemFonts.h"
 
 namespace engine {
@@ -160,6 +162,35 @@ TEST_F(LabelTest, LettersTakeTheirOwnColours) {
   label->setString("AB C");
   label->setString("XY");
   EXPECT_TRUE(boxOf(frame(), reddish).empty());
+}
+
+TEST_F(LabelTest, AProgramStateDrawsEveryLetter) {
+  const char* tinted = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+void main() { gl_FragColor = u_tint * texture2D(u_texture, v_texCoord).a; }
+)";
+  GLProgram* program = GLProgramCache::getInstance().addProgramFromSources(
+      "LabelTint", shaders::kPositionTextureColorNoMVPVert, tinted);
+  ASSERT_TRUE(program);
+  Label* label = Label::createWithTTF("HH", kSans, 40);
+  ASSERT_TRUE(label);
+  Sprite* second = label->getLetter(1);  // a letter object made before the state follows it too
+  ASSERT_TRUE(second);
+  GLProgramState* state = GLProgramState::create(program);
+  state->setUniformVec4("u_tint", 1, 0, 0, 1);
+  label->setGLProgramState(state);
+  place(label);
+  Image image = frame();
+  EXPECT_TRUE(boxOf(image, bright).empty());
+  Box red = boxOf(image, reddish);
+  ASSERT_FALSE(red.empty());
+  EXPECT_GT(red.maxX - red.minX, 40);  // both letters
+  label->setGLProgramState(nullptr);
+  EXPECT_FALSE(boxOf(frame(), bright).empty());
 }
 
 TEST_F(LabelTest, SystemFontsAndUnicodeText) {
