@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
 
 namespace engine {
 
@@ -61,6 +62,12 @@ unsigned GLProgram::compile(unsigned type, const std::string& source, const char
 }
 
 bool GLProgram::build() {
+  if (!hasCurrentGLContext()) {
+    // Headless: the sources are kept; reset() builds the program once a context exists.
+    errorLog_ = "no GL context";
+    program_ = 0;
+    return false;
+  }
   errorLog_.clear();
   uniformCache_.clear();
   mvpLocation_ = pLocation_ = -1;

@@ -148,7 +148,11 @@ void Label::setSystemFontName(const std::string& fontName) {
 }
 
 void Label::setSystemFontSize(float size) {
-  if (kind_ == Kind::SystemFont || kind_ == Kind::TTF) setTTFFont(fontFile_, size, outlineWidth_, kind_);
+  if (kind_ == Kind::SystemFont || kind_ == Kind::TTF) {
+    setTTFFont(fontFile_, size, outlineWidth_, kind_);
+  } else {
+    fontSize_ = size;  // taken when a font is set
+  }
 }
 
 void Label::setString(const std::string& text) {
