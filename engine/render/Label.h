@@ -15,6 +15,7 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
@@ -31,7 +32,7 @@ struct TTFConfig {
   int outlineSize = 0;
 };
 
-class Label : public Node {
+class Label : public Node, public ProgramTarget {
  public:
   enum class Kind { None, TTF, SystemFont, BMFont, CharMap };
 
@@ -103,12 +104,11 @@ class Label : public Node {
   const Color4B& getEffectColor() const { return outlineColor_; }
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // A program of its own for every letter (null: the stock one); clears the program state.
-  void setGLProgram(GLProgram* program);
-  GLProgram* getGLProgram() const { return program_.get(); }
-  // A program with uniforms of this label; null returns to the stock program.
-  void setGLProgramState(GLProgramState* state);
-  GLProgramState* getGLProgramState() const { return programState_.get(); }
+  // ProgramTarget: the program draws every letter, letter objects included.
+  void setGLProgram(GLProgram* program) override;
+  GLProgram* getGLProgram() const override { return program_.get(); }
+  void setGLProgramState(GLProgramState* state) override;
+  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   // The object of the letter at a code-point index, made on first request: a child sprite of the
   // label that then draws the letter (its own colour, opacity, visibility and position). Null for
