@@ -95,7 +95,7 @@ bool Label::setTTFFont(const std::string& file, float size, int outline, Kind ki
   atlas_ = atlas;
   outlineAtlas_ = outlined;
   outlineWidth_ = outlined ? outline : 0;
-  bmfont_ = nullptr;
+  bmfont_.reset();
   charMap_.reset();
   markDirty();
   return true;
@@ -113,7 +113,8 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
   fontFile_ = fntFile;
   fontSize_ = static_cast<float>(font->config.fontSize);
   bmfont_ = font;
-  atlas_ = outlineAtlas_ = nullptr;
+  atlas_.reset();
+  outlineAtlas_.reset();
   outlineWidth_ = 0;
   charMap_.reset();
   markDirty();
@@ -135,9 +136,10 @@ bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHe
   itemHeight_ = itemHeight;
   startChar_ = startCharMap;
   fontSize_ = static_cast<float>(itemHeight);
-  atlas_ = outlineAtlas_ = nullptr;
+  atlas_.reset();
+  outlineAtlas_.reset();
   outlineWidth_ = 0;
-  bmfont_ = nullptr;
+  bmfont_.reset();
   markDirty();
   return true;
 }
@@ -247,7 +249,7 @@ void Label::disableEffect() {
   if (outlineWidth_ > 0) {
     removeLetters();
     outlineWidth_ = 0;
-    outlineAtlas_ = nullptr;
+    outlineAtlas_.reset();
     ttf_.outlineSize = 0;
   }
   markDirty();
@@ -329,7 +331,7 @@ void Label::updateContent() {
   }
   LayoutInput in;
   in.text = codes_;
-  in.metrics = [this](char32_t c) { return metricsOf(c, atlas_); };
+  in.metrics = [this](char32_t c) { return metricsOf(c, atlas_.get()); };
   if (atlas_) {
     in.kerning = [this](char32_t a, char32_t b) { return atlas_->font().kerning(a, b); };
   } else if (bmfont_) {
@@ -355,7 +357,7 @@ void Label::addLetterQuad(std::vector<Pass>& passes, const PlacedLetter& letter,
   if (g.page < 0) return;
   if (passes.size() <= static_cast<size_t>(g.page)) passes.resize(static_cast<size_t>(g.page) + 1);
   Pass& pass = passes[static_cast<size_t>(g.page)];
-  FontAtlas* atlas = &passes == &passes_[kOutline] ? outlineAtlas_ : atlas_;
+  FontAtlas* atlas = (&passes == &passes_[kOutline] ? outlineAtlas_ : atlas_).get();
   Texture2D* texture = pageTexture(g.page, atlas);
   if (!texture) return;
   float tw = static_cast<float>(texture->pixelsWide()), th = static_cast<float>(texture->pixelsHigh());
@@ -380,7 +382,7 @@ void Label::rebuildQuads() {
     if (!ownObject) addLetterQuad(passes_[kFill], letter, letter.glyph, margin_, margin_);
     if (outlineAtlas_) {
       // The ring of the same letter, placed by its own bitmap offsets from the same pen position.
-      GlyphMetrics ring = metricsOf(letter.code, outlineAtlas_);
+      GlyphMetrics ring = metricsOf(letter.code, outlineAtlas_.get());
       if (ring.drawable) {
         float dx = ring.left - letter.glyph.left;
         float dy = (letter.glyph.topFromLine + letter.glyph.height) - (ring.topFromLine + ring.height);
@@ -409,7 +411,7 @@ Sprite* Label::getLetter(int index) {
   auto it = std::find_if(layout_.letters.begin(), layout_.letters.end(),
                          [index](const PlacedLetter& l) { return static_cast<int>(l.index) == index; });
   if (it == layout_.letters.end()) return nullptr;
-  Texture2D* texture = pageTexture(it->glyph.page, atlas_);
+  Texture2D* texture = pageTexture(it->glyph.page, atlas_.get());
   if (!texture) return nullptr;
   Sprite* letter = Sprite::createWithTexture(texture, Rect(it->glyph.srcX, it->glyph.srcY, it->glyph.width, it->glyph.height));
   if (!letter) return nullptr;
@@ -449,7 +451,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   const Color4B colors[kPassKinds] = {colorOf(shadowColor_, false), colorOf(outlineColor_, false),
                                       colorOf(textColor_, true)};
   for (int kind = 0; kind < kPassKinds; ++kind) {
-    FontAtlas* atlas = kind == kOutline ? outlineAtlas_ : atlas_;
+    FontAtlas* atlas = (kind == kOutline ? outlineAtlas_ : atlas_).get();
     for (size_t page = 0; page < passes_[kind].size(); ++page) {
       Pass& pass = passes_[kind][page];
       if (pass.local.empty()) continue;

@@ -12,7 +12,9 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/render/BMFont.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
 #include "engine/render/ProgramTarget.h"
@@ -22,9 +24,6 @@
 #include "engine/render/Texture2D.h"
 
 namespace engine {
-
-class FontAtlas;
-struct BMFont;
 
 struct TTFConfig {
   std::string fontFilePath;
@@ -143,9 +142,9 @@ class Label : public Node, public ProgramTarget {
   std::string systemFontName_;
   float fontSize_ = 12;
   TTFConfig ttf_;
-  FontAtlas* atlas_ = nullptr;
-  FontAtlas* outlineAtlas_ = nullptr;
-  BMFont* bmfont_ = nullptr;
+  RefPtr<FontAtlas> atlas_;
+  RefPtr<FontAtlas> outlineAtlas_;
+  RefPtr<BMFont> bmfont_;
   RefPtr<Texture2D> charMap_;
   int itemWidth_ = 0, itemHeight_ = 0, startChar_ = 0;
 

@@ -4,6 +4,7 @@
 
 #include "RenderTestFixture.h"
 #include "engine/render/GLProgramCache.h"
+#include "engine/render/OffscreenView.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/SystemFonts.h"
 
@@ -244,6 +245,23 @@ TEST_F(LabelTest, BitmapFontWithScaleAndKerning) {
                                                                   "char id=65 width=1 height=1\n"),
                                     "A"),
             nullptr);
+}
+
+TEST_F(LabelTest, ClearingTheCachesLeavesLiveLabelsDrawing) {
+  test::solidPicture("cells.png", 40, 6, {255, 255, 255, 255});
+  Label* ttf = Label::createWithTTF("Keep", kSans, 30);
+  Label* digits = Label::createWithCharMap(test::scratchDir() + "cells.png", 4, 6, '0');
+  ASSERT_TRUE(ttf && digits);
+  digits->setString("00");
+  place(ttf);
+  digits->setPosition(100, 100);
+  scene->addChild(digits);
+  releaseRenderCaches();  // fonts, textures, sheets and programs
+  Image image = frame();
+  EXPECT_FALSE(boxOf(image, bright).empty());
+  EXPECT_EQ(at(image, 100, 100), 0xFFFFFFFFu);
+  ttf->setString("Again");  // the label's own atlas still serves new glyphs
+  EXPECT_FALSE(boxOf(frame(), bright).empty());
 }
 
 TEST_F(LabelTest, CharMapCellsFromTheStartCharacter) {
