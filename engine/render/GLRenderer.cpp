@@ -200,6 +200,11 @@ void GLRenderer::flush() {
   glBindTexture(GL_TEXTURE_2D, m.texture);
   if (m.blend == BlendFunc::disable()) {
     glDisable(GL_BLEND);
+  } else if (m.blend == BlendFunc::alphaNonPremultiplied()) {
+    // Colours blend as asked; coverage adds up as "over" (an opaque frame stays opaque and a
+    // render texture keeps the alpha of what was drawn, not its square).
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(m.blend.src, m.blend.dst);

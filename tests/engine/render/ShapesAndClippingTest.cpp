@@ -196,3 +196,24 @@ TEST_F(ShapesTest, ASnapshotTakenInAnUpdateIsDrawnAtOnce) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class AlphaTest : public test::RenderTest {};
+
+TEST_F(AlphaTest, TranslucentDrawingKeepsCoverage) {
+  // On the opaque frame: still opaque. Into a clear render texture: the alpha drawn.
+  LayerColor* half = LayerColor::create(Color4B(255, 255, 255, 128), 16, 16);
+  scene->addChild(half);
+  EXPECT_EQ(at(frame(), 8, 8) & 0xFF, 0xFFu);
+  RenderTexture* target = RenderTexture::create(16, 16);
+  ASSERT_TRUE(target);
+  target->begin();
+  target->visitNode(half);
+  target->end();
+  EXPECT_NEAR(static_cast<int>(target->newImage().pixel(8, 8) & 0xFF), 128, 1);
+}
+
+}  // namespace
+}  // namespace engine
