@@ -7,6 +7,16 @@
 
 namespace engine {
 
+namespace {
+
+// Shares an area with the other rectangle (touching edges do not count).
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+         b.getMinY() < a.getMaxY();
+}
+
+}  // namespace
+
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
   return createAutoreleasedWith<TableView>([&](TableView& table) {
     table.setDataSource(dataSource);
@@ -143,7 +153,7 @@ void TableView::refreshVisibleCells() {
   std::vector<int> gone;
   for (const auto& [idx, cell] : usedCells_) {
     const bool inRange = idx < count;
-    if (!inRange || !visible.intersectsRect(layout_.slots[static_cast<size_t>(idx)]) ||
+    if (!inRange || !overlaps(visible, layout_.slots[static_cast<size_t>(idx)]) ||
         cell->getParent() != getContainer()) {
       gone.push_back(idx);
     }
@@ -153,8 +163,7 @@ void TableView::refreshVisibleCells() {
   if (dataSource_) {
     for (int i = 0; i < count; ++i) {
       const Rect& slot = layout_.slots[static_cast<size_t>(i)];
-      if (slot.size.width <= 0.0f && slot.size.height <= 0.0f) continue;
-      if (!visible.intersectsRect(slot) || usedCells_.count(i)) continue;
+      if (!overlaps(visible, slot) || usedCells_.count(i)) continue;
       placeCell(i);
     }
   }
@@ -163,7 +172,7 @@ void TableView::refreshVisibleCells() {
 
 void TableView::updateCellAtIndex(int idx) {
   if (idx < 0 || idx >= numberOfCells() || !dataSource_ || !getContainer()) return;
-  if (!visibleRectInContainer().intersectsRect(layout_.slots[static_cast<size_t>(idx)])) return;
+  if (!overlaps(visibleRectInContainer(), layout_.slots[static_cast<size_t>(idx)])) return;
   recycle(idx);
   placeCell(idx);
 }
