@@ -158,7 +158,9 @@ void Director::updateVisibleArea() {
       break;
   }
   if (policy_ == ResolutionPolicy::NoBorder) {
-    visibleSize_ = Size(windowSize_.width / scaleX_, windowSize_.height / scaleY_);
+    // Written as design size times a ratio, so that a window of the design's own shape shows
+    // exactly the design size.
+    visibleSize_ = Size(designSize_.width * (rx / scaleX_), designSize_.height * (ry / scaleY_));
   } else {
     visibleSize_ = designSize_;
   }

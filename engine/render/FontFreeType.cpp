@@ -6,10 +6,9 @@
 #include FT_STROKER_H
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/RenderFiles.h"
 
 namespace engine {
 
@@ -61,14 +60,12 @@ GlyphBitmap copyBitmap(const FT_Bitmap& bitmap, int left, int top, float advance
 }  // namespace
 
 std::unique_ptr<FontFreeType> FontFreeType::createFromFile(const std::string& path, float pixelSize) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    QV_LOGE("FontFreeType: cannot open %s", path.c_str());
+  std::optional<std::string> data = readRenderFile(path);
+  if (!data) {
+    QV_LOGE("FontFreeType: cannot read %s", path.c_str());
     return nullptr;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return createFromData(buffer.str(), pixelSize);
+  return createFromData(std::move(*data), pixelSize);
 }
 
 std::unique_ptr<FontFreeType> FontFreeType::createFromData(std::string data, float pixelSize) {

@@ -11,6 +11,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/MakeRef.h"
 
 namespace engine {
 
@@ -81,13 +82,14 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::beginFrame() {
-  queue_.clear();
+  // Work queued before the frame (a render texture filled in an update) stays and is drawn first.
   targets_.clear();
   scissors_.clear();
   stats_ = {};
   submitted_ = 0;
   alphaTest_ = -1;
   stencilDepth_ = 0;
+  stencilRef_ = 0;
   applyTarget(frameTarget_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -267,6 +269,20 @@ void GLRenderer::popScissor() {
     glScissor(static_cast<GLint>(r.getMinX()), static_cast<GLint>(r.getMinY()),
               static_cast<GLsizei>(r.size.width), static_cast<GLsizei>(r.size.height));
   }
+}
+
+Texture2D* GLRenderer::whiteTexture() {
+  if (!white_) {
+    white_ = makeRef<Texture2D>();
+    const std::vector<uint8_t> pixels(16, 255);
+    white_->initWithData(pixels.data(), 2, 2);
+  }
+  return white_.get();
+}
+
+GLProgram* GLRenderer::stockProgram(Renderer& renderer, const char* name) {
+  if (!dynamic_cast<GLRenderer*>(&renderer)) return nullptr;
+  return GLProgramCache::getInstance().getProgram(name);
 }
 
 void GLRenderer::setAlphaTest(float threshold) {

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/RenderCommands.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ class GLRenderer : public Renderer {
   void setDesignResolution(float width, float height, float scaleX, float scaleY);
   void setClearColor(float r, float g, float b, float a);
 
-  // Renderer: binds the target, clears colour and stencil; stats restart.
+  // Renderer: binds the target, clears colour and stencil; stats restart. Commands submitted
+  // before the frame began are kept and drawn first.
   void beginFrame() override;
   void submit(RenderCommand& command) override;
   void endFrame() override { render(); }
@@ -69,8 +71,15 @@ class GLRenderer : public Renderer {
   // Nesting of stencil clipping: each level owns one bit of the 8-bit stencil.
   int stencilDepth() const { return stencilDepth_; }
   void setStencilDepth(int depth) { stencilDepth_ = depth; }
+  // The stencil value that the enclosing levels let through (their bits).
+  unsigned stencilRef() const { return stencilRef_; }
+  void setStencilRef(unsigned ref) { stencilRef_ = ref; }
   // Ends the pending batch (custom GL work must not interleave with it).
   void flush();
+  // A white 2x2 texture for textureless quads (a sprite without a picture).
+  Texture2D* whiteTexture();
+  // The stock program of that name on a GL renderer; null on any other renderer.
+  static GLProgram* stockProgram(Renderer& renderer, const char* name);
 
  private:
   struct Target {
@@ -94,6 +103,7 @@ class GLRenderer : public Renderer {
   float clear_[4] = {0, 0, 0, 1};
   float alphaTest_ = -1;
   int stencilDepth_ = 0;
+  unsigned stencilRef_ = 0;
   uint64_t submitted_ = 0;
 
   // The batch being gathered.
@@ -103,6 +113,7 @@ class GLRenderer : public Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   RenderStats stats_;
+  RefPtr<Texture2D> white_;
 };
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/RenderFiles.h"
 
 namespace engine {
 
@@ -52,16 +52,14 @@ bool Image::loadPNG(std::string_view bytes) {
 }
 
 bool Image::loadPNGFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    QV_LOGE("Image: cannot open %s", path.c_str());
+  std::optional<std::string> bytes = readRenderFile(path);
+  if (!bytes) {
+    QV_LOGE("Image: cannot read %s", path.c_str());
     width_ = height_ = 0;
     rgba_.clear();
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return loadPNG(buffer.str());
+  return loadPNG(*bytes);
 }
 
 std::string Image::encodePNG() const {

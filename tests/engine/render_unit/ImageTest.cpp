@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -21,7 +24,7 @@ TEST(Image, PNGRoundTripKeepsEveryChannel) {
   EXPECT_EQ(back.pixel(0, 1), 0x0A141E28u);
   EXPECT_EQ(back.pixel(5, 5), 0u);
 
-  std::string path = ::testing::TempDir() + "image_roundtrip.png";
+  std::string path = ::testing::TempDir() + "image_roundtrip_" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(image.savePNG(path));
   Image fromFile;
   ASSERT_TRUE(fromFile.loadPNGFile(path));

@@ -1,0 +1,16 @@
+#pragma once
+// A full-screen container: sized to the Director's visible size and placed by its bottom-left
+// corner (the ignore-anchor switch on; the anchor, at the centre, is the pivot). Layers that draw
+// (a colour layer) derive from it.
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Layer : public Node {
+ public:
+  static Layer* create();
+  bool init() override;
+};
+
+}  // namespace engine
