@@ -5,6 +5,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
+#include "engine/render/ClippingNode.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ ScrollView::~ScrollView() = default;
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   if (!Node::init()) return false;
+  clipper_ = ClippingRectangleNode::create(Rect(Vec2(), viewSize));
+  if (!clipper_) return false;
+  addChild(clipper_);
   Node::setContentSize(viewSize);
   setContainer(container);
 
@@ -52,6 +56,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 
 void ScrollView::setViewSize(const Size& size) {
   Node::setContentSize(size);
+  clipper_->setClippingRegion(Rect(Vec2(), size));
   if (!bounceable_) applyOffset(clampOffset(getContentOffset()));
 }
 
@@ -69,14 +74,17 @@ const Size& ScrollView::getContentSize() const {
 void ScrollView::setContainer(Node* container) {
   RefPtr<Node> keep(container);
   stopScrolling();
-  if (container_) removeChild(container_, true);
+  if (container_) clipper_->removeChild(container_, true);
   container_ = container ? container : Node::create();
   if (!container_) return;
   if (container_->getParent()) container_->removeFromParent(false);
   container_->setIgnoreAnchorPointForPosition(true);
   container_->setPosition(Vec2());
-  addChild(container_);
+  clipper_->addChild(container_);
 }
+
+bool ScrollView::isClippingToBounds() const { return clipper_->isClippingEnabled(); }
+void ScrollView::setClippingToBounds(bool clipping) { clipper_->setClippingEnabled(clipping); }
 
 void ScrollView::setBounceable(bool bounceable) {
   bounceable_ = bounceable;
@@ -330,19 +338,6 @@ void ScrollView::onExit() {
   stopScrolling();
   if (busy) applyOffset(clampOffset(getContentOffset()));
   Node::onExit();
-}
-
-void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
-  if (!isVisible()) return;
-  if (!clipping_) {
-    Node::visit(renderer, parentTransform, parentFlags);
-    return;
-  }
-  const Size view = getViewSize();
-  const AffineTransform toWorld = parentTransform * getNodeToParentTransform();
-  clip_.begin(renderer, toWorld.apply(Rect(0.0f, 0.0f, view.width, view.height)), getGlobalZOrder());
-  Node::visit(renderer, parentTransform, parentFlags);
-  clip_.end(renderer, getGlobalZOrder());
 }
 
 }  // namespace engine

@@ -15,8 +15,9 @@
 // springs back after the release, with bounce off every offset is clamped. Animated offsets and
 // the fling advance on the Director's scheduler, so they follow the frames that run.
 //
-// What the view draws is clipped to its rectangle (a scissor on the GL renderer) unless clipping
-// is switched off.
+// The container sits in a clipping child that cuts what it draws to the view's rectangle (a
+// scissor on the GL renderer) unless clipping is switched off. Children added to the scroll view
+// itself are neither scrolled nor clipped; content goes into getContainer().
 
 #include <string>
 
@@ -24,10 +25,10 @@
 #include "engine/base/Vec2.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Node.h"
-#include "engine/ui/ScissorClip.h"
 
 namespace engine {
 
+class ClippingRectangleNode;
 class ScrollView;
 class Touch;
 class Event;
@@ -74,8 +75,8 @@ class ScrollView : public Node {
   bool isBounceable() const { return bounceable_; }
   // Off clamps the current offset at once.
   void setBounceable(bool bounceable);
-  bool isClippingToBounds() const { return clipping_; }
-  void setClippingToBounds(bool clipping) { clipping_ = clipping; }
+  bool isClippingToBounds() const;
+  void setClippingToBounds(bool clipping);
 
   // ---- offset ----
   Vec2 getContentOffset() const;
@@ -114,7 +115,6 @@ class ScrollView : public Node {
   Rect visibleRectInContainer() const;
 
   void onExit() override;
-  void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
  protected:
   // Runs after every offset change; the base tells the delegate. Subclasses that lay content
@@ -144,15 +144,14 @@ class ScrollView : public Node {
   void springBack();
   void endTouch();
 
-  Node* container_ = nullptr;  // a child
+  ClippingRectangleNode* clipper_ = nullptr;  // a child, the container's parent
+  Node* container_ = nullptr;
   ScrollDirection direction_ = ScrollDirection::Both;
   bool bounceable_ = true;
-  bool clipping_ = true;
   bool touchEnabled_ = true;
   float dragThreshold_ = kDefaultDragThreshold;
   ScrollViewDelegate* delegate_ = nullptr;
   std::shared_ptr<EventListenerTouchOneByOne> listener_;
-  ScissorClip clip_;
 
   // The held touch.
   int touchId_ = -1;

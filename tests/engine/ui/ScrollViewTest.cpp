@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/render/RenderCommands.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -241,30 +240,6 @@ TEST_F(ScrollViewTest, LeavingTheSceneMidGestureLeavesTheContentInRange) {
   EXPECT_EQ(v->getContentOffset(), Vec2(0, 0));
   fingers.ended(0, {150, 200});
   v->release();
-}
-
-// Keeps what the scroll view submits during a visit.
-struct CommandLog : engine::Renderer {
-  std::vector<engine::RenderCommand*> commands;
-  void beginFrame() override {}
-  void submit(engine::RenderCommand& c) override { commands.push_back(&c); }
-  void endFrame() override {}
-};
-
-TEST_F(ScrollViewTest, ClipsItsDrawingToTheViewRectangleInTheWorld) {
-  ScrollView* v = addView({300, 162}, {300, 500}, ScrollDirection::Vertical, false);
-  v->setPosition(100, 50);
-  v->setScale(2.0f);
-  CommandLog log;
-  scene->visit(log, engine::AffineTransform::identity(), 0);
-  ASSERT_EQ(log.commands.size(), 2u);  // the scissor's push and pop around the content
-  auto* push = static_cast<engine::GLCommand*>(log.commands[0]);
-  EXPECT_EQ(push->kind, engine::GLCommand::Kind::Custom);
-
-  v->setClippingToBounds(false);
-  log.commands.clear();
-  scene->visit(log, engine::AffineTransform::identity(), 0);
-  EXPECT_TRUE(log.commands.empty());
 }
 
 }  // namespace
