@@ -19,6 +19,7 @@ class ParallaxNode : public Node {
   using Node::addChild;
   void addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset);
 
+  using Node::setPosition;
   void setPosition(const Vec2& position) override;
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildren(bool cleanup = true) override;
