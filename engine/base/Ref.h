@@ -61,6 +61,8 @@ class RefPtr {
     if (object_) object_->retain();
   }
   RefPtr(const RefPtr& o) : RefPtr(o.object_) {}
+  template <class U>
+  RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}  // NOLINT: from a derived type
   RefPtr(RefPtr&& o) noexcept : object_(std::exchange(o.object_, nullptr)) {}
   ~RefPtr() { reset(); }
   RefPtr& operator=(const RefPtr& o) {

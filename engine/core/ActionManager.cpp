@@ -65,7 +65,6 @@ void ActionManager::removeAction(Action* action) {
       break;
     }
   }
-  if (!iterating_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -77,7 +76,6 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
       break;
     }
   }
-  if (!iterating_) compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
@@ -86,7 +84,6 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
   for (size_t i = 0; i < element->actions.size(); ++i) {
     if (element->actions[i] && element->actions[i]->getTag() == tag) removeAt(*element, i);
   }
-  if (!iterating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
@@ -97,7 +94,6 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
   element->dead = true;
   needsCompaction_ = true;
   for (size_t i = 0; i < element->actions.size(); ++i) removeAt(*element, i);
-  if (!iterating_) compact();
 }
 
 void ActionManager::removeAllActions() {
@@ -107,6 +103,7 @@ void ActionManager::removeAllActions() {
     if (!element->dead) targets.push_back(element->target);
   }
   for (const Node* target : targets) removeAllActionsFromTarget(target);
+  if (!iterating_) compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

@@ -2,7 +2,8 @@
 // Runs the actions of every node, one instance per Director.
 //
 // Targets are kept in the order they first got an action, and each target's actions in the order
-// they were added. Actions added during a step start stepping with the next frame. While an action
+// they were added. Actions added during a step start stepping with the next frame. A removed action
+// is stopped and released at once; the bookkeeping is compacted after the next update. While an action
 // steps, both it and its target are retained, so an action may remove or release its own node.
 
 #include <cstddef>

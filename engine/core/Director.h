@@ -83,6 +83,9 @@ class Director {
   uint64_t getTotalFrames() const { return totalFrames_; }
   // The dt of the last frame that ran, before time scaling.
   float getDeltaTime() const { return deltaTime_; }
+  // Whether a renderer that can show frame statistics should show them (off by default).
+  void setDisplayStats(bool display) { displayStats_ = display; }
+  bool isDisplayStats() const { return displayStats_; }
 
  private:
   Director();
@@ -114,6 +117,7 @@ class Director {
   bool animating_ = true;
   uint64_t totalFrames_ = 0;
   float deltaTime_ = 0.0f;
+  bool displayStats_ = false;
 };
 
 }  // namespace engine

@@ -11,36 +11,55 @@
 #include "engine/core/NodeHooks.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
 
 bool nodeTakesEvents(const Node* node) { return node->isRunning() && !node->isPaused(); }
 
-// For each node, its place in drawing order within the running trees that hold the nodes;
-// nodes outside a running tree get 0 (they take no events anyway).
-void rankInDrawingOrder(const std::vector<Node*>& nodes, std::vector<std::size_t>& ranks) {
-  ranks.assign(nodes.size(), 0);
-  std::unordered_map<Node*, std::size_t> wanted;
-  wanted.reserve(nodes.size());
+// Where a node is drawn, as a key that compares like the drawing order: one entry per level
+// from the root down, (2 * local z, arrival) for the child taken at that level, and finally the
+// node itself as (-1, 0), which falls between its children of negative z and the others. Each
+// entry is one 128-bit number: the biased level value above, the arrival below.
+struct DrawKeys {
+  using Entry = unsigned __int128;
+  std::vector<Entry> entries;
+  std::vector<std::size_t> begin;  // per node, where its key starts; end is the next begin
   std::vector<Node*> roots;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    wanted.emplace(nodes[i], 0);
-    Node* root = nodes[i];
-    while (root->getParent()) root = root->getParent();
-    if (root->isRunning() && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+
+  static Entry entry(std::int64_t level, std::uint64_t arrival) {
+    const std::uint64_t biased = static_cast<std::uint64_t>(level) ^ (std::uint64_t{1} << 63);
+    return (static_cast<Entry>(biased) << 64) | arrival;
   }
-  std::size_t next = 1;
-  for (Node* root : roots) {
-    Node::walkInDrawOrder(root, [&](Node* node) {
-      auto it = wanted.find(node);
-      if (it != wanted.end()) it->second = next;
-      ++next;
-    });
+
+  // A null node (a listener removed during this dispatch) gets an empty key.
+  void add(Node* node) {
+    begin.push_back(entries.size());
+    if (!node) return;
+    const std::size_t first = entries.size();
+    Node* n = node;
+    entries.push_back(entry(-1, 0));
+    for (; n->getParent(); n = n->getParent()) {
+      entries.push_back(entry(2 * static_cast<std::int64_t>(n->getLocalZOrder()), n->getOrderOfArrival()));
+    }
+    // Trees are told apart by the order in which their roots were met.
+    auto r = std::find(roots.begin(), roots.end(), n);
+    const std::size_t rootIndex = static_cast<std::size_t>(r - roots.begin());
+    if (r == roots.end()) roots.push_back(n);
+    entries.push_back(entry(static_cast<std::int64_t>(rootIndex), 0));
+    std::reverse(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   }
-  for (std::size_t i = 0; i < nodes.size(); ++i) ranks[i] = wanted[nodes[i]];
-}
+  void finish() { begin.push_back(entries.size()); }
+  // True when node i is drawn before node j.
+  bool before(std::size_t i, std::size_t j) const {
+    return std::lexicographical_compare(entries.begin() + static_cast<std::ptrdiff_t>(begin[i]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[i + 1]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[j]),
+                                        entries.begin() + static_cast<std::ptrdiff_t>(begin[j + 1]));
+  }
+};
 
 }  // namespace
 
@@ -156,12 +175,17 @@ std::shared_ptr<EventListener> EventDispatcher::addCustomListener(const std::str
 
 void EventDispatcher::insert(const std::shared_ptr<EventListener>& listener) {
   KeyList& list = lists_[listener->getKey()];
-  if (listener->node_) {
-    list.nodeBound.push_back(listener);
-  } else {
-    list.fixed.push_back(listener);
-    list.fixedDirty = true;
+  const int where = listener->node_ ? 2 : 1;
+  // Removed and registered again within one dispatch: the old entry is still there.
+  if (listener->storedIn_ != where) {
+    if (where == 2) {
+      list.nodeBound.push_back(listener);
+    } else {
+      list.fixed.push_back(listener);
+    }
+    listener->storedIn_ = where;
   }
+  if (where == 1) list.fixedDirty = true;
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
@@ -228,11 +252,20 @@ void EventDispatcher::removeAllListeners() {
 void EventDispatcher::purge() {
   if (!needsPurge_) return;
   needsPurge_ = false;
+  // An entry goes when its listener is no longer registered, or is registered the other way
+  // (fixed / bound to a node) and waits in pending_ for its new place.
+  auto goneFrom = [](int where) {
+    return [where](const std::shared_ptr<EventListener>& l) {
+      const bool gone = !l->registered_ || (l->node_ ? 2 : 1) != where;
+      if (gone && l->storedIn_ == where) l->storedIn_ = 0;
+      return gone;
+    };
+  };
   auto gone = [](const std::shared_ptr<EventListener>& l) { return !l->registered_; };
   for (auto it = lists_.begin(); it != lists_.end();) {
     auto& list = it->second;
-    list.fixed.erase(std::remove_if(list.fixed.begin(), list.fixed.end(), gone), list.fixed.end());
-    list.nodeBound.erase(std::remove_if(list.nodeBound.begin(), list.nodeBound.end(), gone),
+    list.fixed.erase(std::remove_if(list.fixed.begin(), list.fixed.end(), goneFrom(1)), list.fixed.end());
+    list.nodeBound.erase(std::remove_if(list.nodeBound.begin(), list.nodeBound.end(), goneFrom(2)),
                          list.nodeBound.end());
     if (list.fixed.empty() && list.nodeBound.empty()) {
       it = lists_.erase(it);
@@ -245,12 +278,13 @@ void EventDispatcher::purge() {
 
 void EventDispatcher::afterDispatch() {
   if (depth_ > 0) return;
+  needsPurge_ = needsPurge_ || !pending_.empty();
+  purge();
   std::vector<std::shared_ptr<EventListener>> added;
   added.swap(pending_);
   for (auto& l : added) {
     if (l->registered_) insert(l);
   }
-  purge();
 }
 
 std::size_t EventDispatcher::countListeners(const std::string& key) const {
@@ -266,13 +300,14 @@ std::size_t EventDispatcher::countListeners(const std::string& key) const {
 
 // ---- ordering ----
 
-bool EventDispatcher::takesEvents(EventListener* listener) const {
-  if (!listener->registered_ || !listener->enabled_) return false;
+bool EventDispatcher::takesEvents(const Turn& turn) const {
+  const EventListener* listener = turn.listener;
+  if (!listener->registered_ || listener->sequence_ != turn.sequence || !listener->enabled_) return false;
   Node* node = listener->node_;
   return node == nullptr || nodeTakesEvents(node);
 }
 
-void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*>& out) {
+void EventDispatcher::ordered(const std::string& key, std::vector<Turn>& out) {
   out.clear();
   auto it = lists_.find(key);
   if (it == lists_.end()) return;
@@ -286,37 +321,74 @@ void EventDispatcher::ordered(const std::string& key, std::vector<EventListener*
   }
   auto firstPositive = std::find_if(list.fixed.begin(), list.fixed.end(),
                                     [](const auto& l) { return l->fixedPriority_ > 0; });
-  for (auto f = list.fixed.begin(); f != firstPositive; ++f) out.push_back(f->get());
+  // Listeners registered during the running dispatch wait for the next event.
+  const bool dispatching = depth_ > 0;
+  const std::uint64_t firstNew = firstSequenceOfDispatch_;
+  auto take = [&out, dispatching, firstNew](EventListener* l) {
+    if (!l->registered_ || l->storedIn_ != (l->node_ ? 2 : 1)) return;
+    if (dispatching && l->sequence_ >= firstNew) return;
+    out.push_back({l, l->sequence_});
+  };
+  for (auto f = list.fixed.begin(); f != firstPositive; ++f) take(f->get());
   if (!list.nodeBound.empty()) {
-    // The node drawn last is asked first; within one node the earlier registration first.
-    std::vector<EventListener*> bound;
-    std::vector<Node*> nodes;
-    bound.reserve(list.nodeBound.size());
-    nodes.reserve(list.nodeBound.size());
-    for (auto& l : list.nodeBound) {
-      if (l->registered_ && l->node_) {
-        bound.push_back(l.get());
-        nodes.push_back(l->node_);
-      }
+    // The node drawn last is asked first; within one node the earlier registration first. The
+    // stored list keeps the last order, so that an unchanged scene costs one pass, not a sort.
+    auto& stored = list.nodeBound;
+    DrawKeys keys;
+    keys.entries.reserve(stored.size() * 8);
+    keys.begin.reserve(stored.size() + 1);
+    std::vector<std::pair<Node*, std::uint64_t>> who;  // node and sequence, side by side
+    who.reserve(stored.size());
+    for (auto& l : stored) {
+      keys.add(l->node_);
+      who.emplace_back(l->node_, l->sequence_);
     }
-    std::vector<std::size_t> ranks;
-    rankInDrawingOrder(nodes, ranks);
-    std::vector<std::size_t> index(bound.size());
-    for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
-    std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
-      if (ranks[a] != ranks[b]) return ranks[a] > ranks[b];
-      return bound[a]->sequence_ < bound[b]->sequence_;
-    });
-    for (std::size_t i : index) out.push_back(bound[i]);
+    keys.finish();
+    auto askedBefore = [&](std::size_t a, std::size_t b) {
+      if (who[a].first != who[b].first) return keys.before(b, a);
+      return who[a].second < who[b].second;
+    };
+    // Runs that are still in order are merged (a changed scene usually moves a few blocks), so
+    // the cost grows with the number of runs, not with a full sort.
+    std::vector<std::size_t> runStarts{0};
+    for (std::size_t i = 0; i + 1 < stored.size(); ++i) {
+      if (askedBefore(i + 1, i)) runStarts.push_back(i + 1);
+    }
+    if (runStarts.size() > 1) {
+      std::vector<std::size_t> index(stored.size());
+      for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
+      runStarts.push_back(stored.size());
+      while (runStarts.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < runStarts.size(); r += 2) {
+          const std::size_t first = runStarts[r];
+          const std::size_t middle = runStarts[r + 1];
+          const std::size_t last = r + 2 < runStarts.size() ? runStarts[r + 2] : middle;
+          if (middle != last) {
+            std::inplace_merge(index.begin() + static_cast<std::ptrdiff_t>(first),
+                               index.begin() + static_cast<std::ptrdiff_t>(middle),
+                               index.begin() + static_cast<std::ptrdiff_t>(last), askedBefore);
+          }
+          merged.push_back(last);
+        }
+        if (merged.back() != stored.size()) merged.push_back(stored.size());
+        runStarts.swap(merged);
+      }
+      std::vector<std::shared_ptr<EventListener>> sorted;
+      sorted.reserve(stored.size());
+      for (std::size_t i : index) sorted.push_back(std::move(stored[i]));
+      stored.swap(sorted);
+    }
+    for (auto& l : stored) take(l.get());
   }
-  for (auto f = firstPositive; f != list.fixed.end(); ++f) out.push_back(f->get());
+  for (auto f = firstPositive; f != list.fixed.end(); ++f) take(f->get());
 }
 
 // ---- delivery ----
 
 void EventDispatcher::dispatch(Event& event) {
   if (!enabled_) return;
-  ++depth_;
+  if (depth_++ == 0) firstSequenceOfDispatch_ = nextSequence_;
   switch (event.getType()) {
     case Event::Type::Touch: dispatchTouch(static_cast<EventTouch&>(event)); break;
     case Event::Type::Keyboard: dispatchKeyboard(static_cast<EventKeyboard&>(event)); break;
@@ -333,10 +405,11 @@ void EventDispatcher::dispatchCustom(const std::string& eventName, void* userDat
 }
 
 void EventDispatcher::dispatchCustomEvent(EventCustom& event) {
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerCustom::keyFor(event.getEventName()), listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     event.currentTarget_ = l->node_;
     static_cast<EventListenerCustom*>(l)->callback_(&event);
     if (event.isStopped()) break;
@@ -344,10 +417,11 @@ void EventDispatcher::dispatchCustomEvent(EventCustom& event) {
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard& event) {
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerKeyboard::kKey, listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     auto* keyboard = static_cast<EventListenerKeyboard*>(l);
     event.currentTarget_ = l->node_;
     auto& handler = event.isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
@@ -365,16 +439,17 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
   }
   if (remaining.empty()) return;
 
-  std::vector<EventListener*> listeners;
+  std::vector<Turn> listeners;
   ordered(EventListenerTouchOneByOne::kKey, listeners);
   if (!listeners.empty()) {
     std::vector<Touch*> unswallowed;
     unswallowed.reserve(remaining.size());
     for (Touch* touch : remaining) {
       bool swallowed = false;
-      for (EventListener* l : listeners) {
+      for (const Turn& turn : listeners) {
+        EventListener* l = turn.listener;
         auto* one = static_cast<EventListenerTouchOneByOne*>(l);
-        if (!takesEvents(l)) {
+        if (!takesEvents(turn)) {
           // A claimer that can no longer take events loses the claim when the touch ends.
           if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) one->release(touch->getId());
           continue;
@@ -417,8 +492,9 @@ void EventDispatcher::dispatchTouch(EventTouch& event) {
   if (remaining.empty()) return;
 
   ordered(EventListenerTouchAllAtOnce::kKey, listeners);
-  for (EventListener* l : listeners) {
-    if (!takesEvents(l)) continue;
+  for (const Turn& turn : listeners) {
+    if (!takesEvents(turn)) continue;
+    EventListener* l = turn.listener;
     auto* all = static_cast<EventListenerTouchAllAtOnce*>(l);
     event.currentTarget_ = l->node_;
     const EventListenerTouchAllAtOnce::Handler* handler = nullptr;

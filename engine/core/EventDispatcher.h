@@ -78,10 +78,16 @@ class EventDispatcher {
   void unregister(EventListener* listener);
   void afterDispatch();
   void purge();
-  // The listeners of a key in delivery order (raw pointers stay valid until the outermost
+  // A listener as it was registered when a dispatch started; a later removal or registration
+  // (a new sequence) makes the entry stale.
+  struct Turn {
+    EventListener* listener;
+    std::uint64_t sequence;
+  };
+  // The listeners of a key in delivery order (the pointers stay valid until the outermost
   // dispatch ends, because removal is deferred until then).
-  void ordered(const std::string& key, std::vector<EventListener*>& out);
-  bool takesEvents(EventListener* listener) const;
+  void ordered(const std::string& key, std::vector<Turn>& out);
+  bool takesEvents(const Turn& turn) const;
 
   void dispatchTouch(EventTouch& event);
   void dispatchKeyboard(EventKeyboard& event);
@@ -92,6 +98,7 @@ class EventDispatcher {
   std::vector<std::shared_ptr<EventListener>> pending_;
   std::uint64_t nextSequence_ = 1;
   int depth_ = 0;
+  std::uint64_t firstSequenceOfDispatch_ = 0;
   bool needsPurge_ = false;
   bool enabled_ = true;
   std::unique_ptr<NodeWatcher> watcher_;

@@ -46,7 +46,8 @@ class EventListener {
   bool registered_ = false;
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
-  std::uint64_t sequence_ = 0;  // registration order, breaks ties
+  std::uint64_t sequence_ = 0;  // registration order, breaks ties; new on every registration
+  int storedIn_ = 0;            // which of the dispatcher's lists holds it: 0 none, 1 fixed, 2 node
 };
 
 }  // namespace engine

@@ -127,6 +127,7 @@ void Node::detachChild(size_t index, bool cleanup) {
   if (found == children_.end()) return;
   children_.erase(found);
   child->parent_ = nullptr;
+  child->beingRemoved_ = false;  // also when an outer removal of the same child is under way
   if (cascadeOpacity_) child->updateDisplayedOpacity(255);
   if (cascadeColor_) child->updateDisplayedColor(Color3B::WHITE);
   child->release();
@@ -281,9 +282,23 @@ const AffineTransform& Node::getNodeToParentTransform() const {
   float cs = 1.0f;
   float sn = 0.0f;
   if (rotation_ != 0.0f) {
-    const float radians = -rotation_ * kDegreesToRadians;  // clockwise
-    cs = std::cos(radians);
-    sn = std::sin(radians);
+    // Quarter turns are exact; other angles go through the trigonometry (clockwise).
+    float turn = std::fmod(rotation_, 360.0f);
+    if (turn < 0.0f) turn += 360.0f;
+    if (turn == 0.0f) {
+    } else if (turn == 90.0f) {
+      cs = 0.0f;
+      sn = -1.0f;
+    } else if (turn == 180.0f) {
+      cs = -1.0f;
+    } else if (turn == 270.0f) {
+      cs = 0.0f;
+      sn = 1.0f;
+    } else {
+      const float radians = -rotation_ * kDegreesToRadians;
+      cs = std::cos(radians);
+      sn = std::sin(radians);
+    }
   }
   AffineTransform t;
   t.a = cs * scaleX_;

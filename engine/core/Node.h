@@ -97,6 +97,8 @@ class Node : public Ref {
   void setGlobalZOrder(float globalZOrder) { globalZOrder_ = globalZOrder; }
 
   // ---- geometry ----
+  // Overloads of a setter all end in its virtual form; a subclass that overrides it brings the
+  // others back with `using Node::setPosition;` (or setScale).
   const Vec2& getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
   float getPositionY() const { return position_.y; }

@@ -12,16 +12,21 @@ std::vector<NodeObserver*>& observers() {
   return *list;
 }
 
+int g_notifyDepth = 0;  // nested notifications in progress
+bool g_hasGaps = false;  // observers removed during a notification leave null slots
+
 template <class Call>
 void notifyAll(Call call) {
-  if (observers().empty()) return;
-  // A snapshot, so that observers may change the list while being called; observers removed
-  // during the event are skipped.
-  const std::vector<NodeObserver*> snapshot = observers();
-  for (NodeObserver* o : snapshot) {
-    const auto& now = observers();
-    if (std::find(now.begin(), now.end(), o) == now.end()) continue;
-    call(o);
+  auto& list = observers();
+  // Observers added during the event wait for the next one; removed ones are skipped.
+  const size_t count = list.size();
+  ++g_notifyDepth;
+  for (size_t i = 0; i < count; ++i) {
+    if (NodeObserver* o = list[i]) call(o);
+  }
+  if (--g_notifyDepth == 0 && g_hasGaps) {
+    g_hasGaps = false;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
   }
 }
 
@@ -35,7 +40,17 @@ void addObserver(NodeObserver* observer) {
 }
 
 void removeObserver(NodeObserver* observer) {
+  if (!observer) return;
   auto& list = observers();
+  if (g_notifyDepth > 0) {
+    for (auto& slot : list) {
+      if (slot == observer) {
+        slot = nullptr;
+        g_hasGaps = true;
+      }
+    }
+    return;
+  }
   list.erase(std::remove(list.begin(), list.end(), observer), list.end());
 }
 

@@ -143,7 +143,6 @@ void Scheduler::unscheduleUpdate(const void* target) {
   found->second->dead = true;
   hasDeadUpdates_ = true;
   updateByTarget_.erase(found);
-  if (!iterating_) removeDead();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const { return updateByTarget_.count(target) != 0; }
@@ -178,14 +177,12 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
   timer->paused = paused;
   timersByTarget_[target].push_back(timer.get());
   timers_.push_back(std::move(timer));
-  if (!iterating_ && hasDeadTimers_) removeDead();
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
   if (Timer* timer = findTimer(target, key)) {
     timer->dead = true;
     hasDeadTimers_ = true;
-    if (!iterating_) removeDead();
   }
 }
 
@@ -197,7 +194,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
   if (found == timersByTarget_.end()) return;
   for (Timer* timer : found->second) timer->dead = true;
   hasDeadTimers_ = true;
-  if (!iterating_) removeDead();
 }
 
 void Scheduler::unscheduleAll() {

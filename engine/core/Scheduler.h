@@ -5,6 +5,9 @@
 // its callback runs, so a callback may remove or release its own node safely. Callbacks may
 // schedule and unschedule anything, themselves included; new entries start with the next frame.
 //
+// Unscheduled entries stop at once; their callbacks (and whatever those captured) are destroyed at
+// the end of the next update, so that tearing down many nodes stays linear.
+//
 // The time scale multiplies every frame's time before any update, timer or action sees it.
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "engine/core/TouchTracker.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 
 namespace engine {
@@ -90,6 +91,13 @@ void TouchTracker::drag(Vec2 from, Vec2 to, int steps, int id) {
     moved(id, Vec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
   }
   ended(id, to);
+}
+
+Vec2 TouchTracker::designPointFromWindow(float pixelX, float pixelY) {
+  const Director* director = Director::getInstance();
+  const Vec2& origin = director->getVisibleOrigin();
+  const float flippedY = director->getWindowSize().height - pixelY;
+  return Vec2(origin.x + pixelX / director->getScaleX(), origin.y + flippedY / director->getScaleY());
 }
 
 }  // namespace engine

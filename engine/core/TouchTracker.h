@@ -48,6 +48,10 @@ class TouchTracker {
 
   std::size_t activeCount() const { return active_.size(); }
 
+  // A point of the window in pixels (origin at the top-left corner, y down) in design units of
+  // the Director's visible area (origin at the bottom-left corner, y up).
+  static Vec2 designPointFromWindow(float pixelX, float pixelY);
+
  private:
   void send(TouchPhase phase, const std::vector<Touch*>& touches);
 

@@ -111,6 +111,11 @@ std::optional<std::string> FaultInjectingFileSystem::readAll(const std::string& 
   return inner_.readAll(path, maxBytes);
 }
 
+std::optional<std::string> FaultInjectingFileSystem::readPrefix(const std::string& path, std::size_t bytes) {
+  if (shouldFail(FileOp::ReadAll)) return std::nullopt;
+  return inner_.readPrefix(path, bytes);
+}
+
 bool FaultInjectingFileSystem::makeDirectory(const std::string& path) {
   if (shouldFail(FileOp::MakeDirectory)) return false;
   return inner_.makeDirectory(path);

@@ -41,6 +41,8 @@ class FaultInjectingFileSystem final : public FileSystem {
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   std::optional<std::string> readAll(const std::string& path, std::size_t maxBytes) override;
+  // Counted and failed as a ReadAll.
+  std::optional<std::string> readPrefix(const std::string& path, std::size_t bytes) override;
   bool makeDirectory(const std::string& path) override;
   bool isFile(const std::string& path) override;
   bool isDirectory(const std::string& path) override;

@@ -2,6 +2,8 @@
 
 #include "engine/io/PosixFileSystem.h"
 
+#include <cstdint>
+
 namespace engine {
 namespace {
 
@@ -21,6 +23,12 @@ const char* fileOpName(FileOp op) {
     case FileOp::MakeDirectory: return "mkdir";
   }
   return "?";
+}
+
+std::optional<std::string> FileSystem::readPrefix(const std::string& path, std::size_t bytes) {
+  auto all = readAll(path, SIZE_MAX);
+  if (all && all->size() > bytes) all->resize(bytes);
+  return all;
 }
 
 FileSystem& FileSystem::posix() {

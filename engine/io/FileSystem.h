@@ -36,6 +36,9 @@ class FileSystem {
   virtual bool remove(const std::string& path) = 0;
   // The whole regular file; nullopt when missing, unreadable or larger than maxBytes.
   virtual std::optional<std::string> readAll(const std::string& path, std::size_t maxBytes) = 0;
+  // The first bytes of a regular file (fewer when it is shorter); nullopt when missing or
+  // unreadable. The default reads the whole file through readAll.
+  virtual std::optional<std::string> readPrefix(const std::string& path, std::size_t bytes);
   // One directory level; true when it already exists as a directory.
   virtual bool makeDirectory(const std::string& path) = 0;
   virtual bool isFile(const std::string& path) = 0;

@@ -46,6 +46,7 @@ FileUtils& FileUtils::getInstance() {
 FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
   packageDirectory_.clear();
   searchPaths_.assign(1, "");
   writablePath_ = defaultWritablePath();
@@ -53,10 +54,22 @@ void FileUtils::reset() {
 }
 
 void FileUtils::setPackageDirectory(const std::string& directory) {
+  std::lock_guard<std::mutex> lock(mutex_);
   packageDirectory_ = withTrailingSlash(directory);
 }
 
+std::string FileUtils::getPackageDirectory() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return packageDirectory_;
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return searchPaths_;
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+  std::lock_guard<std::mutex> lock(mutex_);
   searchPaths_.clear();
   for (const std::string& p : paths) searchPaths_.push_back(withTrailingSlash(p));
   if (searchPaths_.empty()) searchPaths_.push_back("");
@@ -64,6 +77,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
   const std::string entry = withTrailingSlash(path);
+  std::lock_guard<std::mutex> lock(mutex_);
   if (front) {
     searchPaths_.insert(searchPaths_.begin(), entry);
   } else {
@@ -72,17 +86,31 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setWritablePath(const std::string& directory) {
-  writablePath_ = withTrailingSlash(directory.empty() ? std::string("./") : directory);
-  writableReady_ = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writablePath_ = withTrailingSlash(directory.empty() ? std::string("./") : directory);
+    writableReady_ = false;
+  }
   getWritablePath();
 }
 
 std::string FileUtils::getWritablePath() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!writableReady_) {
     writableReady_ = makeDirectories(writablePath_);
     if (!writableReady_) QV_LOGE("cannot create the writable directory %s", writablePath_.c_str());
   }
   return writablePath_;
+}
+
+std::vector<std::string> FileUtils::candidates(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> out;
+  out.reserve(searchPaths_.size());
+  for (const std::string& search : searchPaths_) {
+    out.push_back(isAbsolute(search) ? search + path : packageDirectory_ + search + path);
+  }
+  return out;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& path) const {
@@ -93,8 +121,7 @@ std::string FileUtils::fullPathForFilename(const std::string& path) const {
     QV_LOGW("refused the file name %s: it leaves the package", path.c_str());
     return "";
   }
-  for (const std::string& search : searchPaths_) {
-    std::string candidate = isAbsolute(search) ? search + path : packageDirectory_ + search + path;
+  for (const std::string& candidate : candidates(path)) {
     if (fs.isFile(candidate)) return candidate;
   }
   return "";
@@ -107,8 +134,7 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
   FileSystem& fs = FileSystem::current();
   if (isAbsolute(path)) return fs.isDirectory(path);
   if (pathClimbsUp(path)) return false;
-  for (const std::string& search : searchPaths_) {
-    std::string candidate = isAbsolute(search) ? search + path : packageDirectory_ + search + path;
+  for (const std::string& candidate : candidates(path)) {
     if (fs.isDirectory(candidate)) return true;
   }
   return false;

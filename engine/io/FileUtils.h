@@ -6,10 +6,13 @@
 // path in order (relative search paths lie in the package directory). Relative names may not
 // climb out with "..". Writing, removing and renaming: a relative path lies in the writable
 // directory.
+//
+// The settings are guarded by a lock: download threads may read files while the GL thread runs.
 
 #include "engine/io/AtomicWrite.h"
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +28,13 @@ class FileUtils {
 
   // The package directory; "" means the current directory. Stored with a trailing "/".
   void setPackageDirectory(const std::string& directory);
-  const std::string& getPackageDirectory() const { return packageDirectory_; }
+  std::string getPackageDirectory() const;
 
   // Search paths for relative names, in order. The default is one entry "" (the package
   // directory itself). Relative entries are taken inside the package directory.
   void setSearchPaths(const std::vector<std::string>& paths);
   void addSearchPath(const std::string& path, bool front = false);
-  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  std::vector<std::string> getSearchPaths() const;
 
   // The writable directory, created (with its parents) when set or first asked for.
   // Always ends with "/". Default: $XDG_DATA_HOME/quorvanti/, else $HOME/.local/share/quorvanti/.
@@ -62,6 +65,10 @@ class FileUtils {
   FileUtils();
   std::string writableFullPath(const std::string& path);
   static bool makeDirectories(const std::string& full);
+  // Where a relative name may be, in search order.
+  std::vector<std::string> candidates(const std::string& path) const;
+
+  mutable std::mutex mutex_;
 
   std::string packageDirectory_;
   std::vector<std::string> searchPaths_;

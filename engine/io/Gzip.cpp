@@ -35,9 +35,8 @@ bool isGzipData(std::string_view data) {
 bool isGzipFile(const std::string& path) {
   const std::string full = FileUtils::getInstance().fullPathForFilename(path);
   if (full.empty()) return false;
-  // Only the head is needed, but the layer reads whole files: cap it at the default read limit.
-  auto data = FileSystem::current().readAll(full, FileUtils::kDefaultReadLimit);
-  return data && isGzipData(*data);
+  auto head = FileSystem::current().readPrefix(full, 2);
+  return head && isGzipData(*head);
 }
 
 std::optional<std::string> inflateGzip(std::string_view data, std::size_t maxOutput, std::string* error) {

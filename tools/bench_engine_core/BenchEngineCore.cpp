@@ -105,6 +105,21 @@ void BM_StillVisit(benchmark::State& state) {
 }
 BENCHMARK(BM_StillVisit)->Unit(benchmark::kMillisecond);
 
+// Replacing the busy scene: every node exits, is cleaned up and freed.
+void BM_SceneTeardown(benchmark::State& state) {
+  Director* director = Director::getInstance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    director->runWithScene(buildScene(10000, 5000, 1000));
+    director->mainLoop(0.0f);
+    director->replaceScene(Scene::create());
+    state.ResumeTiming();
+    director->mainLoop(0.0f);
+  }
+  Director::destroyInstance();
+}
+BENCHMARK(BM_SceneTeardown)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

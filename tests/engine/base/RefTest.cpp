@@ -69,6 +69,8 @@ TEST(RefTest, RefPtrHoldsOneReference) {
     EXPECT_EQ(held->getReferenceCount(), 2u);
     moved = nullptr;
     EXPECT_EQ(held->getReferenceCount(), 1u);
+    RefPtr<Ref> base = held;
+    EXPECT_EQ(held->getReferenceCount(), 2u);
   }
   EXPECT_EQ(alive, 0);
 }

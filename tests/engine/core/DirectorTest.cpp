@@ -5,7 +5,7 @@
 
 #include "EngineTestFixture.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Action.h"
+#include "engine/core/InstantActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
@@ -165,19 +165,11 @@ TEST_F(DirectorSceneTest, FrameRunsSchedulerActionsPoolThenVisit) {
   recorder->scheduleUpdate();
   recorder->schedule([this](float) { log.push_back("timer"); }, "t");
   Director::getInstance()->getScheduler()->performInNextFrame([this] { log.push_back("next frame"); });
-  struct Probe : engine::ActionInstant {
-    std::vector<std::string>* log = nullptr;
-    Probe* clone() const override { return nullptr; }
-    void update(float) override { log->push_back("action"); }
-  };
-  auto probe = std::make_unique<Probe>();
-  probe->log = &log;
-  recorder->runAction(probe.get());
+  recorder->runAction(engine::CallFunc::create([this] { log.push_back("action"); }));
   director()->mainLoop(0.016f);
   EXPECT_EQ(log, (std::vector<std::string>{"next frame", "update", "timer", "action", "draw"}));
   auto& renderer = static_cast<engine::NullRenderer&>(director()->getRenderer());
   EXPECT_EQ(renderer.submittedThisFrame(), 1u);
-  probe.release()->release();  // the manager dropped its reference; this one is ours
 }
 
 TEST_F(DirectorSceneTest, StoppedAnimationRunsNoUpdatesActionsOrVisits) {

@@ -100,6 +100,38 @@ TEST_F(DispatcherTest, WhatIsDrawnOnTopIsAskedFirstBetweenTheFixedBands) {
   EXPECT_EQ(log[5], "b began 1");
 }
 
+TEST_F(DispatcherTest, OrderFollowsTheDrawingOrderThroughManyReorderings) {
+  engine::Scene* scene = runScene();
+  std::vector<Node*> nodes{scene};
+  std::vector<std::string> asked;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 60; ++i) {
+    Node* n = child(nodes[next(static_cast<unsigned>(nodes.size()))], static_cast<int>(next(5)) - 2);
+    n->setTag(i);
+    nodes.push_back(n);
+    auto l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&asked, i](Touch*, engine::Event*) {
+      asked.push_back(std::to_string(i));
+      return false;
+    };
+    dispatcher.addNodeListener(l, n);
+  }
+  for (int round = 0; round < 20; ++round) {
+    for (int k = 0; k < 3; ++k) nodes[1 + next(60)]->setLocalZOrder(static_cast<int>(next(7)) - 3);
+    std::vector<std::string> expected;
+    Node::walkInDrawOrder(scene, [&](Node* n) {
+      if (n != scene) expected.insert(expected.begin(), std::to_string(n->getTag()));
+    });
+    asked.clear();
+    fingers.tap(Vec2(0, 0));
+    ASSERT_EQ(asked, expected) << "round " << round;
+  }
+}
+
 TEST_F(DispatcherTest, PausedAndDetachedNodesAreSkipped) {
   engine::Scene* scene = runScene();
   Node* paused = child(scene, 0);
@@ -185,6 +217,33 @@ TEST_F(DispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {
   log.clear();
   fingers.tap(Vec2(0, 0));
   EXPECT_EQ(log, (Log{"added began 0"}));
+}
+
+TEST_F(DispatcherTest, AListenerRemovedAndAddedAgainDuringADispatchRunsOncePerLaterEvent) {
+  engine::Scene* scene = runScene();
+  Node* node = child(scene, 0);
+  auto again = oneByOne("again", false, false);
+  auto juggler = EventListenerTouchOneByOne::create();
+  int juggles = 0;
+  juggler->onTouchBegan = [&, this](Touch*, engine::Event*) {
+    if (juggles++ == 0) {
+      dispatcher.removeListener(again.get());
+      dispatcher.addNodeListener(again, node);  // same listener, now bound to a node
+      // A nested dispatch does not see it yet either.
+      engine::Touch other(9, Vec2(0, 0));
+      engine::EventTouch nested(engine::TouchPhase::Began, &other);
+      dispatcher.dispatch(nested);
+    }
+    return false;
+  };
+  dispatcher.addFixedListener(juggler, -5);
+  dispatcher.addFixedListener(again, 5);
+  fingers.began(0, Vec2(0, 0));
+  EXPECT_TRUE(log.empty());
+  fingers.began(1, Vec2(0, 0));
+  EXPECT_EQ(log, (Log{"again began 1"}));
+  EXPECT_EQ(again->getNode(), node);
+  EXPECT_EQ(dispatcher.countListeners(EventListenerTouchOneByOne::kKey), 2u);
 }
 
 TEST_F(DispatcherTest, ANodeDestroyedInsideItsOwnCallbackIsNeverCalledAgain) {
@@ -321,6 +380,26 @@ TEST_F(DispatcherTest, TouchesCarryTheirPreviousAndStartLocations) {
   dispatcher.dispatch(down);
   dispatcher.dispatch(up);
   EXPECT_EQ(seen, (std::vector<std::string>{"began 4,4 prev 2,2 start 1,1", "ended 4,4 prev 2,2 start 1,1"}));
+}
+
+TEST_F(DispatcherTest, WindowPixelsMapOntoTheVisibleDesignArea) {
+  struct Case {
+    engine::Size window;
+    Vec2 pixel;
+    Vec2 design;
+  };
+  const Case cases[] = {
+      {{2560, 1440}, {0, 0}, {0, 720}},
+      {{2560, 1440}, {2560, 1440}, {1280, 0}},
+      {{2048, 1536}, {0, 1536}, {160, 0}},  // 960 x 720 of the design is visible, centred
+      {{2048, 1536}, {1024, 768}, {640, 360}},
+  };
+  for (const Case& c : cases) {
+    director()->setWindowSize(c.window);
+    director()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
+    const Vec2 p = engine::TouchTracker::designPointFromWindow(c.pixel.x, c.pixel.y);
+    EXPECT_TRUE(p.nearlyEquals(c.design, 0.01f)) << p.x << "," << p.y;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(EngineTest, BoundingBoxInParentSpace) {
       {"mirrored in x", {0, 0}, false, -1, 1, 0, {100, 300, 100, 50}},
       {"quarter turn clockwise", {0, 0}, false, 1, 1, 90, {200, 200, 50, 100}},
       {"half turn about the centre", {0.5f, 0.5f}, false, 1, 1, 180, {150, 275, 100, 50}},
+      {"three quarters counter-clockwise", {0, 0}, false, 1, 1, -270, {200, 200, 50, 100}},
+      {"eighth turn", {0, 0}, false, 1, 1, 45, {200, 300 - 70.7107f, 106.066f, 106.066f}},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,6 +58,11 @@ TEST_F(EngineTest, BoundingBoxInParentSpace) {
     node->setRotation(c.rotation);
     expectNear(node->getBoundingBox(), c.box);
   }
+  // Quarter turns are exact.
+  Node* turned = Node::create();
+  turned->setContentSize(Size(100, 50));
+  turned->setRotation(90);
+  EXPECT_EQ(turned->getBoundingBox(), Rect(0, -100, 50, 100));
 }
 
 TEST_F(EngineTest, SpaceConversionsUnderScaleAndRotation) {

@@ -153,6 +153,24 @@ TEST_F(NodeLifeTest, RemoveAllChildrenWhileAChildRemovesASibling) {
   EXPECT_TRUE(parent->getChildren()[0]->isRunning());
 }
 
+TEST_F(NodeLifeTest, AChildLeavingDuringItsOwnExitCanBeRemovedNormallyLater) {
+  engine::Scene* scene = runScene();
+  Node* parent = Node::create();
+  scene->addChild(parent);
+  LoggingNode* child = LoggingNode::make("c", &log);
+  child->retain();
+  parent->addChild(child);
+  child->setOnExitCallback([child] { child->removeFromParent(false); });
+  parent->removeAllChildren(false);
+  EXPECT_EQ(child->getParent(), nullptr);
+  child->setOnExitCallback(nullptr);
+  scene->addChild(child);
+  log.clear();
+  child->removeFromParent();
+  EXPECT_EQ(log, (std::vector<std::string>{"exit c", "cleanup c"}));
+  child->release();
+}
+
 TEST_F(EngineTest, WalkInDrawOrderVisitsInvisibleNodesToo) {
   Node* root = Node::create();
   root->setTag(0);

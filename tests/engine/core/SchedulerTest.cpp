@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "EngineTestFixture.h"
+#include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
+#include "engine/core/TransformActions.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
 
@@ -191,6 +193,7 @@ TEST_F(SchedulerTest, NodesDestroyedDuringTheFrameAreNotCalled) {
   frames(3, 0.016f);
   EXPECT_EQ(victimCalls, 0);
 
+
   // A node that removes itself from inside its own update.
   class SelfRemover : public Node {
    public:
@@ -202,6 +205,41 @@ TEST_F(SchedulerTest, NodesDestroyedDuringTheFrameAreNotCalled) {
   frames(3, 0.016f);
   EXPECT_EQ(scene->getChildrenCount(), 1u);
   EXPECT_EQ(scheduler()->updateCount(), 0u);
+
+  // An update later in the same pass, freed by an earlier update.
+  class Remover : public Node {
+   public:
+    Node* target = nullptr;
+    void update(float) override {
+      if (target) target->removeFromParent();
+      target = nullptr;
+    }
+  };
+  auto* remover = engine::createAutoreleased<Remover>();
+  auto* doomed = engine::createAutoreleased<UpdateRecorder>(9, &order);
+  scene->addChild(remover);
+  scene->addChild(doomed);
+  remover->scheduleUpdate(-1);
+  doomed->scheduleUpdate(0);
+  engine::AutoreleasePool::instance().drain();  // the scene holds the only references now
+  remover->target = doomed;
+  frames(2, 0.016f);
+  EXPECT_TRUE(order.empty());
+}
+
+TEST_F(SchedulerTest, ANodeFreedOutsideAnyTreeTakesItsCallbacksAndActionsAlong) {
+  Node* loose = Node::create();  // only the autorelease pool holds it
+  loose->resume();
+  int calls = 0;
+  loose->schedule([&calls](float) { ++calls; }, "tick");
+  loose->scheduleUpdate();
+  loose->runAction(engine::MoveBy::create(10, engine::Vec2(1, 0)));
+  frames(1, 0.016f);  // runs once, then the pool frees the node
+  frames(2, 0.016f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(scheduler()->timerCount(), 0u);
+  EXPECT_EQ(scheduler()->updateCount(), 0u);
+  EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Command line of the host.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+  long frames = -1;            // -1: until the application ends
+  std::string packageDir;      // "" : the current directory
+  std::string writableDir;     // "" : the engine's default
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::string language;        // "" : the device's (environment's) language
+  bool demo = false;           // run the engine demo even when the game is linked
+  bool help = false;
+};
+
+// nullopt with a message in *error for an unknown option or a bad value.
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error);
+
+const char* hostUsage();
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// The desktop/headless host: sets up files, audio and the Director, then runs the game (or,
+// while the game is not built, the engine demo) on a real clock.
+
+#include "DemoApplication.h"
+#include "HostOptions.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/core/ApplicationLanguage.h"
+#include "engine/core/ApplicationRunner.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+
+#ifdef QV_HOST_HAS_GAME
+#include "app/AppDelegate.h"
+#endif
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps our lines in order with the log on stderr
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = host::parseHostOptions(args, &error);
+  if (!options) {
+    std::fprintf(stderr, "qv_host: %s\n%s", error.c_str(), host::hostUsage());
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", host::hostUsage());
+    return 0;
+  }
+
+  engine::FileUtils& files = engine::FileUtils::getInstance();
+  if (!options->packageDir.empty()) {
+    if (!files.isDirectoryExist(options->packageDir)) {
+      std::fprintf(stderr, "qv_host: the package directory %s does not exist\n", options->packageDir.c_str());
+      return 2;
+    }
+    files.setPackageDirectory(options->packageDir);
+  }
+  if (!options->writableDir.empty()) files.setWritablePath(options->writableDir);
+  if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
+  std::printf("qv_host: package %s, writable %s\n",
+              files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
+              files.getWritablePath().c_str());
+  std::printf("qv_host: headless (no window, no drawing), audio recorded, not played\n");
+
+  std::unique_ptr<engine::Application> application;
+  bool demo = true;
+#ifdef QV_HOST_HAS_GAME
+  if (!options->demo) {
+    application = std::make_unique<AppDelegate>();
+    demo = false;
+  }
+#endif
+  if (demo) {
+    std::printf("qv_host: %s; running the engine demo\n",
+                options->demo ? "demo asked for" : "the game is not built yet");
+    application = std::make_unique<host::DemoApplication>(options->frames < 0 ? 3.0f : -1.0f);
+  }
+
+  engine::ApplicationRunner runner(*application);
+  if (!runner.launch(engine::Size(static_cast<float>(options->windowWidth),
+                                  static_cast<float>(options->windowHeight)))) {
+    std::fprintf(stderr, "qv_host: the application did not launch\n");
+    return 1;
+  }
+  const long frames = runner.run(options->frames);
+  std::printf("qv_host: %ld frames, %.1f frames/s%s\n", frames, runner.framesPerSecond(),
+              engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
+
+  engine::Director::destroyInstance();
+  application.reset();
+  engine::EventDispatcher::getInstance().removeAllListeners();
+  engine::AudioEngine::current().end();
+  return 0;
+}
