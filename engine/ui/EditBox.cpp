@@ -1,8 +1,10 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/Label.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ namespace {
 
 TextInputBridge* g_bridge = nullptr;
 EditBox* g_editing = nullptr;
+
+// Space between the box's left and right edges and the text.
+constexpr float kTextPadding = 5.0f;
+const char* const kDefaultFont = "Arial";
 
 // Typed text as code points without control characters; a tab becomes a space and every line
 // break (CR LF, CR or LF) one LF, which the caller handles.
@@ -56,6 +62,12 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
   clip_ = ClippingRectangleNode::create(Rect(Vec2(), size));
   if (!clip_) return false;
   addChild(clip_, 1);
+  textLabel_ = Label::createWithSystemFont("", kDefaultFont, fontSize_);
+  if (textLabel_) {
+    clip_->addChild(textLabel_);
+  } else {
+    QV_LOGE("edit box: no font to show the text with");
+  }
   setContentSize(size);
 
   listener_ = EventListenerTouchOneByOne::create();
@@ -94,7 +106,11 @@ void EditBox::setPlaceHolder(const std::string& text) {
 
 void EditBox::setFont(const std::string& fontName, float fontSize) {
   fontName_ = fontName;
-  fontSize_ = fontSize;
+  fontSize_ = fontSize > 0.0f ? fontSize : fontSize_;
+  if (textLabel_) {
+    textLabel_->setSystemFontName(fontName_.empty() ? kDefaultFont : fontName_);
+    textLabel_->setSystemFontSize(fontSize_);
+  }
   refreshDisplay();
 }
 
@@ -131,7 +147,25 @@ bool EditBox::isShowingPlaceholder() const { return text_.empty() && !isEditing(
 
 const std::string& EditBox::getDisplayedText() const { return isShowingPlaceholder() ? placeholder_ : text_; }
 
-void EditBox::refreshDisplay() {}
+void EditBox::refreshDisplay() {
+  if (!textLabel_) return;
+  const bool placeholder = isShowingPlaceholder();
+  const Color3B& c = placeholder ? placeholderColor_ : fontColor_;
+  textLabel_->setTextColor(Color4B(c.r, c.g, c.b, 255));
+  textLabel_->setString(placeholder ? placeholder_ : text_);
+
+  // Left-aligned and vertically centred; while typing, a text too long for the box shows its end.
+  const Size size = getContentSize();
+  const Rect box = textLabel_->getBoundingBox();
+  float left = kTextPadding;
+  if (isEditing() && box.size.width > size.width - 2.0f * kTextPadding) {
+    left = size.width - kTextPadding - box.size.width;
+  }
+  const Vec2 fromBox = textLabel_->getPosition() - box.origin;
+  textLabel_->setPosition(Vec2(left, (size.height - box.size.height) * 0.5f) + fromBox);
+}
+
+Label* EditBox::getTextLabel() const { return textLabel_; }
 
 // ---- state ----
 

@@ -94,6 +94,8 @@ class EditBox : public Node {
   // not being edited.
   const std::string& getDisplayedText() const;
   bool isShowingPlaceholder() const;
+  // The label that shows it; null when no font could be loaded.
+  Label* getTextLabel() const;
 
   // ---- state ----
   void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiTestFixture.h"
+#include "engine/render/Label.h"
 #include "engine/ui/EditBox.h"
 
 namespace {
@@ -128,6 +129,34 @@ TEST_F(EditBoxTest, PlaceholderShowsOnlyWhileEmptyAndNotEditing) {
   EXPECT_EQ(box->getDisplayedText(), "A");
   box->setText("");
   EXPECT_EQ(box->getDisplayedText(), "Enter the code");
+}
+
+TEST_F(EditBoxTest, TheLabelShowsTheTextInItsColourInsideTheBox) {
+  EditBox* box = addBox(0);
+  box->setFont("Arial", 24);
+  box->setFontColor(engine::Color3B(255, 255, 236));
+  box->setPlaceholderFontColor(engine::Color3B(100, 100, 100));
+  box->setPlaceHolder("Name");
+  engine::Label* label = box->getTextLabel();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "Name");
+  EXPECT_EQ(label->getTextColor().r, 100);
+
+  box->setText("Ann");
+  EXPECT_EQ(label->getString(), "Ann");
+  EXPECT_EQ(label->getTextColor().b, 236);
+  engine::Rect shown = label->getBoundingBox();
+  EXPECT_EQ(shown.getMinX(), 5);
+  EXPECT_NEAR(shown.getMidY(), 17, 0.01);
+
+  // While typing, a text wider than the box shows its end.
+  box->beginEditing();
+  box->insertText(std::string(80, 'W'));
+  shown = label->getBoundingBox();
+  EXPECT_GT(shown.size.width, 407);
+  EXPECT_NEAR(shown.getMaxX(), 402, 0.01);
+  box->finishEditing();
+  EXPECT_EQ(label->getBoundingBox().getMinX(), 5);
 }
 
 TEST_F(EditBoxTest, ADisabledBoxIgnoresTapsAndEndsItsEditing) {
