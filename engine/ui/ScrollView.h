@@ -62,7 +62,7 @@ class ScrollView : public Node {
 
   // ---- geometry ----
   const Size& getViewSize() const { return Node::getContentSize(); }
-  void setViewSize(const Size& size);
+  virtual void setViewSize(const Size& size);
   // The content's size (the container's); the offset is clamped again.
   void setContentSize(const Size& size) override;
   const Size& getContentSize() const;

@@ -38,6 +38,11 @@ void TableView::setDelegate(TableViewDelegate* delegate) {
   ScrollView::setDelegate(delegate);
 }
 
+void TableView::setViewSize(const Size& size) {
+  ScrollView::setViewSize(size);
+  refreshVisibleCells();
+}
+
 // ---- layout ----
 
 void TableView::computeLayout() {
@@ -112,7 +117,8 @@ void TableView::recycle(int idx) {
 
 void TableView::placeCell(int idx) {
   TableViewCell* given = dataSource_->tableCellAtIndex(this, idx);
-  if (!given) return;
+  // The data source may have reloaded the table meanwhile.
+  if (!given || idx >= numberOfCells() || usedCells_.count(idx)) return;
   RefPtr<TableViewCell> cell(given);
 
   // A cell that the data source keeps may still wait in the queue, or show another index.
@@ -144,30 +150,39 @@ void TableView::placeCell(int idx) {
 }
 
 void TableView::refreshVisibleCells() {
-  if (refreshing_ || !getContainer()) return;
+  if (refreshing_) {
+    // A data source reloaded or scrolled the table from inside a cell request.
+    refreshAgain_ = true;
+    return;
+  }
+  if (!getContainer()) return;
   refreshing_ = true;
   RefPtr<TableView> keep(this);
-  const Rect visible = visibleRectInContainer();
-  const int count = numberOfCells();
+  // A data source that keeps changing the table while asked gets a few passes, not a loop.
+  for (int pass = 0; pass < 4; ++pass) {
+    refreshAgain_ = false;
+    refreshPass();
+    if (!refreshAgain_) break;
+  }
+  refreshing_ = false;
+}
 
+void TableView::refreshPass() {
+  const Rect visible = visibleRectInContainer();
   std::vector<int> gone;
   for (const auto& [idx, cell] : usedCells_) {
-    const bool inRange = idx < count;
+    const bool inRange = idx < numberOfCells();
     if (!inRange || !overlaps(visible, layout_.slots[static_cast<size_t>(idx)]) ||
         cell->getParent() != getContainer()) {
       gone.push_back(idx);
     }
   }
   for (int idx : gone) recycle(idx);
-
-  if (dataSource_) {
-    for (int i = 0; i < count; ++i) {
-      const Rect& slot = layout_.slots[static_cast<size_t>(i)];
-      if (!overlaps(visible, slot) || usedCells_.count(i)) continue;
-      placeCell(i);
-    }
+  if (!dataSource_) return;
+  for (int i = 0; i < numberOfCells() && !refreshAgain_; ++i) {
+    if (!overlaps(visible, layout_.slots[static_cast<size_t>(i)]) || usedCells_.count(i)) continue;
+    placeCell(i);
   }
-  refreshing_ = false;
 }
 
 void TableView::updateCellAtIndex(int idx) {

@@ -75,6 +75,9 @@ class TableView : public ScrollView {
   ~TableView() override;
   bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
 
+  // The cells in view follow a new view size; the layout itself waits for reloadData.
+  void setViewSize(const Size& size) override;
+
   TableViewDataSource* getDataSource() const { return dataSource_; }
   void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
   TableViewDelegate* getDelegate() const { return tableDelegate_; }
@@ -121,6 +124,7 @@ class TableView : public ScrollView {
  private:
   void computeLayout();
   void refreshVisibleCells();
+  void refreshPass();
   void recycle(int idx);
   void placeCell(int idx);
   void clearTouchedCell(bool unhighlight);
@@ -133,6 +137,7 @@ class TableView : public ScrollView {
   TableLayoutResult layout_;
   bool loaded_ = false;
   bool refreshing_ = false;
+  bool refreshAgain_ = false;  // asked for while refreshing
 
   std::map<int, RefPtr<TableViewCell>> usedCells_;
   std::vector<RefPtr<TableViewCell>> freeCells_;

@@ -252,6 +252,38 @@ TEST_F(TableViewTest, ADelegateMayRemoveTheTableWhileHandlingATap) {
   EXPECT_EQ(closing.touched, 1);
 }
 
+// Shrinks its list and reloads the table while the table asks it for a cell.
+struct ShrinkingSource : ReusingSource {
+  bool shrunk = false;
+  TableViewCell* tableCellAtIndex(TableView* table, int idx) override {
+    if (!shrunk && idx == 1) {
+      shrunk = true;
+      count = 1;
+      table->reloadData();
+    }
+    return ReusingSource::tableCellAtIndex(table, idx);
+  }
+};
+
+TEST_F(TableViewTest, ADataSourceMayReloadTheTableFromInsideACellRequest) {
+  ShrinkingSource source;
+  TableView* t = addTable(&source);
+  t->reloadData();
+  EXPECT_EQ(t->numberOfCells(), 1);
+  EXPECT_EQ(shown(t), (std::vector<int>{0}));
+}
+
+TEST_F(TableViewTest, AResizedViewShowsTheCellsThatNowFit) {
+  ReusingSource source;
+  TableView* t = addTable(&source, {100, 60});
+  t->reloadData();
+  EXPECT_EQ(shown(t), (std::vector<int>{0, 1}));
+  t->setContentOffset({0, -380});  // view over 380..440 of the 500 high content
+  EXPECT_EQ(shown(t), (std::vector<int>{1, 2}));
+  t->setViewSize({100, 160});      // now over 380..540
+  EXPECT_EQ(shown(t), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(TableViewTest, HorizontalTablesRunFromTheLeft) {
   ReusingSource source;
   source.size = {40, 100};
