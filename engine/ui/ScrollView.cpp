@@ -260,14 +260,16 @@ Vec2 ScrollView::restrictToDirection(const Vec2& delta) const {
 
 void ScrollView::handleTouchMoved(Touch* touch) {
   if (touch->getId() != touchId_) return;
+  // Moves are measured in the view's own space, so a scaled view still follows the finger.
+  const Vec2 here = convertToNodeSpace(touch->getLocation());
   Vec2 move;
   if (!dragging_) {
     // The first move past the threshold catches up with the finger.
     if (touch->getLocation().distance(touchStart_) <= dragThreshold_) return;
     dragging_ = true;
-    move = touch->getLocation() - touchStart_;
+    move = here - convertToNodeSpace(touchStart_);
   } else {
-    move = touch->getDelta();
+    move = here - convertToNodeSpace(touch->getPreviousLocation());
   }
   move = restrictToDirection(move);
   lastMoveSpan_ = std::max(sinceLastMove_, kMinMoveSpan);

@@ -122,6 +122,17 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewOrOnAHiddenViewDoNotScroll) {
   fingers.cancelled({0});
 }
 
+TEST_F(ScrollViewTest, AScaledViewFollowsTheFingerInItsOwnUnits) {
+  ScrollView* v = addView({300, 162}, {300, 500}, ScrollDirection::Vertical, false);
+  v->setScale(2.0f);
+  v->setContentOffset({0, -338});
+  fingers.began(0, {100, 100});
+  fingers.moved(0, {100, 140});
+  fingers.moved(0, {100, 160});
+  EXPECT_EQ(v->getContentOffset(), Vec2(0, -308));  // 60 units on screen are 30 in the view
+  fingers.cancelled({0});
+}
+
 TEST_F(ScrollViewTest, WithoutBounceADragStopsAtTheEnds) {
   ScrollView* v = addView({1280, 720}, {3000, 720}, ScrollDirection::Horizontal, false);
   v->setContentOffset({-50, 0});
