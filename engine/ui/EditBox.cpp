@@ -1,10 +1,13 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Label.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -17,6 +20,9 @@ EditBox* g_editing = nullptr;
 // Space between the box's left and right edges and the text.
 constexpr float kTextPadding = 5.0f;
 const char* const kDefaultFont = "Arial";
+const char* const kCaretBlinkKey = "editbox.caret";
+constexpr float kCaretBlinkInterval = 0.5f;
+constexpr float kCaretWidth = 2.0f;
 
 // Typed text as code points without control characters; a tab becomes a space and every line
 // break (CR LF, CR or LF) one LF, which the caller handles.
@@ -68,6 +74,10 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
   } else {
     QV_LOGE("edit box: no font to show the text with");
   }
+  caret_ = LayerColor::create(Color4B(255, 255, 255, 255), kCaretWidth, fontSize_);
+  if (!caret_) return false;
+  caret_->setVisible(false);
+  clip_->addChild(caret_, 1);
   setContentSize(size);
 
   listener_ = EventListenerTouchOneByOne::create();
@@ -163,6 +173,24 @@ void EditBox::refreshDisplay() {
   }
   const Vec2 fromBox = textLabel_->getPosition() - box.origin;
   textLabel_->setPosition(Vec2(left, (size.height - box.size.height) * 0.5f) + fromBox);
+
+  if (caret_) {
+    const float height = std::min(fontSize_, size.height);
+    caret_->setContentSize(Size(kCaretWidth, height));
+    caret_->setColor(fontColor_);
+    const float x = text_.empty() ? kTextPadding : left + box.size.width + 1.0f;
+    caret_->setPosition(Vec2(std::min(x, size.width - kCaretWidth), (size.height - height) * 0.5f));
+  }
+}
+
+void EditBox::showCaret(bool editing) {
+  if (!caret_) return;
+  caret_->setVisible(editing);
+  if (editing) {
+    schedule([this](float) { caret_->setVisible(!caret_->isVisible()); }, kCaretBlinkInterval, kCaretBlinkKey);
+  } else {
+    unschedule(kCaretBlinkKey);
+  }
 }
 
 Label* EditBox::getTextLabel() const { return textLabel_; }
@@ -183,6 +211,7 @@ bool EditBox::beginEditing() {
   if (g_editing) g_editing->finishEditing();
   g_editing = this;
   refreshDisplay();
+  showCaret(true);
   RefPtr<EditBox> keep(this);
   if (g_bridge) g_bridge->openKeyboard(this, text_, maxLength_, inputMode_ == EditBoxInputMode::SingleLine);
   if (delegate_ && isEditing()) delegate_->editBoxEditingDidBegin(this);
@@ -193,6 +222,7 @@ void EditBox::stopEditing(bool report, bool returned) {
   if (!isEditing()) return;
   g_editing = nullptr;
   refreshDisplay();
+  showCaret(false);
   RefPtr<EditBox> keep(this);
   if (g_bridge) g_bridge->closeKeyboard(this);
   if (!report || !delegate_) return;

@@ -2,7 +2,8 @@
 // A text field: a background node of the box's size, the text (or, while it is empty and not
 // being edited, the placeholder) drawn inside it, left-aligned and vertically centred.
 //
-// Editing: a tap on an enabled box starts editing, which opens the platform keyboard through the
+// Editing: a blinking caret stands after the text while the box is edited. A tap on an enabled box
+// starts editing, which opens the platform keyboard through the
 // registered TextInputBridge (when there is one). The keyboard, or a test standing in for it,
 // then calls insertText / deleteBackward, and finishEditing when the player is done (the return
 // key). A touch that begins outside the box also finishes editing. Only one box edits at a time.
@@ -96,6 +97,8 @@ class EditBox : public Node {
   bool isShowingPlaceholder() const;
   // The label that shows it; null when no font could be loaded.
   Label* getTextLabel() const;
+  // The caret, shown (blinking) only while editing.
+  Node* getCaret() const { return caret_; }
 
   // ---- state ----
   void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
@@ -127,10 +130,12 @@ class EditBox : public Node {
   void textChangedByPlayer();
   void refreshDisplay();
   void layoutParts();
+  void showCaret(bool editing);
 
   Node* background_ = nullptr;  // children
   ClippingRectangleNode* clip_ = nullptr;
   Label* textLabel_ = nullptr;
+  Node* caret_ = nullptr;
   std::string text_;
   std::string placeholder_;
   int maxLength_ = 0;

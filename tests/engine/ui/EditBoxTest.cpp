@@ -159,6 +159,27 @@ TEST_F(EditBoxTest, TheLabelShowsTheTextInItsColourInsideTheBox) {
   EXPECT_EQ(label->getBoundingBox().getMinX(), 5);
 }
 
+TEST_F(EditBoxTest, TheCaretBlinksAfterTheTextOnlyWhileEditing) {
+  EditBox* box = addBox(0);
+  box->setFont("Arial", 24);
+  Node* caret = box->getCaret();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_FALSE(caret->isVisible());
+  box->beginEditing();
+  EXPECT_TRUE(caret->isVisible());
+  EXPECT_EQ(caret->getPositionX(), 5);  // empty text: at the start
+  box->insertText("Ann");
+  EXPECT_NEAR(caret->getPositionX(), box->getTextLabel()->getBoundingBox().getMaxX() + 1, 0.01);
+  frames(40);  // 0.67 s: one blink
+  EXPECT_FALSE(caret->isVisible());
+  frames(30);
+  EXPECT_TRUE(caret->isVisible());
+  box->finishEditing();
+  EXPECT_FALSE(caret->isVisible());
+  frames(60);
+  EXPECT_FALSE(caret->isVisible());
+}
+
 TEST_F(EditBoxTest, ADisabledBoxIgnoresTapsAndEndsItsEditing) {
   EditBox* box = addBox();
   box->beginEditing();
