@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -82,6 +83,14 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::beginFrame() {
+  if (followDirector_) {
+    const Director* director = Director::getInstance();
+    const Size& design = director->getDesignResolutionSize();
+    if (design.width != designWidth_ || design.height != designHeight_ || director->getScaleX() != scaleX_ ||
+        director->getScaleY() != scaleY_ || !designSet_) {
+      setDesignResolution(design.width, design.height, director->getScaleX(), director->getScaleY());
+    }
+  }
   // Work queued before the frame (a render texture filled in an update) stays and is drawn first.
   targets_.clear();
   scissors_.clear();

@@ -1,9 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "RenderTestFixture.h"
+#include "engine/io/Gzip.h"
 
 namespace engine {
 namespace {
@@ -24,20 +24,6 @@ std::string base64(const std::string& bytes) {
     out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
     out += '=';
   }
-  return out;
-}
-
-std::string gzip(const std::string& data) {
-  z_stream s{};
-  deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&s, data.size()) + 32, '\0');
-  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  s.avail_in = static_cast<uInt>(data.size());
-  s.next_out = reinterpret_cast<Bytef*>(out.data());
-  s.avail_out = static_cast<uInt>(out.size());
-  deflate(&s, Z_FINISH);
-  out.resize(s.total_out);
-  deflateEnd(&s);
   return out;
 }
 
@@ -67,7 +53,7 @@ TEST_F(ParticleSystemTest, EmbeddedAndNamedPicturesDrawAtTheEmitter) {
   Image red(4, 4, std::vector<uint8_t>(64, 0));
   for (size_t i = 0; i < 64; i += 4) red.data()[i] = 255, red.data()[i + 3] = 255;
   std::string embedded = "<key>textureFileName</key><string>inline.png</string>"
-                         "<key>textureImageData</key><string>" + base64(gzip(red.encodePNG())) + "</string>";
+                         "<key>textureImageData</key><string>" + base64(compressGzip(red.encodePNG())) + "</string>";
   ParticleSystem* inlineSystem = ParticleSystem::create(particleFile(embedded));
   ASSERT_TRUE(inlineSystem);
   inlineSystem->setPosition(30, 30);
