@@ -202,12 +202,12 @@ TEST_F(AnimationStateTest, ClearingEndsEntriesAndKeepsThePose) {
   state.update(0.5f);
   EXPECT_FLOAT_EQ(gun().getRotation(), 45.0f);
   state.clearTrack(0);
+  EXPECT_FALSE(queued->hasStarted());  // dropped; valid until the next update
   EXPECT_EQ(state.getCurrent(0), nullptr);
   EXPECT_NE(state.getCurrent(1), nullptr);
   log.clear();
   state.update(1.0f);
   EXPECT_EQ(log, (Log{"end walk", "complete attack", "complete attack"}));
-  EXPECT_FALSE(queued->hasStarted());
   EXPECT_FLOAT_EQ(gun().getRotation(), 45.0f);
   state.clearTracks();
   log.clear();
