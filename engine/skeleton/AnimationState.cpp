@@ -169,9 +169,12 @@ void AnimationState::clearTracks() {
 
 void AnimationState::update(float dt) {
   if (draining_) return;
-  // What happened since the last update (set, add, clear) is told first.
-  drain();
+  // What happened since the last update (set, add, clear) is told first; entries that ended
+  // before this update are freed after that.
+  std::vector<std::unique_ptr<TrackEntry>> freed = std::move(retired_);
   retired_.clear();
+  drain();
+  freed.clear();
   float step = dt * timeScale_;
   if (!(step >= 0) || !std::isfinite(step)) step = 0;
   for (Track& track : tracks_) {

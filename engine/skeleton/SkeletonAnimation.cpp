@@ -131,6 +131,10 @@ bool SkeletonAnimation::getBonePosition(const std::string& name, Vec2& out) cons
 
 bool SkeletonAnimation::setSkin(const std::string& name) { return skeleton_ && skeleton_->setSkin(name); }
 
+void SkeletonAnimation::setSkin(const Skin* skin) {
+  if (skeleton_) skeleton_->setSkin(skin);
+}
+
 bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::string& attachmentName) {
   return skeleton_ && skeleton_->setAttachment(slotName, attachmentName);
 }

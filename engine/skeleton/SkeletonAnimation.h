@@ -70,6 +70,8 @@ class SkeletonAnimation : public Node {
   // A bone's position in the node's space (after the current pose); false when there is none.
   bool getBonePosition(const std::string& name, Vec2& out) const;
   bool setSkin(const std::string& name);
+  // A skin made by the caller (it must outlive its use here); null: the default skin alone.
+  void setSkin(const Skin* skin);
   bool setAttachment(const std::string& slotName, const std::string& attachmentName);
   void setToSetupPose();
   void setBonesToSetupPose();

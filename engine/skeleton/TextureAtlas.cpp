@@ -149,6 +149,13 @@ int TextureAtlas::addPage(const std::string& name, int width, int height, const 
   return static_cast<int>(pages_.size()) - 1;
 }
 
+int TextureAtlas::addPage(Texture2D* texture, const std::string& name) {
+  int index = addPage(name, texture ? texture->pixelsWide() : 0, texture ? texture->pixelsHigh() : 0);
+  pages_[index].texture = texture;
+  pages_[index].loadFailed = !texture;
+  return index;
+}
+
 int TextureAtlas::addRegion(const AtlasRegion& region) {
   regions_.push_back(region);
   AtlasRegion& r = regions_.back();

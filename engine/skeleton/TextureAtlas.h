@@ -59,6 +59,8 @@ class TextureAtlas : public Ref {
 
   // ---- building ----
   int addPage(const std::string& name, int width, int height, const std::string& folder = "");
+  // A page that shows a texture already loaded (its size is the texture's).
+  int addPage(Texture2D* texture, const std::string& name = "");
   // Returns the new region's index. originalWidth/Height of 0 take the packed size.
   int addRegion(const AtlasRegion& region);
 

@@ -184,6 +184,19 @@ TEST_F(SkeletonAnimationTest, SkinsAndAttachmentsSwitch) {
   v = quads();
   ASSERT_EQ(v.size(), 8u);
   EXPECT_FLOAT_EQ(v[0].y, -8);  // the default body again
+
+  // A skin of the caller's, over a region of the same atlas, twice as wide.
+  Skin mine("mine");
+  RegionAttachment wide{.name = "body", .regionName = "body", .width = 32, .height = 16};
+  wide.region = data->getAtlas()->findRegion("body");
+  mine.setAttachment(0, wide);
+  node->setSkin(&mine);
+  frames(1, 0);
+  v = quads();
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_FLOAT_EQ(v[0].x, -6);
+  EXPECT_FLOAT_EQ(v[3].x, 26);
+  node->setSkin(nullptr);
 }
 
 TEST_F(SkeletonAnimationTest, ColourOpacityAndBlendReachTheVertices) {
