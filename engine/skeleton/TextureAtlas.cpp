@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
-#include "engine/render/FrameUV.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameUV.h"
 #include "engine/render/MakeRef.h"
 #include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
