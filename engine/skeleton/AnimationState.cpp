@@ -197,13 +197,14 @@ void AnimationState::advance(Track& track, float dt) {
   }
   for (int guard = 0; guard < kMaxPassesPerUpdate && track.current; ++guard) {
     TrackEntry* e = track.current;
+    const float scale = std::isfinite(e->timeScale_) ? std::max(e->timeScale_, 0.0f) : 0.0f;  // never backwards
     float from = e->trackTime_;
-    float to = from + remaining * e->timeScale_;
+    float to = from + remaining * scale;
     TrackEntry* next = track.queue.empty() ? nullptr : track.queue.front();
     if (next && to >= next->delay_) {
       float at = std::max(from, next->delay_);
       pass(e, at);
-      remaining = e->timeScale_ > 0 ? (to - at) / e->timeScale_ : 0;
+      remaining = scale > 0 ? (to - at) / scale : 0;
       track.queue.pop_front();
       track.current = nullptr;
       resetKeyed(*e->animation_);

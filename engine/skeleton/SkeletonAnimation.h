@@ -18,6 +18,7 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -25,7 +26,7 @@
 
 namespace engine {
 
-class SkeletonAnimation : public Node {
+class SkeletonAnimation : public Node, public ProgramTarget {
  public:
   // An auto-released node on the data (retained); null without data.
   static SkeletonAnimation* createWithData(SkeletonData* data);
@@ -82,12 +83,11 @@ class SkeletonAnimation : public Node {
   // ---- drawing ----
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // A program of its own (null: the stock one); clears the program state.
-  void setGLProgram(GLProgram* program);
-  GLProgram* getGLProgram() const { return program_.get(); }
-  // A program with uniforms of this node; null returns to the stock program.
-  void setGLProgramState(GLProgramState* state);
-  GLProgramState* getGLProgramState() const { return programState_.get(); }
+  // ProgramTarget; the stock program is the sprite program without the model-view matrix.
+  void setGLProgram(GLProgram* program) override;
+  GLProgram* getGLProgram() const override { return program_.get(); }
+  void setGLProgramState(GLProgramState* state) override;
+  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   void onEnter() override;
   void update(float dt) override;

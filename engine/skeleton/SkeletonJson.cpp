@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/render/MakeRef.h"
-#include "engine/render/RenderFiles.h"
 
 namespace engine {
 
@@ -422,7 +422,7 @@ SkeletonReadResult SkeletonJson::readText(const std::string& text, TextureAtlas*
 
 SkeletonReadResult SkeletonJson::readFile(const std::string& path, TextureAtlas* atlas) const {
   SkeletonReadResult result;
-  std::optional<std::string> text = readRenderFile(path);
+  std::optional<std::string> text = FileUtils::getInstance().getContents(path);
   if (!text) {
     result.error = "cannot read " + path;
   } else {

@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/FrameUV.h"
 #include "engine/render/MakeRef.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ struct Failure {
 }  // namespace
 
 RefPtr<TextureAtlas> TextureAtlas::createFromFile(const std::string& path) {
-  std::optional<std::string> text = readRenderFile(path);
+  std::optional<std::string> text = FileUtils::getInstance().getContents(path);
   if (!text) {
     QV_LOGE("TextureAtlas: cannot read %s", path.c_str());
     return {};

@@ -193,6 +193,9 @@ TEST_F(AnimationStateTest, TimeScalesMultiply) {
   state.setTimeScale(1.0f);
   state.update(-1.0f);  // time never runs back
   EXPECT_FLOAT_EQ(entry->getTrackTime(), 0.5f);
+  entry->setTimeScale(-2.0f);
+  state.update(1.0f);
+  EXPECT_FLOAT_EQ(entry->getTrackTime(), 0.5f);
 }
 
 TEST_F(AnimationStateTest, ClearingEndsEntriesAndKeepsThePose) {

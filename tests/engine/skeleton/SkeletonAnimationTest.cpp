@@ -125,6 +125,12 @@ TEST_F(SkeletonAnimationTest, BonesCanBeFoundTurnedAndPlaced) {
   EXPECT_NEAR(p.y, 0.0f, 1e-5);
   EXPECT_NEAR(node->findBone("paoshen")->getWorldRotation(), 90.0f, 1e-4);
   EXPECT_FALSE(node->getBonePosition("nope", p));
+  body->setRotation(0);
+  body->setScale(2, 3);  // a parent's scale stretches its children's offsets
+  ASSERT_TRUE(node->getBonePosition("paoshen", p));
+  EXPECT_FLOAT_EQ(p.x, 10.0f);
+  EXPECT_FLOAT_EQ(p.y, 60.0f);
+  body->setScale(1, 1);
 
   // A change made after the animation's update shows in the same frame.
   node->setAnimation(0, "walk", true);
