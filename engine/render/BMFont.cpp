@@ -2,14 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/MakeRef.h"
 #include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<BMFont>>& cache() {
-  static std::map<std::string, std::unique_ptr<BMFont>> fonts;
+std::map<std::string, RefPtr<BMFont>>& cache() {
+  static std::map<std::string, RefPtr<BMFont>> fonts;
   return fonts;
 }
 }  // namespace
@@ -28,7 +29,7 @@ BMFont* BMFont::get(const std::string& fntPath) {
     QV_LOGE("BMFont: %s: %s", fntPath.c_str(), error.c_str());
     return nullptr;
   }
-  auto font = std::make_unique<BMFont>();
+  RefPtr<BMFont> font = makeRef<BMFont>();
   font->config = std::move(*config);
   for (const std::string& page : font->config.pages) {
     Texture2D* texture = page.empty() ? nullptr : TextureCache::getInstance().addImage(directoryOf(fntPath) + page);
@@ -38,9 +39,8 @@ BMFont* BMFont::get(const std::string& fntPath) {
     }
     font->pages.emplace_back(texture);
   }
-  BMFont* raw = font.get();
-  cache()[fntPath] = std::move(font);
-  return raw;
+  cache()[fntPath] = font;
+  return font.get();
 }
 
 void BMFont::clearCache() { cache().clear(); }

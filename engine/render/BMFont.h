@@ -12,7 +12,8 @@
 
 namespace engine {
 
-struct BMFont {
+// Labels hold a reference, so clearing the cache never pulls a font from under a label.
+struct BMFont : Ref {
   BMFontConfiguration config;
   std::vector<RefPtr<Texture2D>> pages;
 

@@ -83,6 +83,13 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::beginFrame() {
+  if (!queue_.empty()) {
+    // Work queued outside a frame and never drawn (a render texture begun but not ended): its
+    // nodes may be gone by now, so it is dropped rather than drawn.
+    QV_LOGW("GLRenderer: %zu commands queued outside a frame were dropped", queue_.size());
+    queue_.clear();
+  }
+  inFrame_ = true;
   if (followDirector_) {
     const Director* director = Director::getInstance();
     const Size& design = director->getDesignResolutionSize();
@@ -91,7 +98,6 @@ void GLRenderer::beginFrame() {
       setDesignResolution(design.width, design.height, director->getScaleX(), director->getScaleY());
     }
   }
-  // Work queued before the frame (a render texture filled in an update) stays and is drawn first.
   targets_.clear();
   scissors_.clear();
   stats_ = {};
@@ -194,6 +200,11 @@ void GLRenderer::flush() {
   glBindTexture(GL_TEXTURE_2D, m.texture);
   if (m.blend == BlendFunc::disable()) {
     glDisable(GL_BLEND);
+  } else if (m.blend == BlendFunc::alphaNonPremultiplied()) {
+    // Colours blend as asked; coverage adds up as "over" (an opaque frame stays opaque and a
+    // render texture keeps the alpha of what was drawn, not its square).
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(m.blend.src, m.blend.dst);

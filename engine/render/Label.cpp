@@ -95,7 +95,7 @@ bool Label::setTTFFont(const std::string& file, float size, int outline, Kind ki
   atlas_ = atlas;
   outlineAtlas_ = outlined;
   outlineWidth_ = outlined ? outline : 0;
-  bmfont_ = nullptr;
+  bmfont_.reset();
   charMap_.reset();
   markDirty();
   return true;
@@ -113,7 +113,8 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
   fontFile_ = fntFile;
   fontSize_ = static_cast<float>(font->config.fontSize);
   bmfont_ = font;
-  atlas_ = outlineAtlas_ = nullptr;
+  atlas_.reset();
+  outlineAtlas_.reset();
   outlineWidth_ = 0;
   charMap_.reset();
   markDirty();
@@ -135,9 +136,10 @@ bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHe
   itemHeight_ = itemHeight;
   startChar_ = startCharMap;
   fontSize_ = static_cast<float>(itemHeight);
-  atlas_ = outlineAtlas_ = nullptr;
+  atlas_.reset();
+  outlineAtlas_.reset();
   outlineWidth_ = 0;
-  bmfont_ = nullptr;
+  bmfont_.reset();
   markDirty();
   return true;
 }
@@ -148,7 +150,11 @@ void Label::setSystemFontName(const std::string& fontName) {
 }
 
 void Label::setSystemFontSize(float size) {
-  if (kind_ == Kind::SystemFont || kind_ == Kind::TTF) setTTFFont(fontFile_, size, outlineWidth_, kind_);
+  if (kind_ == Kind::SystemFont || kind_ == Kind::TTF) {
+    setTTFFont(fontFile_, size, outlineWidth_, kind_);
+  } else {
+    fontSize_ = size;  // taken when a font is set
+  }
 }
 
 void Label::setString(const std::string& text) {
@@ -243,10 +249,22 @@ void Label::disableEffect() {
   if (outlineWidth_ > 0) {
     removeLetters();
     outlineWidth_ = 0;
-    outlineAtlas_ = nullptr;
+    outlineAtlas_.reset();
     ttf_.outlineSize = 0;
   }
   markDirty();
+}
+
+void Label::setGLProgram(GLProgram* program) {
+  program_ = program;
+  programState_.reset();
+  for (auto& entry : letters_) entry.second->setGLProgram(program);
+}
+
+void Label::setGLProgramState(GLProgramState* state) {
+  programState_ = state;
+  program_ = state ? state->program() : nullptr;
+  for (auto& entry : letters_) entry.second->setGLProgramState(state);
 }
 
 void Label::markDirty() {
@@ -313,7 +331,7 @@ void Label::updateContent() {
   }
   LayoutInput in;
   in.text = codes_;
-  in.metrics = [this](char32_t c) { return metricsOf(c, atlas_); };
+  in.metrics = [this](char32_t c) { return metricsOf(c, atlas_.get()); };
   if (atlas_) {
     in.kerning = [this](char32_t a, char32_t b) { return atlas_->font().kerning(a, b); };
   } else if (bmfont_) {
@@ -339,7 +357,7 @@ void Label::addLetterQuad(std::vector<Pass>& passes, const PlacedLetter& letter,
   if (g.page < 0) return;
   if (passes.size() <= static_cast<size_t>(g.page)) passes.resize(static_cast<size_t>(g.page) + 1);
   Pass& pass = passes[static_cast<size_t>(g.page)];
-  FontAtlas* atlas = &passes == &passes_[kOutline] ? outlineAtlas_ : atlas_;
+  FontAtlas* atlas = (&passes == &passes_[kOutline] ? outlineAtlas_ : atlas_).get();
   Texture2D* texture = pageTexture(g.page, atlas);
   if (!texture) return;
   float tw = static_cast<float>(texture->pixelsWide()), th = static_cast<float>(texture->pixelsHigh());
@@ -364,7 +382,7 @@ void Label::rebuildQuads() {
     if (!ownObject) addLetterQuad(passes_[kFill], letter, letter.glyph, margin_, margin_);
     if (outlineAtlas_) {
       // The ring of the same letter, placed by its own bitmap offsets from the same pen position.
-      GlyphMetrics ring = metricsOf(letter.code, outlineAtlas_);
+      GlyphMetrics ring = metricsOf(letter.code, outlineAtlas_.get());
       if (ring.drawable) {
         float dx = ring.left - letter.glyph.left;
         float dy = (letter.glyph.topFromLine + letter.glyph.height) - (ring.topFromLine + ring.height);
@@ -393,7 +411,7 @@ Sprite* Label::getLetter(int index) {
   auto it = std::find_if(layout_.letters.begin(), layout_.letters.end(),
                          [index](const PlacedLetter& l) { return static_cast<int>(l.index) == index; });
   if (it == layout_.letters.end()) return nullptr;
-  Texture2D* texture = pageTexture(it->glyph.page, atlas_);
+  Texture2D* texture = pageTexture(it->glyph.page, atlas_.get());
   if (!texture) return nullptr;
   Sprite* letter = Sprite::createWithTexture(texture, Rect(it->glyph.srcX, it->glyph.srcY, it->glyph.width, it->glyph.height));
   if (!letter) return nullptr;
@@ -402,6 +420,11 @@ Sprite* Label::getLetter(int index) {
                            static_cast<uint8_t>(textColor_.b * tint.b / 255)));
   letter->setOpacity(textColor_.a);
   letter->setBlendFunc(blend_);
+  if (programState_) {
+    letter->setGLProgramState(programState_.get());
+  } else if (program_) {
+    letter->setGLProgram(program_.get());
+  }
   letters_[index] = letter;
   addChild(letter);
   dirty_ = true;  // its quad leaves the label's own batch
@@ -416,7 +439,8 @@ void Label::removeLetters() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   updateContent();
-  GLProgram* program = GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+  GLProgram* program =
+      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
   const Color3B& tint = getDisplayedColor();
   const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
   auto colorOf = [&](const Color4B& c, bool tinted) {
@@ -427,7 +451,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   const Color4B colors[kPassKinds] = {colorOf(shadowColor_, false), colorOf(outlineColor_, false),
                                       colorOf(textColor_, true)};
   for (int kind = 0; kind < kPassKinds; ++kind) {
-    FontAtlas* atlas = kind == kOutline ? outlineAtlas_ : atlas_;
+    FontAtlas* atlas = (kind == kOutline ? outlineAtlas_ : atlas_).get();
     for (size_t page = 0; page < passes_[kind].size(); ++page) {
       Pass& pass = passes_[kind][page];
       if (pass.local.empty()) continue;
@@ -446,7 +470,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
         w.b = c.b;
         w.a = c.a;
       }
-      pass.command.init(getGlobalZOrder(), texture->glName(), program, nullptr, blend_, pass.world.data(),
+      pass.command.init(getGlobalZOrder(), texture->glName(), program, programState_.get(), blend_, pass.world.data(),
                         static_cast<uint32_t>(pass.world.size()), pass.indices.data(),
                         static_cast<uint32_t>(pass.indices.size()));
       renderer.submit(pass.command);

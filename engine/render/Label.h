@@ -12,7 +12,12 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/render/BMFont.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
@@ -20,16 +25,13 @@
 
 namespace engine {
 
-class FontAtlas;
-struct BMFont;
-
 struct TTFConfig {
   std::string fontFilePath;
   float fontSize = 12;
   int outlineSize = 0;
 };
 
-class Label : public Node {
+class Label : public Node, public ProgramTarget {
  public:
   enum class Kind { None, TTF, SystemFont, BMFont, CharMap };
 
@@ -101,6 +103,11 @@ class Label : public Node {
   const Color4B& getEffectColor() const { return outlineColor_; }
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
+  // ProgramTarget: the program draws every letter, letter objects included.
+  void setGLProgram(GLProgram* program) override;
+  GLProgram* getGLProgram() const override { return program_.get(); }
+  void setGLProgramState(GLProgramState* state) override;
+  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   // The object of the letter at a code-point index, made on first request: a child sprite of the
   // label that then draws the letter (its own colour, opacity, visibility and position). Null for
@@ -135,9 +142,9 @@ class Label : public Node {
   std::string systemFontName_;
   float fontSize_ = 12;
   TTFConfig ttf_;
-  FontAtlas* atlas_ = nullptr;
-  FontAtlas* outlineAtlas_ = nullptr;
-  BMFont* bmfont_ = nullptr;
+  RefPtr<FontAtlas> atlas_;
+  RefPtr<FontAtlas> outlineAtlas_;
+  RefPtr<BMFont> bmfont_;
   RefPtr<Texture2D> charMap_;
   int itemWidth_ = 0, itemHeight_ = 0, startChar_ = 0;
 
@@ -154,6 +161,8 @@ class Label : public Node {
   Color4B shadowColor_{0, 0, 0, 128};
   Size shadowOffset_;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
+  RefPtr<GLProgram> program_;
+  RefPtr<GLProgramState> programState_;
 
   bool dirty_ = true;
   LayoutResult layout_;

@@ -5,6 +5,7 @@
 #include "engine/render/BMFont.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GLProgramCache.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -33,6 +34,7 @@ void releaseRenderCaches() {
   BMFont::clearCache();
   FontAtlasCache::getInstance().clear();
   TextureCache::getInstance().removeAllTextures();
+  GLProgramState::clearSharedStates();
   GLProgramCache::getInstance().clear();
 }
 

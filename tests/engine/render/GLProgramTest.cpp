@@ -7,6 +7,7 @@
 #include "RenderTestFixture.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ShaderSources.h"
 
@@ -120,6 +121,21 @@ void main() {
   ASSERT_TRUE(twice->uniform("brightVar", value, components));
   EXPECT_EQ(components, 1);
   EXPECT_EQ(value[0], 2);
+
+  // One shared state per program; a program handed to every drawing node of a subtree.
+  GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(program);
+  EXPECT_EQ(GLProgramState::getOrCreateWithGLProgram(program), shared);
+  EXPECT_EQ(GLProgramState::getOrCreateWithGLProgram(nullptr), nullptr);
+  shared->setUniformFloat("brightVar", 0);
+  Node::walkInDrawOrder(scene, [&](Node* node) {
+    if (auto* target = dynamic_cast<ProgramTarget*>(node)) target->setGLProgramState(shared);
+  });
+  image = frame();
+  for (int x : {10, 30, 50, 70}) {
+    SCOPED_TRACE(x);
+    EXPECT_RGB_NEAR(at(image, x, 10), 0x00000000u, 1);
+  }
+  GLProgramState::clearSharedStates();
 }
 
 }  // namespace

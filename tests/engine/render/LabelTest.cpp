@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestFixture.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/OffscreenView.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/SystemFonts.h"
 
 namespace engine {
@@ -162,6 +165,35 @@ TEST_F(LabelTest, LettersTakeTheirOwnColours) {
   EXPECT_TRUE(boxOf(frame(), reddish).empty());
 }
 
+TEST_F(LabelTest, AProgramStateDrawsEveryLetter) {
+  const char* tinted = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+void main() { gl_FragColor = u_tint * texture2D(u_texture, v_texCoord).a; }
+)";
+  GLProgram* program = GLProgramCache::getInstance().addProgramFromSources(
+      "LabelTint", shaders::kPositionTextureColorNoMVPVert, tinted);
+  ASSERT_TRUE(program);
+  Label* label = Label::createWithTTF("HH", kSans, 40);
+  ASSERT_TRUE(label);
+  Sprite* second = label->getLetter(1);  // a letter object made before the state follows it too
+  ASSERT_TRUE(second);
+  GLProgramState* state = GLProgramState::create(program);
+  state->setUniformVec4("u_tint", 1, 0, 0, 1);
+  label->setGLProgramState(state);
+  place(label);
+  Image image = frame();
+  EXPECT_TRUE(boxOf(image, bright).empty());
+  Box red = boxOf(image, reddish);
+  ASSERT_FALSE(red.empty());
+  EXPECT_GT(red.maxX - red.minX, 40);  // both letters
+  label->setGLProgramState(nullptr);
+  EXPECT_FALSE(boxOf(frame(), bright).empty());
+}
+
 TEST_F(LabelTest, SystemFontsAndUnicodeText) {
   Label* arial = Label::createWithSystemFont("Arial text", "Arial", 20);
   ASSERT_TRUE(arial);
@@ -213,6 +245,23 @@ TEST_F(LabelTest, BitmapFontWithScaleAndKerning) {
                                                                   "char id=65 width=1 height=1\n"),
                                     "A"),
             nullptr);
+}
+
+TEST_F(LabelTest, ClearingTheCachesLeavesLiveLabelsDrawing) {
+  test::solidPicture("cells.png", 40, 6, {255, 255, 255, 255});
+  Label* ttf = Label::createWithTTF("Keep", kSans, 30);
+  Label* digits = Label::createWithCharMap(test::scratchDir() + "cells.png", 4, 6, '0');
+  ASSERT_TRUE(ttf && digits);
+  digits->setString("00");
+  place(ttf);
+  digits->setPosition(100, 100);
+  scene->addChild(digits);
+  releaseRenderCaches();  // fonts, textures, sheets and programs
+  Image image = frame();
+  EXPECT_FALSE(boxOf(image, bright).empty());
+  EXPECT_EQ(at(image, 100, 100), 0xFFFFFFFFu);
+  ttf->setString("Again");  // the label's own atlas still serves new glyphs
+  EXPECT_FALSE(boxOf(frame(), bright).empty());
 }
 
 TEST_F(LabelTest, CharMapCellsFromTheStartCharacter) {

@@ -99,6 +99,26 @@ TEST_F(ParticleSystemTest, FreeParticlesStayWhileGroupedOnesFollow) {
   EXPECT_EQ(at(image, 60, 80), 0xFFFFFFFFu);  // grouped ones moved along
   EXPECT_EQ(at(image, 20, 80), 0x000000FFu);
 
+  // Relative particles keep their place in the parent: the emitter's move leaves them, the
+  // parent's move takes them along.
+  Node* holder = Node::create();
+  scene->addChild(holder);
+  ParticleSystem* relative = ParticleSystem::create(file);
+  ASSERT_TRUE(relative);
+  relative->setPositionType(ParticleSystem::PositionType::Relative);
+  relative->setPosition(20, 50);
+  holder->addChild(relative);
+  frame(0.1f);
+  relative->setPosition(60, 50);
+  image = frame(0.001f);
+  EXPECT_EQ(at(image, 20, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 60, 50), 0x000000FFu);
+  holder->setPosition(10, 0);
+  image = frame(0.001f);
+  EXPECT_EQ(at(image, 30, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 20, 50), 0x000000FFu);
+  holder->removeFromParent();
+
   free->stopSystem();
   free->resetSystem();
   EXPECT_EQ(free->getParticleCount(), 0);
