@@ -73,7 +73,8 @@ class Slot {
 
 class Skeleton {
  public:
-  // Holds the data; starts in the setup pose with the default skin.
+  // Holds the data, which must pass SkeletonData::check; starts in the setup pose with the
+  // default skin.
   explicit Skeleton(SkeletonData* data);
   Skeleton(const Skeleton&) = delete;
   Skeleton& operator=(const Skeleton&) = delete;

@@ -38,6 +38,11 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
     QV_LOGE("SkeletonAnimation: no skeleton data");
     return false;
   }
+  std::string fault;
+  if (!data->check(&fault)) {
+    QV_LOGE("SkeletonAnimation: bad skeleton data: %s", fault.c_str());
+    return false;
+  }
   if (!Node::init()) return false;
   state_.reset();
   skeleton_ = std::make_unique<Skeleton>(data);

@@ -35,8 +35,8 @@ class SkeletonAnimation : public Node, public ProgramTarget {
 
   SkeletonAnimation();
   ~SkeletonAnimation() override;
-  // Takes the data (retained) and builds the skeleton and its tracks; false without data. A node
-  // given new data starts over with empty tracks.
+  // Takes the data (retained) and builds the skeleton and its tracks; false without data or with
+  // data that fails SkeletonData::check. A node given new data starts over with empty tracks.
   bool initWithData(SkeletonData* data);
 
   SkeletonData* getSkeletonData() const { return data_.get(); }

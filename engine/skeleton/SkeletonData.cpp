@@ -113,6 +113,59 @@ const EventData* SkeletonData::findEvent(const std::string& name) const {
   return i < 0 ? nullptr : &events_[i];
 }
 
+namespace {
+
+template <class Key>
+bool keysInOrder(const std::vector<Key>& keys) {
+  float previous = 0;
+  for (const Key& k : keys) {
+    if (!(k.time >= previous)) return false;
+    previous = k.time;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SkeletonData::check(std::string* error) const {
+  auto fail = [error](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  const int bones = static_cast<int>(bones_.size()), slots = static_cast<int>(slots_.size());
+  const int events = static_cast<int>(events_.size());
+  for (int i = 0; i < bones; ++i) {
+    if (bones_[i].parent < -1 || bones_[i].parent >= i)
+      return fail("bone \"" + bones_[i].name + "\": the parent is not an earlier bone");
+  }
+  for (const SlotData& s : slots_) {
+    if (s.bone < 0 || s.bone >= bones) return fail("slot \"" + s.name + "\": no such bone");
+  }
+  for (const Skin& skin : skins_) {
+    for (const Skin::Entry& e : skin.getEntries()) {
+      if (e.slot < 0 || e.slot >= slots) return fail("skin \"" + skin.getName() + "\": no such slot");
+    }
+  }
+  for (const Animation& a : animations_) {
+    const std::string where = "animation \"" + a.name + "\": ";
+    for (const BoneTimelines& t : a.bones) {
+      if (t.bone < 0 || t.bone >= bones) return fail(where + "no such bone");
+      if (!keysInOrder(t.rotate) || !keysInOrder(t.translate) || !keysInOrder(t.scale))
+        return fail(where + "key times go backwards");
+    }
+    for (const SlotTimelines& t : a.slots) {
+      if (t.slot < 0 || t.slot >= slots) return fail(where + "no such slot");
+      if (!keysInOrder(t.color) || !keysInOrder(t.attachment)) return fail(where + "key times go backwards");
+    }
+    for (const EventKey& k : a.events) {
+      if (k.event < 0 || k.event >= events) return fail(where + "no such event");
+    }
+    if (!keysInOrder(a.events)) return fail(where + "event times go backwards");
+    if (!(a.duration >= 0)) return fail(where + "negative duration");
+  }
+  return true;
+}
+
 bool SkeletonData::bindRegions(TextureAtlas* atlas, std::string* error) {
   atlas_ = atlas;
   bool ok = true;

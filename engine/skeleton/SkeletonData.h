@@ -52,7 +52,7 @@
 namespace engine {
 
 struct BoneData {
-  std::string name;
+  std::string name = {};
   int parent = -1;  // index of the parent bone; -1 for a root
   float length = 0;
   float x = 0, y = 0;
@@ -61,16 +61,16 @@ struct BoneData {
 };
 
 struct SlotData {
-  std::string name;
+  std::string name = {};
   int bone = 0;
   Color4F color = Color4F();
-  std::string attachment;  // the setup attachment; empty: none
+  std::string attachment = {};  // the setup attachment; empty: none
 };
 
 // A picture from the atlas placed in its bone's space, centred on (x, y).
 struct RegionAttachment {
-  std::string name;
-  std::string regionName;
+  std::string name = {};
+  std::string regionName = {};
   float x = 0, y = 0;
   float rotation = 0;
   float scaleX = 1, scaleY = 1;
@@ -101,10 +101,10 @@ class Skin {
 };
 
 struct EventData {
-  std::string name;
+  std::string name = {};
   int intValue = 0;
   float floatValue = 0;
-  std::string stringValue;
+  std::string stringValue = {};
 };
 
 enum class CurveType : uint8_t { Linear, Stepped };
@@ -129,20 +129,20 @@ struct ColorKey {
 
 struct AttachmentKey {
   float time = 0;
-  std::string name;  // empty: no attachment
+  std::string name = {};  // empty: no attachment
 };
 
 struct BoneTimelines {
   int bone = 0;
-  std::vector<RotateKey> rotate;
-  std::vector<PairKey> translate;
-  std::vector<PairKey> scale;
+  std::vector<RotateKey> rotate = {};
+  std::vector<PairKey> translate = {};
+  std::vector<PairKey> scale = {};
 };
 
 struct SlotTimelines {
   int slot = 0;
-  std::vector<ColorKey> color;
-  std::vector<AttachmentKey> attachment;
+  std::vector<ColorKey> color = {};
+  std::vector<AttachmentKey> attachment = {};
 };
 
 struct EventKey {
@@ -150,15 +150,15 @@ struct EventKey {
   int event = 0;  // index into the skeleton's events
   int intValue = 0;
   float floatValue = 0;
-  std::string stringValue;
+  std::string stringValue = {};
 };
 
 struct Animation {
-  std::string name;
+  std::string name = {};
   float duration = 0;
-  std::vector<BoneTimelines> bones;
-  std::vector<SlotTimelines> slots;
-  std::vector<EventKey> events;  // by time
+  std::vector<BoneTimelines> bones = {};
+  std::vector<SlotTimelines> slots = {};
+  std::vector<EventKey> events = {};  // by time
 
   // The largest key time of every timeline and event (the duration it needs at least).
   float lastKeyTime() const;
@@ -169,7 +169,7 @@ class SkeletonData : public Ref {
   SkeletonData() = default;
 
   // ---- building (indices are positions in the lists) ----
-  // Each returns the new index; a bone's parent must already exist.
+  // Each returns the new index; a bone's parent must already exist (see check()).
   int addBone(const BoneData& bone);
   int addSlot(const SlotData& slot);
   int addEvent(const EventData& event);
@@ -192,6 +192,11 @@ class SkeletonData : public Ref {
   const Skin* getDefaultSkin() const { return findSkin("default"); }
   const Animation* findAnimation(const std::string& name) const;
   const EventData* findEvent(const std::string& name) const;
+
+  // Whether every index points at an earlier bone, an existing bone, slot or event, and key times
+  // neither go back nor fall below 0. Data built from code is checked before it is written or
+  // shown; data read from text always passes. False with the first fault in error.
+  bool check(std::string* error) const;
 
   // The atlas the attachments show; held while the data lives.
   TextureAtlas* getAtlas() const { return atlas_.get(); }

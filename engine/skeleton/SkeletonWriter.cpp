@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/json/JsonWriter.h"
 
@@ -122,6 +123,11 @@ JsonNode animationNode(const SkeletonData& data, const Animation& animation) {
 }  // namespace
 
 std::string writeSkeletonJson(const SkeletonData& data) {
+  std::string fault;
+  if (!data.check(&fault)) {
+    QV_LOGE("SkeletonWriter: %s", fault.c_str());
+    return {};
+  }
   JsonNode root = JsonNode::object();
   JsonNode header = JsonNode::object();
   header.add("format", JsonNode::string("qv-skeleton-1"));

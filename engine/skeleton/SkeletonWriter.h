@@ -23,6 +23,7 @@
 
 namespace engine {
 
+// An empty text (the fault logged) when the data fails SkeletonData::check.
 std::string writeSkeletonJson(const SkeletonData& data);
 std::string writeAtlasText(const TextureAtlas& atlas);
 

@@ -29,15 +29,15 @@
 namespace engine {
 
 struct AtlasPage {
-  std::string name;     // the picture file as named in the atlas
-  std::string path;     // the picture's path (atlas folder + name)
+  std::string name = {};     // the picture file as named in the atlas
+  std::string path = {};     // the picture's path (atlas folder + name)
   int width = 0, height = 0;  // 0 when the atlas gives no size (the picture's size is used)
   RefPtr<Texture2D> texture;  // loaded on first use
   bool loadFailed = false;
 };
 
 struct AtlasRegion {
-  std::string name;
+  std::string name = {};
   int page = 0;
   int x = 0, y = 0;            // in the page, from its top-left
   int width = 0, height = 0;   // packed size as displayed

@@ -203,3 +203,71 @@ TEST(TextureAtlasText, MalformedTextsSayWhere) {
 
 }  // namespace
 }  // namespace skeletontest
+
+namespace skeletontest {
+namespace {
+
+TEST(SkeletonFormat, InconsistentBuiltDataIsNeitherWrittenNorShown) {
+  struct Case {
+    const char* fault;
+    void (*spoil)(SkeletonData&);
+  };
+  const Case cases[] = {
+      {"the parent is not an earlier bone", [](SkeletonData& d) { d.addBone({.name = "loop", .parent = 3}); }},
+      {"slot \"stray\": no such bone", [](SkeletonData& d) { d.addSlot({.name = "stray", .bone = 9}); }},
+      {"skin \"odd\": no such slot",
+       [](SkeletonData& d) { d.addSkin("odd").setAttachment(7, {.name = "x", .regionName = "x"}); }},
+      {"animation \"bad\": no such bone",
+       [](SkeletonData& d) {
+         Animation a;
+         a.name = "bad";
+         a.bones.push_back({.bone = 5});
+         d.addAnimation(a);
+       }},
+      {"animation \"bad\": key times go backwards",
+       [](SkeletonData& d) {
+         Animation a;
+         a.name = "bad";
+         SlotTimelines t;
+         t.color = {{1, Color4F(), CurveType::Linear}, {0.5f, Color4F(), CurveType::Linear}};
+         a.slots.push_back(t);
+         d.addAnimation(a);
+       }},
+      {"animation \"bad\": no such event",
+       [](SkeletonData& d) {
+         Animation a;
+         a.name = "bad";
+         a.events.push_back({0, 4, 0, 0, ""});
+         d.addAnimation(a);
+       }},
+  };
+  for (const Case& c : cases) {
+    RefPtr<SkeletonData> data = makeData();
+    c.spoil(*data);
+    std::string error;
+    EXPECT_FALSE(data->check(&error)) << c.fault;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    EXPECT_EQ(writeSkeletonJson(*data), "");
+  }
+  std::string error;
+  EXPECT_TRUE(makeData()->check(&error)) << error;
+}
+
+TEST(SkeletonFormat, CutTextsNeverCrash) {
+  // Every prefix of good texts either reads or fails cleanly.
+  const std::string json = writeSkeletonJson(*makeData());
+  const std::string atlasText = writeAtlasText(*makeAtlas());
+  RefPtr<TextureAtlas> atlas = makeAtlas();
+  for (size_t n = 0; n < json.size(); ++n) {
+    SkeletonReadResult r = SkeletonJson().readText(json.substr(0, n), atlas.get());
+    EXPECT_EQ(!r.data, !r.error.empty());
+  }
+  for (size_t n = 0; n <= atlasText.size(); ++n) {
+    std::string error;
+    RefPtr<TextureAtlas> cut = TextureAtlas::parse(atlasText.substr(0, n), "", &error);
+    EXPECT_EQ(!cut, !error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace skeletontest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "../render/RenderTestFixture.h"
 #include "../skeleton/SkeletonFixture.h"
 #include "engine/render/GLProgram.h"
@@ -26,8 +24,6 @@ class SkeletonDrawTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    // The scratch folder is removed after every test.
-    std::filesystem::create_directories(engine::test::scratchDir());
     engine::test::writePicture("tester.png", 64, 32, [](int x, int y) -> RGBA {
       if (x < 16 && y < 16) return {255, 0, 0, 255};
       if (x < 32 && y < 8) return {0, 255, 0, 255};
