@@ -178,6 +178,7 @@ TEST(UIHelperTest, VisibleParentAndCascadingOpacity) {
 
     UIHelper::setCascadeOpacityEnabled(root.get());
     for (engine::Node* node : {root.get(), panel, row, item}) EXPECT_TRUE(node->isCascadeOpacityEnabled());
+    engine::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
