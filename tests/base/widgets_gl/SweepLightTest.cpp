@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameGLTest.h"
 #include "base/SweepLight.h"
 #include "base/TexturesConst.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 
 namespace {
+
+using gametest::channel;
 
 class SweepLightTest : public gametest::GameGLTest {};
 
@@ -55,6 +60,31 @@ TEST_F(SweepLightTest, TheBandCrossesAfterTheDelayAndRepeats) {
         frame(0.0f);
         EXPECT_NEAR(band->getPositionX(), -distance / 2, 1e-2);  // the next cycle starts
         light->removeFromParent();
+    }
+}
+
+
+TEST_F(SweepLightTest, TheBandBrightensOnlyTheOpaquePartOfThePicture) {
+    scene->addChild(engine::LayerColor::create(engine::Color4B(60, 60, 60, 255)), -1);
+    // Opaque grey on the left half, transparent on the right.
+    gametest::makeTexture("half.png", 60, 60, [](int x, int) { return x < 30 ? 0x808080FFu : 0x80808000u; });
+    engine::Sprite* picture = engine::Sprite::create("half.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(64, 64);
+    scene->addChild(picture);
+    SweepLight* light = SweepLight::create("half.png");
+    light->setPosition(64, 64);
+    scene->addChild(light);
+    engine::Image image = frame();
+    uint32_t lit = at(image, 50, 64);
+    uint32_t clear = at(image, 80, 64);
+    uint32_t outside = at(image, 104, 64);
+    int brightest = std::max({channel(lit, 0), channel(lit, 1), channel(lit, 2)});
+    EXPECT_GT(brightest, 138);  // 128 plus the band's colour times 128
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GE(channel(lit, c), 126);
+        EXPECT_NEAR(channel(clear, c), 60, 2);
+        EXPECT_NEAR(channel(outside, c), 60, 2);
     }
 }
 
