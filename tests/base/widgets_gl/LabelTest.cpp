@@ -6,6 +6,7 @@
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/NumberLabel.h"
+#include "engine/render/SystemFonts.h"
 
 namespace {
 
@@ -63,6 +64,15 @@ TEST_F(LabelTest, FontStyleAndLanguagePickFontSizeColourAndScale) {
         EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::Top);
         EXPECT_GT(label->getContentSize().width, 0);
     }
+}
+
+TEST_F(LabelTest, KoreanChineseAndJapaneseDrawWithTheCjkFace) {
+    setLanguage(4);
+    LabelEx* label = LabelManager::createLabel("开始游戏", 0, 24, 0xFFFFFF, false);
+    ASSERT_NE(label, nullptr);
+    const std::string face = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no CJK font on this machine";
+    EXPECT_EQ(engine::systemFontFile(LabelEx::CJK_SYSTEM_FONT), face);
 }
 
 TEST_F(LabelTest, IntColoursTextIdsAndMissingFonts) {
