@@ -1,0 +1,28 @@
+#include "base/Screen.h"
+
+#include <utility>
+
+std::unique_ptr<Screen>& Screen::current() {
+    static std::unique_ptr<Screen> screen;
+    return screen;
+}
+
+Screen* Screen::init(float width, float height) {
+    current() = std::make_unique<Screen>(width, height, true);
+    return current().get();
+}
+
+Screen* Screen::getCurrentScreen() { return current().get(); }
+
+Screen::Screen(float a, float b, bool landscape) : _landscape(landscape) {
+    if (a < b) std::swap(a, b);
+    const float sx = a / DESIGN_WIDTH;
+    const float sy = b / DESIGN_HEIGHT;
+    const float scale = sx < sy ? sx : sy;
+    _longSide = a;
+    _shortSide = b;
+    _designLong = a / scale;
+    _designShort = b / scale;
+    _fitLong = (a / scale) / DESIGN_WIDTH;
+    _fitShort = (b / scale) / DESIGN_HEIGHT;
+}

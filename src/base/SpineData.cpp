@@ -1,0 +1,45 @@
+#include "base/SpineData.h"
+
+#include <memory>
+
+#include "engine/skeleton/SkeletonJson.h"
+
+SpineData* SpineData::create(const std::string& jsonPath, float scale) {
+    auto data = std::make_unique<SpineData>();
+    data->initWithFile(jsonPath, scale);
+    SpineData* raw = data.release();
+    raw->autorelease();
+    return raw;
+}
+
+SpineData::~SpineData() = default;
+
+std::string SpineData::atlasPathFor(const std::string& jsonPath) {
+    const std::string::size_type dot = jsonPath.rfind('.');
+    if (dot == std::string::npos) return jsonPath;
+    return jsonPath.substr(0, dot) + ".atlas";
+}
+
+void SpineData::initWithFile(const std::string& jsonPath, float scale) {
+    _atlas = engine::TextureAtlas::createFromFile(atlasPathFor(jsonPath));
+    _skeletonData = engine::SkeletonJson(scale).readFile(jsonPath, _atlas.get()).data;
+}
+
+const engine::EventData* SpineData::findEventData(const std::string& name) const {
+    return _skeletonData ? _skeletonData->findEvent(name) : nullptr;
+}
+
+int SpineData::getEventIntValue(const std::string& name) const {
+    const engine::EventData* event = findEventData(name);
+    return event ? event->intValue : 0;
+}
+
+float SpineData::getEventFloatValue(const std::string& name) const {
+    const engine::EventData* event = findEventData(name);
+    return event ? event->floatValue : 0.0f;
+}
+
+std::string SpineData::getEventStringValue(const std::string& name) const {
+    const engine::EventData* event = findEventData(name);
+    return event ? event->stringValue : std::string();
+}
