@@ -21,12 +21,14 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
 
 const char* hostUsage() {
   return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
+         "               [--screenshot FILE]\n"
          "  --frames N      run N frames, then stop (default: until the application ends)\n"
          "  --package DIR   the application package (default: the current directory)\n"
          "  --writable DIR  the writable directory (default: the engine's)\n"
          "  --window WxH    window size in pixels (default: 1280x720)\n"
          "  --language CODE the device language to report, e.g. fr (default: from LANG)\n"
-         "  --demo          run the engine demo instead of the game\n";
+         "  --demo          run the engine demo instead of the game\n"
+         "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
 }
 
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error) {
@@ -57,6 +59,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     } else if (arg == "--writable") {
       if (!value(v) || v.empty()) return fail("--writable needs a directory");
       options.writableDir = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+      options.screenshot = v;
     } else if (arg == "--language") {
       if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
       options.language = v;

@@ -15,6 +15,7 @@ struct HostOptions {
   int windowHeight = 720;
   std::string language;        // "" : the device's (environment's) language
   bool demo = false;           // run the engine demo even when the game is linked
+  std::string screenshot;      // "" : no drawing; else draw off-screen and write the last frame here
   bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/OffscreenView.h"
 
 #ifdef QV_HOST_HAS_GAME
 #include "app/AppDelegate.h"
@@ -48,7 +49,17 @@ int main(int argc, char** argv) {
   std::printf("qv_host: package %s, writable %s\n",
               files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
               files.getWritablePath().c_str());
-  std::printf("qv_host: headless (no window, no drawing), audio recorded, not played\n");
+  std::unique_ptr<engine::OffscreenView> view;
+  if (!options->screenshot.empty()) {
+    view = engine::OffscreenView::create(options->windowWidth, options->windowHeight);
+    if (!view) {
+      std::fprintf(stderr, "qv_host: no off-screen OpenGL ES context; cannot take the screenshot\n");
+      return 1;
+    }
+    std::printf("qv_host: headless, drawing off-screen with OpenGL ES, audio recorded, not played\n");
+  } else {
+    std::printf("qv_host: headless (no window, no drawing), audio recorded, not played\n");
+  }
 
   std::unique_ptr<engine::Application> application;
   bool demo = true;
@@ -74,9 +85,20 @@ int main(int argc, char** argv) {
   std::printf("qv_host: %ld frames, %.1f frames/s%s\n", frames, runner.framesPerSecond(),
               engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
 
+  int status = 0;
+  if (view) {
+    if (view->saveFrame(options->screenshot)) {
+      std::printf("qv_host: wrote the last frame to %s\n", options->screenshot.c_str());
+    } else {
+      std::fprintf(stderr, "qv_host: could not write %s\n", options->screenshot.c_str());
+      status = 1;
+    }
+  }
+
   engine::Director::destroyInstance();
+  view.reset();
   application.reset();
   engine::EventDispatcher::getInstance().removeAllListeners();
   engine::AudioEngine::current().end();
-  return 0;
+  return status;
 }

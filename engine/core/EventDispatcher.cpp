@@ -348,12 +348,32 @@ void EventDispatcher::ordered(const std::string& key, std::vector<Turn>& out) {
       if (who[a].first != who[b].first) return keys.before(b, a);
       return who[a].second < who[b].second;
     };
-    bool inOrder = true;
-    for (std::size_t i = 0; i + 1 < stored.size() && inOrder; ++i) inOrder = !askedBefore(i + 1, i);
-    if (!inOrder) {
+    // Runs that are still in order are merged (a changed scene usually moves a few blocks), so
+    // the cost grows with the number of runs, not with a full sort.
+    std::vector<std::size_t> runStarts{0};
+    for (std::size_t i = 0; i + 1 < stored.size(); ++i) {
+      if (askedBefore(i + 1, i)) runStarts.push_back(i + 1);
+    }
+    if (runStarts.size() > 1) {
       std::vector<std::size_t> index(stored.size());
       for (std::size_t i = 0; i < index.size(); ++i) index[i] = i;
-      std::sort(index.begin(), index.end(), askedBefore);
+      runStarts.push_back(stored.size());
+      while (runStarts.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < runStarts.size(); r += 2) {
+          const std::size_t first = runStarts[r];
+          const std::size_t middle = runStarts[r + 1];
+          const std::size_t last = r + 2 < runStarts.size() ? runStarts[r + 2] : middle;
+          if (middle != last) {
+            std::inplace_merge(index.begin() + static_cast<std::ptrdiff_t>(first),
+                               index.begin() + static_cast<std::ptrdiff_t>(middle),
+                               index.begin() + static_cast<std::ptrdiff_t>(last), askedBefore);
+          }
+          merged.push_back(last);
+        }
+        if (merged.back() != stored.size()) merged.push_back(stored.size());
+        runStarts.swap(merged);
+      }
       std::vector<std::shared_ptr<EventListener>> sorted;
       sorted.reserve(stored.size());
       for (std::size_t i : index) sorted.push_back(std::move(stored[i]));

@@ -30,6 +30,9 @@ class Renderer {
   virtual void beginFrame() = 0;
   virtual void submit(RenderCommand& command) = 0;
   virtual void endFrame() = 0;
+  // Draws what has been submitted so far at once (a snapshot into a render texture taken in the
+  // middle of a frame). Renderers that draw nothing do nothing.
+  virtual void renderNow() {}
 };
 
 // Counts what it is given; draws nothing.

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace engine {
@@ -107,13 +106,15 @@ std::string serialize(const std::map<std::string, std::string>& values) {
 }  // namespace
 
 UserSettings& UserSettings::getInstance() {
-  static std::unique_ptr<UserSettings> instance;
+  static UserSettings instance{""};
   const std::string path = FileUtils::getInstance().getWritablePath() + kFileName;
-  if (!instance || instance->filePath() != path) {
-    if (instance && instance->hasPendingChanges()) instance->flush();
-    instance = std::make_unique<UserSettings>(path);
+  if (instance.filePath() != path) {
+    // The same object follows the directory, so references taken earlier stay good.
+    if (instance.hasPendingChanges()) instance.flush();
+    instance.filePath_ = path;
+    instance.load();
   }
-  return *instance;
+  return instance;
 }
 
 UserSettings::UserSettings(std::string filePath) : filePath_(std::move(filePath)) { load(); }
@@ -121,6 +122,7 @@ UserSettings::UserSettings(std::string filePath) : filePath_(std::move(filePath)
 void UserSettings::load() {
   values_.clear();
   dirty_ = false;
+  if (filePath_.empty()) return;
   FileSystem& fs = FileSystem::current();
   if (!fs.isFile(filePath_)) return;
   auto text = fs.readAll(filePath_, kMaxFileBytes);
@@ -189,6 +191,7 @@ void UserSettings::remove(const std::string& key) {
 
 bool UserSettings::flush() {
   if (!dirty_) return true;
+  if (filePath_.empty()) return false;
   if (!writeFileAtomically(filePath_, serialize(values_))) {
     QV_LOGE("stored settings could not be written to %s", filePath_.c_str());
     return false;

@@ -12,7 +12,8 @@ class UserSettings {
  public:
   static constexpr const char* kFileName = "user_settings";
 
-  // The settings of the current writable directory; follows FileUtils::setWritablePath.
+  // The settings of the current writable directory. The one shared object moves to a new
+  // writable directory (FileUtils::setWritablePath) at the next call.
   static UserSettings& getInstance();
 
   // A store over one file (loaded now).

@@ -100,10 +100,9 @@ FontAtlas* FontAtlasCache::atlas(const std::string& fontPath, float pixelSize, i
       return nullptr;
     }
   }
-  auto atlas = std::make_unique<FontAtlas>(font, outlineWidth);
-  FontAtlas* raw = atlas.get();
-  atlases_[key] = std::move(atlas);
-  return raw;
+  RefPtr<FontAtlas> atlas = makeRef<FontAtlas>(font, outlineWidth);
+  atlases_[key] = atlas;
+  return atlas.get();
 }
 
 void FontAtlasCache::clear() {

@@ -22,12 +22,12 @@ struct AtlasGlyph {
   float advance = 0;
 };
 
-class FontAtlas {
+class FontAtlas : public Ref {
  public:
   static constexpr int kPageSize = 512;
 
   FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth);
-  ~FontAtlas();
+  ~FontAtlas() override;
 
   // Rasterises and packs the code on first use.
   const AtlasGlyph& glyph(char32_t code);
@@ -47,7 +47,8 @@ class FontAtlas {
   int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
 };
 
-// Atlases by font file, pixel size and outline width, kept for the run.
+// Atlases by font file, pixel size and outline width, kept for the run. Labels hold a reference
+// to theirs, so clearing the cache never pulls an atlas from under a label.
 class FontAtlasCache {
  public:
   static FontAtlasCache& getInstance();
@@ -57,7 +58,7 @@ class FontAtlasCache {
 
  private:
   std::map<std::string, std::shared_ptr<FontFreeType>> fonts_;
-  std::map<std::string, std::unique_ptr<FontAtlas>> atlases_;
+  std::map<std::string, RefPtr<FontAtlas>> atlases_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -32,10 +32,13 @@ class Library {
   FT_Library library_ = nullptr;
 };
 
-FT_Library library() {
-  static Library instance;
-  return instance.get();
+// Faces keep the library alive, so it outlives every face whatever the order of static teardown.
+std::shared_ptr<Library> sharedLibrary() {
+  static std::shared_ptr<Library> instance = std::make_shared<Library>();
+  return instance;
 }
+
+FT_Library library() { return sharedLibrary()->get(); }
 
 FT_Face asFace(void* face) { return static_cast<FT_Face>(face); }
 
@@ -60,7 +63,7 @@ GlyphBitmap copyBitmap(const FT_Bitmap& bitmap, int left, int top, float advance
 }  // namespace
 
 std::unique_ptr<FontFreeType> FontFreeType::createFromFile(const std::string& path, float pixelSize) {
-  std::optional<std::string> data = readRenderFile(path);
+  std::optional<std::string> data = FileUtils::getInstance().getContents(path);
   if (!data) {
     QV_LOGE("FontFreeType: cannot read %s", path.c_str());
     return nullptr;
@@ -75,6 +78,7 @@ std::unique_ptr<FontFreeType> FontFreeType::createFromData(std::string data, flo
 }
 
 bool FontFreeType::init(std::string data, float pixelSize) {
+  library_ = sharedLibrary();
   if (!library() || data.empty() || !(pixelSize > 0) || pixelSize > 1024) {
     QV_LOGE("FontFreeType: no font data or bad size %g", pixelSize);
     return false;

@@ -44,6 +44,7 @@ class FontFreeType {
   FontFreeType() = default;
   bool init(std::string data, float pixelSize);
 
+  std::shared_ptr<void> library_;  // the FreeType library, kept while this face exists
   std::string data_;  // FreeType reads the face from this memory for the face's whole life
   void* face_ = nullptr;
   float pixelSize_ = 0;

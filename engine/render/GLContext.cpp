@@ -135,6 +135,8 @@ std::vector<uint8_t> GLContext::readPixels() const {
   return readFramebufferRGBA(0, 0, width_, height_);
 }
 
+bool hasCurrentGLContext() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+
 std::vector<uint8_t> readFramebufferRGBA(int x, int y, int width, int height) {
   if (width <= 0 || height <= 0) return {};
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);

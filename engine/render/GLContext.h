@@ -40,6 +40,9 @@ class GLContext {
   int height_ = 0;
 };
 
+// True when some GL context is current on this thread (GL calls do nothing without one).
+bool hasCurrentGLContext();
+
 // Reads a rectangle of the bound framebuffer (GL's bottom-left origin) and returns it top row first.
 std::vector<uint8_t> readFramebufferRGBA(int x, int y, int width, int height);
 

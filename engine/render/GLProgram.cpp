@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
 
 namespace engine {
 
@@ -61,6 +62,12 @@ unsigned GLProgram::compile(unsigned type, const std::string& source, const char
 }
 
 bool GLProgram::build() {
+  if (!hasCurrentGLContext()) {
+    // Headless: the sources are kept; reset() builds the program once a context exists.
+    errorLog_ = "no GL context";
+    program_ = 0;
+    return false;
+  }
   errorLog_.clear();
   uniformCache_.clear();
   mvpLocation_ = pLocation_ = -1;
@@ -124,6 +131,22 @@ int GLProgram::uniformLocation(const std::string& name) const {
 int GLProgram::attributeLocation(const std::string& name) const {
   if (!program_) return -1;
   return glGetAttribLocation(program_, name.c_str());
+}
+
+bool GLProgram::setUniformFloat(const std::string& name, float value) const {
+  int location = uniformLocation(name);
+  if (location < 0) return false;
+  use();
+  glUniform1f(location, value);
+  return true;
+}
+
+bool GLProgram::setUniformVec4(const std::string& name, float x, float y, float z, float w) const {
+  int location = uniformLocation(name);
+  if (location < 0) return false;
+  use();
+  glUniform4f(location, x, y, z, w);
+  return true;
 }
 
 void GLProgram::setBuiltinUniforms(const Matrix4& projection, const Matrix4& modelView) const {

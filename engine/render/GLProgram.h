@@ -44,6 +44,10 @@ class GLProgram : public Ref {
   bool usesMVPMatrix() const { return mvpLocation_ >= 0; }
   bool usesPMatrix() const { return pLocation_ >= 0; }
 
+  // Sets a uniform by name now (the program is made current); false when it has no such uniform.
+  bool setUniformFloat(const std::string& name, float value) const;
+  bool setUniformVec4(const std::string& name, float x, float y, float z, float w) const;
+
   // Sets the built-in matrices the program declares: u_MVPMatrix = projection * modelView,
   // u_PMatrix = projection. The program must be in use.
   void setBuiltinUniforms(const Matrix4& projection, const Matrix4& modelView) const;

@@ -10,6 +10,22 @@ GLProgramState* GLProgramState::create(GLProgram* program) {
   return createAutoreleased<GLProgramState>(program);
 }
 
+namespace {
+std::map<const GLProgram*, RefPtr<GLProgramState>>& sharedStates() {
+  static std::map<const GLProgram*, RefPtr<GLProgramState>> states;
+  return states;
+}
+}  // namespace
+
+GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
+  if (!program) return nullptr;
+  RefPtr<GLProgramState>& state = sharedStates()[program];
+  if (!state) state = create(program);
+  return state.get();
+}
+
+void GLProgramState::clearSharedStates() { sharedStates().clear(); }
+
 void GLProgramState::setUniformFloat(const std::string& name, float value) {
   uniforms_[name] = Value{{value, 0, 0, 0}, 1};
 }

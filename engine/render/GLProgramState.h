@@ -14,6 +14,11 @@ class GLProgramState : public Ref {
  public:
   // An auto-released state for the program (retained by the state); null without a program.
   static GLProgramState* create(GLProgram* program);
+  // The one state shared by every caller that asks for this program (created on first request);
+  // null without a program.
+  static GLProgramState* getOrCreateWithGLProgram(GLProgram* program);
+  // Forgets the shared states (with the other caches, before the context goes away).
+  static void clearSharedStates();
   explicit GLProgramState(GLProgram* program) : program_(program) {}
   bool init() { return program_.get() != nullptr; }
 

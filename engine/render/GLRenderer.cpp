@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -82,7 +83,21 @@ void GLRenderer::applyTarget(const Target& target) {
 }
 
 void GLRenderer::beginFrame() {
-  // Work queued before the frame (a render texture filled in an update) stays and is drawn first.
+  if (!queue_.empty()) {
+    // Work queued outside a frame and never drawn (a render texture begun but not ended): its
+    // nodes may be gone by now, so it is dropped rather than drawn.
+    QV_LOGW("GLRenderer: %zu commands queued outside a frame were dropped", queue_.size());
+    queue_.clear();
+  }
+  inFrame_ = true;
+  if (followDirector_) {
+    const Director* director = Director::getInstance();
+    const Size& design = director->getDesignResolutionSize();
+    if (design.width != designWidth_ || design.height != designHeight_ || director->getScaleX() != scaleX_ ||
+        director->getScaleY() != scaleY_ || !designSet_) {
+      setDesignResolution(design.width, design.height, director->getScaleX(), director->getScaleY());
+    }
+  }
   targets_.clear();
   scissors_.clear();
   stats_ = {};
@@ -185,6 +200,11 @@ void GLRenderer::flush() {
   glBindTexture(GL_TEXTURE_2D, m.texture);
   if (m.blend == BlendFunc::disable()) {
     glDisable(GL_BLEND);
+  } else if (m.blend == BlendFunc::alphaNonPremultiplied()) {
+    // Colours blend as asked; coverage adds up as "over" (an opaque frame stays opaque and a
+    // render texture keeps the alpha of what was drawn, not its square).
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(m.blend.src, m.blend.dst);

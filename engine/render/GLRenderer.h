@@ -38,16 +38,26 @@ class GLRenderer : public Renderer {
   // design area is centred on the target (what the no-border policy crops stays outside).
   // Without a call, one design unit is one pixel.
   void setDesignResolution(float width, float height, float scaleX, float scaleY);
+  // On: every frame takes the design resolution and scales from the Director.
+  void setFollowDirector(bool follow) { followDirector_ = follow; }
   void setClearColor(float r, float g, float b, float a);
 
-  // Renderer: binds the target, clears colour and stencil; stats restart. Commands submitted
-  // before the frame began are kept and drawn first.
+  // Renderer: binds the target, clears colour and stencil; stats restart.
   void beginFrame() override;
   void submit(RenderCommand& command) override;
-  void endFrame() override { render(); }
+  void endFrame() override {
+    render();
+    inFrame_ = false;
+  }
+  void renderNow() override { render(); }
 
   // Draws and empties the queue now (also usable mid-frame).
   void render();
+  // Empties the queue without drawing (an abandoned frame).
+  void discardQueue() { queue_.clear(); }
+  size_t queuedCommands() const { return queue_.size(); }
+  // Between beginFrame() and endFrame().
+  bool isInFrame() const { return inFrame_; }
   const RenderStats& stats() const { return stats_; }
   // The frame target's pixels, top row first.
   Image readFrame() const;
@@ -100,6 +110,8 @@ class GLRenderer : public Renderer {
   Matrix4 projection_;
   float designWidth_ = 0, designHeight_ = 0, scaleX_ = 1, scaleY_ = 1;
   bool designSet_ = false;
+  bool followDirector_ = false;
+  bool inFrame_ = false;
   float clear_[4] = {0, 0, 0, 1};
   float alphaTest_ = -1;
   int stencilDepth_ = 0;

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ bool Image::loadPNG(std::string_view bytes) {
 }
 
 bool Image::loadPNGFile(const std::string& path) {
-  std::optional<std::string> bytes = readRenderFile(path);
+  std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
   if (!bytes) {
     QV_LOGE("Image: cannot read %s", path.c_str());
     width_ = height_ = 0;

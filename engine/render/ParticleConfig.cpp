@@ -1,40 +1,15 @@
 #include "engine/render/ParticleConfig.h"
 
-#include <zlib.h>
-
+#include "engine/io/Gzip.h"
 #include "engine/render/Base64.h"
 #include "engine/render/Plist.h"
 
 namespace engine {
 
-std::optional<std::string> inflateIfCompressed(std::string_view data, size_t maxSize) {
-  bool gzip = data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0x1F &&
-              static_cast<unsigned char>(data[1]) == 0x8B;
-  bool zlib = data.size() >= 2 && (static_cast<unsigned char>(data[0]) & 0x0F) == 8 &&
-              ((static_cast<unsigned char>(data[0]) << 8) | static_cast<unsigned char>(data[1])) % 31 == 0;
-  if (!gzip && !zlib) return std::string(data);
-  z_stream stream{};
-  if (inflateInit2(&stream, 15 + 32) != Z_OK) return std::nullopt;  // +32: either header
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  std::string out;
-  char buffer[16384];
-  int status = Z_OK;
-  while (status == Z_OK) {
-    stream.next_out = reinterpret_cast<Bytef*>(buffer);
-    stream.avail_out = sizeof buffer;
-    status = inflate(&stream, Z_NO_FLUSH);
-    if (status != Z_OK && status != Z_STREAM_END) break;
-    out.append(buffer, sizeof buffer - stream.avail_out);
-    if (out.size() > maxSize) {
-      status = Z_MEM_ERROR;
-      break;
-    }
-  }
-  inflateEnd(&stream);
-  if (status != Z_STREAM_END) return std::nullopt;
-  return out;
-}
+namespace {
+// An embedded picture inflating to more than this is refused.
+constexpr size_t kMaxEmbeddedPicture = 64u << 20;
+}  // namespace
 
 std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, std::string* error) {
   auto fail = [&](const char* why) -> std::optional<ParticleConfig> {
@@ -101,9 +76,13 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
   if (!embedded.empty()) {
     std::optional<std::string> raw = decodeBase64(embedded);
     if (!raw) return fail("embedded picture is not Base64");
-    std::optional<std::string> png = inflateIfCompressed(*raw);
-    if (!png) return fail("embedded picture does not inflate");
-    c.textureImageData = std::move(*png);
+    if (isGzipData(*raw)) {
+      std::optional<std::string> png = inflateGzip(*raw, kMaxEmbeddedPicture);
+      if (!png) return fail("embedded picture does not inflate");
+      c.textureImageData = std::move(*png);
+    } else {
+      c.textureImageData = std::move(*raw);
+    }
   }
   return c;
 }

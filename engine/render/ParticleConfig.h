@@ -50,7 +50,4 @@ struct ParticleConfig {
   static std::optional<ParticleConfig> fromText(std::string_view plistText, std::string* error = nullptr);
 };
 
-// Inflates zlib or gzip data; the data unchanged when it is neither. Null when it is cut or corrupt.
-std::optional<std::string> inflateIfCompressed(std::string_view data, size_t maxSize = 64u << 20);
-
 }  // namespace engine

@@ -7,7 +7,8 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/QuadGeometry.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-  std::optional<std::string> text = readRenderFile(plistFile);
+  std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
   if (!text) {
     QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
     return false;
@@ -42,8 +43,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   Texture2D* texture = nullptr;
   if (!config->textureFileName.empty()) {
     std::string beside = directoryOf(plistFile) + config->textureFileName;
-    if (!resolveRenderFile(beside).empty()) texture = cache.addImage(beside);
-    else if (!resolveRenderFile(config->textureFileName).empty()) texture = cache.addImage(config->textureFileName);
+    FileUtils& files = FileUtils::getInstance();
+    if (!files.fullPathForFilename(beside).empty()) {
+      texture = cache.addImage(beside);
+    } else if (!files.fullPathForFilename(config->textureFileName).empty()) {
+      texture = cache.addImage(config->textureFileName);
+    }
   }
   if (!texture && !config->textureImageData.empty()) {
     // The embedded picture, cached under the file's name for the next system of this file.

@@ -97,7 +97,11 @@ void RenderTexture::visitNode(Node* node) {
 
 void RenderTexture::end() {
   endCommand_.func = [](GLRenderer& r) { r.popTarget(); };
-  Director::getInstance()->getRenderer().submit(endCommand_);
+  Renderer& renderer = Director::getInstance()->getRenderer();
+  renderer.submit(endCommand_);
+  // Outside a frame (in an update) nothing else will draw the queue before nodes may go: now.
+  auto* gl = dynamic_cast<GLRenderer*>(&renderer);
+  if (gl && !gl->isInFrame()) gl->render();
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
@@ -110,7 +114,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 Image RenderTexture::newImage() {
-  if (auto* gl = dynamic_cast<GLRenderer*>(&Director::getInstance()->getRenderer())) gl->render();
+  Director::getInstance()->getRenderer().renderNow();
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -1,7 +1,7 @@
 #pragma once
 // A texture to draw nodes into: begin(), visit nodes (their positions are in the texture's
-// pixels), end(); the drawing happens when the renderer renders (at the end of the frame, or at
-// once with GLRenderer::render()). Its sprite shows the texture (upside down unless flipped back,
+// pixels), end(). Inside a frame's visit the drawing happens with the frame; outside a frame (in
+// an update) end() draws at once. Its sprite shows the texture (upside down unless flipped back,
 // as GL's rows run bottom-up) and the texture can serve any other sprite.
 
 #include <string>

@@ -10,12 +10,13 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
 
-class Scale9Sprite : public Node {
+class Scale9Sprite : public Node, public ProgramTarget {
  public:
   // Null when the picture or frame is missing. rect: the part of the picture to use (the whole
   // picture when empty); capInsets: the centre, relative to rect (the middle third when empty).
@@ -45,10 +46,11 @@ class Scale9Sprite : public Node {
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  void setGLProgram(GLProgram* program);
-  GLProgram* getGLProgram() const { return program_.get(); }
-  void setGLProgramState(GLProgramState* state);
-  GLProgramState* getGLProgramState() const { return programState_.get(); }
+  // ProgramTarget.
+  void setGLProgram(GLProgram* program) override;
+  GLProgram* getGLProgram() const override { return program_.get(); }
+  void setGLProgramState(GLProgramState* state) override;
+  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 

@@ -10,6 +10,7 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ProgramTarget.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderCommands.h"
 #include "engine/render/SpriteFrame.h"
@@ -17,7 +18,7 @@
 
 namespace engine {
 
-class Sprite : public Node {
+class Sprite : public Node, public ProgramTarget {
  public:
   // Each returns an auto-released sprite, or null when the picture, texture or frame is missing.
   static Sprite* create();
@@ -58,12 +59,11 @@ class Sprite : public Node {
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // A program of its own (null: the stock sprite program); clears the program state.
-  void setGLProgram(GLProgram* program);
-  GLProgram* getGLProgram() const { return program_.get(); }
-  // A program with uniforms of this node; null returns to the stock program.
-  void setGLProgramState(GLProgramState* state);
-  GLProgramState* getGLProgramState() const { return programState_.get(); }
+  // ProgramTarget; the stock program is the sprite program without the model-view matrix.
+  void setGLProgram(GLProgram* program) override;
+  GLProgram* getGLProgram() const override { return program_.get(); }
+  void setGLProgramState(GLProgramState* state) override;
+  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   // Where the quad's corners sit in node space (after trimming offset).
   const Vertex* getLocalQuad() const { return local_; }

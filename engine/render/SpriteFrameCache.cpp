@@ -4,7 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Plist.h"
-#include "engine/render/RenderFiles.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -106,7 +107,7 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& plistText, Tex
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
-  std::optional<std::string> text = readRenderFile(plistPath);
+  std::optional<std::string> text = FileUtils::getInstance().getContents(plistPath);
   if (!text) {
     QV_LOGE("SpriteFrameCache: cannot read %s", plistPath.c_str());
     return false;
@@ -151,7 +152,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
   auto known = namesByFile_.find(plistPath);
   if (known == namesByFile_.end()) {
-    std::optional<std::string> text = readRenderFile(plistPath);
+    std::optional<std::string> text = FileUtils::getInstance().getContents(plistPath);
     if (!text) return;
     PlistParseResult parsed = parsePlist(*text);
     if (!parsed.value) return;

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -20,6 +21,15 @@ bool Texture2D::initWithImage(const Image& image) {
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height) {
+  if (!hasCurrentGLContext()) {
+    if (width <= 0 || height <= 0) {
+      QV_LOGE("Texture2D: bad size %dx%d", width, height);
+      return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+  }
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {

@@ -1,6 +1,8 @@
 #pragma once
 // A GL texture made from an image, from raw RGBA pixels, or empty as a render target.
 // Pixels keep straight alpha; the normal blend is (SRC_ALPHA, ONE_MINUS_SRC_ALPHA).
+// Without a GL context (a headless run on the null renderer) a texture keeps only its size, so
+// sprites and labels still measure and lay out; glName() is 0 then.
 
 #include <cstdint>
 #include <vector>

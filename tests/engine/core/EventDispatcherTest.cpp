@@ -100,6 +100,38 @@ TEST_F(DispatcherTest, WhatIsDrawnOnTopIsAskedFirstBetweenTheFixedBands) {
   EXPECT_EQ(log[5], "b began 1");
 }
 
+TEST_F(DispatcherTest, OrderFollowsTheDrawingOrderThroughManyReorderings) {
+  engine::Scene* scene = runScene();
+  std::vector<Node*> nodes{scene};
+  std::vector<std::string> asked;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 60; ++i) {
+    Node* n = child(nodes[next(static_cast<unsigned>(nodes.size()))], static_cast<int>(next(5)) - 2);
+    n->setTag(i);
+    nodes.push_back(n);
+    auto l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&asked, i](Touch*, engine::Event*) {
+      asked.push_back(std::to_string(i));
+      return false;
+    };
+    dispatcher.addNodeListener(l, n);
+  }
+  for (int round = 0; round < 20; ++round) {
+    for (int k = 0; k < 3; ++k) nodes[1 + next(60)]->setLocalZOrder(static_cast<int>(next(7)) - 3);
+    std::vector<std::string> expected;
+    Node::walkInDrawOrder(scene, [&](Node* n) {
+      if (n != scene) expected.insert(expected.begin(), std::to_string(n->getTag()));
+    });
+    asked.clear();
+    fingers.tap(Vec2(0, 0));
+    ASSERT_EQ(asked, expected) << "round " << round;
+  }
+}
+
 TEST_F(DispatcherTest, PausedAndDetachedNodesAreSkipped) {
   engine::Scene* scene = runScene();
   Node* paused = child(scene, 0);

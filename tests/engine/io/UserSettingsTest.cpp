@@ -101,10 +101,12 @@ TEST_F(UserSettingsTest, TheSharedInstanceFollowsTheWritableDirectory) {
   TempDir other;
   engine::FileUtils& files = engine::FileUtils::getInstance();
   files.setWritablePath(dir.path());
-  engine::UserSettings::getInstance().setBool("statshelper", true);
+  engine::UserSettings& shared = engine::UserSettings::getInstance();
+  shared.setBool("statshelper", true);
   EXPECT_EQ(engine::UserSettings::getInstance().filePath(), file);
   files.setWritablePath(other.path());
   EXPECT_FALSE(engine::UserSettings::getInstance().getBool("statshelper"));
+  EXPECT_EQ(&shared, &engine::UserSettings::getInstance());
   files.setWritablePath(dir.path());
   EXPECT_TRUE(engine::UserSettings::getInstance().getBool("statshelper"));
   files.reset();

@@ -14,7 +14,10 @@ class AnimationTest : public test::RenderTest {
     Animation* a = Animation::create();
     const test::RGBA colours[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(a->addSpriteFrameWithFile(test::solidPicture("f" + std::to_string(i) + ".png", 10, 10, colours[i])));
+      std::string name = "frame";
+      name += std::to_string(i);  // built in steps: GCC 12 misreads the one-expression form at -O3
+      name += ".png";
+      EXPECT_TRUE(a->addSpriteFrameWithFile(test::solidPicture(name, 10, 10, colours[i])));
     }
     a->setDelayPerUnit(0.1f);
     return a;

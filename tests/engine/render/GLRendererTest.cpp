@@ -141,3 +141,34 @@ TEST_F(GLRendererTest, CustomCommandsRunInQueueOrderAndUnlinkedProgramsDrawNothi
 
 }  // namespace
 }  // namespace engine
+
+#include "RenderTestFixture.h"
+#include "engine/render/LayerColor.h"
+
+namespace engine {
+namespace {
+
+class DesignResolutionTest : public test::RenderTest {};
+
+TEST_F(DesignResolutionTest, DesignUnitsScaleToTheTargetAndNoBorderCentres) {
+  // 128 x 128 pixels showing a 64 x 32 design with no border: one scale, the larger ratio,
+  // max(128 / 64, 128 / 32) = 4.
+  Director* director = Director::getInstance();
+  director->setDesignResolutionSize(64, 32, ResolutionPolicy::NoBorder);
+  ASSERT_EQ(director->getScaleX(), 4);
+  renderer->setFollowDirector(true);
+  // The design area is 256 pixels wide, so a quarter is cut off on each side: design x 16 sits on
+  // pixel 0. A 4 x 4 design square at the centre covers 16 x 16 pixels at the target's centre.
+  LayerColor* square = LayerColor::create(Color4B(255, 255, 255, 255), 4, 4);
+  square->setPosition(30, 14);
+  scene->addChild(square);
+  Image image = frame();
+  EXPECT_EQ(at(image, 64, 64), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 57, 57), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 54, 64), 0x000000FFu);
+  EXPECT_EQ(at(image, 64, 74), 0x000000FFu);
+  renderer->setFollowDirector(false);
+}
+
+}  // namespace
+}  // namespace engine

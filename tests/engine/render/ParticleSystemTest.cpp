@@ -1,9 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "RenderTestFixture.h"
+#include "engine/io/Gzip.h"
 
 namespace engine {
 namespace {
@@ -24,20 +24,6 @@ std::string base64(const std::string& bytes) {
     out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
     out += '=';
   }
-  return out;
-}
-
-std::string gzip(const std::string& data) {
-  z_stream s{};
-  deflateInit2(&s, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&s, data.size()) + 32, '\0');
-  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  s.avail_in = static_cast<uInt>(data.size());
-  s.next_out = reinterpret_cast<Bytef*>(out.data());
-  s.avail_out = static_cast<uInt>(out.size());
-  deflate(&s, Z_FINISH);
-  out.resize(s.total_out);
-  deflateEnd(&s);
   return out;
 }
 
@@ -67,7 +53,7 @@ TEST_F(ParticleSystemTest, EmbeddedAndNamedPicturesDrawAtTheEmitter) {
   Image red(4, 4, std::vector<uint8_t>(64, 0));
   for (size_t i = 0; i < 64; i += 4) red.data()[i] = 255, red.data()[i + 3] = 255;
   std::string embedded = "<key>textureFileName</key><string>inline.png</string>"
-                         "<key>textureImageData</key><string>" + base64(gzip(red.encodePNG())) + "</string>";
+                         "<key>textureImageData</key><string>" + base64(compressGzip(red.encodePNG())) + "</string>";
   ParticleSystem* inlineSystem = ParticleSystem::create(particleFile(embedded));
   ASSERT_TRUE(inlineSystem);
   inlineSystem->setPosition(30, 30);
@@ -112,6 +98,26 @@ TEST_F(ParticleSystemTest, FreeParticlesStayWhileGroupedOnesFollow) {
   EXPECT_EQ(at(image, 60, 20), 0x000000FFu);
   EXPECT_EQ(at(image, 60, 80), 0xFFFFFFFFu);  // grouped ones moved along
   EXPECT_EQ(at(image, 20, 80), 0x000000FFu);
+
+  // Relative particles keep their place in the parent: the emitter's move leaves them, the
+  // parent's move takes them along.
+  Node* holder = Node::create();
+  scene->addChild(holder);
+  ParticleSystem* relative = ParticleSystem::create(file);
+  ASSERT_TRUE(relative);
+  relative->setPositionType(ParticleSystem::PositionType::Relative);
+  relative->setPosition(20, 50);
+  holder->addChild(relative);
+  frame(0.1f);
+  relative->setPosition(60, 50);
+  image = frame(0.001f);
+  EXPECT_EQ(at(image, 20, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 60, 50), 0x000000FFu);
+  holder->setPosition(10, 0);
+  image = frame(0.001f);
+  EXPECT_EQ(at(image, 30, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(at(image, 20, 50), 0x000000FFu);
+  holder->removeFromParent();
 
   free->stopSystem();
   free->resetSystem();

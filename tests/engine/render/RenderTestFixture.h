@@ -29,11 +29,9 @@ struct RGBA {
 
 // Test processes run side by side: each writes its files into a folder of its own.
 inline std::string scratchDir() {
-  static const std::string dir = [] {
-    std::string d = ::testing::TempDir() + "qv_render_" + std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(d);
-    return d;
-  }();
+  static const std::string dir = ::testing::TempDir() + "qv_render_" + std::to_string(::getpid()) + "/";
+  std::error_code ignored;
+  std::filesystem::create_directories(dir, ignored);  // again after a test removed it
   return dir;
 }
 

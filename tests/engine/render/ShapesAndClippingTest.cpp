@@ -168,5 +168,52 @@ TEST_F(ShapesTest, RenderTextureDrawsNowAndServesAsASpriteTexture) {
   EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
 }
 
+TEST_F(ShapesTest, ASnapshotTakenInAnUpdateIsDrawnAtOnce) {
+  // As an afterimage is made: in an update, draw a node into a fresh render texture, put the
+  // texture on a sprite, and let the render texture go.
+  LayerColor* node = LayerColor::create(Color4B(0, 255, 0, 255), 16, 16);
+  scene->addChild(node);
+  uint32_t snapshotPixel = 0;
+  scene->scheduleOnce(
+      [&](float) {
+        RenderTexture* target = RenderTexture::create(16, 16);
+        ASSERT_TRUE(target);
+        target->begin();
+        target->visitNode(node);
+        target->end();
+        snapshotPixel = target->newImage().pixel(8, 8);
+        Sprite* ghost = Sprite::createWithTexture(target->getTexture());
+        ghost->setFlippedY(true);
+        ghost->setPosition(100, 100);
+        scene->addChild(ghost);
+      },
+      0, "snapshot");
+  Image image = frame(0.016f);
+  EXPECT_EQ(snapshotPixel, 0x00FF00FFu);
+  EXPECT_EQ(at(image, 100, 100), 0x00FF00FFu);  // the texture outlives its render texture
+  EXPECT_EQ(at(image, 8, 8), 0x00FF00FFu);      // and the node still draws in its place
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class AlphaTest : public test::RenderTest {};
+
+TEST_F(AlphaTest, TranslucentDrawingKeepsCoverage) {
+  // On the opaque frame: still opaque. Into a clear render texture: the alpha drawn.
+  LayerColor* half = LayerColor::create(Color4B(255, 255, 255, 128), 16, 16);
+  scene->addChild(half);
+  EXPECT_EQ(at(frame(), 8, 8) & 0xFF, 0xFFu);
+  RenderTexture* target = RenderTexture::create(16, 16);
+  ASSERT_TRUE(target);
+  target->begin();
+  target->visitNode(half);
+  target->end();
+  EXPECT_NEAR(static_cast<int>(target->newImage().pixel(8, 8) & 0xFF), 128, 1);
+}
+
 }  // namespace
 }  // namespace engine

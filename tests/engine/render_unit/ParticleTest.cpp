@@ -43,7 +43,6 @@ TEST(ParticleConfig, ReadsTheCommonKeys) {
 
   EXPECT_FALSE(ParticleConfig::fromText("<plist><array></array></plist>", &error));
   EXPECT_FALSE(ParticleConfig::fromText(plist("<key>textureImageData</key><string>@@@</string>"), &error));
-  EXPECT_FALSE(ParticleConfig::fromText(plist("<key>textureImageData</key><string>H4sIAAAA</string>"), &error));
   EXPECT_FALSE(ParticleConfig::fromText("not a plist", &error));
 }
 
@@ -121,15 +120,20 @@ TEST(ParticleEmitter, GravityRadiusSizesAndColours) {
   }
 }
 
-TEST(Inflate, GzipZlibAndPlainData) {
-  // "hello" compressed with gzip (header, deflate, CRC and size).
-  const unsigned char gz[] = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0xcb, 0x48, 0xcd,
-                              0xc9, 0xc9, 0x07, 0x00, 0x86, 0xa6, 0x10, 0x36, 0x05, 0x00, 0x00, 0x00};
-  auto out = inflateIfCompressed(std::string_view(reinterpret_cast<const char*>(gz), sizeof gz));
-  ASSERT_TRUE(out);
-  EXPECT_EQ(*out, "hello");
-  EXPECT_EQ(inflateIfCompressed("plain text").value_or("?"), "plain text");
-  EXPECT_FALSE(inflateIfCompressed(std::string_view(reinterpret_cast<const char*>(gz), 12)));
+TEST(ParticleConfig, EmbeddedPicturesPlainOrGzipped) {
+  auto embedded = [](const std::string& base64) {
+    return plist("<key>textureImageData</key><string>" + base64 + "</string>");
+  };
+  // "hello" gzipped, then Base64; and "hello" as it stands.
+  auto gz = ParticleConfig::fromText(embedded("H4sIAAAAAAAAA8tIzcnJBwCGphA2BQAAAA=="));
+  ASSERT_TRUE(gz);
+  EXPECT_EQ(gz->textureImageData, "hello");
+  auto plain = ParticleConfig::fromText(embedded("aGVsbG8="));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->textureImageData, "hello");
+  std::string error;
+  EXPECT_FALSE(ParticleConfig::fromText(embedded("H4sIAAAAAAAAA8tIzcnJ"), &error));  // cut short
+  EXPECT_NE(error.find("inflate"), std::string::npos);
 }
 
 }  // namespace
