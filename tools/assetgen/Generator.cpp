@@ -25,6 +25,7 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
         return result;
     }
     PackageWriter writer(outDir);
+    writer.write(kPackageMarker, "made by qv_assetgen\n");
     TextPainter text(kLabelFont);
     bool ok = writeTextures(*manifest, writer, kLabelFont) && writePlists(*manifest, writer, text) &&
               writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&

@@ -10,6 +10,18 @@
 
 #include "tools/assetgen/Generator.h"
 
+namespace {
+
+// A folder may be replaced only when it is missing or is a package made here (it has the marker
+// file), so that a mistyped OUTDIR never deletes anything else.
+bool replaceable(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return true;
+    return std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string out;
     std::string source = QV_SOURCE_DIR;
@@ -31,6 +43,12 @@ int main(int argc, char** argv) {
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     auto started = std::chrono::steady_clock::now();
     std::string staging = out + ".partial";
+    for (const std::string& folder : {out, staging}) {
+        if (!replaceable(folder)) {
+            std::fprintf(stderr, "qv_assetgen: %s exists and is not a generated package; not replaced\n", folder.c_str());
+            return 1;
+        }
+    }
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
     assetgen::GenerationResult result = assetgen::generatePackage(source, staging);
