@@ -12,12 +12,16 @@
 
 namespace {
 
-// A folder may be replaced only when it is missing or is a package made here (it has the marker
-// file), so that a mistyped OUTDIR never deletes anything else.
+// A folder may be replaced only when it is missing or is a package made here, so that a
+// mistyped OUTDIR never deletes anything else. Packages carry the marker file; those made before
+// it existed are known by their layout.
 bool replaceable(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec)) return true;
-    return std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec);
+    if (std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec)) return true;
+    return std::filesystem::is_directory(folder / "images/ui", ec) &&
+           std::filesystem::is_directory(folder / "sounds", ec) &&
+           std::filesystem::is_regular_file(folder / "data/monster.json", ec);
 }
 
 }  // namespace
