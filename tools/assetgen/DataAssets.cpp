@@ -59,9 +59,9 @@ engine::JsonNode monsterDocument(const Manifest& manifest, std::string* error) {
             if (error) *error = "monster " + monster->pattern + ": no skeleton entry for \"" + file + "\"";
             return engine::JsonNode();
         }
-        std::vector<AnimationSpec> animations = Manifest::animations(*skeleton, file);
+        std::vector<NamedAnimation> animations = Manifest::animations(*skeleton, file);
         auto length = [&](const std::string& name) -> double {
-            for (const AnimationSpec& a : animations) {
+            for (const NamedAnimation& a : animations) {
                 if (a.name == name) return a.seconds;
             }
             return 0;

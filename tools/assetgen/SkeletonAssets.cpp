@@ -48,10 +48,10 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
         int slot = data->addSlot({.name = region, .bone = page == 0 ? holder : root, .attachment = region});
         skin.setAttachment(slot, {.name = region, .regionName = region, .x = x, .y = y, .width = w, .height = h});
     }
-    for (const AnimationSpec& spec : Manifest::animations(entry, jsonPath)) {
+    for (const NamedAnimation& wanted : Manifest::animations(entry, jsonPath)) {
         engine::Animation animation;
-        animation.name = spec.name;
-        animation.duration = static_cast<float>(spec.seconds);
+        animation.name = wanted.name;
+        animation.duration = static_cast<float>(wanted.seconds);
         const float t = animation.duration;
         engine::BoneTimelines moves;
         moves.bone = holder;

@@ -52,10 +52,10 @@ TEST_F(SkeletonPackageTest, EverySkeletonHasTheManifestsBonesAndAnimations) {
         for (const std::string& bone : entry->list("bones")) {
             EXPECT_GE(read.data->findBoneIndex(bone), 0) << bone;
         }
-        for (const assetgen::AnimationSpec& spec : assetgen::Manifest::animations(*entry, json)) {
-            const engine::Animation* animation = read.data->findAnimation(spec.name);
-            ASSERT_NE(animation, nullptr) << spec.name;
-            EXPECT_FLOAT_EQ(animation->duration, static_cast<float>(spec.seconds)) << spec.name;
+        for (const assetgen::NamedAnimation& wanted : assetgen::Manifest::animations(*entry, json)) {
+            const engine::Animation* animation = read.data->findAnimation(wanted.name);
+            ASSERT_NE(animation, nullptr) << wanted.name;
+            EXPECT_FLOAT_EQ(animation->duration, static_cast<float>(wanted.seconds)) << wanted.name;
         }
     }
 }
