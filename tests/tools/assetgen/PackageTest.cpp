@@ -1,0 +1,203 @@
+// The generated package holds a file for every path constant of the game, and each file is of
+// the kind and shape that the code and the manifest ask for.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "engine/io/FileUtils.h"
+#include "engine/json/JsonReader.h"
+#include "engine/render/BMFontConfiguration.h"
+#include "engine/render/FontFreeType.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleConfig.h"
+#include "engine/render/Plist.h"
+#include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/Manifest.h"
+
+namespace {
+
+class PackageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
+        ASSERT_TRUE(loadedManifest()) << "assets/manifest does not load";
+    }
+
+    static std::string read(const std::string& path) {
+        return engine::FileUtils::getInstance().getContents(path).value_or("");
+    }
+    static std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+    static const std::optional<assetgen::Manifest>& loadedManifest() {
+        static const std::optional<assetgen::Manifest> manifest =
+            assetgen::Manifest::load(std::string(QV_SOURCE_DIR) + "/assets/manifest", nullptr);
+        return manifest;
+    }
+    static const assetgen::Manifest& manifest() { return *loadedManifest(); }
+};
+
+uint32_t le32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(PackageTest, EveryImageIsAPictureOfItsManifestSize) {
+    for (const assetgen::TableEntry& t : assetgen::textureTable()) {
+        const std::string& path = t.paths[0];
+        engine::Image image;
+        // The JPEG names hold PNG data: the engine decodes by content.
+        ASSERT_TRUE(image.loadPNG(read(path))) << path;
+        const assetgen::ManifestEntry* entry = manifest().find("image", path);
+        ASSERT_NE(entry, nullptr) << path;
+        EXPECT_EQ(image.width(), entry->size("size")->width) << path;
+        EXPECT_EQ(image.height(), entry->size("size")->height) << path;
+        if (path.ends_with(".jpg")) {
+            EXPECT_EQ(image.pixel(0, 0) & 0xFF, 0xFFu) << path << " is opaque";
+        }
+    }
+}
+
+TEST_F(PackageTest, SizesTheScreensStateAreKept) {
+    struct Case {
+        const char* path;
+        int width, height;
+    } cases[] = {
+        {"images/ui/common/common_popup_bg.png", 460, 128},
+        {"images/game/ui/game_top.png", 256, 114},
+        {"images/ui/common/common_gradient_btn.png", 276, 66},
+        {"images/ui/main/map/map_cube.png", 100, 100},
+        {"images/ui/research/accessory/accessory_item_withtype_bg.png", 124, 124},
+        {"images/ui/research/research_panel_bg.png", 64, 39},
+    };
+    for (const Case& c : cases) {
+        engine::Image image;
+        ASSERT_TRUE(image.loadPNG(read(c.path))) << c.path;
+        EXPECT_EQ(image.width(), c.width) << c.path;
+        EXPECT_EQ(image.height(), c.height) << c.path;
+    }
+}
+
+TEST_F(PackageTest, PlistsAreSheetsWithTheirFramesOrParticleSystems) {
+    for (const assetgen::TableEntry& p : assetgen::plistTable()) {
+        SCOPED_TRACE(p.paths[0]);
+        engine::PlistParseResult parsed = engine::parsePlist(read(p.paths[0]));
+        ASSERT_TRUE(parsed.value) << parsed.error;
+        engine::Image picture;
+        ASSERT_TRUE(picture.loadPNG(read(p.paths[1])));
+        const engine::PlistValue* frames = parsed.value->find("frames");
+        ASSERT_TRUE(frames && frames->isDict()) << "every plist loads as a sheet";
+        if (const assetgen::ManifestEntry* sheet = manifest().find("sheet", p.paths[0])) {
+            for (const std::string& name : sheet->list("frames")) {
+                const engine::PlistValue* frame = frames->find(name);
+                ASSERT_NE(frame, nullptr) << name;
+                float x, y, w, h;
+                ASSERT_TRUE(engine::parsePlistRect(frame->stringAt("frame"), x, y, w, h)) << name;
+                EXPECT_LE(x + w, picture.width()) << name;
+                EXPECT_LE(y + h, picture.height()) << name;
+            }
+            continue;
+        }
+        std::string error;
+        auto config = engine::ParticleConfig::fromPlist(*parsed.value, &error);
+        ASSERT_TRUE(config) << error;
+        EXPECT_GT(config->maxParticles, 0);
+        EXPECT_EQ(directoryOf(p.paths[0]) + config->textureFileName, p.paths[1]);
+    }
+}
+
+TEST_F(PackageTest, ParticleValuesComeFromTheManifest) {
+    engine::PlistParseResult parsed = engine::parsePlist(read("plists/particle/monsters/behit_blood.plist"));
+    ASSERT_TRUE(parsed.value);
+    auto config = engine::ParticleConfig::fromPlist(*parsed.value);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->maxParticles, 20);
+    EXPECT_FLOAT_EQ(config->duration, 0.2f);
+    EXPECT_FLOAT_EQ(config->gravityY, -400);
+    EXPECT_FLOAT_EQ(config->startColor.r, 0.8f);
+    EXPECT_FLOAT_EQ(config->startColor.a, 1);  // a default the line leaves alone
+}
+
+TEST_F(PackageTest, SoundsArePcmWavesOfTheirLength) {
+    for (const assetgen::TableEntry& s : assetgen::soundTable()) {
+        const std::string& path = s.paths[0];
+        std::string bytes = read(path);
+        ASSERT_GE(bytes.size(), 44u) << path;
+        EXPECT_EQ(bytes.compare(0, 4, "RIFF"), 0) << path;
+        EXPECT_EQ(bytes.compare(8, 8, "WAVEfmt "), 0) << path;
+        EXPECT_EQ(le32(bytes, 4), bytes.size() - 8) << path;
+        EXPECT_EQ(le32(bytes, 40), bytes.size() - 44) << path;
+        double seconds = (bytes.size() - 44) / 2.0 / le32(bytes, 24);
+        EXPECT_NEAR(seconds, manifest().find("sound", path)->number("seconds", 0), 0.001) << path;
+    }
+}
+
+TEST_F(PackageTest, FontsLoad) {
+    for (const assetgen::TableEntry& f : assetgen::fontTable()) {
+        const std::string& path = f.paths[0];
+        SCOPED_TRACE(path);
+        if (!path.ends_with(".fnt")) {
+            std::string data = read(path);
+            ASSERT_FALSE(data.empty());
+            EXPECT_TRUE(engine::FontFreeType::createFromData(data, 24));
+            continue;
+        }
+        std::string error;
+        auto config = engine::BMFontConfiguration::parse(read(path), &error);
+        ASSERT_TRUE(config) << error;
+        EXPECT_EQ(config->fontSize, 64);  // labels scale bitmap fonts by size / 64
+        for (char32_t c : std::u32string(U"AZaz09+-%., ")) EXPECT_TRUE(config->glyphs.count(c)) << char(c);
+        ASSERT_EQ(config->pages.size(), 1u);
+        engine::Image page;
+        ASSERT_TRUE(page.loadPNG(read(directoryOf(path) + config->pages[0])));
+        for (const auto& [code, glyph] : config->glyphs) {
+            EXPECT_LE(glyph.x + glyph.width, page.width()) << uint32_t(code);
+            EXPECT_LE(glyph.y + glyph.height, page.height()) << uint32_t(code);
+        }
+    }
+}
+
+TEST_F(PackageTest, MonsterDataNamesPackagedSkeletonsAndEveryModel) {
+    engine::JsonParseResult monsters = engine::parseJson(read("data/monster.json"));
+    ASSERT_TRUE(monsters.ok) << monsters.error;
+    std::set<std::string> skeletons;
+    for (const assetgen::TableEntry& s : assetgen::spineTable()) skeletons.insert(s.paths[1]);
+    ASSERT_GT(monsters.root.size(), 0u);
+    for (size_t i = 0; i < monsters.root.size(); ++i) {
+        const engine::JsonNode& animations = *monsters.root.at(i).find("animations");
+        const std::string& id = monsters.root.nameAt(i);
+        EXPECT_TRUE(skeletons.count(animations.find("file")->text())) << id;
+        // Every status a monster enters has a length.
+        for (const char* status : {"wait", "walk", "attack", "attack_raise", "behit", "die"}) {
+            const engine::JsonNode* seconds = animations.find("duration")->find(status);
+            EXPECT_TRUE(seconds && seconds->number() > 0) << id << " " << status;
+        }
+    }
+    EXPECT_TRUE(monsters.root.find("5")) << "the worm's body uses model 5";
+    // Each monster model of the sample configuration has its record.
+    std::string config = read("data/data.json");
+    if (config.empty()) return;
+    engine::JsonParseResult data = engine::parseJson(config, engine::JsonSyntax::Relaxed);
+    ASSERT_TRUE(data.ok) << data.error;
+    const engine::JsonNode* models = data.root.find("zombie_model");
+    ASSERT_NE(models, nullptr);
+    for (size_t i = 0; i < models->size(); ++i) {
+        const engine::JsonNode* id = models->at(i).find("model_id");
+        ASSERT_NE(id, nullptr);
+        EXPECT_TRUE(monsters.root.find(std::to_string(static_cast<long long>(id->number()))))
+            << "model " << id->number() << " has no record in data/monster.json";
+    }
+}
+
+TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {
+    std::string folder = std::string(QV_SOURCE_DIR) + "/assets/shader";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "assets/shader is not written yet";
+    for (const std::string& file : assetgen::shaderFiles()) {
+        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist("shader/" + file)) << file;
+    }
+}

@@ -1,0 +1,39 @@
+#include "tools/assetgen/Generator.h"
+
+#include "tools/assetgen/DataAssets.h"
+#include "tools/assetgen/FontAssets.h"
+#include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/PackageWriter.h"
+#include "tools/assetgen/Pictures.h"
+#include "tools/assetgen/PlistAssets.h"
+#include "tools/assetgen/SkeletonAssets.h"
+#include "tools/assetgen/SoundAssets.h"
+
+namespace assetgen {
+
+namespace {
+// The face that writes the names on the pictures.
+constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}  // namespace
+
+GenerationResult generatePackage(const std::string& sourceRoot, const std::string& outDir) {
+    GenerationResult result;
+    std::string error;
+    std::optional<Manifest> manifest = Manifest::load(sourceRoot + "/assets/manifest", &error);
+    if (!manifest) {
+        result.error = "manifest: " + error;
+        return result;
+    }
+    PackageWriter writer(outDir);
+    writer.write(kPackageMarker, "made by qv_assetgen\n");
+    TextPainter text(kLabelFont);
+    bool ok = writeTextures(*manifest, writer, kLabelFont) && writePlists(*manifest, writer, text) &&
+              writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&
+              writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kLabelFont);
+    if (!ok && writer.ok()) writer.fail("generation stopped");
+    result.files = writer.filesWritten();
+    result.error = writer.error();
+    return result;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,44 @@
+#pragma once
+// The generated pictures: a shape in a colour of the picture's folder with the picture's short
+// name written on it, so that every asset is recognisable on screen.
+
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/PackageWriter.h"
+
+namespace assetgen {
+
+enum class Shape { Rect, Round, Circle, Frame, Bar };
+
+// Unknown names give Rect.
+Shape shapeFromName(const std::string& name);
+
+// A picture of the size; opaque pictures (JPEG names) fill every pixel.
+Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
+                   TextPainter& text);
+
+// One picture to draw and write.
+struct PictureJob {
+    std::string path;  // in the package
+    std::string label;
+    std::string folder;  // picks the colour
+    PixelSize size;
+    Shape shape = Shape::Rect;
+    bool opaque = false;
+};
+
+// Draws and encodes the pictures on a few threads (each with its own faces of the font file) and
+// writes them in list order. False (writer's error set) on the first failure.
+bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer);
+
+// Every image of the texture table at its manifest size. False (writer's error set) when an image
+// has no size in the manifest or cannot be written.
+bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
+
+// PNG bytes of a canvas; empty on failure.
+std::string encodeCanvas(const Canvas& canvas);
+
+}  // namespace assetgen
