@@ -12,7 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SystemFonts.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
