@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 
@@ -27,12 +26,12 @@ struct RGBA {
   uint8_t r, g, b, a;
 };
 
-// Test processes run side by side: each writes its files into a folder of its own.
+// Test processes run side by side: each writes its files into a folder of its own, removed at exit.
 inline std::string scratchDir() {
-  static const std::string dir = ::testing::TempDir() + "qv_render_" + std::to_string(::getpid()) + "/";
+  static const test_support::TempDir dir;
   std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);  // again after a test removed it
-  return dir;
+  std::filesystem::create_directories(dir.path(), ignored);  // again after a test removed it
+  return dir.path();
 }
 
 inline void removeScratchDir() {
@@ -57,11 +56,7 @@ inline std::string writePicture(const std::string& name, int w, int h, const std
 
 inline std::string writeText(const std::string& name, const std::string& text) {
   std::string path = scratchDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-  }
+  test_support::writeRaw(path, text);
   return path;
 }
 

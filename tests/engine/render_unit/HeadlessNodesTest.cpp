@@ -1,7 +1,6 @@
 // Without any GL context the drawing nodes still load, measure, update and visit; the null
 // renderer takes their commands and draws nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -33,9 +33,8 @@ class HeadlessNodesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(hasCurrentGLContext());
-    dir = ::testing::TempDir() + "qv_headless_" + std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(dir);
-    picture = dir + "p.png";
+    ASSERT_FALSE(dir.path().empty());
+    picture = dir / "p.png";
     Image(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)).savePNG(picture);
     scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
@@ -46,9 +45,9 @@ class HeadlessNodesTest : public ::testing::Test {
     AutoreleasePool::instance().drain();
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
-    std::filesystem::remove_all(dir);
   }
-  std::string dir, picture;
+  test_support::TempDir dir;
+  std::string picture;
   Scene* scene = nullptr;
 };
 
