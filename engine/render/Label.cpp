@@ -256,14 +256,12 @@ void Label::disableEffect() {
 }
 
 void Label::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
+  ProgramTarget::setGLProgram(program);
   for (auto& entry : letters_) entry.second->setGLProgram(program);
 }
 
 void Label::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
+  ProgramTarget::setGLProgramState(state);
   for (auto& entry : letters_) entry.second->setGLProgramState(state);
 }
 
@@ -439,8 +437,7 @@ void Label::removeLetters() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   updateContent();
-  GLProgram* program =
-      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+  GLProgram* program = programToDraw(renderer);
   const Color3B& tint = getDisplayedColor();
   const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
   auto colorOf = [&](const Color4B& c, bool tinted) {

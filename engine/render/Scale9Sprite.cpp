@@ -96,16 +96,6 @@ void Scale9Sprite::setInsetBottom(float v) {
                     originalSize_.height - capInsets_.origin.y - v));
 }
 
-void Scale9Sprite::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
-}
-
-void Scale9Sprite::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
-}
-
 void Scale9Sprite::rebuild() {
   quads_ = 0;
   if (!frame_ || !frame_->getTexture()) return;
@@ -167,9 +157,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t) 
     w.b = color.b;
     w.a = alpha;
   }
-  GLProgram* program =
-      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
-  command_.init(getGlobalZOrder(), frame_->getTexture()->glName(), program, programState_.get(), blend_, world_,
+  command_.init(getGlobalZOrder(), frame_->getTexture()->glName(), programToDraw(renderer), programState_.get(), blend_, world_,
                 static_cast<uint32_t>(quads_ * 4), indices_, static_cast<uint32_t>(quads_ * 6));
   renderer.submit(command_);
 }

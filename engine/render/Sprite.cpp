@@ -126,16 +126,6 @@ void Sprite::setFlippedY(bool flipped) {
   updateLocalQuad();
 }
 
-void Sprite::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
-}
-
-void Sprite::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
-}
-
 void Sprite::updateLocalQuad() {
   const Size& size = getContentSize();
   float w = rect_.size.width, h = rect_.size.height;
@@ -170,11 +160,6 @@ void Sprite::updateLocalQuad() {
   }
 }
 
-GLProgram* Sprite::programFor(Renderer& renderer) const {
-  if (program_) return program_.get();
-  return GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
-}
-
 Texture2D* Sprite::textureFor(Renderer& renderer) const {
   if (texture_) return texture_.get();
   auto* gl = dynamic_cast<GLRenderer*>(&renderer);
@@ -198,7 +183,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
     w.v = l.v;
   }
   Texture2D* texture = textureFor(renderer);
-  command_.init(getGlobalZOrder(), texture ? texture->glName() : 0, programFor(renderer), programState_.get(),
+  command_.init(getGlobalZOrder(), texture ? texture->glName() : 0, programToDraw(renderer), programState_.get(),
                 blend_, world_, 4, kQuadIndices, 6);
   renderer.submit(command_);
 }
