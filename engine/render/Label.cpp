@@ -455,18 +455,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
       Texture2D* texture = pageTexture(static_cast<int>(page), atlas);
       if (!texture) continue;
       pass.world.resize(pass.local.size());
-      const Color4B& c = colors[kind];
-      for (size_t i = 0; i < pass.local.size(); ++i) {
-        const Vertex& l = pass.local[i];
-        Vertex& w = pass.world[i];
-        w = l;
-        w.x = t.a * l.x + t.c * l.y + t.tx;
-        w.y = t.b * l.x + t.d * l.y + t.ty;
-        w.r = c.r;
-        w.g = c.g;
-        w.b = c.b;
-        w.a = c.a;
-      }
+      placeVertices(pass.local.data(), pass.world.data(), pass.local.size(), t, colors[kind]);
       pass.command.init(getGlobalZOrder(), texture->glName(), program, programState_.get(), blend_, pass.world.data(),
                         static_cast<uint32_t>(pass.world.size()), pass.indices.data(),
                         static_cast<uint32_t>(pass.indices.size()));

@@ -144,19 +144,8 @@ void Scale9Sprite::rebuild() {
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   if (quads_ == 0) return;
-  const Color3B& color = getDisplayedColor();
-  const uint8_t alpha = getDisplayedOpacity();
-  for (int i = 0; i < quads_ * 4; ++i) {
-    const Vertex& l = local_[i];
-    Vertex& w = world_[i];
-    w = l;
-    w.x = t.a * l.x + t.c * l.y + t.tx;
-    w.y = t.b * l.x + t.d * l.y + t.ty;
-    w.r = color.r;
-    w.g = color.g;
-    w.b = color.b;
-    w.a = alpha;
-  }
+  const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+  placeVertices(local_, world_, static_cast<size_t>(quads_) * 4, t, color);
   command_.init(getGlobalZOrder(), frame_->getTexture()->glName(), programToDraw(renderer), programState_.get(), blend_, world_,
                 static_cast<uint32_t>(quads_ * 4), indices_, static_cast<uint32_t>(quads_ * 6));
   renderer.submit(command_);
