@@ -18,6 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
 namespace engine::test {
@@ -64,7 +65,7 @@ inline std::string solidPicture(const std::string& name, int w, int h, RGBA c) {
   return writePicture(name, w, h, [c](int, int) { return c; });
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     QV_REQUIRE_GL();
@@ -73,18 +74,14 @@ class RenderTest : public ::testing::Test {
     renderer = gl.get();
     renderer->setTarget(context->framebuffer(), context->width(), context->height());
     renderer->setClearColor(0, 0, 0, 1);
-    Director* director = Director::getInstance();
-    director->setWindowSize(Size(static_cast<float>(context->width()), static_cast<float>(context->height())));
-    director->setDesignResolutionSize(static_cast<float>(context->width()), static_cast<float>(context->height()),
-                                      ResolutionPolicy::NoBorder);
-    director->setRenderer(std::move(gl));
-    scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    director()->setWindowSize(Size(static_cast<float>(context->width()), static_cast<float>(context->height())));
+    director()->setDesignResolutionSize(static_cast<float>(context->width()), static_cast<float>(context->height()),
+                                        ResolutionPolicy::NoBorder);
+    director()->setRenderer(std::move(gl));
+    scene = runScene();
   }
   void TearDown() override {
-    Director::destroyInstance();
-    AutoreleasePool::instance().drain();
+    EngineTest::TearDown();
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
     removeScratchDir();

@@ -24,25 +24,23 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
 
-class HeadlessNodesTest : public ::testing::Test {
+class HeadlessNodesTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     ASSERT_FALSE(hasCurrentGLContext());
     ASSERT_FALSE(dir.path().empty());
     picture = dir / "p.png";
     Image(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)).savePNG(picture);
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    Director::getInstance()->mainLoop(0);
+    scene = runScene();
   }
   void TearDown() override {
-    Director::destroyInstance();
-    AutoreleasePool::instance().drain();
+    EngineTest::TearDown();
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
   }
