@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace assetgen {
 
@@ -47,6 +48,13 @@ void Canvas::blend(int x, int y, Rgba color, uint8_t coverage) {
     uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
     unsigned sa = color.a * coverage / 255;
     if (sa == 0) return;
+    if (sa == 255) {
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = 255;
+        return;
+    }
     unsigned da = p[3];
     unsigned outA = sa + da * (255 - sa) / 255;
     if (outA == 0) return;
@@ -131,12 +139,28 @@ void Canvas::drawAlpha(const engine::GlyphBitmap& glyph, int penX, int baseline,
 
 engine::Image Canvas::toImage() const { return engine::Image(width_, height_, rgba_); }
 
+namespace {
+std::mutex& faceLock() {
+    static std::mutex lock;
+    return lock;
+}
+}  // namespace
+
 TextPainter::TextPainter(std::string fontFile) : fontFile_(std::move(fontFile)) {}
+
+TextPainter::~TextPainter() {
+    std::lock_guard<std::mutex> hold(faceLock());
+    faces_.clear();
+}
 
 engine::FontFreeType* TextPainter::face(int pixels) {
     auto found = faces_.find(pixels);
     if (found != faces_.end()) return found->second.get();
-    auto face = engine::FontFreeType::createFromFile(fontFile_, static_cast<float>(pixels));
+    std::unique_ptr<engine::FontFreeType> face;
+    {
+        std::lock_guard<std::mutex> hold(faceLock());
+        face = engine::FontFreeType::createFromFile(fontFile_, static_cast<float>(pixels));
+    }
     engine::FontFreeType* raw = face.get();
     faces_[pixels] = std::move(face);
     return raw;

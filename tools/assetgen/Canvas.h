@@ -52,9 +52,14 @@ private:
 };
 
 // Writes short texts centred into a box, at the largest pixel size that fits.
+// Each thread that draws uses a painter of its own: the faces are made and freed under one lock,
+// as FreeType asks of threads that share its library.
 class TextPainter {
 public:
     explicit TextPainter(std::string fontFile);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
 
     // False when no size from the largest asked down to 7 pixels fits the box.
     bool drawCentered(Canvas& canvas, const std::string& text, int boxX, int boxY, int boxW, int boxH,

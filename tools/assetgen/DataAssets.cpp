@@ -31,12 +31,13 @@ bool isFlag(const std::string& key) { return key.rfind("has_", 0) == 0; }
 
 }  // namespace
 
-bool copyFolder(const std::string& sourceFolder, const std::string& packageFolder, PackageWriter& writer) {
+bool copyFolder(const std::string& sourceFolder, const std::string& packageFolder, PackageWriter& writer,
+                const std::string& extension) {
     std::error_code ec;
     if (!std::filesystem::is_directory(sourceFolder, ec)) return true;
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(sourceFolder, ec)) {
-        if (item.is_regular_file()) files.push_back(item.path());
+        if (item.is_regular_file() && item.path().filename().string().ends_with(extension)) files.push_back(item.path());
     }
     if (ec) {
         writer.fail("cannot list " + sourceFolder + ": " + ec.message());
@@ -58,9 +59,9 @@ engine::JsonNode monsterDocument(const Manifest& manifest, std::string* error) {
             if (error) *error = "monster " + monster->pattern + ": no skeleton entry for \"" + file + "\"";
             return engine::JsonNode();
         }
-        std::vector<AnimationSpec> animations = Manifest::animations(*skeleton, file);
+        std::vector<NamedAnimation> animations = Manifest::animations(*skeleton, file);
         auto length = [&](const std::string& name) -> double {
-            for (const AnimationSpec& a : animations) {
+            for (const NamedAnimation& a : animations) {
                 if (a.name == name) return a.seconds;
             }
             return 0;
@@ -89,7 +90,7 @@ engine::JsonNode monsterDocument(const Manifest& manifest, std::string* error) {
 }
 
 bool writeData(const Manifest& manifest, const std::string& sourceRoot, PackageWriter& writer) {
-    if (!copyFolder(sourceRoot + "/assets/data", "data", writer)) return false;
+    if (!copyFolder(sourceRoot + "/assets/data", "data", writer, ".json")) return false;
     if (!copyFolder(sourceRoot + "/assets/shader", "shader", writer)) return false;
     if (!writer.exists("data/monster.json")) {
         std::string error;

@@ -10,8 +10,10 @@
 
 namespace assetgen {
 
-// Copies every regular file of sourceFolder (not its subfolders) into packageFolder.
-bool copyFolder(const std::string& sourceFolder, const std::string& packageFolder, PackageWriter& writer);
+// Copies the regular files of sourceFolder (not its subfolders) into packageFolder; with an
+// extension given, only the files whose names end in it. A missing source folder copies nothing.
+bool copyFolder(const std::string& sourceFolder, const std::string& packageFolder, PackageWriter& writer,
+                const std::string& extension = "");
 
 // The monster records of the manifest, with each status's length taken from the skeleton's
 // animation for it.

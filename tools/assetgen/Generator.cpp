@@ -6,6 +6,7 @@
 #include "tools/assetgen/PackageWriter.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/PlistAssets.h"
+#include "tools/assetgen/SkeletonAssets.h"
 #include "tools/assetgen/SoundAssets.h"
 
 namespace assetgen {
@@ -24,10 +25,11 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
         return result;
     }
     PackageWriter writer(outDir);
+    writer.write(kPackageMarker, "made by qv_assetgen\n");
     TextPainter text(kLabelFont);
-    bool ok = writeTextures(*manifest, writer, text) && writePlists(*manifest, writer, text) &&
+    bool ok = writeTextures(*manifest, writer, kLabelFont) && writePlists(*manifest, writer, text) &&
               writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&
-              writeData(*manifest, sourceRoot, writer);
+              writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kLabelFont);
     if (!ok && writer.ok()) writer.fail("generation stopped");
     result.files = writer.filesWritten();
     result.error = writer.error();

@@ -123,18 +123,18 @@ std::vector<const ManifestEntry*> Manifest::all(const std::string& kind) const {
     return found;
 }
 
-std::vector<AnimationSpec> Manifest::animations(const ManifestEntry& entry, const std::string& jsonPath) {
-    std::vector<AnimationSpec> animations;
+std::vector<NamedAnimation> Manifest::animations(const ManifestEntry& entry, const std::string& jsonPath) {
+    std::vector<NamedAnimation> animations;
     for (const std::string& item : entry.list("anims")) {
-        AnimationSpec spec;
+        NamedAnimation animation;
         size_t colon = item.rfind(':');
-        spec.name = colon == std::string::npos ? item : item.substr(0, colon);
+        animation.name = colon == std::string::npos ? item : item.substr(0, colon);
         if (colon != std::string::npos) {
             double seconds = std::strtod(item.c_str() + colon + 1, nullptr);
-            if (seconds > 0) spec.seconds = seconds;
+            if (seconds > 0) animation.seconds = seconds;
         }
-        if (spec.name == "@name") spec.name = stemOf(jsonPath);
-        animations.push_back(spec);
+        if (animation.name == "@name") animation.name = stemOf(jsonPath);
+        animations.push_back(animation);
     }
     return animations;
 }

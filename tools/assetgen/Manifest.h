@@ -31,7 +31,7 @@ struct ManifestEntry {
     std::vector<std::string> list(const std::string& key) const;
 };
 
-struct AnimationSpec {
+struct NamedAnimation {
     std::string name;
     double seconds = 1;
 };
@@ -48,7 +48,7 @@ public:
     std::vector<const ManifestEntry*> all(const std::string& kind) const;
 
     // The animations of a skeleton entry for the given skeleton JSON path ("@name" resolved).
-    static std::vector<AnimationSpec> animations(const ManifestEntry& entry, const std::string& jsonPath);
+    static std::vector<NamedAnimation> animations(const ManifestEntry& entry, const std::string& jsonPath);
 
 private:
     std::vector<ManifestEntry> entries_;

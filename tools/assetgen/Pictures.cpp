@@ -1,7 +1,8 @@
 #include "tools/assetgen/Pictures.h"
 
 #include <algorithm>
-#include <future>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "tools/assetgen/AssetLists.h"
@@ -78,40 +79,45 @@ Canvas drawPicture(const std::string& label, const std::string& folder, PixelSiz
 
 std::string encodeCanvas(const Canvas& canvas) { return canvas.toImage().encodePNG(); }
 
-bool writeTextures(const Manifest& manifest, PackageWriter& writer, TextPainter& text) {
-    struct Job {
-        std::string path;
-        std::future<std::string> png;
+bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer) {
+    std::vector<std::string> pngs(jobs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        TextPainter text(fontFile);
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            const PictureJob& job = jobs[i];
+            pngs[i] = encodeCanvas(drawPicture(job.label, job.folder, job.size, job.shape, job.opaque, text));
+        }
     };
-    // Drawing runs here (the font faces are not shared across threads); encoding, the slow
-    // part, runs a few pictures at a time on worker threads.
-    constexpr size_t kBatch = 8;
-    std::vector<TableEntry> table = textureTable();
-    for (size_t start = 0; start < table.size(); start += kBatch) {
-        std::vector<Job> jobs;
-        for (size_t i = start; i < std::min(table.size(), start + kBatch); ++i) {
-            const std::string& path = table[i].paths[0];
-            const ManifestEntry* entry = manifest.find("image", path);
-            std::optional<PixelSize> size = entry ? entry->size("size") : std::nullopt;
-            if (!size) {
-                writer.fail("no image size for " + path + (entry ? " (line " + std::to_string(entry->line) + ")" : ""));
-                return false;
-            }
-            bool opaque = path.ends_with(".jpg");
-            auto canvas = std::make_shared<Canvas>(drawPicture(stemOf(path), folderOf(path), *size,
-                                                               shapeFromName(entry->text("shape")), opaque, text));
-            jobs.push_back({path, std::async(std::launch::async, [canvas] { return encodeCanvas(*canvas); })});
+    unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < count; ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (pngs[i].empty()) {
+            writer.fail("cannot draw " + jobs[i].path);
+            return false;
         }
-        for (Job& job : jobs) {
-            std::string png = job.png.get();
-            if (png.empty()) {
-                writer.fail("cannot encode " + job.path);
-                return false;
-            }
-            if (!writer.write(job.path, png)) return false;
-        }
+        if (!writer.write(jobs[i].path, pngs[i])) return false;
     }
     return true;
+}
+
+bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile) {
+    std::vector<PictureJob> jobs;
+    for (const TableEntry& entry : textureTable()) {
+        const std::string& path = entry.paths[0];
+        const ManifestEntry* line = manifest.find("image", path);
+        std::optional<PixelSize> size = line ? line->size("size") : std::nullopt;
+        if (!size) {
+            writer.fail("no image size for " + path + (line ? " (line " + std::to_string(line->line) + ")" : ""));
+            return false;
+        }
+        jobs.push_back({path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")),
+                        path.ends_with(".jpg")});
+    }
+    return writePictures(jobs, fontFile, writer);
 }
 
 }  // namespace assetgen

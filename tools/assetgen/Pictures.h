@@ -3,6 +3,7 @@
 // name written on it, so that every asset is recognisable on screen.
 
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Manifest.h"
@@ -19,9 +20,23 @@ Shape shapeFromName(const std::string& name);
 Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
                    TextPainter& text);
 
+// One picture to draw and write.
+struct PictureJob {
+    std::string path;  // in the package
+    std::string label;
+    std::string folder;  // picks the colour
+    PixelSize size;
+    Shape shape = Shape::Rect;
+    bool opaque = false;
+};
+
+// Draws and encodes the pictures on a few threads (each with its own faces of the font file) and
+// writes them in list order. False (writer's error set) on the first failure.
+bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer);
+
 // Every image of the texture table at its manifest size. False (writer's error set) when an image
 // has no size in the manifest or cannot be written.
-bool writeTextures(const Manifest& manifest, PackageWriter& writer, TextPainter& text);
+bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
 
 // PNG bytes of a canvas; empty on failure.
 std::string encodeCanvas(const Canvas& canvas);

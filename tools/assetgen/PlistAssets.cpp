@@ -1,6 +1,7 @@
 #include "tools/assetgen/PlistAssets.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <utility>
 #include <vector>
@@ -21,11 +22,16 @@ std::string stemOf(const std::string& path) {
 }
 
 std::string rectText(int x, int y, int w, int h) {
-    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," +
-           std::to_string(h) + "}}";
+    char text[96];
+    std::snprintf(text, sizeof text, "{{%d,%d},{%d,%d}}", x, y, w, h);
+    return text;
 }
 
-std::string pairText(int a, int b) { return "{" + std::to_string(a) + "," + std::to_string(b) + "}"; }
+std::string pairText(int a, int b) {
+    char text[48];
+    std::snprintf(text, sizeof text, "{%d,%d}", a, b);
+    return text;
+}
 
 // A short puff of particles; the manifest overrides any of these.
 const std::vector<std::pair<std::string, double>>& particleDefaults() {

@@ -10,6 +10,22 @@
 
 #include "tools/assetgen/Generator.h"
 
+namespace {
+
+// A folder may be replaced only when it is missing or is a package made here, so that a
+// mistyped OUTDIR never deletes anything else. Packages carry the marker file; those made before
+// it existed are known by their layout.
+bool replaceable(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return true;
+    if (std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec)) return true;
+    return std::filesystem::is_directory(folder / "images/ui", ec) &&
+           std::filesystem::is_directory(folder / "sounds", ec) &&
+           std::filesystem::is_regular_file(folder / "data/monster.json", ec);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string out;
     std::string source = QV_SOURCE_DIR;
@@ -31,6 +47,12 @@ int main(int argc, char** argv) {
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     auto started = std::chrono::steady_clock::now();
     std::string staging = out + ".partial";
+    for (const std::string& folder : {out, staging}) {
+        if (!replaceable(folder)) {
+            std::fprintf(stderr, "qv_assetgen: %s exists and is not a generated package; not replaced\n", folder.c_str());
+            return 1;
+        }
+    }
     std::error_code ec;
     std::filesystem::remove_all(staging, ec);
     assetgen::GenerationResult result = assetgen::generatePackage(source, staging);

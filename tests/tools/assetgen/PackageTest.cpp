@@ -21,14 +21,9 @@ namespace {
 
 class PackageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
-        std::string error;
-        manifest_ = new assetgen::Manifest(*assetgen::Manifest::load(std::string(QV_SOURCE_DIR) + "/assets/manifest", &error));
-    }
-    static void TearDownTestSuite() {
-        delete manifest_;
-        manifest_ = nullptr;
+        ASSERT_TRUE(loadedManifest()) << "assets/manifest does not load";
     }
 
     static std::string read(const std::string& path) {
@@ -36,13 +31,13 @@ protected:
     }
     static std::string directoryOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
-    static const assetgen::Manifest& manifest() { return *manifest_; }
-
-private:
-    static assetgen::Manifest* manifest_;
+    static const std::optional<assetgen::Manifest>& loadedManifest() {
+        static const std::optional<assetgen::Manifest> manifest =
+            assetgen::Manifest::load(std::string(QV_SOURCE_DIR) + "/assets/manifest", nullptr);
+        return manifest;
+    }
+    static const assetgen::Manifest& manifest() { return *loadedManifest(); }
 };
-
-assetgen::Manifest* PackageTest::manifest_ = nullptr;
 
 uint32_t le32(const std::string& bytes, size_t at) {
     uint32_t v = 0;

@@ -1,0 +1,108 @@
+#include "tools/assetgen/SkeletonAssets.h"
+
+#include "engine/base/Ref.h"
+#include "engine/skeleton/SkeletonWriter.h"
+#include "engine/skeleton/TextureAtlas.h"
+#include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/Pictures.h"
+
+namespace assetgen {
+
+namespace {
+
+std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string stemOf(const std::string& path) {
+    std::string name = fileName(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// The region and slot of page i: the main picture, then "page2", "page3"...
+std::string pageRegion(const std::string& stem, size_t page) {
+    return page == 0 ? stem : stem + "_page" + std::to_string(page + 1);
+}
+
+}  // namespace
+
+engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
+                                                   PixelSize size) {
+    const std::string stem = stemOf(jsonPath);
+    auto data = engine::makeRef<engine::SkeletonData>();
+    const int root = data->addBone({.name = "root"});
+    int holder = root;
+    for (const std::string& bone : entry.list("bones")) {
+        int index = data->addBone({.name = bone, .parent = root, .length = size.width / 2.0f});
+        if (holder == root) holder = index;
+    }
+    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    const std::string origin = entry.text("origin");
+    float x = 0, y = 0;
+    if (origin == "bottom") y = h / 2;
+    else if (origin == "pivot") x = w * 0.3f;
+    std::vector<std::string> pages = entry.list("pages");
+    engine::Skin& skin = data->addSkin("default");
+    for (size_t page = 0; page <= pages.size(); ++page) {
+        std::string region = pageRegion(stem, page);
+        int slot = data->addSlot({.name = region, .bone = page == 0 ? holder : root, .attachment = region});
+        skin.setAttachment(slot, {.name = region, .regionName = region, .x = x, .y = y, .width = w, .height = h});
+    }
+    for (const NamedAnimation& wanted : Manifest::animations(entry, jsonPath)) {
+        engine::Animation animation;
+        animation.name = wanted.name;
+        animation.duration = static_cast<float>(wanted.seconds);
+        const float t = animation.duration;
+        engine::BoneTimelines moves;
+        moves.bone = holder;
+        // Weapons recoil along their barrel; everything else bobs and breathes.
+        if (origin == "pivot") {
+            moves.translate = {{0, 0, 0}, {t * 0.3f, -w * 0.05f, 0}, {t, 0, 0}};
+        } else {
+            moves.translate = {{0, 0, 0}, {t * 0.5f, 0, h * 0.04f}, {t, 0, 0}};
+            moves.scale = {{0, 1, 1}, {t * 0.5f, 1.04f, 0.97f}, {t, 1, 1}};
+        }
+        animation.bones.push_back(moves);
+        data->addAnimation(animation);
+    }
+    return data;
+}
+
+bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile) {
+    std::vector<PictureJob> pictures;
+    for (const TableEntry& spine : spineTable()) {
+        const std::string& atlasPath = spine.paths[0];
+        const std::string& jsonPath = spine.paths[1];
+        const std::string& picturePath = spine.paths[2];
+        const ManifestEntry* entry = manifest.find("skeleton", jsonPath);
+        std::optional<PixelSize> size = entry ? entry->size("size") : std::nullopt;
+        if (!size) {
+            writer.fail("no skeleton size for " + jsonPath);
+            return false;
+        }
+        if (entry->list("anims").empty()) {
+            writer.fail("skeleton " + jsonPath + " has no animations (line " + std::to_string(entry->line) + ")");
+            return false;
+        }
+        const std::string stem = stemOf(jsonPath);
+        std::vector<std::string> pages = {fileName(picturePath)};
+        for (const std::string& extra : entry->list("pages")) pages.push_back(extra);
+        auto atlas = engine::makeRef<engine::TextureAtlas>();
+        for (size_t page = 0; page < pages.size(); ++page) {
+            // Each page is one picture of the skeleton's size, all of it one region.
+            atlas->addPage(pages[page], size->width, size->height);
+            atlas->addRegion({.name = pageRegion(stem, page), .page = static_cast<int>(page), .x = 0, .y = 0,
+                              .width = size->width, .height = size->height});
+            pictures.push_back({folderOf(picturePath) + "/" + pages[page], stemOf(pages[page]), folderOf(jsonPath),
+                                *size, page == 0 ? Shape::Round : Shape::Frame, false});
+        }
+        engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size);
+        if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||
+            !writer.write(jsonPath, engine::writeSkeletonJson(*data))) {
+            return false;
+        }
+    }
+    return writePictures(pictures, fontFile, writer);
+}
+
+}  // namespace assetgen

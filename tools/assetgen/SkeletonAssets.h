@@ -1,0 +1,24 @@
+#pragma once
+// The skeletons of the package: for each entry of the skeleton table a JSON skeleton, its text
+// atlas and the atlas picture, with the bones and the named animations of the manifest. The
+// picture hangs on the first listed bone (the root when none is listed); every animation moves
+// that bone a little and lasts the manifest's length.
+//
+// origin= in the manifest places the picture: "bottom" stands it on the origin (monsters),
+// "pivot" puts the origin near its left end (weapons turning about their mount), anything else
+// centres it.
+
+#include "engine/base/Ref.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/PackageWriter.h"
+
+namespace assetgen {
+
+// Skeleton data of a manifest entry (the picture's region named after the file).
+engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
+                                                   PixelSize size);
+
+bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
+
+}  // namespace assetgen
