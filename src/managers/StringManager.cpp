@@ -24,6 +24,7 @@
 #include "config/TWeaponConfig.h"
 #include "engine/base/Log.h"
 #include "base/MStringUtils.h"
+#include "base/TextSource.h"
 #include "engine/io/UserSettings.h"
 
 namespace {
@@ -61,6 +62,9 @@ StringManager* StringManager::getInstance() {
 }
 
 void StringManager::init() {
+    // The label factories of the layer below read the language and the texts through TextSource.
+    TextSource::setLanguageProvider([] { return static_cast<int>(StringManager::getInstance()->getCurrentLanguage()); });
+    TextSource::setTextProvider([](int id) { return StringManager::getInstance()->getString(id); });
     const int stored = engine::UserSettings::getInstance().getInt(KEY_LANGUAGE, -1);
     if (isLanguage(stored)) {
         current_ = static_cast<GameLanguage>(stored);

@@ -10,6 +10,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "managers/StringManager.h"
+#include "base/TextSource.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -157,6 +158,15 @@ TEST_F(StringManagerTest, LookupsTakeTheFirstRowAndFillTheFirstPlaceholder) {
     EXPECT_EQ(strings->getSkinName(4001), "Desert");
     EXPECT_EQ(strings->getWeeklyMissionDesc(3), "Sign in # days");
     EXPECT_EQ(strings->getWeeklyMissionName(1), "");
+}
+
+TEST_F(StringManagerTest, LabelsReadTheLanguageAndTextsOfTheStringManager) {
+    strings->setLanguage(GameLanguage::French);
+    EXPECT_EQ(TextSource::getCurrentLanguage(), static_cast<int>(GameLanguage::French));
+    EXPECT_EQ(TextSource::getString(TextDefine::PRESS_TO_START), "Touchez pour commencer");
+    strings->setLanguage(GameLanguage::English);
+    EXPECT_EQ(TextSource::getCurrentLanguage(), static_cast<int>(GameLanguage::English));
+    EXPECT_EQ(TextSource::getString(TextDefine::OK), "OK");
 }
 
 TEST(StringManagerReplace, ReplacesFromTheStartAtMostCountTimes) {
