@@ -298,6 +298,12 @@ void EditBox::onTouchEnded(Touch* touch) {
   if (enabled_ && hits(touch->getLocation())) beginEditing();
 }
 
+void EditBox::onEnter() {
+  Node::onEnter();
+  // Registered again on entry: a cleanup (removal for good) drops the listener.
+  if (listener_ && !listener_->isRegistered()) EventDispatcher::getInstance().addNodeListener(listener_, this);
+}
+
 void EditBox::onExit() {
   // Leaving the scene closes the keyboard without telling the delegate, which may be going too.
   touchId_ = -1;

@@ -119,6 +119,7 @@ class EditBox : public Node {
   // The return key: ends editing, then editBoxEditingDidEnd and editBoxReturn.
   void finishEditing();
 
+  void onEnter() override;
   void onExit() override;
 
  private:

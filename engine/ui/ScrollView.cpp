@@ -333,6 +333,12 @@ bool ScrollView::isNodeVisible(const Node* node) const {
   return visibleRectInContainer().intersectsRect(node->getBoundingBox());
 }
 
+void ScrollView::onEnter() {
+  Node::onEnter();
+  // Registered again on entry: a cleanup (removal for good) drops the listener.
+  if (listener_ && !listener_->isRegistered()) EventDispatcher::getInstance().addNodeListener(listener_, this);
+}
+
 void ScrollView::onExit() {
   // A touch or a motion does not survive leaving the scene; the content is left in range.
   const bool busy = isTouching() || isScrolling();

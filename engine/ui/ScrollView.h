@@ -114,6 +114,7 @@ class ScrollView : public Node {
   // The view's rectangle in the container's space.
   Rect visibleRectInContainer() const;
 
+  void onEnter() override;
   void onExit() override;
 
  protected:

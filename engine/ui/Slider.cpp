@@ -196,4 +196,10 @@ void Slider::onTouchEnded(Touch* touch, bool cancelled) {
   notify(cancelled ? SliderEventType::Cancel : SliderEventType::Up);
 }
 
+void Slider::onEnter() {
+  Node::onEnter();
+  // Registered again on entry: a cleanup (removal for good) drops the listener.
+  if (listener_ && !listener_->isRegistered()) EventDispatcher::getInstance().addNodeListener(listener_, this);
+}
+
 }  // namespace engine

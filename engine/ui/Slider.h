@@ -39,6 +39,7 @@ class Slider : public Node {
 
   Slider();
   ~Slider() override;
+  void onEnter() override;
   bool initWithParts(Node* bar, Node* progress, Node* ball, Node* ballPressed, Node* ballDisabled);
 
   // Clamped: first to at most the maximum, then to at least 0.

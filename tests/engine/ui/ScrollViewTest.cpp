@@ -254,3 +254,15 @@ TEST_F(ScrollViewTest, LeavingTheSceneMidGestureLeavesTheContentInRange) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, AViewPutBackAfterACleanupScrollsAgain) {
+  ScrollView* v = addView({1280, 720}, {3000, 720}, ScrollDirection::Horizontal, false);
+  v->retain();
+  v->removeFromParent(true);
+  scene->addChild(v);
+  v->release();
+  fingers.began(0, {600, 300});
+  fingers.moved(0, {500, 300});
+  fingers.ended(0, {500, 300});
+  EXPECT_LT(v->getContentOffset().x, 0.0f);
+}

@@ -141,3 +141,14 @@ TEST_F(SliderTest, MissingPartsOrPicturesGiveNoSlider) {
 }
 
 }  // namespace
+
+// Removal for good drops the touch listener; a widget put back into a scene takes touches again.
+TEST_F(SliderTest, ASliderPutBackAfterACleanupTakesTouchesAgain) {
+  addSlider();
+  slider->retain();
+  slider->removeFromParent(true);
+  scene->addChild(slider);
+  slider->release();
+  fingers.tap({250, 300});
+  EXPECT_EQ(slider->getPercent(), 25);
+}
