@@ -4,6 +4,7 @@
 
 #include "GameGLTest.h"
 #include "base/HighlightButton.h"
+#include "base/OverlayButton.h"
 #include "base/ResourceManager.h"
 #include "base/ShaderProgramManager.h"
 #include "base/ShaderProgramName.h"
@@ -156,6 +157,44 @@ TEST_F(ButtonTest, ButtonsGiveTheirPicturesBack) {
     EXPECT_EQ(labels[2]->getString(), "Sold");
     resources->releaseResources(owner);
     EXPECT_EQ(resources->getTextureCount(path), 0);
+}
+
+TEST_F(ButtonTest, OverlayButtonRaisesItsOverlayAndRecoloursItsTextWhenPressed) {
+    const std::string background = picture("bg.png", 100, 40, 0x3050A0FF);
+    const std::string overlay = picture("ribbon.png", 60, 20, 0xFFD000FF);
+    engine::MenuItemImage* item =
+        SpecialButton::createOverlay(nullptr, background, overlay, "Go", 0xFFFFFF, 0xFFD000);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ResourceManager::getInstance()->getTextureCount(background), 0);
+
+    struct Look {
+        engine::Node* node;
+        engine::Color3B text;
+        size_t children;
+    };
+    const Look looks[] = {{item->getNormalImage(), {255, 255, 255}, 1}, {item->getSelectedImage(), {255, 208, 0}, 2}};
+    for (const Look& look : looks) {
+        ASSERT_NE(look.node, nullptr);
+        EXPECT_EQ(look.node->getContentSize(), engine::Size(100, 40));
+        ASSERT_EQ(look.node->getChildrenCount(), look.children);
+        engine::Label* label = nullptr;
+        for (engine::Node* child : look.node->getChildren())
+            if (auto* l = dynamic_cast<engine::Label*>(child)) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), "Go");
+        EXPECT_EQ(label->getColor(), look.text);
+        EXPECT_TRUE(label->isShadowEnabled());
+        EXPECT_EQ(label->getShadowOffset(), engine::Size(-1, 1));
+    }
+    // The overlay's top edge stands 32 units above the background's, centred.
+    engine::Node* ribbon = nullptr;
+    for (engine::Node* child : item->getSelectedImage()->getChildren())
+        if (!dynamic_cast<engine::Label*>(child)) ribbon = child;
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_FLOAT_EQ(ribbon->getBoundingBox().getMaxY(), 40 + SpecialButton::OVERLAY_RISE);
+    EXPECT_FLOAT_EQ(ribbon->getBoundingBox().getMidX(), 50);
+
+    EXPECT_EQ(SpecialButton::createOverlay(nullptr, dir + "missing.png", overlay, "Go", 0, 0), nullptr);
 }
 
 TEST(UIHelperTest, VisibleParentAndCascadingOpacity) {
