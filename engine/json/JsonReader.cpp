@@ -3,6 +3,10 @@
 #include <cstring>
 #include <vector>
 
+// Strings and white space are scanned 16 bytes at a time where the target has SSE2 (every x86-64).
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -19,6 +23,7 @@ using rapidjson::SizeType;
 constexpr unsigned kStrictFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kRelaxedFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kInsitu = rapidjson::kParseInsituFlag;
+constexpr std::size_t kScanPadding = 16;
 
 enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
 
@@ -333,8 +338,12 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
         skipped = 3;
         text.remove_prefix(3);
     }
-    // Parsed in place in a private copy: strings are decoded where they stand.
-    std::string buffer(text);
+    // Parsed in place in a private copy: strings are decoded where they stand. The vector scans
+    // load whole aligned 16-byte blocks, so zero bytes after the text keep every load inside.
+    std::string buffer;
+    buffer.reserve(text.size() + kScanPadding);
+    buffer.assign(text);
+    buffer.append(kScanPadding, '\0');
     rapidjson::InsituStringStream stream(buffer.data());
     BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
