@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -124,8 +125,9 @@ private:
     JsonNode slots_[kSlots];
 };
 
-// Builds the node tree while parsing. Children wait on scratch stacks and move into their
-// container, sized exactly, when it closes.
+// Builds the node tree while parsing. An object collects its members in place, its room reserved
+// from the size of the last object closed at the same depth (rows of one table share their keys);
+// array elements wait on a scratch stack and move into their array, sized exactly, when it closes.
 class BuildingHandler : public CheckingHandler {
 public:
     BuildingHandler(const JsonLimits& limits, bool strict)
@@ -158,25 +160,27 @@ public:
     }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        members_.push_back(JsonMember{std::string(s, length), JsonNode()});
+        Open& object = open_.back();
+        if (!object.members) object.members = startObject(object);
+        object.members->emplace_back().name.assign(s, length);
         return true;
     }
-    bool StartObject() { return start(JsonKind::Object, members_.size()); }
+    bool StartObject() { return start(JsonKind::Object); }
     bool EndObject(SizeType) {
         --depth_;
-        std::size_t first = open_.back().first;
+        Open& object = open_.back();
+        const std::size_t count = object.members ? object.members->size() : 0;
+        sizeHint(depth_) = count;
+        if (count == 0) {
+            open_.pop_back();
+            return add(shared(emptyObject_, JsonKind::Object));
+        }
+        if (object.members->capacity() != count) object.members->shrink_to_fit();
+        JsonNode node = std::move(object.node);
         open_.pop_back();
-        if (first == members_.size()) return add(shared(emptyObject_, JsonKind::Object));
-        auto* d = pool_.make<JsonObjectData>();
-        if (!d) d = JsonNodeAccess::newObject();
-        d->kind = JsonKind::Object;
-        JsonNode node = JsonNodeAccess::adopt(d);
-        auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
-        d->members.assign(std::make_move_iterator(from), std::make_move_iterator(members_.end()));
-        members_.erase(from, members_.end());
         return add(std::move(node));
     }
-    bool StartArray() { return start(JsonKind::Array, elements_.size()); }
+    bool StartArray() { return start(JsonKind::Array); }
     bool EndArray(SizeType) {
         --depth_;
         std::size_t first = open_.back().first;
@@ -195,8 +199,24 @@ public:
 private:
     struct Open {
         JsonKind kind;
-        std::size_t first;  // index of its first child on its scratch stack
+        std::size_t first = 0;                       // array: index of its first element on the stack
+        JsonNode node;                               // object: owns its data once a member came
+        std::vector<JsonMember>* members = nullptr;  // object: that data's members
     };
+
+    // The data of the open object, created on its first member: empty objects share one data.
+    std::vector<JsonMember>* startObject(Open& object) {
+        auto* d = pool_.make<JsonObjectData>();
+        if (!d) d = JsonNodeAccess::newObject();
+        d->kind = JsonKind::Object;
+        object.node = JsonNodeAccess::adopt(d);
+        d->members.reserve(std::max<std::size_t>(sizeHint(depth_ - 1), 1));
+        return &d->members;
+    }
+    std::size_t& sizeHint(unsigned depth) {
+        if (depth >= sizeHints_.size()) sizeHints_.resize(depth + 1, 0);
+        return sizeHints_[depth];
+    }
 
     bool add(JsonNode&& value) {
         if (valuesLeft_ == 0) {
@@ -207,7 +227,7 @@ private:
         if (open_.empty()) {
             root_ = std::move(value);
         } else if (open_.back().kind == JsonKind::Object) {
-            members_.back().value = std::move(value);  // the member that Key opened
+            open_.back().members->back().value = std::move(value);  // the member that Key opened
         } else {
             elements_.push_back(std::move(value));
         }
@@ -218,9 +238,11 @@ private:
         if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
         return empty;
     }
-    bool start(JsonKind kind, std::size_t first) {
+    bool start(JsonKind kind) {
         if (!open()) return false;
-        open_.push_back(Open{kind, first});
+        Open& entry = open_.emplace_back();
+        entry.kind = kind;
+        entry.first = elements_.size();
         return true;
     }
 
@@ -229,9 +251,9 @@ private:
     JsonNode root_;
     JsonNode emptyObject_;
     JsonNode emptyArray_;
-    std::vector<JsonMember> members_;
     std::vector<JsonNode> elements_;
     std::vector<Open> open_;
+    std::vector<std::size_t> sizeHints_;  // members of the last object closed, by depth
     ScalarCache cache_;
 };
 
