@@ -38,18 +38,32 @@ bool holdsSurrogate(const char* s, SizeType length) {
     return false;
 }
 
-// The value of a number token the reader accepted. Integers of up to 15 digits are exact in a
-// double and need no general conversion.
+// The value of a number token the reader accepted. A token of up to 15 digits with no exponent
+// needs no general conversion: its digits form an integer that a double holds exactly, and one
+// division by an exact power of ten rounds correctly.
 double numberTokenValue(const char* s, SizeType length) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s;
     const char* end = s + length;
     bool negative = p != end && *p == '-';
     if (negative) ++p;
-    if (end - p <= 15) {
-        std::int64_t value = 0;
+    if (end - p <= 16) {
+        std::int64_t digits = 0;
         const char* q = p;
-        while (q != end && *q >= '0' && *q <= '9') value = value * 10 + (*q++ - '0');
-        if (q == end && q != p) return negative ? -static_cast<double>(value) : static_cast<double>(value);
+        while (q != end && *q >= '0' && *q <= '9') digits = digits * 10 + (*q++ - '0');
+        std::ptrdiff_t fraction = 0;
+        if (q != end && *q == '.') {
+            const char* first = ++q;
+            while (q != end && *q >= '0' && *q <= '9') digits = digits * 10 + (*q++ - '0');
+            fraction = q - first;
+        }
+        // Here the token holds no exponent, and its digits number at most 15.
+        if (q == end && q - p - (fraction ? 1 : 0) <= 15) {
+            double value = static_cast<double>(digits);
+            if (fraction) value /= kPowersOfTen[fraction];
+            return negative ? -value : value;
+        }
     }
     return parseDoublePrefix(std::string_view(s, length));
 }
@@ -101,16 +115,28 @@ protected:
 
 // Short scalars repeat a lot (0, 1, "", ids of kinds); within one parse, equal ones share their
 // data. This saves time and bounds the memory of hostile texts such as [0,0,0,...].
+// Texts lie in the reader's padded buffer, so 16 bytes can be loaded from any of them.
 class ScalarCache {
 public:
     static constexpr std::size_t kMaxText = 16;
+    static_assert(kMaxText <= kScanPadding);
 
     template <typename Make>
     JsonNode get(JsonKind kind, const char* s, SizeType length, Make make) {
         if (length > kMaxText) return make();
-        std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(kind);
-        for (SizeType i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-        JsonNode& slot = slots_[(h ^ (h >> 15)) & (kSlots - 1)];
+        std::uint64_t words[2];
+        std::memcpy(words, s, sizeof words);
+        if (length < 8) {
+            words[0] &= (std::uint64_t{1} << (8 * length)) - 1;  // the text's bytes on a little-endian machine
+            words[1] = 0;
+        } else if (length < 16) {
+            words[1] &= (std::uint64_t{1} << (8 * (length - 8))) - 1;
+        }
+        std::uint64_t h = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                          (static_cast<std::uint64_t>(length) << 3 | static_cast<std::uint64_t>(kind));
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        JsonNode& slot = slots_[(h >> 40) & (kSlots - 1)];
         const JsonNode::Data* d = JsonNodeAccess::data(slot);
         if (d && d->kind == kind) {
             const std::string& text = static_cast<const JsonTextData*>(d)->text;
@@ -121,7 +147,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kSlots = 4096;
     JsonNode slots_[kSlots];
 };
 
