@@ -4,16 +4,106 @@
 #include <cstring>
 #include <vector>
 
-// Strings and white space are scanned 16 bytes at a time where the target has SSE2 (every x86-64).
-#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2)
-#define RAPIDJSON_SSE2
-#endif
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/NumberText.h"
 #include "engine/json/JsonNodeData.h"
+
+namespace engine {
+namespace {
+
+// The in-place stream over the reader's private copy of the text, which ends in kScanPadding zero
+// bytes: 16 bytes can be loaded from any place in the text without leaving the buffer.
+struct PaddedInsituStream : rapidjson::InsituStringStream {
+    explicit PaddedInsituStream(char* text) : rapidjson::InsituStringStream(text) {}
+};
+
+}  // namespace
+}  // namespace engine
+
+// Copying the stream into the parse loops lets its pointers live in registers.
+template <>
+struct rapidjson::StreamTraits<engine::PaddedInsituStream> {
+    enum { copyOptimization = 1 };
+};
+
+#if defined(__SSE2__)
+// White space and the plain run of a string are scanned 16 bytes at a time.
+namespace engine {
+namespace {
+
+inline bool isJsonWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+inline unsigned whiteSpaceMask(__m128i block) {
+    __m128i x = _mm_cmpeq_epi8(block, _mm_set1_epi8(' '));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\t')));
+    return static_cast<unsigned>(_mm_movemask_epi8(x));
+}
+
+// Bytes that end the plain run of a string: a quote, a backslash, a control byte.
+inline unsigned stringStopMask(__m128i block) {
+    const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+}
+
+}  // namespace
+}  // namespace engine
+
+template <>
+inline void rapidjson::SkipWhitespace(engine::PaddedInsituStream& is) {
+    // Most calls meet no white space at all, or a single blank.
+    char* p = is.src_;
+    if (!engine::isJsonWhiteSpace(*p)) return;
+    if (!engine::isJsonWhiteSpace(*++p)) {
+        is.src_ = p;
+        return;
+    }
+    for (;; p += 16) {
+        // The text's closing zero bytes are no white space: the scan stops inside the buffer.
+        const unsigned other = ~engine::whiteSpaceMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) & 0xFFFFu;
+        if (other) {
+            is.src_ = p + __builtin_ctz(other);
+            return;
+        }
+    }
+}
+
+// Moves the plain run of a string to where its decoded text goes (the same place until the first
+// escape) and stops at the byte that needs the reader's attention.
+template <>
+template <>
+inline void rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator>::
+    ScanCopyUnescapedString<engine::PaddedInsituStream, engine::PaddedInsituStream>(engine::PaddedInsituStream& is,
+                                                                                    engine::PaddedInsituStream&) {
+    char* p = is.src_;
+    char* q = is.dst_;
+    for (;;) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned stop = engine::stringStopMask(block);
+        if (stop) {
+            const unsigned length = static_cast<unsigned>(__builtin_ctz(stop));
+            if (p != q) std::memmove(q, p, length);
+            is.src_ = p + length;
+            is.dst_ = q + length;
+            return;
+        }
+        // q never runs ahead of p, so the block was read before any of it is overwritten.
+        if (p != q) _mm_storeu_si128(reinterpret_cast<__m128i*>(q), block);
+        p += 16;
+        q += 16;
+    }
+}
+#endif
 
 namespace engine {
 
@@ -386,13 +476,13 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
         skipped = 3;
         text.remove_prefix(3);
     }
-    // Parsed in place in a private copy: strings are decoded where they stand. The vector scans
-    // load whole aligned 16-byte blocks, so zero bytes after the text keep every load inside.
+    // Parsed in place in a private copy: strings are decoded where they stand. Zero bytes after
+    // the text keep every 16-byte load of the scans inside the buffer.
     std::string buffer;
     buffer.reserve(text.size() + kScanPadding);
     buffer.assign(text);
     buffer.append(kScanPadding, '\0');
-    rapidjson::InsituStringStream stream(buffer.data());
+    PaddedInsituStream stream(buffer.data());
     BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
                      : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);

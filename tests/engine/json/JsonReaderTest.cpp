@@ -158,6 +158,39 @@ TEST(JsonReader, StringsResolveEscapes) {
     EXPECT_EQ(r.root.at(0).text(), std::string("a\"b\\c/d\b\f\n\r\t\x01\xC3\xA9\xF0\x9F\x98\x80\0z", 21));
 }
 
+// Strings and white space are scanned in blocks: escapes and runs of every length and position,
+// down to a text that ends right after its last token.
+TEST(JsonReader, ScansRunsOfEveryLength) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t escape = 0; escape <= length; ++escape) {
+            std::string plain;
+            for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
+            const std::string text = "[\"" + plain.substr(0, escape) + "\\n" + plain.substr(escape) + "\",\"" + plain + "\"]";
+            for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+                auto r = parseJson(text, syntax);
+                ASSERT_TRUE(r.ok) << text << ": " << r.error;
+                EXPECT_EQ(r.root.at(0).text(), plain.substr(0, escape) + "\n" + plain.substr(escape)) << text;
+                EXPECT_EQ(r.root.at(1).text(), plain) << text;
+            }
+        }
+        const std::string blanks = std::string(length, ' ') + std::string(length % 3, '\n') + std::string(length % 2, '\t');
+        const std::string text = blanks + "{" + blanks + "\"k\"" + blanks + ":" + blanks + "\"v\"" + blanks + "}" + blanks;
+        for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+            auto r = parseJson(text, syntax);
+            ASSERT_TRUE(r.ok) << length << ": " << r.error;
+            EXPECT_EQ(r.root.nameAt(0), "k");
+            EXPECT_EQ(r.root.at(0).text(), "v");
+        }
+        // A control byte or a missing quote stops the scan where it stands.
+        for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+            auto bad = parseJson("\"" + std::string(length, 'x') + "\x01\"", syntax);
+            EXPECT_FALSE(bad.ok);
+            EXPECT_EQ(bad.errorOffset, length + 1);
+            EXPECT_FALSE(parseJson("\"" + std::string(length, 'x'), syntax).ok);
+        }
+    }
+}
+
 // Number values are the correctly rounded reading of their text, whatever path reads them.
 TEST(JsonReader, NumberValuesAreCorrectlyRounded) {
     std::vector<std::string> tokens = {"0", "-0", "-0.0", "0.1", "0.3", "2.675", "-1.005", "12.50",
