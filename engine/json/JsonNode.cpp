@@ -145,8 +145,6 @@ JsonNode JsonNodeAccess::share(JsonNode::Data* data) noexcept {
 
 JsonNode::JsonNode(const JsonNode& other) noexcept : data_(other.data_) { retain(data_); }
 
-JsonNode::JsonNode(JsonNode&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
-
 JsonNode& JsonNode::operator=(const JsonNode& other) noexcept {
     if (data_ != other.data_) {
         retain(other.data_);
@@ -156,15 +154,7 @@ JsonNode& JsonNode::operator=(const JsonNode& other) noexcept {
     return *this;
 }
 
-JsonNode& JsonNode::operator=(JsonNode&& other) noexcept {
-    if (this != &other) {
-        release(data_);
-        data_ = std::exchange(other.data_, nullptr);
-    }
-    return *this;
-}
-
-JsonNode::~JsonNode() { release(data_); }
+void JsonNode::releaseData(Data* data) noexcept { release(data); }
 
 JsonNode JsonNode::object() { return JsonNode(JsonNodeAccess::newObject()); }
 

@@ -16,10 +16,20 @@ public:
     // A null node.
     JsonNode() noexcept = default;
     JsonNode(const JsonNode& other) noexcept;
-    JsonNode(JsonNode&& other) noexcept;
+    JsonNode(JsonNode&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
     JsonNode& operator=(const JsonNode& other) noexcept;
-    JsonNode& operator=(JsonNode&& other) noexcept;
-    ~JsonNode();
+    JsonNode& operator=(JsonNode&& other) noexcept {
+        if (this != &other) {
+            Data* old = data_;
+            data_ = other.data_;
+            other.data_ = nullptr;
+            if (old) releaseData(old);
+        }
+        return *this;
+    }
+    ~JsonNode() {
+        if (data_) releaseData(data_);
+    }
 
     static JsonNode object();
     static JsonNode array();
@@ -96,6 +106,8 @@ public:
 
 private:
     explicit JsonNode(Data* adopted) noexcept : data_(adopted) {}
+    // Drops one owner of the data; the last frees it.
+    static void releaseData(Data* data) noexcept;
     void detach();
     friend struct JsonNodeAccess;
 

@@ -69,7 +69,7 @@ public:
 
 private:
     static constexpr std::size_t kSlabBytes = 32 * 1024;
-    static constexpr std::size_t kAlign = 16;
+    static constexpr std::size_t kAlign = 8;  // enough for every node data type
     static constexpr std::uint32_t kCapacity = kSlabBytes / kAlign;  // more than fit in a slab
 
     bool open();

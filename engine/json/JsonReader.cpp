@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -7,8 +8,102 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/NumberText.h"
 #include "engine/json/JsonNodeData.h"
+
+namespace engine {
+namespace {
+
+// The in-place stream over the reader's private copy of the text, which ends in kScanPadding zero
+// bytes: 16 bytes can be loaded from any place in the text without leaving the buffer.
+struct PaddedInsituStream : rapidjson::InsituStringStream {
+    explicit PaddedInsituStream(char* text) : rapidjson::InsituStringStream(text) {}
+};
+
+}  // namespace
+}  // namespace engine
+
+// Copying the stream into the parse loops lets its pointers live in registers.
+template <>
+struct rapidjson::StreamTraits<engine::PaddedInsituStream> {
+    enum { copyOptimization = 1 };
+};
+
+#if defined(__SSE2__)
+// White space and the plain run of a string are scanned 16 bytes at a time.
+namespace engine {
+namespace {
+
+inline bool isJsonWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+inline unsigned whiteSpaceMask(__m128i block) {
+    __m128i x = _mm_cmpeq_epi8(block, _mm_set1_epi8(' '));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\t')));
+    return static_cast<unsigned>(_mm_movemask_epi8(x));
+}
+
+// Bytes that end the plain run of a string: a quote, a backslash, a control byte.
+inline unsigned stringStopMask(__m128i block) {
+    const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+}
+
+}  // namespace
+}  // namespace engine
+
+template <>
+inline void rapidjson::SkipWhitespace(engine::PaddedInsituStream& is) {
+    // Most calls meet no white space at all, or a single blank.
+    char* p = is.src_;
+    if (!engine::isJsonWhiteSpace(*p)) return;
+    if (!engine::isJsonWhiteSpace(*++p)) {
+        is.src_ = p;
+        return;
+    }
+    for (;; p += 16) {
+        // The text's closing zero bytes are no white space: the scan stops inside the buffer.
+        const unsigned other = ~engine::whiteSpaceMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) & 0xFFFFu;
+        if (other) {
+            is.src_ = p + __builtin_ctz(other);
+            return;
+        }
+    }
+}
+
+// Moves the plain run of a string to where its decoded text goes (the same place until the first
+// escape) and stops at the byte that needs the reader's attention.
+template <>
+template <>
+inline void rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator>::
+    ScanCopyUnescapedString<engine::PaddedInsituStream, engine::PaddedInsituStream>(engine::PaddedInsituStream& is,
+                                                                                    engine::PaddedInsituStream&) {
+    char* p = is.src_;
+    char* q = is.dst_;
+    for (;;) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned stop = engine::stringStopMask(block);
+        if (stop) {
+            const unsigned length = static_cast<unsigned>(__builtin_ctz(stop));
+            if (p != q) std::memmove(q, p, length);
+            is.src_ = p + length;
+            is.dst_ = q + length;
+            return;
+        }
+        // q never runs ahead of p, so the block was read before any of it is overwritten.
+        if (p != q) _mm_storeu_si128(reinterpret_cast<__m128i*>(q), block);
+        p += 16;
+        q += 16;
+    }
+}
+#endif
 
 namespace engine {
 
@@ -19,6 +114,7 @@ using rapidjson::SizeType;
 constexpr unsigned kStrictFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kRelaxedFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr unsigned kInsitu = rapidjson::kParseInsituFlag;
+constexpr std::size_t kScanPadding = 16;
 
 enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
 
@@ -32,18 +128,32 @@ bool holdsSurrogate(const char* s, SizeType length) {
     return false;
 }
 
-// The value of a number token the reader accepted. Integers of up to 15 digits are exact in a
-// double and need no general conversion.
+// The value of a number token the reader accepted. A token of up to 15 digits with no exponent
+// needs no general conversion: its digits form an integer that a double holds exactly, and one
+// division by an exact power of ten rounds correctly.
 double numberTokenValue(const char* s, SizeType length) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s;
     const char* end = s + length;
     bool negative = p != end && *p == '-';
     if (negative) ++p;
-    if (end - p <= 15) {
-        std::int64_t value = 0;
+    if (end - p <= 16) {
+        std::int64_t digits = 0;
         const char* q = p;
-        while (q != end && *q >= '0' && *q <= '9') value = value * 10 + (*q++ - '0');
-        if (q == end && q != p) return negative ? -static_cast<double>(value) : static_cast<double>(value);
+        while (q != end && *q >= '0' && *q <= '9') digits = digits * 10 + (*q++ - '0');
+        std::ptrdiff_t fraction = 0;
+        if (q != end && *q == '.') {
+            const char* first = ++q;
+            while (q != end && *q >= '0' && *q <= '9') digits = digits * 10 + (*q++ - '0');
+            fraction = q - first;
+        }
+        // Here the token holds no exponent, and its digits number at most 15.
+        if (q == end && q - p - (fraction ? 1 : 0) <= 15) {
+            double value = static_cast<double>(digits);
+            if (fraction) value /= kPowersOfTen[fraction];
+            return negative ? -value : value;
+        }
     }
     return parseDoublePrefix(std::string_view(s, length));
 }
@@ -95,16 +205,28 @@ protected:
 
 // Short scalars repeat a lot (0, 1, "", ids of kinds); within one parse, equal ones share their
 // data. This saves time and bounds the memory of hostile texts such as [0,0,0,...].
+// Texts lie in the reader's padded buffer, so 16 bytes can be loaded from any of them.
 class ScalarCache {
 public:
     static constexpr std::size_t kMaxText = 16;
+    static_assert(kMaxText <= kScanPadding);
 
     template <typename Make>
     JsonNode get(JsonKind kind, const char* s, SizeType length, Make make) {
         if (length > kMaxText) return make();
-        std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(kind);
-        for (SizeType i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-        JsonNode& slot = slots_[(h ^ (h >> 15)) & (kSlots - 1)];
+        std::uint64_t words[2];
+        std::memcpy(words, s, sizeof words);
+        if (length < 8) {
+            words[0] &= (std::uint64_t{1} << (8 * length)) - 1;  // the text's bytes on a little-endian machine
+            words[1] = 0;
+        } else if (length < 16) {
+            words[1] &= (std::uint64_t{1} << (8 * (length - 8))) - 1;
+        }
+        std::uint64_t h = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
+                          (static_cast<std::uint64_t>(length) << 3 | static_cast<std::uint64_t>(kind));
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        JsonNode& slot = slots_[(h >> 40) & (kSlots - 1)];
         const JsonNode::Data* d = JsonNodeAccess::data(slot);
         if (d && d->kind == kind) {
             const std::string& text = static_cast<const JsonTextData*>(d)->text;
@@ -115,12 +237,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kSlots = 4096;
     JsonNode slots_[kSlots];
 };
 
-// Builds the node tree while parsing. Children wait on scratch stacks and move into their
-// container, sized exactly, when it closes.
+// Builds the node tree while parsing. An object collects its members in place, its room reserved
+// from the size of the last object closed at the same depth (rows of one table share their keys);
+// array elements wait on a scratch stack and move into their array, sized exactly, when it closes.
 class BuildingHandler : public CheckingHandler {
 public:
     BuildingHandler(const JsonLimits& limits, bool strict)
@@ -153,25 +276,27 @@ public:
     }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        members_.push_back(JsonMember{std::string(s, length), JsonNode()});
+        Open& object = open_.back();
+        if (!object.members) object.members = startObject(object);
+        object.members->emplace_back().name.assign(s, length);
         return true;
     }
-    bool StartObject() { return start(JsonKind::Object, members_.size()); }
+    bool StartObject() { return start(JsonKind::Object); }
     bool EndObject(SizeType) {
         --depth_;
-        std::size_t first = open_.back().first;
+        Open& object = open_.back();
+        const std::size_t count = object.members ? object.members->size() : 0;
+        sizeHint(depth_) = count;
+        if (count == 0) {
+            open_.pop_back();
+            return add(shared(emptyObject_, JsonKind::Object));
+        }
+        if (object.members->capacity() != count) object.members->shrink_to_fit();
+        JsonNode node = std::move(object.node);
         open_.pop_back();
-        if (first == members_.size()) return add(shared(emptyObject_, JsonKind::Object));
-        auto* d = pool_.make<JsonObjectData>();
-        if (!d) d = JsonNodeAccess::newObject();
-        d->kind = JsonKind::Object;
-        JsonNode node = JsonNodeAccess::adopt(d);
-        auto from = members_.begin() + static_cast<std::ptrdiff_t>(first);
-        d->members.assign(std::make_move_iterator(from), std::make_move_iterator(members_.end()));
-        members_.erase(from, members_.end());
         return add(std::move(node));
     }
-    bool StartArray() { return start(JsonKind::Array, elements_.size()); }
+    bool StartArray() { return start(JsonKind::Array); }
     bool EndArray(SizeType) {
         --depth_;
         std::size_t first = open_.back().first;
@@ -190,8 +315,24 @@ public:
 private:
     struct Open {
         JsonKind kind;
-        std::size_t first;  // index of its first child on its scratch stack
+        std::size_t first = 0;                       // array: index of its first element on the stack
+        JsonNode node;                               // object: owns its data once a member came
+        std::vector<JsonMember>* members = nullptr;  // object: that data's members
     };
+
+    // The data of the open object, created on its first member: empty objects share one data.
+    std::vector<JsonMember>* startObject(Open& object) {
+        auto* d = pool_.make<JsonObjectData>();
+        if (!d) d = JsonNodeAccess::newObject();
+        d->kind = JsonKind::Object;
+        object.node = JsonNodeAccess::adopt(d);
+        d->members.reserve(std::max<std::size_t>(sizeHint(depth_ - 1), 1));
+        return &d->members;
+    }
+    std::size_t& sizeHint(unsigned depth) {
+        if (depth >= sizeHints_.size()) sizeHints_.resize(depth + 1, 0);
+        return sizeHints_[depth];
+    }
 
     bool add(JsonNode&& value) {
         if (valuesLeft_ == 0) {
@@ -202,7 +343,7 @@ private:
         if (open_.empty()) {
             root_ = std::move(value);
         } else if (open_.back().kind == JsonKind::Object) {
-            members_.back().value = std::move(value);  // the member that Key opened
+            open_.back().members->back().value = std::move(value);  // the member that Key opened
         } else {
             elements_.push_back(std::move(value));
         }
@@ -213,9 +354,11 @@ private:
         if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
         return empty;
     }
-    bool start(JsonKind kind, std::size_t first) {
+    bool start(JsonKind kind) {
         if (!open()) return false;
-        open_.push_back(Open{kind, first});
+        Open& entry = open_.emplace_back();
+        entry.kind = kind;
+        entry.first = elements_.size();
         return true;
     }
 
@@ -224,9 +367,9 @@ private:
     JsonNode root_;
     JsonNode emptyObject_;
     JsonNode emptyArray_;
-    std::vector<JsonMember> members_;
     std::vector<JsonNode> elements_;
     std::vector<Open> open_;
+    std::vector<std::size_t> sizeHints_;  // members of the last object closed, by depth
     ScalarCache cache_;
 };
 
@@ -333,9 +476,13 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
         skipped = 3;
         text.remove_prefix(3);
     }
-    // Parsed in place in a private copy: strings are decoded where they stand.
-    std::string buffer(text);
-    rapidjson::InsituStringStream stream(buffer.data());
+    // Parsed in place in a private copy: strings are decoded where they stand. Zero bytes after
+    // the text keep every 16-byte load of the scans inside the buffer.
+    std::string buffer;
+    buffer.reserve(text.size() + kScanPadding);
+    buffer.assign(text);
+    buffer.append(kScanPadding, '\0');
+    PaddedInsituStream stream(buffer.data());
     BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
                      : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);

@@ -59,43 +59,54 @@ JSONNode JSONHelper::optArray(const JSONNode& node, std::string_view key) {
     return member ? member->toArray() : JSONNode();
 }
 
-bool JSONHelper::optBool(const JSONNode& node, std::string_view key, bool def) {
-    const JSONNode* member = node.find(key);
-    if (!member) return def;
-    switch (member->kind()) {
+bool JSONHelper::nodeToBool(const JSONNode& value) {
+    switch (value.kind()) {
         case engine::JsonKind::Number:
-            return std::fabs(member->number()) >= 0.00001;
+            return std::fabs(value.number()) >= 0.00001;
         case engine::JsonKind::Bool:
-            return member->boolean();
+            return value.boolean();
         default:
             return false;
     }
 }
 
+std::int32_t JSONHelper::nodeToInt(const JSONNode& value) {
+    // The low 32 bits, two's complement.
+    auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nodeToLong(value)));
+    return static_cast<std::int32_t>(low);
+}
+
+std::int64_t JSONHelper::nodeToLong(const JSONNode& value) {
+    return engine::saturatingDoubleToInt64(scalarValue(value));
+}
+
+float JSONHelper::nodeToFloat(const JSONNode& value) { return toFloat(scalarValue(value)); }
+
+const std::string& JSONHelper::nodeToString(const JSONNode& value) { return scalarText(value); }
+
+bool JSONHelper::optBool(const JSONNode& node, std::string_view key, bool def) {
+    const JSONNode* member = node.find(key);
+    return member ? nodeToBool(*member) : def;
+}
+
 std::int32_t JSONHelper::optInt(const JSONNode& node, std::string_view key, std::int32_t def) {
     const JSONNode* member = node.find(key);
-    if (!member) return def;
-    // The low 32 bits, two's complement.
-    auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(engine::saturatingDoubleToInt64(scalarValue(*member))));
-    return static_cast<std::int32_t>(low);
+    return member ? nodeToInt(*member) : def;
 }
 
 std::int64_t JSONHelper::optLong(const JSONNode& node, std::string_view key, std::int64_t def) {
     const JSONNode* member = node.find(key);
-    if (!member) return def;
-    return engine::saturatingDoubleToInt64(scalarValue(*member));
+    return member ? nodeToLong(*member) : def;
 }
 
 float JSONHelper::optFloat(const JSONNode& node, std::string_view key, float def) {
     const JSONNode* member = node.find(key);
-    if (!member) return def;
-    return toFloat(scalarValue(*member));
+    return member ? nodeToFloat(*member) : def;
 }
 
 std::string JSONHelper::optString(const JSONNode& node, std::string_view key) {
     const JSONNode* member = node.find(key);
-    if (!member) return std::string();
-    return scalarText(*member);
+    return member ? nodeToString(*member) : std::string();
 }
 
 std::int64_t JSONHelper::optInt64(const JSONNode& node, std::string_view key, std::int64_t def) {

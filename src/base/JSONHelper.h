@@ -36,6 +36,14 @@ public:
     static std::string optString(const JSONNode& node, std::string_view key);
     // nodeToInt64 of the member.
     static std::int64_t optInt64(const JSONNode& node, std::string_view key, std::int64_t def = 0);
+    // The conversions of optBool, optInt, optLong, optFloat and optString, applied to a member's
+    // value itself (for callers that already hold the member).
+    static bool nodeToBool(const JSONNode& value);
+    static std::int32_t nodeToInt(const JSONNode& value);
+    static std::int64_t nodeToLong(const JSONNode& value);
+    static float nodeToFloat(const JSONNode& value);
+    // The text optString gives; it lives as long as the node.
+    static const std::string& nodeToString(const JSONNode& value);
     // An object or array with children: its first child converted as by opt; otherwise null.
     static JSONNode optFirstJSONNode(const JSONNode& node);
     // The leading integer of the node's text (a number's text as written; "true", "false", "null"

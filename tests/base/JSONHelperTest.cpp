@@ -77,6 +77,22 @@ TEST(JSONHelper, ScalarGettersByKind) {
     }
 }
 
+// The value converters are what the getters apply to the member they find.
+TEST(JSONHelper, ValueConvertersMatchTheGetters) {
+    const char* values[] = {"3.9", "-2147483649", "1e300", "0.000001", "\"12\"", "\" 12.9abc\"",
+                            "\"inf\"", "true", "false", "null", "[1]", "{\"a\":1}"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        JSONNode node = parse(std::string("{\"v\":") + value + "}");
+        const JSONNode& member = node.at(0);
+        EXPECT_EQ(JSONHelper::nodeToInt(member), JSONHelper::optInt(node, "v", 77));
+        EXPECT_EQ(JSONHelper::nodeToLong(member), JSONHelper::optLong(node, "v", 77));
+        EXPECT_EQ(JSONHelper::nodeToFloat(member), JSONHelper::optFloat(node, "v", 77.0f));
+        EXPECT_EQ(JSONHelper::nodeToBool(member), JSONHelper::optBool(node, "v", true));
+        EXPECT_EQ(JSONHelper::nodeToString(member), JSONHelper::optString(node, "v"));
+    }
+}
+
 TEST(JSONHelper, MissingKeyGivesTheDefault) {
     // Not an object, or no such member: every key is missing.
     const char* holders[] = {R"({"a":1})", R"([{"v":1}])", R"("v")", "5", "true", "null"};

@@ -39,10 +39,9 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
 #define QV_CONFIG_KEY_FIELD(constant, key, type, getter) QV_CONFIG_FIELD_##type field##getter{};
 #define QV_CONFIG_KEY_PARSE(constant, key, type, getter)   \
     if (isConfigKey(name, key)) {                          \
-        reader.read(index, slot, key, field##getter);      \
+        reader.read(index, field##getter);                 \
         continue;                                          \
-    }                                                      \
-    ++slot;
+    }
 #define QV_CONFIG_KEY_DUMP(constant, key, type, getter) object.add(key, configFieldValue(field##getter));
 
 // Declares the row class `Name` from its key list `KEYS`.
@@ -61,11 +60,9 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
         /* Members are taken in document order; a key given twice keeps the later value. */   \
         void parse(const engine::JsonNode& row) {                                             \
             if (!row.isObject()) return;                                                      \
-            static_assert(std::size(COLUMNS) <= ConfigRowReader::MAX_KEYS);                   \
-            ConfigRowReader reader(row);                                                      \
-            for (std::size_t index = 0; index < row.size(); ++index) {                        \
+            const ConfigRowReader reader(row);                                                \
+            for (std::size_t index = 0, count = row.size(); index < count; ++index) {         \
                 const std::string& name = row.nameAt(index);                                  \
-                unsigned slot = 0;                                                            \
                 KEYS(QV_CONFIG_KEY_PARSE)                                                     \
             }                                                                                 \
         }                                                                                     \

@@ -5,27 +5,16 @@
 
 #include "base/JSONHelper.h"
 
-const engine::JsonNode& ConfigRowReader::holderOf(std::size_t index, unsigned slot, std::string_view key) {
-    const std::uint64_t bit = std::uint64_t{1} << slot;
-    if ((seen_ & bit) == 0) {
-        seen_ |= bit;
-        return row_;
-    }
-    single_ = engine::JsonNode::object();
-    single_.add(key, row_.at(index));
-    return single_;
+void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
+    field = JSONHelper::nodeToInt(row_.at(index));
 }
 
-void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, std::int32_t& field) {
-    field = JSONHelper::optInt(holderOf(index, slot, key), key, 0);
+void ConfigRowReader::read(std::size_t index, float& field) const {
+    field = JSONHelper::nodeToFloat(row_.at(index));
 }
 
-void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, float& field) {
-    field = JSONHelper::optFloat(holderOf(index, slot, key), key, 0.0f);
-}
-
-void ConfigRowReader::read(std::size_t index, unsigned slot, std::string_view key, std::string& field) {
-    field = JSONHelper::optString(holderOf(index, slot, key), key);
+void ConfigRowReader::read(std::size_t index, std::string& field) const {
+    field = JSONHelper::nodeToString(row_.at(index));
 }
 
 engine::JsonNode configFieldValue(std::int32_t value) { return engine::JsonNode::integer(value); }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonWriter.h"
 
@@ -152,6 +156,65 @@ TEST(JsonReader, StringsResolveEscapes) {
     auto r = parseJson(R"(["a\"b\\c\/d\b\f\n\r\t\u0001\u00e9\ud83d\ude00\u0000z"])");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.root.at(0).text(), std::string("a\"b\\c/d\b\f\n\r\t\x01\xC3\xA9\xF0\x9F\x98\x80\0z", 21));
+}
+
+// Strings and white space are scanned in blocks: escapes and runs of every length and position,
+// down to a text that ends right after its last token.
+TEST(JsonReader, ScansRunsOfEveryLength) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t escape = 0; escape <= length; ++escape) {
+            std::string plain;
+            for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
+            const std::string text = "[\"" + plain.substr(0, escape) + "\\n" + plain.substr(escape) + "\",\"" + plain + "\"]";
+            for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+                auto r = parseJson(text, syntax);
+                ASSERT_TRUE(r.ok) << text << ": " << r.error;
+                EXPECT_EQ(r.root.at(0).text(), plain.substr(0, escape) + "\n" + plain.substr(escape)) << text;
+                EXPECT_EQ(r.root.at(1).text(), plain) << text;
+            }
+        }
+        const std::string blanks = std::string(length, ' ') + std::string(length % 3, '\n') + std::string(length % 2, '\t');
+        const std::string text = blanks + "{" + blanks + "\"k\"" + blanks + ":" + blanks + "\"v\"" + blanks + "}" + blanks;
+        for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+            auto r = parseJson(text, syntax);
+            ASSERT_TRUE(r.ok) << length << ": " << r.error;
+            EXPECT_EQ(r.root.nameAt(0), "k");
+            EXPECT_EQ(r.root.at(0).text(), "v");
+        }
+        // A control byte or a missing quote stops the scan where it stands.
+        for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+            auto bad = parseJson("\"" + std::string(length, 'x') + "\x01\"", syntax);
+            EXPECT_FALSE(bad.ok);
+            EXPECT_EQ(bad.errorOffset, length + 1);
+            EXPECT_FALSE(parseJson("\"" + std::string(length, 'x'), syntax).ok);
+        }
+    }
+}
+
+// Number values are the correctly rounded reading of their text, whatever path reads them.
+TEST(JsonReader, NumberValuesAreCorrectlyRounded) {
+    std::vector<std::string> tokens = {"0", "-0", "-0.0", "0.1", "0.3", "2.675", "-1.005", "12.50",
+                                       "123456789012345", "12345678901234.5", "0.000000000000001",
+                                       "999999999999999", "9999999999999999", "0.30000000000000004",
+                                       "9007199254740993", "1.5e3", "1E-7", "-2.5E+2", "4.35", "1.1"};
+    // Every value of one to fifteen digits at every point position.
+    std::uint64_t digits = 7;
+    for (int count = 1; count <= 15; ++count, digits = digits * 10 + static_cast<std::uint64_t>(count * 7 % 10)) {
+        const std::string text = std::to_string(digits);
+        for (std::size_t point = 1; point < text.size(); ++point) {
+            tokens.push_back(text.substr(0, point) + "." + text.substr(point));
+        }
+    }
+    std::string array = "[";
+    for (const std::string& token : tokens) array += (array.size() > 1 ? "," : "") + token;
+    auto r = parseJson(array + "]");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.root.size(), tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const double expected = std::strtod(tokens[i].c_str(), nullptr);
+        EXPECT_EQ(r.root.at(i).number(), expected) << tokens[i];
+        EXPECT_EQ(std::signbit(r.root.at(i).number()), std::signbit(expected)) << tokens[i];
+    }
 }
 
 TEST(JsonReader, EqualShortValuesKeepTheirKinds) {
