@@ -1,0 +1,45 @@
+#pragma once
+// A sprite that can flash: the BrightenEffect program's "brightVar" lifts its brightness and
+// runs back (a shine), while the sprite pops to 105 % of its base scale and shrinks back. Until
+// its first shine it draws as an ordinary sprite; afterwards it keeps the program (at 1 it looks
+// as normal).
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Sprite.h"
+
+class BrightenSprite : public engine::Sprite {
+public:
+    // Null when the picture or texture is missing.
+    static BrightenSprite* create(const std::string& path);
+    static BrightenSprite* createWithTexture(engine::Texture2D* texture);
+
+    // Makes the program state of BrightenEffect with "brightVar" 1.
+    void initShader();
+    // Brightness from `from` to `to` over the seconds; the pop takes the same time. A shine
+    // started during another replaces its values and pops from the same base scale. Zero or
+    // negative seconds jump to `to` at once.
+    void startShine(float from, float to, float seconds);
+    void update(float dt) override;
+
+    bool isShining() const { return _running; }
+    float getBrightness() const { return _current; }
+    float getBaseScale() const { return _baseScale; }
+
+    BrightenSprite() = default;
+    ~BrightenSprite() override;
+
+private:
+    void setBrightness(float value);
+
+    float _rate = 0.0f;
+    float _from = 0.0f;
+    float _to = 0.0f;
+    float _current = 1.0f;
+    float _duration = 0.0f;
+    engine::RefPtr<engine::GLProgramState> _programState;
+    bool _running = false;
+    float _baseScale = -1.0f;
+};

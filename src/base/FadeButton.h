@@ -1,0 +1,33 @@
+#pragma once
+// A menu item of a picture with a highlight picture over it that fades in while pressed and out
+// when released (0.3 s each). The pictures are requested from ResourceManager on the button's
+// behalf and released with it.
+
+#include <string>
+
+#include "engine/core/MenuItem.h"
+
+namespace engine {
+class Sprite;
+}
+
+class FadeButton : public engine::MenuItem {
+public:
+    static constexpr float FADE_SECONDS = 0.3f;
+
+    // Null when the normal picture is missing.
+    static FadeButton* create(const std::string& normalPath, const std::string& highlightPath, Callback callback);
+
+    void selected() override;
+    void unselected() override;
+    engine::Sprite* getHighlight() const { return _highlight; }
+
+    FadeButton() = default;
+    ~FadeButton() override;
+
+private:
+    bool initWithPictures(const std::string& normalPath, const std::string& highlightPath, Callback callback);
+    void fadeHighlight(uint8_t opacity);
+
+    engine::Sprite* _highlight = nullptr;  // a child
+};

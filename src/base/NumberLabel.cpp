@@ -1,0 +1,92 @@
+#include "base/NumberLabel.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "base/LabelEx.h"
+#include "base/LabelManager.h"
+#include "base/MStringUtils.h"
+
+NumberLabel::~NumberLabel() = default;
+
+NumberLabel* NumberLabel::createWithTTF(const std::string& fontFile, int fontSize) {
+    return engine::createAutoreleasedWith<NumberLabel>([&](NumberLabel& label) {
+        if (!label.init()) return false;
+        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+        engine::TTFConfig config;
+        config.fontFilePath = fontFile;
+        config.fontSize = static_cast<float>(fontSize);
+        if (!label.setTTFConfig(config)) return false;
+        label.setDimensions(0, 0);
+        return true;
+    });
+}
+
+NumberLabel* NumberLabel::createWithSystemFont(const std::string& fontName, int fontSize) {
+    return engine::createAutoreleasedWith<NumberLabel>([&](NumberLabel& label) {
+        if (!label.init()) return false;
+        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
+        label.setSystemFontName(fontName);
+        label.setSystemFontSize(static_cast<float>(fontSize));
+        label.setDimensions(0, 0);
+        return true;
+    });
+}
+
+NumberLabel* NumberLabel::create(int fontStyle, int fontSize, int rgb, const std::string& format, float divisor) {
+    int size = fontSize;
+    engine::Color3B color = LabelManager::getColor(rgb);
+    LabelEx::adaptToLanguage(fontStyle, size, color);
+    const std::string fontName = LabelEx::getFontName(fontStyle);
+    NumberLabel* label = nullptr;
+    switch (LabelEx::getFontType(fontStyle)) {
+        case LabelEx::FONT_TTF: label = createWithTTF(fontName, size); break;
+        case LabelEx::FONT_SYSTEM: label = createWithSystemFont(LabelEx::getSystemFontFor(fontName), size); break;
+        default: break;  // no number label on a bitmap font
+    }
+    if (!label) return nullptr;
+    float scaleX = LabelEx::getLanguageScaleX();
+    if (scaleX != 1.0f) label->setScaleX(scaleX);
+    label->setColor(color);
+    label->setString("-");
+    label->setStringFormat(format, divisor);
+    return label;
+}
+
+void NumberLabel::setStringFormat(const std::string& format, float divisor) {
+    _format = format;
+    _divisor = divisor;
+}
+
+void NumberLabel::setNumber(int value) {
+    if (value == _targetNumber) setNumberDirect();
+    _targetNumber = value;
+}
+
+void NumberLabel::setNumberDirect() {
+    if (_divisor == 0.0f) {
+        setString(MStringUtils::toString(_format.c_str(), _shownNumber));
+    } else {
+        setString(MStringUtils::toString(_format.c_str(), static_cast<double>(static_cast<float>(_shownNumber) / _divisor)));
+    }
+}
+
+void NumberLabel::onEnter() {
+    engine::Label::onEnter();
+    scheduleUpdate();
+}
+
+int NumberLabel::nextCount(int shown, int target) {
+    if (shown == target) return shown;
+    const int64_t d = static_cast<int64_t>(target) - shown;
+    int digits = 1;
+    for (int64_t rest = std::llabs(d) / 10; rest > 0; rest /= 10) ++digits;
+    const int64_t k = digits > 6 ? 2 : 8 - digits;
+    return static_cast<int>(shown + d / k + (d > 0 ? 1 : -1));
+}
+
+void NumberLabel::update(float) {
+    if (_shownNumber == _targetNumber || !_numberAction) return;
+    _shownNumber = nextCount(_shownNumber, _targetNumber);
+    setNumberDirect();
+}

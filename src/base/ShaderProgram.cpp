@@ -1,0 +1,99 @@
+#include "base/ShaderProgram.h"
+
+#include <cstring>
+
+#include "base/FileHelper.h"
+#include "base/ShaderProgramName.h"
+#include "engine/base/Log.h"
+#include "engine/render/MakeRef.h"
+#include "engine/render/ShaderSources.h"
+
+namespace {
+
+struct ProgramFiles {
+    const char* name;
+    const char* vertexFile;
+    const char* fragmentFile;
+};
+
+constexpr ProgramFiles kProgramFiles[] = {
+#define QV_SHADER_PROGRAM(name, vertexFile, fragmentFile) {#name, vertexFile, fragmentFile},
+#include "base/assets/ShaderPrograms.def"
+#undef QV_SHADER_PROGRAM
+};
+
+const ProgramFiles& filesOf(const char* name) {
+    for (const ProgramFiles& files : kProgramFiles) {
+        if (std::strcmp(files.name, name) == 0) return files;
+    }
+    static const ProgramFiles none{"", "", ""};
+    return none;
+}
+
+std::string readStage(const std::string& file, const char* stockSource, const std::string& programName) {
+    if (file.empty()) return stockSource;
+    const std::string path = "shader/" + file;
+    if (!FileHelper::isFileExist(path)) {
+        QV_LOGE("ShaderProgram %s: %s is missing", programName.c_str(), path.c_str());
+        return {};
+    }
+    return FileHelper::read(path);
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const std::string& name, const std::string& vshPath, const std::string& fshPath)
+    : _name(name), _vshPath(vshPath), _fshPath(fshPath) {
+    read();
+}
+
+ShaderProgram::~ShaderProgram() = default;
+
+void ShaderProgram::read() {
+    // Sprites reach the stock vertex stage with world-space vertices; the stock stage applies the
+    // full model-view-projection, which the renderer sets to the projection for them.
+    _vertexSource = readStage(_vshPath, engine::shaders::kPositionTextureColorVert, _name);
+    _fragmentSource = readStage(_fshPath, engine::shaders::kPositionTextureColorFrag, _name);
+}
+
+void ShaderProgram::link() {
+    if (_program) return;
+    _program = engine::makeRef<engine::GLProgram>();
+    if (!_program->initWithSources(_vertexSource, _fragmentSource)) {
+        QV_LOGE("ShaderProgram %s: not linked: %s", _name.c_str(), _program->errorLog().c_str());
+    }
+}
+
+void ShaderProgram::reset() {
+    if (!_program) return;
+    if (!_program->reset()) {
+        QV_LOGE("ShaderProgram %s: not rebuilt: %s", _name.c_str(), _program->errorLog().c_str());
+    }
+}
+
+#define QV_DEFINE_SHADER(program)                                                                         \
+    program##Shader::program##Shader()                                                                    \
+        : ShaderProgram(ShaderProgramName::program, filesOf(#program).vertexFile, filesOf(#program).fragmentFile) {} \
+    program##Shader::~program##Shader() = default;
+QV_DEFINE_SHADER(Default)
+QV_DEFINE_SHADER(DefaultEtc)
+QV_DEFINE_SHADER(ButtonPressed)
+QV_DEFINE_SHADER(ButtonPressed_noMVP)
+QV_DEFINE_SHADER(GrayEffect)
+QV_DEFINE_SHADER(GrayEffect_noMVP)
+QV_DEFINE_SHADER(DarkEffect)
+QV_DEFINE_SHADER(ColorEffect)
+QV_DEFINE_SHADER(BattleCardBoss)
+QV_DEFINE_SHADER(BattleCardNormal)
+QV_DEFINE_SHADER(BattleSkillPortrait)
+QV_DEFINE_SHADER(BrightenEffect)
+QV_DEFINE_SHADER(FreezeEffect)
+#undef QV_DEFINE_SHADER
+
+void ColorEffectShader::setColor(const Color& color) {
+    _color = color;
+    engine::GLProgram* program = getProgram();
+    if (!program || !program->isLinked()) return;
+    program->setUniformVec4("u_amountColor", color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f,
+                            color[3] / 255.0f);
+}
