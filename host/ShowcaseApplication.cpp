@@ -40,10 +40,15 @@ TabCtrl* addHeader(engine::Scene* scene, ShowcasePage* const* pages) {
   tabs->setPosition(kPageWidth - 560.0f, kPageHeight + 12.0f);
   tabs->setSelectedScale(1.06f);
   scene->addChild(tabs, 11);
+  // A package without the tab pictures (logged) still gets working tabs, as plain boxes.
+  auto look = [](const char* path, const engine::Color4B& fallback) -> engine::Node* {
+    const engine::Size size(170, 56);
+    if (engine::Node* picture = createPlainLook(path, 160, size)) return picture;
+    return engine::LayerColor::create(fallback, size.width, size.height);
+  };
   for (int i = 0; i < ShowcaseApplication::kPageCount; ++i) {
-    engine::Node* normal = createPlainLook(TexturesConst::BACKPACK_TAB_NORMAL, 160, engine::Size(170, 56));
-    engine::Node* selected = createPlainLook(TexturesConst::BACKPACK_TAB_SELECTED, 160, engine::Size(170, 56));
-    if (!normal || !selected) return nullptr;
+    engine::Node* normal = look(TexturesConst::BACKPACK_TAB_NORMAL, engine::Color4B(70, 80, 120, 255));
+    engine::Node* selected = look(TexturesConst::BACKPACK_TAB_SELECTED, engine::Color4B(110, 130, 200, 255));
     normal->setColor(engine::Color3B(150, 150, 175));  // the selected tab stands out
     engine::MenuItemImage* tab = tabs->addTab(normal, selected, nullptr, pages[i]);
     if (LabelEx* label = LabelManager::createLabel(kPageNames[i], 0, 28, 0xFFFFFF, false)) {
