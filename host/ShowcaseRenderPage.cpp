@@ -35,26 +35,26 @@ void addPopup(ShowcasePage* page) {
     QV_LOGE("showcase: no popup background");
     return;
   }
-  popup->setPreferredSize(engine::Size(560, 220));
-  popup->setPosition(320, 450);
+  // Stretched to 560 x 130: the corners keep their size, the edges and the centre stretch.
+  popup->setPreferredSize(engine::Size(560, 130));
+  popup->setPosition(320, 505);
   page->addChild(popup);
 
-  if (engine::Label* title = engine::Label::createWithBMFont(FontsConst::GOLDEN_TITLE, "Bitmap 1234")) {
-    title->setScale(0.8f);
-    title->setPosition(320, 515);
+  if (engine::Label* title = engine::Label::createWithBMFont(FontsConst::GOLDEN_TITLE, "Bitmap font 1234")) {
+    title->setScale(0.7f);
+    title->setPosition(320, 405);
     page->addChild(title, 2);
   }
-  if (engine::Label* ttf = engine::Label::createWithTTF("TrueType text with an outline", FontsConst::AGENCYB, 34)) {
-    ttf->enableOutline(engine::Color4B(20, 10, 40, 255), 2);
-    ttf->setPosition(320, 450);
+  if (engine::Label* ttf = engine::Label::createWithTTF("TrueType, outlined", FontsConst::AGENCYB, 30)) {
+    ttf->enableOutline(engine::Color4B(90, 30, 140, 255), 2);
+    ttf->setPosition(175, 358);
     page->addChild(ttf, 2);
   }
-  if (engine::Label* wrapped = engine::Label::createWithSystemFont(
-          "A system-font text wrapped in a box of 440 units, centred, with a shadow.", "Arial", 20, engine::Size(440, 0),
-          engine::TextHAlignment::Center)) {
-    wrapped->enableShadow(engine::Color4B(0, 0, 0, 200), engine::Size(2, -2));
-    wrapped->setPosition(320, 385);
-    page->addChild(wrapped, 2);
+  if (engine::Label* shadowed = engine::Label::createWithSystemFont("System font, shadowed", "Arial", 24)) {
+    shadowed->enableShadow(engine::Color4B(0, 0, 0, 220), engine::Size(3, -3));
+    shadowed->setColor(engine::Color3B(160, 230, 255));
+    shadowed->setPosition(460, 358);
+    page->addChild(shadowed, 2);
   }
 }
 
@@ -133,17 +133,26 @@ void addClipping(ShowcasePage* page) {
   engine::ClippingNode* clip = engine::ClippingNode::create(star);
   clip->setPosition(1110, 460);
   page->addChild(clip);
-  // A large picture sliding under the star.
-  engine::Sprite* picture = ResourceManager::getInstance()->createSprite(page, TexturesConst::HOME_BG_1_0);
+  // Coloured stripes turning under the star, and a picture sliding across it.
+  engine::DrawNode* stripes = engine::DrawNode::create();
+  const engine::Color4F colours[] = {{0.95f, 0.35f, 0.35f, 1}, {0.98f, 0.75f, 0.25f, 1}, {0.40f, 0.85f, 0.45f, 1},
+                                     {0.30f, 0.65f, 0.95f, 1}, {0.65f, 0.45f, 0.95f, 1}, {0.95f, 0.45f, 0.80f, 1}};
+  for (int i = 0; i < 12; ++i) {
+    const float x = -150.0f + 25.0f * static_cast<float>(i);
+    stripes->drawSolidRect(Vec2(x, -150), Vec2(x + 25.0f, 150), colours[i % 6]);
+  }
+  stripes->runAction(engine::RepeatForever::create(engine::RotateBy::create(6.0f, 360.0f)));
+  clip->addChild(stripes);
+  engine::Sprite* picture = ResourceManager::getInstance()->createSprite(page, TexturesConst::CUP_ICON);
   if (!picture) {
-    QV_LOGE("showcase: no picture %s", TexturesConst::HOME_BG_1_0);
+    QV_LOGE("showcase: no picture %s", TexturesConst::CUP_ICON);
     return;
   }
-  picture->setScale(0.4f);
-  clip->addChild(picture);
+  picture->setScale(1.5f);
+  picture->setPosition(-90, 0);
+  clip->addChild(picture, 1);
   picture->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::MoveBy::create(1.5f, Vec2(-120, 40)), engine::MoveBy::create(1.5f, Vec2(120, -40))})));
-  clip->runAction(engine::RepeatForever::create(engine::RotateBy::create(8.0f, 360.0f)));
+      {engine::MoveBy::create(1.5f, Vec2(180, 0)), engine::MoveBy::create(1.5f, Vec2(-180, 0))})));
 }
 
 void addParticles(ShowcasePage* page) {
@@ -156,9 +165,9 @@ void addParticles(ShowcasePage* page) {
   };
   const Emitter emitters[] = {
       {PlistsConst::CARD_PARTICLE_GOLDEN[0], Vec2(760, 150), 0.0f, "card sparkles"},
-      {PlistsConst::P_RPG_FIRE[0], Vec2(900, 90), -90.0f, "rocket fire"},
-      {PlistsConst::SHUANG[0], Vec2(1010, 150), 0.0f, "frost"},
-      {PlistsConst::LIQUIDNITROGEN_TRACK[0], Vec2(1150, 150), 0.0f, "nitrogen"},
+      {PlistsConst::P_RPG_FIRE[0], Vec2(900, 80), -90.0f, "rocket fire"},
+      {PlistsConst::SHUANG[0], Vec2(1030, 150), 0.0f, "frost"},
+      {PlistsConst::PARTICLE_SNOW1[0], Vec2(1170, 250), 0.0f, "snow"},
   };
   for (const Emitter& e : emitters) {
     engine::ParticleSystem* particles = engine::ParticleSystem::create(e.plist);
@@ -167,6 +176,17 @@ void addParticles(ShowcasePage* page) {
     particles->setRotation(e.rotation);
     page->addChild(particles);
     page->addCaption(e.caption, Vec2(e.at.x, 45), 20);
+    if (e.plist == PlistsConst::P_RPG_FIRE[0]) {
+      particles->setScale(2.5f);
+    } else if (e.plist == PlistsConst::PARTICLE_SNOW1[0]) {
+      // The screen-wide snow, narrowed to the panel and started part-way through its fall.
+      engine::ParticleConfig& snow = particles->getConfig();
+      snow.sourceX = 0.0f;
+      snow.sourceY = 0.0f;
+      snow.sourceVarX = 70.0f;
+      snow.life = 3.0f;
+      snow.emissionRate = 20.0f;
+    }
   }
 }
 

@@ -36,7 +36,7 @@ void addButtons(ShowcasePage* page, ShowcaseCounters& counters) {
     const char* text;
     float y;
   };
-  const Look looks[] = {{"Normal", 555}, {"Pressed", 465}, {"Disabled", 375}};
+  const Look looks[] = {{"Normal", 540}, {"Pressed", 455}, {"Disabled", 370}};
   std::vector<engine::MenuItem*> items;
   HighlightButton* buttons[3] = {};
   for (int i = 0; i < 3; ++i) {
@@ -59,9 +59,9 @@ void addButtons(ShowcasePage* page, ShowcaseCounters& counters) {
   if (buttons[1]) buttons[1]->selected();  // held down, as under a finger
   if (buttons[2]) buttons[2]->setEnabled(false);
 
-  LabelEx* presses = page->addCaption("tapped 0 times", Vec2(470, 555), 22);
-  page->addCaption("held down", Vec2(470, 465), 22);
-  page->addCaption("grey, takes no touch", Vec2(470, 375), 22);
+  LabelEx* presses = page->addCaption("tapped 0 times", Vec2(470, 540), 22);
+  page->addCaption("held down", Vec2(470, 455), 22);
+  page->addCaption("grey, takes no touch", Vec2(470, 370), 22);
   if (presses) {
     presses->schedule(
         [presses, &counters](float) {
