@@ -94,4 +94,12 @@ class RefPtr {
   T* object_ = nullptr;
 };
 
+// A new object held by a RefPtr that owns its only reference (no autorelease, no init()).
+template <class T, class... Args>
+RefPtr<T> makeRef(Args&&... args) {
+  RefPtr<T> held(new T(std::forward<Args>(args)...));
+  held->release();
+  return held;
+}
+
 }  // namespace engine

@@ -1,17 +1,7 @@
 #include "engine/core/Layer.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() { return createAutoreleased<Layer>(); }
-
-bool Layer::init() {
-  if (!Node::init()) return false;
-  setIgnoreAnchorPointForPosition(true);
-  setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getVisibleSize());
-  return true;
-}
 
 }  // namespace engine

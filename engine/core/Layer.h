@@ -3,14 +3,13 @@
 // corner (the ignore-anchor switch on; the anchor, at the centre, is the pivot). Layers that draw
 // (a colour layer) derive from it.
 
-#include "engine/core/Node.h"
+#include "engine/core/FullScreenNode.h"
 
 namespace engine {
 
-class Layer : public Node {
+class Layer : public FullScreenNode {
  public:
   static Layer* create();
-  bool init() override;
 };
 
 }  // namespace engine

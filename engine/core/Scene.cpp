@@ -1,17 +1,7 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() { return createAutoreleased<Scene>(); }
-
-bool Scene::init() {
-  if (!Node::init()) return false;
-  setIgnoreAnchorPointForPosition(true);
-  setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getVisibleSize());
-  return true;
-}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/render/BMFont.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/MakeRef.h"
 #include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 

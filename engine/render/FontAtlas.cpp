@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

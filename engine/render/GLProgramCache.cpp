@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/render/GLProgram.h"
-#include "engine/render/MakeRef.h"
 #include "engine/render/ShaderSources.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/SystemFonts.h"
 #include "engine/render/TextureCache.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -256,14 +256,12 @@ void Label::disableEffect() {
 }
 
 void Label::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
+  ProgramTarget::setGLProgram(program);
   for (auto& entry : letters_) entry.second->setGLProgram(program);
 }
 
 void Label::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
+  ProgramTarget::setGLProgramState(state);
   for (auto& entry : letters_) entry.second->setGLProgramState(state);
 }
 
@@ -439,8 +437,7 @@ void Label::removeLetters() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   updateContent();
-  GLProgram* program =
-      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+  GLProgram* program = programToDraw(renderer);
   const Color3B& tint = getDisplayedColor();
   const float opacity = static_cast<float>(getDisplayedOpacity()) / 255.0f;
   auto colorOf = [&](const Color4B& c, bool tinted) {
@@ -458,18 +455,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
       Texture2D* texture = pageTexture(static_cast<int>(page), atlas);
       if (!texture) continue;
       pass.world.resize(pass.local.size());
-      const Color4B& c = colors[kind];
-      for (size_t i = 0; i < pass.local.size(); ++i) {
-        const Vertex& l = pass.local[i];
-        Vertex& w = pass.world[i];
-        w = l;
-        w.x = t.a * l.x + t.c * l.y + t.tx;
-        w.y = t.b * l.x + t.d * l.y + t.ty;
-        w.r = c.r;
-        w.g = c.g;
-        w.b = c.b;
-        w.a = c.a;
-      }
+      placeVertices(pass.local.data(), pass.world.data(), pass.local.size(), t, colors[kind]);
       pass.command.init(getGlobalZOrder(), texture->glName(), program, programState_.get(), blend_, pass.world.data(),
                         static_cast<uint32_t>(pass.world.size()), pass.indices.data(),
                         static_cast<uint32_t>(pass.indices.size()));

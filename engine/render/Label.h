@@ -105,9 +105,7 @@ class Label : public Node, public ProgramTarget {
   const BlendFunc& getBlendFunc() const { return blend_; }
   // ProgramTarget: the program draws every letter, letter objects included.
   void setGLProgram(GLProgram* program) override;
-  GLProgram* getGLProgram() const override { return program_.get(); }
   void setGLProgramState(GLProgramState* state) override;
-  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   // The object of the letter at a code-point index, made on first request: a child sprite of the
   // label that then draws the letter (its own colour, opacity, visibility and position). Null for
@@ -161,8 +159,6 @@ class Label : public Node, public ProgramTarget {
   Color4B shadowColor_{0, 0, 0, 128};
   Size shadowOffset_;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
-  RefPtr<GLProgram> program_;
-  RefPtr<GLProgramState> programState_;
 
   bool dirty_ = true;
   LayoutResult layout_;

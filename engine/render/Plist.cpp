@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 
 PlistValue PlistValue::string(std::string text) {
@@ -223,24 +225,6 @@ class Reader {
     return readCloseTag(name);
   }
 
-  static void appendUtf8(std::string& out, unsigned long code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
   bool decode(std::string_view raw, std::string& out) {
     out.clear();
     for (size_t i = 0; i < raw.size(); ++i) {
@@ -272,7 +256,7 @@ class Reader {
           error_ = "bad character reference";
           return false;
         }
-        appendUtf8(out, code);
+        appendUtf8(out, static_cast<char32_t>(code));
       } else {
         error_ = "unknown entity";
         return false;

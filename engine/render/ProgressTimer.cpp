@@ -153,17 +153,9 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& t, uint32_t)
   const Color3B& tint = sprite_->getColor();
   const uint8_t alpha = static_cast<uint8_t>(getDisplayedOpacity() * sprite_->getOpacity() / 255);
   world_.resize(local_.size());
-  for (size_t i = 0; i < local_.size(); ++i) {
-    const Vertex& l = local_[i];
-    Vertex& w = world_[i];
-    w = l;
-    w.x = t.a * l.x + t.c * l.y + t.tx;
-    w.y = t.b * l.x + t.d * l.y + t.ty;
-    w.r = static_cast<uint8_t>(own.r * tint.r / 255);
-    w.g = static_cast<uint8_t>(own.g * tint.g / 255);
-    w.b = static_cast<uint8_t>(own.b * tint.b / 255);
-    w.a = alpha;
-  }
+  const Color4B color(static_cast<uint8_t>(own.r * tint.r / 255), static_cast<uint8_t>(own.g * tint.g / 255),
+                      static_cast<uint8_t>(own.b * tint.b / 255), alpha);
+  placeVertices(local_.data(), world_.data(), local_.size(), t, color);
   Texture2D* texture = sprite_->getTexture();
   GLProgram* program = sprite_->getGLProgram()
                            ? sprite_->getGLProgram()

@@ -2,6 +2,20 @@
 
 namespace engine {
 
+void placeVertices(const Vertex* local, Vertex* world, size_t count, const AffineTransform& t, const Color4B& color) {
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& l = local[i];
+    Vertex& w = world[i];
+    w = l;
+    w.x = t.a * l.x + t.c * l.y + t.tx;
+    w.y = t.b * l.x + t.d * l.y + t.ty;
+    w.r = color.r;
+    w.g = color.g;
+    w.b = color.b;
+    w.a = color.a;
+  }
+}
+
 void TrianglesCommand::init(float z, unsigned tex, GLProgram* prog, GLProgramState* st, BlendFunc bf,
                             const Vertex* verts, uint32_t vcount, const uint16_t* idx, uint32_t icount,
                             const AffineTransform& transform) {

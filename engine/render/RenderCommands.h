@@ -2,9 +2,12 @@
 // What drawing nodes hand to the renderer during a visit. A node owns its commands and their
 // vertex data; the renderer only points at them until the frame is drawn.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
 #include "engine/core/Renderer.h"
 #include "engine/render/BlendFunc.h"
 
@@ -20,6 +23,10 @@ struct Vertex {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   float u = 0, v = 0;
 };
+
+// Copies count vertices from local to world with their positions mapped by t and every colour
+// set to color: the vertices of a node drawn in one colour.
+void placeVertices(const Vertex* local, Vertex* world, size_t count, const AffineTransform& t, const Color4B& color);
 
 // The GL renderer's commands share this base so that one cast tells them apart.
 struct GLCommand : RenderCommand {

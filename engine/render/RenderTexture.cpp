@@ -5,10 +5,10 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/render/MakeRef.h"
 
 namespace engine {
 

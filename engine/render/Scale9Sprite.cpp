@@ -96,16 +96,6 @@ void Scale9Sprite::setInsetBottom(float v) {
                     originalSize_.height - capInsets_.origin.y - v));
 }
 
-void Scale9Sprite::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
-}
-
-void Scale9Sprite::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
-}
-
 void Scale9Sprite::rebuild() {
   quads_ = 0;
   if (!frame_ || !frame_->getTexture()) return;
@@ -154,22 +144,9 @@ void Scale9Sprite::rebuild() {
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
   if (quads_ == 0) return;
-  const Color3B& color = getDisplayedColor();
-  const uint8_t alpha = getDisplayedOpacity();
-  for (int i = 0; i < quads_ * 4; ++i) {
-    const Vertex& l = local_[i];
-    Vertex& w = world_[i];
-    w = l;
-    w.x = t.a * l.x + t.c * l.y + t.tx;
-    w.y = t.b * l.x + t.d * l.y + t.ty;
-    w.r = color.r;
-    w.g = color.g;
-    w.b = color.b;
-    w.a = alpha;
-  }
-  GLProgram* program =
-      program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
-  command_.init(getGlobalZOrder(), frame_->getTexture()->glName(), program, programState_.get(), blend_, world_,
+  const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+  placeVertices(local_, world_, static_cast<size_t>(quads_) * 4, t, color);
+  command_.init(getGlobalZOrder(), frame_->getTexture()->glName(), programToDraw(renderer), programState_.get(), blend_, world_,
                 static_cast<uint32_t>(quads_ * 4), indices_, static_cast<uint32_t>(quads_ * 6));
   renderer.submit(command_);
 }

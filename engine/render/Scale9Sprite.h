@@ -46,11 +46,6 @@ class Scale9Sprite : public Node, public ProgramTarget {
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // ProgramTarget.
-  void setGLProgram(GLProgram* program) override;
-  GLProgram* getGLProgram() const override { return program_.get(); }
-  void setGLProgramState(GLProgramState* state) override;
-  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
@@ -61,8 +56,6 @@ class Scale9Sprite : public Node, public ProgramTarget {
   Size originalSize_;
   Rect capInsets_;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
-  RefPtr<GLProgram> program_;
-  RefPtr<GLProgramState> programState_;
   Vertex local_[36];
   Vertex world_[36];
   uint16_t indices_[54];

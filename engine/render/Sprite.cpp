@@ -126,16 +126,6 @@ void Sprite::setFlippedY(bool flipped) {
   updateLocalQuad();
 }
 
-void Sprite::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
-}
-
-void Sprite::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
-}
-
 void Sprite::updateLocalQuad() {
   const Size& size = getContentSize();
   float w = rect_.size.width, h = rect_.size.height;
@@ -170,11 +160,6 @@ void Sprite::updateLocalQuad() {
   }
 }
 
-GLProgram* Sprite::programFor(Renderer& renderer) const {
-  if (program_) return program_.get();
-  return GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
-}
-
 Texture2D* Sprite::textureFor(Renderer& renderer) const {
   if (texture_) return texture_.get();
   auto* gl = dynamic_cast<GLRenderer*>(&renderer);
@@ -182,23 +167,9 @@ Texture2D* Sprite::textureFor(Renderer& renderer) const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
-  const Color3B& color = getDisplayedColor();
-  const uint8_t alpha = getDisplayedOpacity();
-  for (int k = 0; k < 4; ++k) {
-    const Vertex& l = local_[k];
-    Vertex& w = world_[k];
-    w.x = t.a * l.x + t.c * l.y + t.tx;
-    w.y = t.b * l.x + t.d * l.y + t.ty;
-    w.z = 0;
-    w.r = color.r;
-    w.g = color.g;
-    w.b = color.b;
-    w.a = alpha;
-    w.u = l.u;
-    w.v = l.v;
-  }
+  placeVertices(local_, world_, 4, t, Color4B(getDisplayedColor(), getDisplayedOpacity()));
   Texture2D* texture = textureFor(renderer);
-  command_.init(getGlobalZOrder(), texture ? texture->glName() : 0, programFor(renderer), programState_.get(),
+  command_.init(getGlobalZOrder(), texture ? texture->glName() : 0, programToDraw(renderer), programState_.get(),
                 blend_, world_, 4, kQuadIndices, 6);
   renderer.submit(command_);
 }

@@ -59,11 +59,6 @@ class Sprite : public Node, public ProgramTarget {
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // ProgramTarget; the stock program is the sprite program without the model-view matrix.
-  void setGLProgram(GLProgram* program) override;
-  GLProgram* getGLProgram() const override { return program_.get(); }
-  void setGLProgramState(GLProgramState* state) override;
-  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   // Where the quad's corners sit in node space (after trimming offset).
   const Vertex* getLocalQuad() const { return local_; }
@@ -74,7 +69,6 @@ class Sprite : public Node, public ProgramTarget {
   // Recomputes the local quad from the rectangle, offset, rotation and flips.
   void updateLocalQuad();
   // The program the sprite draws with on this renderer (its own, its state's, or the stock one).
-  GLProgram* programFor(Renderer& renderer) const;
   Texture2D* textureFor(Renderer& renderer) const;
 
   RefPtr<Texture2D> texture_;
@@ -84,8 +78,6 @@ class Sprite : public Node, public ProgramTarget {
   bool flippedX_ = false;
   bool flippedY_ = false;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
-  RefPtr<GLProgram> program_;
-  RefPtr<GLProgramState> programState_;
   Vertex local_[4];
   Vertex world_[4];
   TrianglesCommand command_;

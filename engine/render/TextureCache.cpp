@@ -1,8 +1,8 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Image.h"
-#include "engine/render/MakeRef.h"
 
 namespace engine {
 

@@ -162,16 +162,6 @@ Rect SkeletonAnimation::getSkeletonBounds() const {
   return skeleton_->getBounds();
 }
 
-void SkeletonAnimation::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
-}
-
-void SkeletonAnimation::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
-}
-
 void SkeletonAnimation::onEnter() {
   Node::onEnter();
   if (!isUpdateScheduled()) scheduleUpdate();
@@ -191,7 +181,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
 
   auto* gl = dynamic_cast<GLRenderer*>(&renderer);
   TextureAtlas* atlas = data_->getAtlas();
-  GLProgram* program = program_ ? program_.get() : GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+  GLProgram* program = programToDraw(renderer);
   const Color3B& tint = getDisplayedColor();
   const float nodeR = tint.r / 255.0f, nodeG = tint.g / 255.0f, nodeB = tint.b / 255.0f;
   const float nodeA = getDisplayedOpacity() / 255.0f;

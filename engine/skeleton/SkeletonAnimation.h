@@ -83,11 +83,6 @@ class SkeletonAnimation : public Node, public ProgramTarget {
   // ---- drawing ----
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
-  // ProgramTarget; the stock program is the sprite program without the model-view matrix.
-  void setGLProgram(GLProgram* program) override;
-  GLProgram* getGLProgram() const override { return program_.get(); }
-  void setGLProgramState(GLProgramState* state) override;
-  GLProgramState* getGLProgramState() const override { return programState_.get(); }
 
   void onEnter() override;
   void update(float dt) override;
@@ -98,8 +93,6 @@ class SkeletonAnimation : public Node, public ProgramTarget {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
-  RefPtr<GLProgram> program_;
-  RefPtr<GLProgramState> programState_;
   // What the last draw handed to the renderer; kept until the next draw.
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;

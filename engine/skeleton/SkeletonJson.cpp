@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/FrameUV.h"
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 #include "engine/render/PathParts.h"
 #include "engine/render/TextureCache.h"
 

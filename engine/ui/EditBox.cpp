@@ -8,7 +8,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
-#include "engine/render/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 

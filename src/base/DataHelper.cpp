@@ -5,20 +5,9 @@
 
 #include "base/GameRandom.h"
 #include "base/MStringUtils.h"
+#include "engine/base/Utf8.h"
 
-int utf8_char_len(char firstByte) {
-    const unsigned char b = static_cast<unsigned char>(firstByte);
-    if ((b & 0x80) == 0) {
-        return 1;
-    }
-    if ((b & 0x20) == 0) {
-        return 2;
-    }
-    if ((b & 0x10) == 0) {
-        return 3;
-    }
-    return 4;
-}
+int utf8_char_len(char firstByte) { return engine::utf8LengthFromLeadBits(static_cast<unsigned char>(firstByte)); }
 
 std::vector<int> DataHelper::split(const std::string& text, char sep) {
     std::vector<int> result;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/NumberText.h"
+#include "engine/base/Utf8.h"
 
 namespace {
 
@@ -90,36 +91,9 @@ int weightedUtf16Width(const std::string& text) {
     int width = 0;
     size_t i = 0;
     while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        uint32_t codePoint;
-        size_t length;
-        if (lead < 0x80) {
-            codePoint = lead;
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            codePoint = lead & 0x1F;
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            codePoint = lead & 0x0F;
-            length = 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            codePoint = lead & 0x07;
-            length = 4;
-        } else {
-            return -1;
-        }
-        if (i + length > text.size()) {
-            return -1;
-        }
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return -1;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-        if (overlong || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        char32_t codePoint;
+        const size_t length = engine::readUtf8(std::string_view(text).substr(i), codePoint);
+        if (length == 0) {
             return -1;
         }
         if (codePoint > 0xFFFF) {

@@ -5,7 +5,6 @@
 #include "base/FileHelper.h"
 #include "base/ShaderProgramName.h"
 #include "engine/base/Log.h"
-#include "engine/render/MakeRef.h"
 #include "engine/render/ShaderSources.h"
 
 namespace {
@@ -58,7 +57,8 @@ void ShaderProgram::read() {
 
 void ShaderProgram::link() {
     if (_program) return;
-    _program = engine::makeRef<engine::GLProgram>();
+    // Held by this program for the life of the process.
+    _program = engine::createAutoreleasedWith<engine::GLProgram>([](engine::GLProgram&) { return true; });
     if (!_program->initWithSources(_vertexSource, _fragmentSource)) {
         QV_LOGE("ShaderProgram %s: not linked: %s", _name.c_str(), _program->errorLog().c_str());
     }

@@ -6,7 +6,7 @@
 
 #include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileUtils.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override { engine::FileUtils::getInstance().reset(); }
 
-    testing_io::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(FileHelperTest, WritableRoundTripOfBinaryContent) {
@@ -31,10 +31,10 @@ TEST_F(FileHelperTest, WritableRoundTripOfBinaryContent) {
     ASSERT_TRUE(FileHelper::write(path, content));
     EXPECT_TRUE(FileHelper::isFileExist(path));
     EXPECT_EQ(FileHelper::read(path), content);
-    EXPECT_FALSE(testing_io::exists(path + ".tmp"));
+    EXPECT_FALSE(test_support::exists(path + ".tmp"));
 
     ASSERT_TRUE(FileHelper::write(path, "second"));
-    EXPECT_EQ(testing_io::readRaw(path), "second");
+    EXPECT_EQ(test_support::readRaw(path), "second");
     ASSERT_TRUE(FileHelper::write(path, ""));
     EXPECT_TRUE(FileHelper::isFileExist(path));
     EXPECT_EQ(FileHelper::read(path), "");
@@ -43,21 +43,21 @@ TEST_F(FileHelperTest, WritableRoundTripOfBinaryContent) {
 TEST_F(FileHelperTest, WriteIntoMissingDirectoryFailsAndCreatesNothing) {
     const std::string path = dir / "missing/doc";
     EXPECT_FALSE(FileHelper::write(path, "x"));
-    EXPECT_FALSE(testing_io::exists(dir / "missing"));
+    EXPECT_FALSE(test_support::exists(dir / "missing"));
 }
 
 TEST_F(FileHelperTest, EveryFailedStepIsReportedAndKeepsTheTarget) {
     const std::string path = dir / "gamedata";
     for (engine::FileOp op : {engine::FileOp::OpenForWrite, engine::FileOp::Write, engine::FileOp::Sync,
                               engine::FileOp::Close, engine::FileOp::Rename}) {
-        testing_io::writeRaw(path, "last good copy");
+        test_support::writeRaw(path, "last good copy");
         engine::FaultInjectingFileSystem faults;
         faults.failOn(op);
         {
             engine::ScopedFileSystem use(faults);
             EXPECT_FALSE(FileHelper::write(path, "new content")) << engine::fileOpName(op);
         }
-        EXPECT_EQ(testing_io::readRaw(path), "last good copy") << engine::fileOpName(op);
+        EXPECT_EQ(test_support::readRaw(path), "last good copy") << engine::fileOpName(op);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(FileHelperTest, WriteReachesTheDeviceBeforeTheRename) {
 
 TEST_F(FileHelperTest, CrashDuringWriteLeavesThePreviousFile) {
     const std::string path = dir / "doc";
-    testing_io::writeRaw(path, "old");
+    test_support::writeRaw(path, "old");
     engine::FaultInjectingFileSystem faults;
     faults.crashAfterBytes(3);
     {
@@ -82,8 +82,8 @@ TEST_F(FileHelperTest, CrashDuringWriteLeavesThePreviousFile) {
 }
 
 TEST_F(FileHelperTest, RelativePathsReadFromThePackage) {
-    testing_io::TempDir package;
-    testing_io::writeRaw(package / "data.json", "{}");
+    test_support::TempDir package;
+    test_support::writeRaw(package / "data.json", "{}");
     engine::FileUtils::getInstance().setPackageDirectory(package.path());
     EXPECT_TRUE(FileHelper::isFileExist("data.json"));
     EXPECT_EQ(FileHelper::read("data.json"), "{}");

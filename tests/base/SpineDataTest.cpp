@@ -13,7 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonWriter.h"
 

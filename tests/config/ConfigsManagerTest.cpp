@@ -10,16 +10,13 @@
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tests/support/Fixtures.h"
 
 namespace {
 
 using engine::JsonNode;
 
-std::string readFixture(const std::string& name) {
-    const auto text = engine::FileSystem::current().readAll(std::string(QV_FIXTURES_DIR) + "/config/" + name, 1u << 20);
-    EXPECT_TRUE(text.has_value()) << name;
-    return text.value_or("");
-}
+std::string readFixture(const std::string& name) { return test_support::fixtureText("config/" + name); }
 
 class ConfigsManagerTest : public ::testing::Test {
 protected:

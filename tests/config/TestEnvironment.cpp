@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <memory>
 
 #include "engine/io/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class TemporaryWritableDirectory : public ::testing::Environment {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/qv_config_test_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        engine::FileUtils::getInstance().setWritablePath(dir);
+        dir_ = std::make_unique<test_support::TempDir>();
+        ASSERT_FALSE(dir_->path().empty());
+        engine::FileUtils::getInstance().setWritablePath(dir_->path());
     }
+    void TearDown() override { dir_.reset(); }
+
+private:
+    std::unique_ptr<test_support::TempDir> dir_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

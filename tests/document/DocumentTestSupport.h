@@ -2,11 +2,7 @@
 // Shared helpers of the document tests: a scratch writable directory, raw file access, saver
 // texts, and recording stand-ins for the services the document calls upward.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,44 +14,19 @@
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tests/support/TempDir.h"
 
 namespace doctest {
 
+using test_support::exists;
+using test_support::readRaw;
+using test_support::writeRaw;
+
 // A fresh writable directory for one test, removed afterwards.
-class ScratchDir {
+class ScratchDir : public test_support::TempDir {
 public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-doc-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        path_ = made ? std::string(made) + "/" : std::string();
-        engine::FileUtils::getInstance().setWritablePath(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
+    ScratchDir() { engine::FileUtils::getInstance().setWritablePath(path()); }
 };
-
-inline void writeRaw(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << data;
-}
-
-inline std::string readRaw(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
 inline engine::JsonNode parsed(const std::string& text) { return engine::parseJson(text).root; }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "config/ConfigsManager.h"
@@ -11,16 +10,15 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "managers/StringManager.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class StringManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qv_strings_test_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        engine::FileUtils::getInstance().setWritablePath(dir);
+        ASSERT_FALSE(dir.path().empty());
+        engine::FileUtils::getInstance().setWritablePath(dir.path());
         engine::FileUtils::getInstance().setPackageDirectory(std::string(QV_FIXTURES_DIR) + "/managers");
         ConfigsManager::getInstance()->init();
         clearTables();
@@ -43,6 +41,7 @@ protected:
         for (const auto& [name, table] : ConfigsManager::getInstance()->getTables()) table->init(engine::JsonNode::array());
     }
 
+    test_support::TempDir dir;
     StringManager* strings = nullptr;
     std::string systemCode = "en";
     int restarts = 0;

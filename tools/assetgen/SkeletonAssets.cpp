@@ -1,6 +1,6 @@
 #include "tools/assetgen/SkeletonAssets.h"
 
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonWriter.h"
 #include "engine/skeleton/TextureAtlas.h"
 #include "tools/assetgen/AssetLists.h"

@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "document/AccessorySaver.h"
@@ -19,6 +17,7 @@
 #include "document/SkillSaver.h"
 #include "document/WeaponSaver.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -28,18 +27,8 @@ T* saver(GameDocument& doc) {
 }
 
 // A scratch writable directory, removed at exit.
-struct ScratchDir {
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-doc-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        path = made ? made : "";
-        engine::FileUtils::getInstance().setWritablePath(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
+struct ScratchDir : test_support::TempDir {
+    ScratchDir() { engine::FileUtils::getInstance().setWritablePath(path()); }
 };
 
 // The local document in a scratch directory, filled once.

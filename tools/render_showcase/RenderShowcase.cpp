@@ -3,7 +3,6 @@
 // usage: qv_render_showcase [OUTPUT.png]   (default docs/render_showcase.png)
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
@@ -21,6 +20,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -85,8 +85,12 @@ std::string writeBitmapFont(const std::string& dir) {
 
 int main(int argc, char** argv) {
   std::string output = argc > 1 ? argv[1] : "docs/render_showcase.png";
-  std::string scratch = (std::filesystem::temp_directory_path() / "qv_render_showcase/").string();
-  std::filesystem::create_directories(scratch);
+  const test_support::TempDir scratchDir;
+  const std::string& scratch = scratchDir.path();
+  if (scratch.empty()) {
+    std::fprintf(stderr, "qv_render_showcase: no scratch directory\n");
+    return 1;
+  }
 
   auto view = OffscreenView::create(640, 360);
   if (!view) {
@@ -237,6 +241,5 @@ int main(int argc, char** argv) {
   Director::destroyInstance();
   AutoreleasePool::instance().drain();
   view.reset();
-  std::filesystem::remove_all(scratch);
   return ok ? 0 : 1;
 }

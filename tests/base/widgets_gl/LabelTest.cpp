@@ -6,6 +6,7 @@
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/NumberLabel.h"
+#include "engine/render/SystemFonts.h"
 
 namespace {
 
@@ -65,6 +66,15 @@ TEST_F(LabelTest, FontStyleAndLanguagePickFontSizeColourAndScale) {
     }
 }
 
+TEST_F(LabelTest, KoreanChineseAndJapaneseDrawWithTheCjkFace) {
+    setLanguage(4);
+    LabelEx* label = LabelManager::createLabel("开始游戏", 0, 24, 0xFFFFFF, false);
+    ASSERT_NE(label, nullptr);
+    const std::string face = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no CJK font on this machine";
+    EXPECT_EQ(engine::systemFontFile(LabelEx::CJK_SYSTEM_FONT), face);
+}
+
 TEST_F(LabelTest, IntColoursTextIdsAndMissingFonts) {
     EXPECT_EQ(LabelManager::getColor(0x7F123456), Color3B(0x12, 0x34, 0x56));
     TextSource::setTextProvider([](int id) { return id == 7 ? std::string("Seven") : std::string(); });
@@ -107,6 +117,36 @@ TEST_F(LabelTest, ColourMarksPaintTheMarkedLetters) {
     label->setString("éa[r:ü]ß");
     EXPECT_EQ(label->getString(), "éaüß");
     EXPECT_EQ(letterColours(label), (std::vector<long>{b, b, r, b}));
+}
+
+// Pixels of the frame that are clearly yellow and clearly white.
+std::pair<int, int> yellowAndWhite(const engine::Image& image) {
+    int yellow = 0, white = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            uint32_t p = image.pixel(x, y);
+            int r = gametest::channel(p, 0), g = gametest::channel(p, 1), b = gametest::channel(p, 2);
+            if (r > 200 && g > 200 && b < 60) ++yellow;
+            if (r > 200 && g > 200 && b > 200) ++white;
+        }
+    }
+    return {yellow, white};
+}
+
+TEST_F(LabelTest, PaintedLettersDrawInTheirColours) {
+    LabelEx* marked = LabelManager::createLabel("HH[y:HH]", 0, 40, Color3B(255, 255, 255), true);
+    ASSERT_NE(marked, nullptr);
+    marked->setPosition(64, 64);
+    scene->addChild(marked);
+    auto [yellow, white] = yellowAndWhite(frame());
+    EXPECT_GT(yellow, 20);
+    EXPECT_GT(white, 20);
+    marked->removeFromParent();
+
+    LabelEx* plain = LabelManager::createLabel("HHHH", 0, 40, Color3B(255, 255, 255), false);
+    plain->setPosition(64, 64);
+    scene->addChild(plain);
+    EXPECT_EQ(yellowAndWhite(frame()).first, 0);
 }
 
 TEST_F(LabelTest, TextsWithoutWellFormedMarksShowAsWritten) {

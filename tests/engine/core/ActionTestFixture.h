@@ -1,12 +1,12 @@
 #pragma once
 // A running scene with one node to act on; frames are stepped with exact binary fractions.
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Node.h"
 
 namespace enginetest {
 
-class ActionTest : public EngineTest {
+class ActionTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     scene = runScene();

@@ -1,4 +1,4 @@
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Application.h"
 #include "engine/core/ApplicationRunner.h"
 
@@ -40,7 +40,7 @@ class RecordingApp : public engine::Application {
   }
 };
 
-class RunnerTest : public enginetest::EngineTest {
+class RunnerTest : public test_support::EngineTest {
  protected:
   double now = 100.0;
   RecordingApp app;

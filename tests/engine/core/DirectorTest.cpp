@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/Director.h"
@@ -19,7 +19,7 @@ using engine::ResolutionPolicy;
 using engine::Scene;
 using engine::Size;
 using engine::Vec2;
-using enginetest::EngineTest;
+using test_support::EngineTest;
 
 struct ResolutionCase {
   Size window;

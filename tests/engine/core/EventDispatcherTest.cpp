@@ -1,4 +1,4 @@
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/EventListenerCustom.h"
@@ -20,16 +20,11 @@ using engine::Node;
 using engine::Touch;
 using engine::Vec2;
 
-class DispatcherTest : public enginetest::EngineTest {
+class DispatcherTest : public test_support::EngineTest {
  protected:
   EventDispatcher& dispatcher = EventDispatcher::getInstance();
   engine::TouchTracker fingers;
   std::vector<std::string> log;
-
-  void TearDown() override {
-    dispatcher.removeAllListeners();
-    enginetest::EngineTest::TearDown();
-  }
 
   Node* child(Node* parent, int z) {
     Node* n = Node::create();

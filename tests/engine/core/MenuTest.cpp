@@ -1,4 +1,4 @@
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Menu.h"
@@ -22,7 +22,7 @@ Node* look(float w, float h) {
   return n;
 }
 
-class MenuTest : public enginetest::EngineTest {
+class MenuTest : public test_support::EngineTest {
  protected:
   engine::TouchTracker fingers;
   std::vector<std::string> log;
@@ -33,10 +33,6 @@ class MenuTest : public enginetest::EngineTest {
     scene = runScene();
     menu = Menu::create();
     scene->addChild(menu, 1);
-  }
-  void TearDown() override {
-    engine::EventDispatcher::getInstance().removeAllListeners();
-    enginetest::EngineTest::TearDown();
   }
   // An area item of 40 x 20 centred on (x, y) in the menu.
   MenuItem* item(const std::string& name, float x, float y) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 
@@ -10,7 +10,7 @@ using engine::Node;
 using engine::Rect;
 using engine::Size;
 using engine::Vec2;
-using enginetest::EngineTest;
+using test_support::EngineTest;
 
 constexpr float kTol = 1e-3f;
 

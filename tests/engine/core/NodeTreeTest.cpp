@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Node.h"
 
 namespace {
 
 using engine::Node;
-using enginetest::EngineTest;
+using test_support::EngineTest;
 
 // Records its life-cycle calls into a shared log.
 class LoggingNode : public Node {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/TransformActions.h"
@@ -14,7 +14,7 @@ namespace {
 
 using engine::Node;
 using engine::Scheduler;
-using enginetest::EngineTest;
+using test_support::EngineTest;
 
 class UpdateRecorder : public Node {
  public:

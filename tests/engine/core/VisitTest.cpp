@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "EngineTestFixture.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Node.h"
 #include "engine/core/NodeHooks.h"
 #include "engine/core/Renderer.h"
@@ -10,7 +10,7 @@
 namespace {
 
 using namespace engine;
-using enginetest::EngineTest;
+using test_support::EngineTest;
 
 // Submits one command per draw and remembers the transform and flags it was given.
 class Drawn : public Node {

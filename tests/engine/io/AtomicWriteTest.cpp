@@ -2,7 +2,7 @@
 #include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileSystem.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-using testing_io::exists;
-using testing_io::readRaw;
-using testing_io::TempDir;
-using testing_io::writeRaw;
+using test_support::exists;
+using test_support::readRaw;
+using test_support::TempDir;
+using test_support::writeRaw;
 
 TEST(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
   TempDir dir;

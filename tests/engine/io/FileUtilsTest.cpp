@@ -1,7 +1,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/FaultInjectingFileSystem.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-using testing_io::exists;
-using testing_io::readRaw;
-using testing_io::TempDir;
-using testing_io::writeRaw;
+using test_support::exists;
+using test_support::readRaw;
+using test_support::TempDir;
+using test_support::writeRaw;
 
 struct FileUtilsTest : ::testing::Test {
   TempDir package;

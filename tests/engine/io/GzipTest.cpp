@@ -1,15 +1,15 @@
 #include "engine/io/Gzip.h"
 #include "engine/io/FileUtils.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_io::readRaw;
-using testing_io::TempDir;
-using testing_io::writeRaw;
+using test_support::readRaw;
+using test_support::TempDir;
+using test_support::writeRaw;
 
 std::string sampleText(std::size_t n) {
   std::string s;

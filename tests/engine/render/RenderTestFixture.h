@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,6 +18,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace engine::test {
 
@@ -27,12 +27,12 @@ struct RGBA {
   uint8_t r, g, b, a;
 };
 
-// Test processes run side by side: each writes its files into a folder of its own.
+// Test processes run side by side: each writes its files into a folder of its own, removed at exit.
 inline std::string scratchDir() {
-  static const std::string dir = ::testing::TempDir() + "qv_render_" + std::to_string(::getpid()) + "/";
+  static const test_support::TempDir dir;
   std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);  // again after a test removed it
-  return dir;
+  std::filesystem::create_directories(dir.path(), ignored);  // again after a test removed it
+  return dir.path();
 }
 
 inline void removeScratchDir() {
@@ -57,11 +57,7 @@ inline std::string writePicture(const std::string& name, int w, int h, const std
 
 inline std::string writeText(const std::string& name, const std::string& text) {
   std::string path = scratchDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-  }
+  test_support::writeRaw(path, text);
   return path;
 }
 
@@ -69,7 +65,7 @@ inline std::string solidPicture(const std::string& name, int w, int h, RGBA c) {
   return writePicture(name, w, h, [c](int, int) { return c; });
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     QV_REQUIRE_GL();
@@ -78,18 +74,14 @@ class RenderTest : public ::testing::Test {
     renderer = gl.get();
     renderer->setTarget(context->framebuffer(), context->width(), context->height());
     renderer->setClearColor(0, 0, 0, 1);
-    Director* director = Director::getInstance();
-    director->setWindowSize(Size(static_cast<float>(context->width()), static_cast<float>(context->height())));
-    director->setDesignResolutionSize(static_cast<float>(context->width()), static_cast<float>(context->height()),
-                                      ResolutionPolicy::NoBorder);
-    director->setRenderer(std::move(gl));
-    scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    director()->setWindowSize(Size(static_cast<float>(context->width()), static_cast<float>(context->height())));
+    director()->setDesignResolutionSize(static_cast<float>(context->width()), static_cast<float>(context->height()),
+                                        ResolutionPolicy::NoBorder);
+    director()->setRenderer(std::move(gl));
+    scene = runScene();
   }
   void TearDown() override {
-    Director::destroyInstance();
-    AutoreleasePool::instance().drain();
+    EngineTest::TearDown();
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
     removeScratchDir();

@@ -1,7 +1,6 @@
 // Without any GL context the drawing nodes still load, measure, update and visit; the null
 // renderer takes their commands and draws nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,30 +24,28 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
 
-class HeadlessNodesTest : public ::testing::Test {
+class HeadlessNodesTest : public test_support::EngineTest {
  protected:
   void SetUp() override {
     ASSERT_FALSE(hasCurrentGLContext());
-    dir = ::testing::TempDir() + "qv_headless_" + std::to_string(::getpid()) + "/";
-    std::filesystem::create_directories(dir);
-    picture = dir + "p.png";
+    ASSERT_FALSE(dir.path().empty());
+    picture = dir / "p.png";
     Image(16, 8, std::vector<uint8_t>(16 * 8 * 4, 200)).savePNG(picture);
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    Director::getInstance()->mainLoop(0);
+    scene = runScene();
   }
   void TearDown() override {
-    Director::destroyInstance();
-    AutoreleasePool::instance().drain();
+    EngineTest::TearDown();
     SpriteFrameCache::getInstance().removeAllSpriteFrames();
     TextureCache::getInstance().removeAllTextures();
-    std::filesystem::remove_all(dir);
   }
-  std::string dir, picture;
+  test_support::TempDir dir;
+  std::string picture;
   Scene* scene = nullptr;
 };
 

@@ -1,29 +1,11 @@
-// Text decoders of the renderer: UTF-8, Base64 and bitmap-font descriptions.
+// Text decoders of the renderer: Base64 and bitmap-font descriptions.
 #include <gtest/gtest.h>
 
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/Base64.h"
-#include "engine/render/Utf8.h"
 
 namespace engine {
 namespace {
-
-TEST(Utf8, DecodesAndReplacesMalformedSequences) {
-  struct Case {
-    std::string text;
-    std::u32string expected;
-  } cases[] = {
-      {"abc", U"abc"},
-      {"\xE4\xB8\xAD\xE6\x96\x87", U"\u4E2D\u6587"},
-      {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"a\xFF" "b", U"a\uFFFDb"},
-      {"\xE4\xB8", U"\uFFFD\uFFFD"},        // truncated
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},        // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-  };
-  for (const Case& c : cases) EXPECT_EQ(decodeUtf8(c.text), c.expected) << c.text;
-  EXPECT_EQ(encodeUtf8(U"\u4E2Dx\U0001F600"), "\xE4\xB8\xAD" "x\xF0\x9F\x98\x80");
-}
 
 TEST(Base64, DecodesAndRejects) {
   EXPECT_EQ(decodeBase64("aGVsbG8=").value_or("?"), "hello");

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonWriter.h"

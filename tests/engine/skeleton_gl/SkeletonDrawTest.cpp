@@ -4,7 +4,7 @@
 #include "../skeleton/SkeletonFixture.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramState.h"
-#include "engine/render/MakeRef.h"
+#include "engine/base/Ref.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 

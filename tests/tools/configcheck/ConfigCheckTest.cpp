@@ -10,15 +10,11 @@
 #include "config/ConfigsManager.h"
 #include "config/TextDefine.h"
 #include "engine/io/FileUtils.h"
+#include "tests/support/Fixtures.h"
 
 namespace {
 
-const std::string kFixtures = std::string(QV_FIXTURES_DIR) + "/configcheck/";
-
-std::string readFixture(const std::string& name) {
-    const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(kFixtures + name);
-    return text.value_or("");
-}
+std::string readFixture(const std::string& name) { return test_support::fixtureText("configcheck/" + name); }
 
 bool mentions(const ConfigCheckReport& report, const std::string& part) {
     return std::any_of(report.problems.begin(), report.problems.end(),

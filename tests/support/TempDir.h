@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory for one test, removed with everything in it afterwards.
+// Scratch files for tests: a fresh directory removed with everything in it afterwards, and raw
+// whole-file reads and writes that bypass the code under test.
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-namespace testing_io {
+namespace test_support {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-io-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv-test-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
     path_ = made ? std::string(made) + "/" : std::string();
   }
@@ -23,7 +24,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  // The directory, ending with "/".
+  // The directory, ending with "/"; empty when it could not be made.
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + name; }
 
@@ -45,4 +46,4 @@ inline std::string readRaw(const std::string& path) {
 
 inline bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
-}  // namespace testing_io
+}  // namespace test_support

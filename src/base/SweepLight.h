@@ -1,0 +1,44 @@
+#pragma once
+// A band of light that sweeps again and again across a picture, shown only where the picture's
+// alpha is above 0.02 and added onto it (brightening). Picture and band are centred on the
+// node's origin; callers centre the SweepLight in the node that shows the same picture and then
+// give it that node's size.
+
+#include <string>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+class ClippingNode;
+class Sprite;
+}
+
+class SweepLight : public engine::Node {
+public:
+    static constexpr float ALPHA_THRESHOLD = 0.02f;
+
+    static SweepLight* create(const std::string& picturePath);
+    bool init() override;
+    // Sets the size, then puts the clipping node at the bottom-left corner and centres the band
+    // in it.
+    void setContentSize(const engine::Size& size) override;
+    // After the delay, sweeps forever: the band crosses in `sweepSeconds`, then waits
+    // `pauseSeconds`. A second call restarts the cycle after its own delay.
+    void startSweep(float delay, float sweepSeconds, float pauseSeconds);
+
+    const std::string& getPicturePath() const { return _picturePath; }
+    engine::ClippingNode* getClipper() const { return _clipper; }
+    engine::Sprite* getStencil() const { return _stencil; }
+    engine::Sprite* getLight() const { return _light; }
+
+    SweepLight() = default;
+    ~SweepLight() override;
+
+private:
+    void beginSweep(float sweepSeconds, float pauseSeconds);
+
+    engine::ClippingNode* _clipper = nullptr;  // children, alive with the node
+    engine::Sprite* _stencil = nullptr;
+    engine::Sprite* _light = nullptr;
+    std::string _picturePath;  // a copy: callers' texts need not outlive the node
+};
