@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "LanguageComboBox.h"
 #include "ShowcasePages.h"
 #include "base/BrightenSprite.h"
 #include "base/HighlightButton.h"
@@ -27,10 +28,58 @@ namespace {
 
 using engine::Vec2;
 
-// Seconds after the page shows until the synthetic tap on the live button.
-constexpr float kTapDelay = 0.5f;
+// Seconds after the page shows until each synthetic tap: the live button, an entry of the open
+// combo list (which closes it), the combo box's button (which opens it again).
+constexpr float kButtonTapDelay = 0.5f;
+constexpr float kEntryTapDelay = 0.9f;
+constexpr float kComboTapDelay = 1.4f;
+constexpr int kPickedLanguage = 3;
 
-void addButtons(ShowcasePage* page, ShowcaseCounters& counters) {
+void tapAt(const Vec2& worldPoint) {
+  engine::TouchTracker finger;
+  finger.tap(worldPoint);
+}
+
+LanguageComboBox* addComboBox(ShowcasePage* page) {
+  LanguageComboBox* box = LanguageComboBox::create(engine::Size(180, 40), 4);
+  if (!box) return nullptr;
+  box->setAnchorPoint(Vec2(0.5f, 0.5f));
+  box->setPosition(1160, 548);
+  page->addChild(box, 6);
+  return box;
+}
+
+// Each time the page shows, the synthetic taps play once more.
+void playTapsWhenShown(ShowcasePage* page, HighlightButton* live, LanguageComboBox* box, ShowcaseCounters& counters) {
+  auto played = std::make_shared<bool>(false);
+  page->schedule(
+      [page, live, box, played, &counters](float) {
+        if (!page->isVisible()) {
+          for (const char* key : {"tap button", "tap entry", "tap combo"}) page->unschedule(key);
+          *played = false;
+          return;
+        }
+        if (*played) return;
+        *played = true;
+        if (live) {
+          page->scheduleOnce([live](float) { tapAt(live->convertToWorldSpaceAR(Vec2())); }, kButtonTapDelay,
+                             "tap button");
+        }
+        if (!box) return;
+        page->scheduleOnce(
+            [box, &counters](float) {
+              if (!box->isListOpen()) box->toggleList();
+              tapAt(box->entryWorldCentre(kPickedLanguage));
+              counters.languagePicked = box->getCurIndex();
+            },
+            kEntryTapDelay, "tap entry");
+        page->scheduleOnce([box](float) { tapAt(box->convertToWorldSpaceAR(Vec2())); }, kComboTapDelay, "tap combo");
+      },
+      "taps");
+}
+
+// Returns the live button (null when it could not be made).
+HighlightButton* addButtons(ShowcasePage* page, ShowcaseCounters& counters) {
   page->addPanel("HighlightButton: normal, pressed, disabled looks", Vec2(20, 330), Vec2(600, 290));
   struct Look {
     const char* text;
@@ -71,32 +120,11 @@ void addButtons(ShowcasePage* page, ShowcaseCounters& counters) {
         },
         "presses");
   }
-  // Each time the page shows, a synthetic finger taps the live button once.
-  if (buttons[0]) {
-    HighlightButton* live = buttons[0];
-    auto tapped = std::make_shared<bool>(false);
-    page->schedule(
-        [page, live, tapped](float) {
-          if (!page->isVisible()) {
-            page->unschedule("tap");
-            *tapped = false;
-            return;
-          }
-          if (*tapped) return;
-          *tapped = true;
-          page->scheduleOnce(
-              [live](float) {
-                engine::TouchTracker finger;
-                finger.tap(live->convertToWorldSpaceAR(Vec2()));
-              },
-              kTapDelay, "tap");
-        },
-        "watch");
-  }
+  return buttons[0];
 }
 
 void addLabels(ShowcasePage* page) {
-  page->addPanel("Labels in every font style", Vec2(640, 330), Vec2(620, 290));
+  page->addPanel("Labels in every font style, and a ComboBox", Vec2(640, 330), Vec2(620, 290));
   struct Style {
     int style;
     const char* text;
@@ -214,8 +242,9 @@ void addTabs(ShowcasePage* page) {
 
 ShowcasePage* createToolkitPage(ShowcaseCounters& counters) {
   ShowcasePage* page = ShowcasePage::create();
-  addButtons(page, counters);
+  HighlightButton* live = addButtons(page, counters);
   addLabels(page);
+  playTapsWhenShown(page, live, addComboBox(page), counters);
   addNumbers(page);
   addBrighten(page);
   addTabs(page);

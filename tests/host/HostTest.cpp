@@ -49,6 +49,7 @@ struct ShowcaseRun {
   int presses = 0;
   int shownPage = 0;
   float gridScrolled = 0.0f;
+  int languagePicked = -1;
   int effects = 0;
   std::string music;
 };
@@ -69,6 +70,7 @@ ShowcaseRun runShowcase(host::ShowcaseSettings settings) {
     result.presses = showcase.counters().buttonPresses;
     result.shownPage = showcase.shownPage();
     result.gridScrolled = showcase.counters().gridScrolled;
+    result.languagePicked = showcase.counters().languagePicked;
     result.effects = audio.countCalls("playEffect");
     result.music = audio.musicPath();
     engine::Director::destroyInstance();
@@ -79,12 +81,13 @@ ShowcaseRun runShowcase(host::ShowcaseSettings settings) {
   return result;
 }
 
-TEST(ShowcaseApplication, OnTheToolkitPageASyntheticTapPressesTheLiveButtonOnceAndItEnds) {
+TEST(ShowcaseApplication, OnTheToolkitPageSyntheticTapsPressTheLiveButtonOncePickAComboEntryAndItEnds) {
   const ShowcaseRun run = runShowcase({1.0f, 3});
   EXPECT_LT(run.frames, 2000);  // it ended itself after about a second
   EXPECT_TRUE(run.ended);
   EXPECT_EQ(run.shownPage, 3);
   EXPECT_EQ(run.presses, 1);
+  EXPECT_EQ(run.languagePicked, 3);  // the tapped entry of the open list
   EXPECT_EQ(run.effects, 1);
   EXPECT_EQ(run.music, "sounds/bgm_normal.mp3");
 }
