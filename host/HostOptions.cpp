@@ -21,13 +21,15 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
 
 const char* hostUsage() {
   return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
-         "               [--screenshot FILE]\n"
+         "               [--page N] [--screenshot FILE]\n"
          "  --frames N      run N frames, then stop (default: until the application ends)\n"
          "  --package DIR   the application package (default: the current directory)\n"
          "  --writable DIR  the writable directory (default: the engine's)\n"
          "  --window WxH    window size in pixels (default: 1280x720)\n"
          "  --language CODE the device language to report, e.g. fr (default: from LANG)\n"
-         "  --demo          run the engine demo instead of the game\n"
+         "  --demo          run the toolkit showcase instead of the game\n"
+         "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
+         "                  3 the game's widgets (default: the pages take turns)\n"
          "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
 }
 
@@ -49,6 +51,10 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
       options.help = true;
     } else if (arg == "--demo") {
       options.demo = true;
+    } else if (arg == "--page") {
+      long n = 0;
+      if (!value(v) || !parseLong(v, 1, 3, n)) return fail("--page needs a page number from 1 to 3");
+      options.page = static_cast<int>(n);
     } else if (arg == "--frames") {
       long n = 0;
       if (!value(v) || !parseLong(v, 0, LONG_MAX, n)) return fail("--frames needs a count of 0 or more");

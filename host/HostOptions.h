@@ -14,7 +14,8 @@ struct HostOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   std::string language;        // "" : the device's (environment's) language
-  bool demo = false;           // run the engine demo even when the game is linked
+  bool demo = false;           // run the toolkit showcase even when the game is linked
+  int page = 0;                // showcase page 1 to 3 shown throughout; 0: the pages take turns
   std::string screenshot;      // "" : no drawing; else draw off-screen and write the last frame here
   bool help = false;
 };

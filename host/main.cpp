@@ -1,8 +1,8 @@
 // The desktop/headless host: sets up files, audio and the Director, then runs the game (or,
-// while the game is not built, the engine demo) on a real clock.
+// while the game is not built, the toolkit showcase) on a real clock.
 
-#include "DemoApplication.h"
 #include "HostOptions.h"
+#include "ShowcaseApplication.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -70,9 +70,15 @@ int main(int argc, char** argv) {
   }
 #endif
   if (demo) {
-    std::printf("qv_host: %s; running the engine demo\n",
+    std::printf("qv_host: %s; running the toolkit showcase\n",
                 options->demo ? "demo asked for" : "the game is not built yet");
-    application = std::make_unique<host::DemoApplication>(options->frames < 0 ? 3.0f : -1.0f);
+    host::ShowcaseSettings settings;
+    settings.page = options->page;
+    // Without a frame count the showcase ends itself once every page has shown.
+    settings.lifetimeSeconds = options->frames < 0
+                                   ? host::ShowcaseApplication::kPageSeconds * host::ShowcaseApplication::kPageCount + 0.5f
+                                   : -1.0f;
+    application = std::make_unique<host::ShowcaseApplication>(settings);
   }
 
   engine::ApplicationRunner runner(*application);
