@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "ShowcasePages.h"
@@ -14,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/TransformActions.h"
+#include "engine/render/Animation.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
@@ -91,31 +91,23 @@ void addSprites(ShowcasePage* page) {
 void addSheetAnimation(ShowcasePage* page) {
   page->addPanel("Sprite-sheet animation", Vec2(640, 330), Vec2(300, 290));
   ResourceManager::getInstance()->loadPlist(page, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
-  std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
+  std::vector<engine::SpriteFrame*> frames;
   for (int i = 1; i <= 5; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "wall_behit_%03d.png", i);
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
-      frames.emplace_back(frame);
+      frames.push_back(frame);
     } else {
       QV_LOGE("showcase: the sheet has no frame %s", name);
     }
   }
   if (frames.empty()) return;
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frames.front().get());
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frames.front());
   sprite->setPosition(790, 460);
   sprite->setScale(1.8f);
   page->addChild(sprite);
-  // Frame by frame on the scheduler. (The engine's Animate action would do, but its Animation
-  // shares the name engine::Animation with the skeleton runtime's, and a program that links
-  // both gets one of the two classes for either.)
-  auto shown = std::make_shared<size_t>(0);
-  sprite->schedule(
-      [sprite, frames, shown](float) {
-        *shown = (*shown + 1) % frames.size();
-        sprite->setSpriteFrame(frames[*shown].get());
-      },
-      0.25f, "frames");
+  engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, 0.25f);
+  sprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
   page->addCaption("5 frames of one sheet, 4 a second", Vec2(790, 350), 20);
 }
 

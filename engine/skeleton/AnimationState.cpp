@@ -85,7 +85,7 @@ AnimationState::Track* AnimationState::trackFor(int index) {
   return &tracks_[index];
 }
 
-TrackEntry* AnimationState::newEntry(const Animation* animation, int track, bool loop) {
+TrackEntry* AnimationState::newEntry(const SkeletonClip* animation, int track, bool loop) {
   live_.push_back(std::unique_ptr<TrackEntry>(new TrackEntry(animation, track, loop)));
   return live_.back().get();
 }
@@ -115,7 +115,7 @@ void AnimationState::discard(TrackEntry* entry) {
 }
 
 TrackEntry* AnimationState::setAnimation(int index, const std::string& name, bool loop) {
-  const Animation* animation = skeleton_.getData() ? skeleton_.getData()->findAnimation(name) : nullptr;
+  const SkeletonClip* animation = skeleton_.getData() ? skeleton_.getData()->findAnimation(name) : nullptr;
   if (!animation) return nullptr;
   Track* track = trackFor(index);
   if (!track) return nullptr;
@@ -132,7 +132,7 @@ TrackEntry* AnimationState::setAnimation(int index, const std::string& name, boo
 }
 
 TrackEntry* AnimationState::addAnimation(int index, const std::string& name, bool loop, float delay) {
-  const Animation* animation = skeleton_.getData() ? skeleton_.getData()->findAnimation(name) : nullptr;
+  const SkeletonClip* animation = skeleton_.getData() ? skeleton_.getData()->findAnimation(name) : nullptr;
   if (!animation) return nullptr;
   Track* track = trackFor(index);
   if (!track) return nullptr;
@@ -276,7 +276,7 @@ void AnimationState::queueEvents(TrackEntry* e, float passStart, float last, flo
   }
 }
 
-void AnimationState::apply(const Animation& animation, float time) {
+void AnimationState::apply(const SkeletonClip& animation, float time) {
   std::vector<Bone>& bones = skeleton_.getBones();
   for (const BoneTimelines& t : animation.bones) {
     Bone& bone = bones[t.bone];
@@ -304,7 +304,7 @@ void AnimationState::apply(const Animation& animation, float time) {
   }
 }
 
-void AnimationState::resetKeyed(const Animation& animation) {
+void AnimationState::resetKeyed(const SkeletonClip& animation) {
   std::vector<Bone>& bones = skeleton_.getBones();
   for (const BoneTimelines& t : animation.bones) {
     Bone& bone = bones[t.bone];

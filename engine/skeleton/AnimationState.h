@@ -56,7 +56,7 @@ class TrackEntry {
   TrackEntry(const TrackEntry&) = delete;
   TrackEntry& operator=(const TrackEntry&) = delete;
 
-  const Animation* getAnimation() const { return animation_; }
+  const SkeletonClip* getAnimation() const { return animation_; }
   const std::string& getAnimationName() const { return animation_->name; }
   int getTrackIndex() const { return track_; }
   bool getLoop() const { return loop_; }
@@ -81,9 +81,9 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
-  TrackEntry(const Animation* animation, int track, bool loop) : animation_(animation), track_(track), loop_(loop) {}
+  TrackEntry(const SkeletonClip* animation, int track, bool loop) : animation_(animation), track_(track), loop_(loop) {}
 
-  const Animation* animation_;
+  const SkeletonClip* animation_;
   int track_;
   bool loop_;
   float timeScale_ = 1;
@@ -144,7 +144,7 @@ class AnimationState {
   };
 
   Track* trackFor(int index);
-  TrackEntry* newEntry(const Animation* animation, int track, bool loop);
+  TrackEntry* newEntry(const SkeletonClip* animation, int track, bool loop);
   void begin(Track& track, TrackEntry* entry);
   void end(TrackEntry* entry);
   void discard(TrackEntry* entry);
@@ -152,8 +152,8 @@ class AnimationState {
   // Plays the entry up to the track time: queues the events and completions on the way.
   void pass(TrackEntry* entry, float to);
   void queueEvents(TrackEntry* entry, float passStart, float last, float to);
-  void apply(const Animation& animation, float time);
-  void resetKeyed(const Animation& animation);
+  void apply(const SkeletonClip& animation, float time);
+  void resetKeyed(const SkeletonClip& animation);
   void drain();
 
   Skeleton& skeleton_;

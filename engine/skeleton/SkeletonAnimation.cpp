@@ -51,7 +51,7 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
   return true;
 }
 
-const Animation* SkeletonAnimation::findAnimation(const std::string& name) const {
+const SkeletonClip* SkeletonAnimation::findAnimation(const std::string& name) const {
   return data_ ? data_->findAnimation(name) : nullptr;
 }
 

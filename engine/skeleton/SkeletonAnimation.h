@@ -44,7 +44,7 @@ class SkeletonAnimation : public Node, public ProgramTarget {
   AnimationState* getState() const { return state_.get(); }
 
   // ---- animations ----
-  const Animation* findAnimation(const std::string& name) const;
+  const SkeletonClip* findAnimation(const std::string& name) const;
   // The new entry, or null (nothing changed) when the skeleton has no such animation.
   TrackEntry* setAnimation(int track, const std::string& name, bool loop);
   TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);

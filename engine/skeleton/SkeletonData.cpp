@@ -24,7 +24,7 @@ const RegionAttachment* Skin::getAttachment(int slotIndex, const std::string& na
   return nullptr;
 }
 
-float Animation::lastKeyTime() const {
+float SkeletonClip::lastKeyTime() const {
   float last = 0;
   for (const BoneTimelines& b : bones) {
     if (!b.rotate.empty()) last = std::max(last, b.rotate.back().time);
@@ -62,8 +62,8 @@ Skin& SkeletonData::addSkin(const std::string& name) {
   return skins_.back();
 }
 
-Animation& SkeletonData::addAnimation(const Animation& animation) {
-  for (Animation& a : animations_) {
+SkeletonClip& SkeletonData::addAnimation(const SkeletonClip& animation) {
+  for (SkeletonClip& a : animations_) {
     if (a.name == animation.name) {
       a = animation;
       return a;
@@ -101,8 +101,8 @@ const Skin* SkeletonData::findSkin(const std::string& name) const {
   return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
-  for (const Animation& a : animations_) {
+const SkeletonClip* SkeletonData::findAnimation(const std::string& name) const {
+  for (const SkeletonClip& a : animations_) {
     if (a.name == name) return &a;
   }
   return nullptr;
@@ -146,7 +146,7 @@ bool SkeletonData::check(std::string* error) const {
       if (e.slot < 0 || e.slot >= slots) return fail("skin \"" + skin.getName() + "\": no such slot");
     }
   }
-  for (const Animation& a : animations_) {
+  for (const SkeletonClip& a : animations_) {
     const std::string where = "animation \"" + a.name + "\": ";
     for (const BoneTimelines& t : a.bones) {
       if (t.bone < 0 || t.bone >= bones) return fail(where + "no such bone");

@@ -153,7 +153,7 @@ struct EventKey {
   std::string stringValue = {};
 };
 
-struct Animation {
+struct SkeletonClip {
   std::string name = {};
   float duration = 0;
   std::vector<BoneTimelines> bones = {};
@@ -176,21 +176,21 @@ class SkeletonData : public Ref {
   // Returns the skin of that name, made when missing.
   Skin& addSkin(const std::string& name);
   // Adds an animation (replacing one of the same name) and returns it.
-  Animation& addAnimation(const Animation& animation);
+  SkeletonClip& addAnimation(const SkeletonClip& animation);
 
   // ---- lookup ----
   const std::vector<BoneData>& getBones() const { return bones_; }
   const std::vector<SlotData>& getSlots() const { return slots_; }
   const std::vector<Skin>& getSkins() const { return skins_; }
   const std::vector<EventData>& getEvents() const { return events_; }
-  const std::vector<Animation>& getAnimations() const { return animations_; }
+  const std::vector<SkeletonClip>& getAnimations() const { return animations_; }
   // -1 when missing.
   int findBoneIndex(const std::string& name) const;
   int findSlotIndex(const std::string& name) const;
   int findEventIndex(const std::string& name) const;
   const Skin* findSkin(const std::string& name) const;
   const Skin* getDefaultSkin() const { return findSkin("default"); }
-  const Animation* findAnimation(const std::string& name) const;
+  const SkeletonClip* findAnimation(const std::string& name) const;
   const EventData* findEvent(const std::string& name) const;
 
   // Whether every index points at an earlier bone, an existing bone, slot or event, and key times
@@ -209,7 +209,7 @@ class SkeletonData : public Ref {
   std::vector<SlotData> slots_;
   std::vector<Skin> skins_;
   std::vector<EventData> events_;
-  std::vector<Animation> animations_;
+  std::vector<SkeletonClip> animations_;
   RefPtr<TextureAtlas> atlas_;
 };
 

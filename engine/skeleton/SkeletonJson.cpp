@@ -107,7 +107,7 @@ class Reader {
   bool readSkins(const JsonNode& skins);
   bool readAttachment(const JsonNode& value, const std::string& name, RegionAttachment& out, const std::string& where);
   bool readEvents(const JsonNode& events);
-  bool readAnimation(const JsonNode& value, Animation& out, const std::string& where);
+  bool readAnimation(const JsonNode& value, SkeletonClip& out, const std::string& where);
   bool readBoneTimelines(const JsonNode& value, BoneTimelines& out, const std::string& where);
   bool readSlotTimelines(const JsonNode& value, SlotTimelines& out, const std::string& where);
   bool readPairKeys(const JsonNode& keys, float fallback, float factor, std::vector<PairKey>& out,
@@ -133,7 +133,7 @@ bool Reader::read(const JsonNode& root) {
   if (animations && !animations->isNull()) {
     if (!animations->isObject()) return fail("animations", "not an object");
     for (size_t i = 0; i < animations->size(); ++i) {
-      Animation animation;
+      SkeletonClip animation;
       animation.name = animations->nameAt(i);
       std::string where = "animation \"" + animation.name + "\"";
       if (data_.findAnimation(animation.name)) return fail(where, "defined twice");
@@ -268,7 +268,7 @@ bool Reader::readEvents(const JsonNode& events) {
   return true;
 }
 
-bool Reader::readAnimation(const JsonNode& value, Animation& out, const std::string& where) {
+bool Reader::readAnimation(const JsonNode& value, SkeletonClip& out, const std::string& where) {
   if (!value.isObject()) return fail(where, "not an object");
   float duration = 0;
   if (!number(value, "duration", 0, duration, where)) return false;

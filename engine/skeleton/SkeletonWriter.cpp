@@ -50,7 +50,7 @@ JsonNode pairKeys(const std::vector<PairKey>& keys, float fallback) {
   return list;
 }
 
-JsonNode animationNode(const SkeletonData& data, const Animation& animation) {
+JsonNode animationNode(const SkeletonData& data, const SkeletonClip& animation) {
   JsonNode out = JsonNode::object();
   out.add("duration", floatNode(animation.duration));
   if (!animation.bones.empty()) {
@@ -200,7 +200,7 @@ std::string writeSkeletonJson(const SkeletonData& data) {
   }
 
   JsonNode animations = JsonNode::object();
-  for (const Animation& a : data.getAnimations()) animations.add(a.name, animationNode(data, a));
+  for (const SkeletonClip& a : data.getAnimations()) animations.add(a.name, animationNode(data, a));
   root.add("animations", std::move(animations));
   return writeJson(root);
 }

@@ -13,7 +13,7 @@
 //   int slot = data->addSlot({.name = "body", .bone = root, .attachment = "body"});
 //   data->addSkin("default").setAttachment(slot, {.name = "body", .regionName = "body",
 //                                                 .width = 64, .height = 64});
-//   Animation walk;  walk.name = "walk";  walk.duration = 1;  ...  data->addAnimation(walk);
+//   SkeletonClip walk;  walk.name = "walk";  walk.duration = 1;  ...  data->addAnimation(walk);
 //   writeSkeletonJson(*data), writeAtlasText(*atlas)  -> police.json, police.atlas
 
 #include <string>

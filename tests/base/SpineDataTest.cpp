@@ -51,7 +51,7 @@ protected:
         data->addSkin("default").setAttachment(slot, {.name = "body", .regionName = "body", .width = 8, .height = 8});
         data->addEvent({.name = "hit", .intValue = 3, .floatValue = 0.5f, .stringValue = "boom"});
         for (const char* name : {"idle", "run"}) {
-            engine::Animation animation;
+            engine::SkeletonClip animation;
             animation.name = name;
             animation.duration = 1;
             data->addAnimation(animation);

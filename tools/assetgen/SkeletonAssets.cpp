@@ -49,7 +49,7 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
         skin.setAttachment(slot, {.name = region, .regionName = region, .x = x, .y = y, .width = w, .height = h});
     }
     for (const NamedAnimation& wanted : Manifest::animations(entry, jsonPath)) {
-        engine::Animation animation;
+        engine::SkeletonClip animation;
         animation.name = wanted.name;
         animation.duration = static_cast<float>(wanted.seconds);
         const float t = animation.duration;

@@ -33,7 +33,7 @@ RefPtr<TextureAtlas> makeAtlas() {
 std::string makeSkeletonText() {
   auto data = makeRef<SkeletonData>();
   Skin& skin = data->addSkin("default");
-  Animation walk;
+  SkeletonClip walk;
   walk.name = "walk";
   walk.duration = 1;
   for (int i = 0; i < kBones; ++i) {

@@ -45,7 +45,7 @@ inline RefPtr<SkeletonData> makeData() {
   data->addSkin("gold").setAttachment(bodySlot, {.name = "body", .regionName = "arm", .width = 16, .height = 16});
   int hit = data->addEvent({.name = "hit", .intValue = 1, .floatValue = 0.5f, .stringValue = "pow"});
 
-  Animation walk;
+  SkeletonClip walk;
   walk.name = "walk";
   walk.duration = 1;
   BoneTimelines turn;
@@ -65,12 +65,12 @@ inline RefPtr<SkeletonData> makeData() {
   walk.events = {{0.25f, hit, 7, 0.5f, "pow"}};
   data->addAnimation(walk);
 
-  Animation attack;
+  SkeletonClip attack;
   attack.name = "attack";
   attack.duration = 0.5f;
   data->addAnimation(attack);
 
-  Animation idle;
+  SkeletonClip idle;
   idle.name = "idle";
   idle.duration = 2;
   BoneTimelines grow;

@@ -14,7 +14,7 @@ TEST(SkeletonFormat, WrittenTextReadsBackToTheSameData) {
   EXPECT_EQ(data->getBones()[2].name, "paoshen");
   EXPECT_EQ(data->getBones()[2].parent, 1);
   EXPECT_EQ(data->getSlots()[1].attachment, "gun");
-  const Animation* walk = data->findAnimation("walk");
+  const SkeletonClip* walk = data->findAnimation("walk");
   ASSERT_NE(walk, nullptr);
   EXPECT_FLOAT_EQ(walk->duration, 1.0f);
   ASSERT_EQ(walk->events.size(), 1u);
@@ -38,7 +38,7 @@ TEST(SkeletonFormat, ScaleMultipliesLengthsAndPositionsOnly) {
   EXPECT_FLOAT_EQ(gun.length, 60.0f);
   EXPECT_FLOAT_EQ(data->getBones()[1].x, 20.0f);
   EXPECT_FLOAT_EQ(data->getDefaultSkin()->getAttachment(0, "body")->width, 32.0f);
-  const Animation* walk = data->findAnimation("walk");
+  const SkeletonClip* walk = data->findAnimation("walk");
   EXPECT_FLOAT_EQ(walk->bones[0].rotate[1].angle, 90.0f);
   EXPECT_FLOAT_EQ(walk->bones[1].translate[1].x, 20.0f);
   EXPECT_FLOAT_EQ(data->findAnimation("idle")->bones[0].scale[1].x, 3.0f);
@@ -219,14 +219,14 @@ TEST(SkeletonFormat, InconsistentBuiltDataIsNeitherWrittenNorShown) {
        [](SkeletonData& d) { d.addSkin("odd").setAttachment(7, {.name = "x", .regionName = "x"}); }},
       {"animation \"bad\": no such bone",
        [](SkeletonData& d) {
-         Animation a;
+         SkeletonClip a;
          a.name = "bad";
          a.bones.push_back({.bone = 5});
          d.addAnimation(a);
        }},
       {"animation \"bad\": key times go backwards",
        [](SkeletonData& d) {
-         Animation a;
+         SkeletonClip a;
          a.name = "bad";
          SlotTimelines t;
          t.color = {{1, Color4F(), CurveType::Linear}, {0.5f, Color4F(), CurveType::Linear}};
@@ -235,7 +235,7 @@ TEST(SkeletonFormat, InconsistentBuiltDataIsNeitherWrittenNorShown) {
        }},
       {"animation \"bad\": no such event",
        [](SkeletonData& d) {
-         Animation a;
+         SkeletonClip a;
          a.name = "bad";
          a.events.push_back({0, 4, 0, 0, ""});
          d.addAnimation(a);

@@ -53,7 +53,7 @@ TEST_F(SkeletonPackageTest, EverySkeletonHasTheManifestsBonesAndAnimations) {
             EXPECT_GE(read.data->findBoneIndex(bone), 0) << bone;
         }
         for (const assetgen::NamedAnimation& wanted : assetgen::Manifest::animations(*entry, json)) {
-            const engine::Animation* animation = read.data->findAnimation(wanted.name);
+            const engine::SkeletonClip* animation = read.data->findAnimation(wanted.name);
             ASSERT_NE(animation, nullptr) << wanted.name;
             EXPECT_FLOAT_EQ(animation->duration, static_cast<float>(wanted.seconds)) << wanted.name;
         }
