@@ -2,8 +2,8 @@
 // The usual button: one picture (or nine-slice picture) from which the pressed look
 // (ButtonPressed_noMVP) and the disabled look (GrayEffect_noMVP) are drawn by shader programs.
 // An optional text is three labels, one on each image (tag 255, z-order 1), the disabled one
-// white and greyed. The pictures are requested from ResourceManager on the button's behalf and
-// released with it.
+// white and greyed. The pictures of a plain button are requested from ResourceManager on the
+// button's behalf and released with it; a nine-slice button makes its pictures directly.
 
 #include <string>
 
