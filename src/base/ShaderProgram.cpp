@@ -57,6 +57,8 @@ void ShaderProgram::read() {
 
 void ShaderProgram::link() {
     if (_program) return;
+    // Read again: the manager may have been made before the package directory was known.
+    read();
     // Held by this program for the life of the process.
     _program = engine::createAutoreleasedWith<engine::GLProgram>([](engine::GLProgram&) { return true; });
     if (!_program->initWithSources(_vertexSource, _fragmentSource)) {
