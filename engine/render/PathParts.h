@@ -1,6 +1,6 @@
 #pragma once
-// The folder part of an asset path, for files named relative to another (a sheet's picture,
-// a font's pages).
+// The parts of an asset path: the folder, for files named relative to another (a sheet's picture,
+// a font's pages), the file name and its stem.
 
 #include <string>
 
@@ -10,6 +10,15 @@ namespace engine {
 inline std::string directoryOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The name after the last "/" (the whole path when there is none).
+inline std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The file name without its extension.
+inline std::string stemOf(const std::string& path) {
+  std::string name = fileNameOf(path);
+  return name.substr(0, name.rfind('.'));
 }
 
 }  // namespace engine

@@ -9,17 +9,11 @@
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Pictures.h"
+#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
 namespace {
-
-std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-std::string stemOf(const std::string& path) {
-    std::string name = fileName(path);
-    return name.substr(0, name.rfind('.'));
-}
 
 std::string siblingPicture(const std::string& fntPath) {
     return fntPath.substr(0, fntPath.rfind('.')) + ".png";
@@ -108,7 +102,7 @@ bool writeFonts(const Manifest& manifest, PackageWriter& writer) {
         uint32_t fill = static_cast<uint32_t>(std::strtoul(bm->text("color", "FFFFFF").c_str(), nullptr, 16));
         uint32_t outline = static_cast<uint32_t>(std::strtoul(bm->text("outline", "000000").c_str(), nullptr, 16));
         std::string picture = siblingPicture(path);
-        BitmapFont font = makeBitmapFont(bm->text("from"), stemOf(path), fileName(picture),
+        BitmapFont font = makeBitmapFont(bm->text("from"), engine::stemOf(path), engine::fileNameOf(picture),
                                          static_cast<int>(bm->number("size", 64)), fill, outline);
         if (font.fnt.empty() || font.png.empty()) {
             writer.fail("cannot draw the bitmap font " + path + " from " + bm->text("from"));

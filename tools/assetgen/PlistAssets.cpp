@@ -9,17 +9,11 @@
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/PlistWriter.h"
+#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
 namespace {
-
-std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-std::string stemOf(const std::string& path) {
-    std::string name = fileName(path);
-    return name.substr(0, name.rfind('.'));
-}
 
 std::string rectText(int x, int y, int w, int h) {
     char text[96];
@@ -90,7 +84,7 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
     out.beginDict("frames");
     for (size_t i = 0; i < frames.size(); ++i) {
         int x = static_cast<int>(i) * (frame->width + gap);
-        Canvas cell = drawPicture(stemOf(frames[i]), plist.paths[0], *frame, Shape::Circle, false, text);
+        Canvas cell = drawPicture(engine::stemOf(frames[i]), plist.paths[0], *frame, Shape::Circle, false, text);
         canvas.paste(cell, x, 0);
         out.beginDict(frames[i]);
         out.string("frame", rectText(x, 0, frame->width, frame->height));
@@ -103,9 +97,9 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
     out.endDict();
     out.beginDict("metadata");
     out.integer("format", 2);
-    out.string("realTextureFileName", fileName(plist.paths[1]));
+    out.string("realTextureFileName", engine::fileNameOf(plist.paths[1]));
     out.string("size", pairText(sheet.width, sheet.height));
-    out.string("textureFileName", fileName(plist.paths[1]));
+    out.string("textureFileName", engine::fileNameOf(plist.paths[1]));
     out.endDict();
     out.endDict();
     std::string png = encodeCanvas(canvas);
@@ -154,7 +148,7 @@ bool writePlists(const Manifest& manifest, PackageWriter& writer, TextPainter& t
         }
         PixelSize dot = particle->size("image").value_or(PixelSize{16, 16});
         std::string png = encodeCanvas(particleDot(dot));
-        if (png.empty() || !writer.write(plist.paths[0], particlePlistText(*particle, fileName(plist.paths[1]))) ||
+        if (png.empty() || !writer.write(plist.paths[0], particlePlistText(*particle, engine::fileNameOf(plist.paths[1]))) ||
             !writer.write(plist.paths[1], png)) {
             writer.fail("cannot write " + plist.paths[0]);
             return false;

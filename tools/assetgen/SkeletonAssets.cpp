@@ -5,17 +5,11 @@
 #include "engine/skeleton/TextureAtlas.h"
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Pictures.h"
+#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
 namespace {
-
-std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-std::string stemOf(const std::string& path) {
-    std::string name = fileName(path);
-    return name.substr(0, name.rfind('.'));
-}
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
@@ -28,7 +22,7 @@ std::string pageRegion(const std::string& stem, size_t page) {
 
 engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
                                                    PixelSize size) {
-    const std::string stem = stemOf(jsonPath);
+    const std::string stem = engine::stemOf(jsonPath);
     auto data = engine::makeRef<engine::SkeletonData>();
     const int root = data->addBone({.name = "root"});
     int holder = root;
@@ -84,8 +78,8 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
             writer.fail("skeleton " + jsonPath + " has no animations (line " + std::to_string(entry->line) + ")");
             return false;
         }
-        const std::string stem = stemOf(jsonPath);
-        std::vector<std::string> pages = {fileName(picturePath)};
+        const std::string stem = engine::stemOf(jsonPath);
+        std::vector<std::string> pages = {engine::fileNameOf(picturePath)};
         for (const std::string& extra : entry->list("pages")) pages.push_back(extra);
         auto atlas = engine::makeRef<engine::TextureAtlas>();
         for (size_t page = 0; page < pages.size(); ++page) {
@@ -93,7 +87,7 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
             atlas->addPage(pages[page], size->width, size->height);
             atlas->addRegion({.name = pageRegion(stem, page), .page = static_cast<int>(page), .x = 0, .y = 0,
                               .width = size->width, .height = size->height});
-            pictures.push_back({folderOf(picturePath) + "/" + pages[page], stemOf(pages[page]), folderOf(jsonPath),
+            pictures.push_back({folderOf(picturePath) + "/" + pages[page], engine::stemOf(pages[page]), folderOf(jsonPath),
                                 *size, page == 0 ? Shape::Round : Shape::Frame, false});
         }
         engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size);
