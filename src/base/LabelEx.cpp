@@ -2,6 +2,7 @@
 
 #include "base/ColorMarks.h"
 #include "base/FontsConst.h"
+#include "base/LabelSetup.h"
 #include "base/TextSource.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -85,16 +86,8 @@ std::string LabelEx::getSystemFontFor(const std::string& fontName) {
 }
 
 LabelEx* LabelEx::createWithTTF(const std::string& fontFile, int fontSize) {
-    return engine::createAutoreleasedWith<LabelEx>([&](LabelEx& label) {
-        if (!label.init()) return false;
-        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
-        engine::TTFConfig config;
-        config.fontFilePath = fontFile;
-        config.fontSize = static_cast<float>(fontSize);
-        if (!label.setTTFConfig(config)) return false;
-        label.setDimensions(0, 0);
-        return true;
-    });
+    return engine::createAutoreleasedWith<LabelEx>(
+        [&](LabelEx& label) { return setUpTTFLabel(label, fontFile, fontSize); });
 }
 
 LabelEx* LabelEx::createWithBMFont(const std::string& fontFile, int fontSize) {
@@ -109,14 +102,8 @@ LabelEx* LabelEx::createWithBMFont(const std::string& fontFile, int fontSize) {
 }
 
 LabelEx* LabelEx::createWithSystemFont(const std::string& fontName, int fontSize) {
-    return engine::createAutoreleasedWith<LabelEx>([&](LabelEx& label) {
-        if (!label.init()) return false;
-        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
-        label.setSystemFontName(fontName);
-        label.setSystemFontSize(static_cast<float>(fontSize));
-        label.setDimensions(0, 0);
-        return true;
-    });
+    return engine::createAutoreleasedWith<LabelEx>(
+        [&](LabelEx& label) { return setUpSystemFontLabel(label, fontName, fontSize); });
 }
 
 LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, const Color3B& color,

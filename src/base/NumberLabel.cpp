@@ -5,32 +5,19 @@
 
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
+#include "base/LabelSetup.h"
 #include "base/MStringUtils.h"
 
 NumberLabel::~NumberLabel() = default;
 
 NumberLabel* NumberLabel::createWithTTF(const std::string& fontFile, int fontSize) {
-    return engine::createAutoreleasedWith<NumberLabel>([&](NumberLabel& label) {
-        if (!label.init()) return false;
-        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
-        engine::TTFConfig config;
-        config.fontFilePath = fontFile;
-        config.fontSize = static_cast<float>(fontSize);
-        if (!label.setTTFConfig(config)) return false;
-        label.setDimensions(0, 0);
-        return true;
-    });
+    return engine::createAutoreleasedWith<NumberLabel>(
+        [&](NumberLabel& label) { return setUpTTFLabel(label, fontFile, fontSize); });
 }
 
 NumberLabel* NumberLabel::createWithSystemFont(const std::string& fontName, int fontSize) {
-    return engine::createAutoreleasedWith<NumberLabel>([&](NumberLabel& label) {
-        if (!label.init()) return false;
-        label.setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
-        label.setSystemFontName(fontName);
-        label.setSystemFontSize(static_cast<float>(fontSize));
-        label.setDimensions(0, 0);
-        return true;
-    });
+    return engine::createAutoreleasedWith<NumberLabel>(
+        [&](NumberLabel& label) { return setUpSystemFontLabel(label, fontName, fontSize); });
 }
 
 NumberLabel* NumberLabel::create(int fontStyle, int fontSize, int rgb, const std::string& format, float divisor) {
