@@ -65,6 +65,20 @@ class Reader {
     return true;
   }
 
+  // The name of the index-th bone or slot: an object with a non-empty "name" not taken yet.
+  // `where` starts as "<kind> <index>" and names the entry once its name is known.
+  template <typename Taken>
+  bool entryName(const JsonNode& entry, const char* kind, size_t index, Taken taken, std::string& name,
+                 std::string& where) {
+    where = std::string(kind) + " " + std::to_string(index);
+    if (!entry.isObject()) return fail(where, "not an object");
+    if (!text(entry, "name", "", name, where)) return false;
+    if (name.empty()) return fail(where, "no name");
+    where = std::string(kind) + " \"" + name + "\"";
+    if (taken(name)) return fail(where, "defined twice");
+    return true;
+  }
+
   bool color(const JsonNode& object, const char* name, Color4F& out, const std::string& where) {
     std::string hex;
     if (!text(object, name, "", hex, where)) return false;
@@ -148,13 +162,10 @@ bool Reader::readBones(const JsonNode& bones) {
   if (!bones.isArray()) return fail("bones", "not an array");
   for (size_t i = 0; i < bones.size(); ++i) {
     const JsonNode& b = bones.at(i);
-    std::string where = "bone " + std::to_string(i);
-    if (!b.isObject()) return fail(where, "not an object");
     BoneData bone;
-    if (!text(b, "name", "", bone.name, where)) return false;
-    if (bone.name.empty()) return fail(where, "no name");
-    where = "bone \"" + bone.name + "\"";
-    if (data_.findBoneIndex(bone.name) >= 0) return fail(where, "defined twice");
+    std::string where;
+    if (!entryName(b, "bone", i, [&](const std::string& n) { return data_.findBoneIndex(n) >= 0; }, bone.name, where))
+      return false;
     std::string parent;
     if (!text(b, "parent", "", parent, where)) return false;
     if (!parent.empty()) {
@@ -177,13 +188,10 @@ bool Reader::readSlots(const JsonNode& slots) {
   if (!slots.isArray()) return fail("slots", "not an array");
   for (size_t i = 0; i < slots.size(); ++i) {
     const JsonNode& s = slots.at(i);
-    std::string where = "slot " + std::to_string(i);
-    if (!s.isObject()) return fail(where, "not an object");
     SlotData slot;
-    if (!text(s, "name", "", slot.name, where)) return false;
-    if (slot.name.empty()) return fail(where, "no name");
-    where = "slot \"" + slot.name + "\"";
-    if (data_.findSlotIndex(slot.name) >= 0) return fail(where, "defined twice");
+    std::string where;
+    if (!entryName(s, "slot", i, [&](const std::string& n) { return data_.findSlotIndex(n) >= 0; }, slot.name, where))
+      return false;
     std::string bone;
     if (!text(s, "bone", "", bone, where)) return false;
     slot.bone = data_.findBoneIndex(bone);
