@@ -8,82 +8,82 @@ namespace host {
 namespace {
 
 bool parseLong(const std::string& text, long lo, long hi, long& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
 }
 
 }  // namespace
 
 const char* hostUsage() {
-  return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
-         "               [--page N] [--screenshot FILE]\n"
-         "  --frames N      run N frames, then stop (default: until the application ends)\n"
-         "  --package DIR   the application package (default: the current directory)\n"
-         "  --writable DIR  the writable directory (default: the engine's)\n"
-         "  --window WxH    window size in pixels (default: 1280x720)\n"
-         "  --language CODE the device language to report, e.g. fr (default: from LANG)\n"
-         "  --demo          run the toolkit showcase instead of the game\n"
-         "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
-         "                  3 the game's widgets (default: the pages take turns)\n"
-         "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
+    return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
+           "               [--page N] [--screenshot FILE]\n"
+           "  --frames N      run N frames, then stop (default: until the application ends)\n"
+           "  --package DIR   the application package (default: the current directory)\n"
+           "  --writable DIR  the writable directory (default: the engine's)\n"
+           "  --window WxH    window size in pixels (default: 1280x720)\n"
+           "  --language CODE the device language to report, e.g. fr (default: from LANG)\n"
+           "  --demo          run the toolkit showcase instead of the game\n"
+           "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
+           "                  3 the game's widgets (default: the pages take turns)\n"
+           "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
 }
 
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error) {
-  HostOptions options;
-  auto fail = [&](const std::string& message) -> std::optional<HostOptions> {
-    if (error) *error = message;
-    return std::nullopt;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
+    HostOptions options;
+    auto fail = [&](const std::string& message) -> std::optional<HostOptions> {
+        if (error) *error = message;
+        return std::nullopt;
     };
-    std::string v;
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--demo") {
-      options.demo = true;
-    } else if (arg == "--page") {
-      long n = 0;
-      if (!value(v) || !parseLong(v, 1, 3, n)) return fail("--page needs a page number from 1 to 3");
-      options.page = static_cast<int>(n);
-    } else if (arg == "--frames") {
-      long n = 0;
-      if (!value(v) || !parseLong(v, 0, LONG_MAX, n)) return fail("--frames needs a count of 0 or more");
-      options.frames = n;
-    } else if (arg == "--package") {
-      if (!value(v) || v.empty()) return fail("--package needs a directory");
-      options.packageDir = v;
-    } else if (arg == "--writable") {
-      if (!value(v) || v.empty()) return fail("--writable needs a directory");
-      options.writableDir = v;
-    } else if (arg == "--screenshot") {
-      if (!value(v) || v.empty()) return fail("--screenshot needs a file");
-      options.screenshot = v;
-    } else if (arg == "--language") {
-      if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
-      options.language = v;
-    } else if (arg == "--window") {
-      long w = 0, h = 0;
-      const std::size_t x = value(v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !parseLong(v.substr(0, x), 1, 16384, w) ||
-          !parseLong(v.substr(x + 1), 1, 16384, h))
-        return fail("--window needs a size like 1280x720");
-      options.windowWidth = static_cast<int>(w);
-      options.windowHeight = static_cast<int>(h);
-    } else {
-      return fail("unknown option " + arg);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--page") {
+            long n = 0;
+            if (!value(v) || !parseLong(v, 1, 3, n)) return fail("--page needs a page number from 1 to 3");
+            options.page = static_cast<int>(n);
+        } else if (arg == "--frames") {
+            long n = 0;
+            if (!value(v) || !parseLong(v, 0, LONG_MAX, n)) return fail("--frames needs a count of 0 or more");
+            options.frames = n;
+        } else if (arg == "--package") {
+            if (!value(v) || v.empty()) return fail("--package needs a directory");
+            options.packageDir = v;
+        } else if (arg == "--writable") {
+            if (!value(v) || v.empty()) return fail("--writable needs a directory");
+            options.writableDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            options.screenshot = v;
+        } else if (arg == "--language") {
+            if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
+            options.language = v;
+        } else if (arg == "--window") {
+            long w = 0, h = 0;
+            const std::size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !parseLong(v.substr(0, x), 1, 16384, w) ||
+                !parseLong(v.substr(x + 1), 1, 16384, h))
+                return fail("--window needs a size like 1280x720");
+            options.windowWidth = static_cast<int>(w);
+            options.windowHeight = static_cast<int>(h);
+        } else {
+            return fail("unknown option " + arg);
+        }
     }
-  }
-  return options;
+    return options;
 }
 
 }  // namespace host

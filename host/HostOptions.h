@@ -8,16 +8,16 @@
 namespace host {
 
 struct HostOptions {
-  long frames = -1;            // -1: until the application ends
-  std::string packageDir;      // "" : the current directory
-  std::string writableDir;     // "" : the engine's default
-  int windowWidth = 1280;
-  int windowHeight = 720;
-  std::string language;        // "" : the device's (environment's) language
-  bool demo = false;           // run the toolkit showcase even when the game is linked
-  int page = 0;                // showcase page 1 to 3 shown throughout; 0: the pages take turns
-  std::string screenshot;      // "" : no drawing; else draw off-screen and write the last frame here
-  bool help = false;
+    long frames = -1;         // -1: until the application ends
+    std::string packageDir;   // "" : the current directory
+    std::string writableDir;  // "" : the engine's default
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string language;    // "" : the device's (environment's) language
+    bool demo = false;       // run the toolkit showcase even when the game is linked
+    int page = 0;            // showcase page 1 to 3 shown throughout; 0: the pages take turns
+    std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
+    bool help = false;
 };
 
 // nullopt with a message in *error for an unknown option or a bad value.

@@ -10,33 +10,33 @@
 namespace host {
 
 struct ShowcaseSettings {
-  // Seconds until the showcase ends the application (negative: never).
-  float lifetimeSeconds = 8.0f;
-  // 1 to 3 shows that page throughout; 0 starts on the first and moves on every few seconds.
-  int page = 0;
+    // Seconds until the showcase ends the application (negative: never).
+    float lifetimeSeconds = 8.0f;
+    // 1 to 3 shows that page throughout; 0 starts on the first and moves on every few seconds.
+    int page = 0;
 };
 
 class ShowcaseApplication final : public engine::Application {
- public:
-  // Seconds each page shows while the pages take turns.
-  static constexpr float kPageSeconds = 2.5f;
-  static constexpr int kPageCount = 3;
+public:
+    // Seconds each page shows while the pages take turns.
+    static constexpr float kPageSeconds = 2.5f;
+    static constexpr int kPageCount = 3;
 
-  explicit ShowcaseApplication(ShowcaseSettings settings = {}) : settings_(settings) {}
+    explicit ShowcaseApplication(ShowcaseSettings settings = {}) : settings_(settings) {}
 
-  void onGLContextAttributes() override;
-  bool onLaunch() override;
-  void onEnterBackground() override;
-  void onEnterForeground() override;
+    void onGLContextAttributes() override;
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
 
-  const ShowcaseCounters& counters() const { return counters_; }
-  // The page on show, 1 to 3 (0 before the launch).
-  int shownPage() const { return shownPage_; }
+    const ShowcaseCounters& counters() const { return counters_; }
+    // The page on show, 1 to 3 (0 before the launch).
+    int shownPage() const { return shownPage_; }
 
- private:
-  ShowcaseSettings settings_;
-  ShowcaseCounters counters_;
-  int shownPage_ = 0;
+private:
+    ShowcaseSettings settings_;
+    ShowcaseCounters counters_;
+    int shownPage_ = 0;
 };
 
 }  // namespace host

@@ -11,7 +11,7 @@
 namespace engine {
 class Scale9Sprite;
 class Sprite;
-}
+}  // namespace engine
 class LabelEx;
 
 namespace host {
@@ -26,16 +26,16 @@ constexpr int kPlainStripHeight = 20;
 engine::Scale9Sprite* createPlainLook(const std::string& path, int pictureWidth, const engine::Size& size);
 
 class ShowcasePage : public engine::Node {
- public:
-  static ShowcasePage* create();
-  ~ShowcasePage() override;
+public:
+    static ShowcasePage* create();
+    ~ShowcasePage() override;
 
-  // A picture of the package centred at the point, or null (logged) when it is missing.
-  engine::Sprite* addPicture(const std::string& path, engine::Vec2 at, float scale = 1.0f, int z = 0);
-  // A white caption in the package's TrueType font, centred at the point.
-  LabelEx* addCaption(const std::string& text, engine::Vec2 at, int size = 22);
-  // A dark rounded panel behind a group, its title at the top left.
-  void addPanel(const std::string& title, engine::Vec2 origin, engine::Vec2 size);
+    // A picture of the package centred at the point, or null (logged) when it is missing.
+    engine::Sprite* addPicture(const std::string& path, engine::Vec2 at, float scale = 1.0f, int z = 0);
+    // A white caption in the package's TrueType font, centred at the point.
+    LabelEx* addCaption(const std::string& text, engine::Vec2 at, int size = 22);
+    // A dark rounded panel behind a group, its title at the top left.
+    void addPanel(const std::string& title, engine::Vec2 origin, engine::Vec2 size);
 };
 
 }  // namespace host

@@ -14,23 +14,23 @@
 namespace host {
 
 class SyntheticDrag : public engine::Node {
- public:
-  static SyntheticDrag* create(engine::Vec2 from, engine::Vec2 to, float delay, float seconds, float pause);
+public:
+    static SyntheticDrag* create(engine::Vec2 from, engine::Vec2 to, float delay, float seconds, float pause);
 
-  void onEnter() override;
-  void onExit() override;
-  void update(float dt) override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
 
-  int finishedDrags() const { return finished_; }
+    int finishedDrags() const { return finished_; }
 
- private:
-  engine::Vec2 from_, to_;
-  float delay_ = 0.0f, seconds_ = 0.0f, pause_ = 0.0f;
-  float clock_ = 0.0f;  // time since the current drag was due
-  bool down_ = false;
-  bool backwards_ = false;
-  int finished_ = 0;
-  std::unique_ptr<engine::TouchTracker> finger_;
+private:
+    engine::Vec2 from_, to_;
+    float delay_ = 0.0f, seconds_ = 0.0f, pause_ = 0.0f;
+    float clock_ = 0.0f;  // time since the current drag was due
+    bool down_ = false;
+    bool backwards_ = false;
+    int finished_ = 0;
+    std::unique_ptr<engine::TouchTracker> finger_;
 };
 
 }  // namespace host

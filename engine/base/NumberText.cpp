@@ -1,26 +1,22 @@
 #include "engine/base/NumberText.h"
 
+#include <locale.h>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isHexDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -93,8 +89,8 @@ double parseDoublePrefix(std::string_view text, std::size_t* consumed) {
         numberEnd = r.ptr;
     }
     if (consumed) *consumed = static_cast<std::size_t>(numberEnd - start);
-    if (std::isnan(value)) return negative ? -std::numeric_limits<double>::quiet_NaN()
-                                           : std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(value))
+        return negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
     return negative ? -value : value;
 }
 

@@ -5,11 +5,11 @@
 namespace engine {
 
 Rect Rect::unionWithRect(const Rect& o) const {
-  const float minX = std::min(getMinX(), o.getMinX());
-  const float minY = std::min(getMinY(), o.getMinY());
-  const float maxX = std::max(getMaxX(), o.getMaxX());
-  const float maxY = std::max(getMaxY(), o.getMaxY());
-  return Rect(minX, minY, maxX - minX, maxY - minY);
+    const float minX = std::min(getMinX(), o.getMinX());
+    const float minY = std::min(getMinY(), o.getMinY());
+    const float maxX = std::max(getMaxX(), o.getMaxX());
+    const float maxY = std::max(getMaxY(), o.getMaxY());
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 }  // namespace engine

@@ -19,53 +19,53 @@ class Action;
 class Node;
 
 class ActionManager : public NodeObserver {
- public:
-  ActionManager();
-  ~ActionManager() override;
-  ActionManager(const ActionManager&) = delete;
-  ActionManager& operator=(const ActionManager&) = delete;
+public:
+    ActionManager();
+    ~ActionManager() override;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
 
-  // Retains the action and starts it on the target. Refused (false, logged) for a null action or
-  // target and for an action that is already running.
-  bool addAction(Action* action, Node* target, bool paused);
-  void removeAction(Action* action);
-  // The first action of the target with the tag.
-  void removeActionByTag(int tag, const Node* target);
-  void removeAllActionsByTag(int tag, const Node* target);
-  void removeAllActionsFromTarget(const Node* target);
-  void removeAllActions();
-  Action* getActionByTag(int tag, const Node* target) const;
-  size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-  size_t getNumberOfRunningActions() const;
+    // Retains the action and starts it on the target. Refused (false, logged) for a null action or
+    // target and for an action that is already running.
+    bool addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    // The first action of the target with the tag.
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
 
-  void pauseTarget(const Node* target);
-  void resumeTarget(const Node* target);
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
 
-  // Steps every running action of every target that is not paused by dt (already time-scaled).
-  void update(float dt);
+    // Steps every running action of every target that is not paused by dt (already time-scaled).
+    void update(float dt);
 
-  void onNodeCleanup(Node* node) override;
-  void onNodeDestroyed(Node* node) override;
-  void onNodePaused(Node* node) override;
-  void onNodeResumed(Node* node) override;
+    void onNodeCleanup(Node* node) override;
+    void onNodeDestroyed(Node* node) override;
+    void onNodePaused(Node* node) override;
+    void onNodeResumed(Node* node) override;
 
- private:
-  struct Element {
-    Node* target = nullptr;
-    std::vector<Action*> actions;  // null slots are removed actions, compacted after a pass
-    bool paused = false;
-    bool dead = false;
-    bool hasHoles = false;
-  };
+private:
+    struct Element {
+        Node* target = nullptr;
+        std::vector<Action*> actions;  // null slots are removed actions, compacted after a pass
+        bool paused = false;
+        bool dead = false;
+        bool hasHoles = false;
+    };
 
-  Element* find(const Node* target) const;
-  void removeAt(Element& element, size_t index);
-  void compact();
+    Element* find(const Node* target) const;
+    void removeAt(Element& element, size_t index);
+    void compact();
 
-  std::vector<std::unique_ptr<Element>> elements_;
-  std::unordered_map<const Node*, Element*> byTarget_;
-  bool iterating_ = false;
-  bool needsCompaction_ = false;
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::unordered_map<const Node*, Element*> byTarget_;
+    bool iterating_ = false;
+    bool needsCompaction_ = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ GLContextAttributes g_attributes;
 Application::Application() { g_application = this; }
 
 Application::~Application() {
-  if (g_application == this) g_application = nullptr;
+    if (g_application == this) g_application = nullptr;
 }
 
 Application* Application::getInstance() { return g_application; }

@@ -6,17 +6,17 @@
 namespace engine {
 
 enum class DeviceLanguage : int {
-  English = 0,
-  Chinese = 1,
-  French = 2,
-  Italian = 3,
-  German = 4,
-  Spanish = 5,
-  Dutch = 6,
-  Russian = 7,
-  Korean = 8,
-  Japanese = 9,
-  Other = 10,
+    English = 0,
+    Chinese = 1,
+    French = 2,
+    Italian = 3,
+    German = 4,
+    Spanish = 5,
+    Dutch = 6,
+    Russian = 7,
+    Korean = 8,
+    Japanese = 9,
+    Other = 10,
 };
 
 // The code of the device's language: the override when one is set, else the first of LC_ALL,

@@ -12,36 +12,36 @@ namespace engine {
 class Application;
 
 class ApplicationRunner {
- public:
-  using Clock = std::function<double()>;         // monotonic seconds
-  using Sleeper = std::function<void(double)>;   // waits that many seconds
+public:
+    using Clock = std::function<double()>;        // monotonic seconds
+    using Sleeper = std::function<void(double)>;  // waits that many seconds
 
-  // Without a clock or sleeper the steady clock and a real sleep are used.
-  explicit ApplicationRunner(Application& application, Clock clock = {}, Sleeper sleeper = {});
+    // Without a clock or sleeper the steady clock and a real sleep are used.
+    explicit ApplicationRunner(Application& application, Clock clock = {}, Sleeper sleeper = {});
 
-  // Hands the window size to the Director, then calls the GL-attribute and launch entries.
-  // False when the application refused to launch (or was launched already).
-  bool launch(const Size& windowPixels);
+    // Hands the window size to the Director, then calls the GL-attribute and launch entries.
+    // False when the application refused to launch (or was launched already).
+    bool launch(const Size& windowPixels);
 
-  // Runs frames until the Director has ended or maxFrames frames ran (negative: no limit).
-  // Returns the number of frames run.
-  long run(long maxFrames);
+    // Runs frames until the Director has ended or maxFrames frames ran (negative: no limit).
+    // Returns the number of frames run.
+    long run(long maxFrames);
 
-  // The application loses / gets back the screen.
-  void enterBackground();
-  void enterForeground();
-  bool isInBackground() const { return background_; }
+    // The application loses / gets back the screen.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return background_; }
 
-  // Frames per second of the last run (0 before any frame).
-  double framesPerSecond() const { return fps_; }
+    // Frames per second of the last run (0 before any frame).
+    double framesPerSecond() const { return fps_; }
 
- private:
-  Application& application_;
-  Clock clock_;
-  Sleeper sleeper_;
-  bool launched_ = false;
-  bool background_ = false;
-  double fps_ = 0.0;
+private:
+    Application& application_;
+    Clock clock_;
+    Sleeper sleeper_;
+    bool launched_ = false;
+    bool background_ = false;
+    double fps_ = 0.0;
 };
 
 }  // namespace engine

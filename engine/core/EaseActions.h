@@ -8,22 +8,22 @@
 namespace engine {
 
 enum class EaseCurve {
-  Linear,
-  In,              // t^rate (rate 1 is linear, rate 2 is t squared)
-  Out,             // t^(1/rate)
-  InOut,           // t^rate for the first half, mirrored for the second
-  ExponentialIn,
-  ExponentialOut,
-  ExponentialInOut,
-  SineIn,
-  SineOut,
-  SineInOut,
-  BackIn,          // pulls back a little before moving
-  BackOut,         // overshoots a little, then settles
-  BackInOut,
-  QuadraticIn,     // t squared
-  QuadraticOut,    // t (2 - t): fast at the start, slowing to a stop
-  QuadraticInOut,
+    Linear,
+    In,     // t^rate (rate 1 is linear, rate 2 is t squared)
+    Out,    // t^(1/rate)
+    InOut,  // t^rate for the first half, mirrored for the second
+    ExponentialIn,
+    ExponentialOut,
+    ExponentialInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    BackIn,   // pulls back a little before moving
+    BackOut,  // overshoots a little, then settles
+    BackInOut,
+    QuadraticIn,   // t squared
+    QuadraticOut,  // t (2 - t): fast at the start, slowing to a stop
+    QuadraticInOut,
 };
 
 // The curve's value at t (rate is used by In, Out and InOut only).
@@ -32,24 +32,24 @@ float easeValue(EaseCurve curve, float t, float rate = 2.0f);
 EaseCurve mirroredCurve(EaseCurve curve);
 
 class Ease : public ActionInterval {
- public:
-  static Ease* create(ActionInterval* action, EaseCurve curve, float rate = 2.0f);
-  ~Ease() override;
-  void startWithTarget(Node* target) override;
-  void update(float progress) override;
-  void stop() override;
-  Ease* clone() const override;
-  // The inner action's reverse under the mirrored curve; null when the inner has no reverse.
-  Ease* reverse() const override;
+public:
+    static Ease* create(ActionInterval* action, EaseCurve curve, float rate = 2.0f);
+    ~Ease() override;
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+    void stop() override;
+    Ease* clone() const override;
+    // The inner action's reverse under the mirrored curve; null when the inner has no reverse.
+    Ease* reverse() const override;
 
-  ActionInterval* getInnerAction() const { return inner_; }
-  EaseCurve getCurve() const { return curve_; }
-  float getRate() const { return rate_; }
+    ActionInterval* getInnerAction() const { return inner_; }
+    EaseCurve getCurve() const { return curve_; }
+    float getRate() const { return rate_; }
 
- private:
-  ActionInterval* inner_ = nullptr;
-  EaseCurve curve_ = EaseCurve::Linear;
-  float rate_ = 2.0f;
+private:
+    ActionInterval* inner_ = nullptr;
+    EaseCurve curve_ = EaseCurve::Linear;
+    float rate_ = 2.0f;
 };
 
 }  // namespace engine

@@ -6,26 +6,26 @@ namespace engine {
 class Node;
 
 class Event {
- public:
-  enum class Type { Touch, Keyboard, Custom };
+public:
+    enum class Type { Touch, Keyboard, Custom };
 
-  explicit Event(Type type) : type_(type) {}
-  virtual ~Event() = default;
+    explicit Event(Type type) : type_(type) {}
+    virtual ~Event() = default;
 
-  Type getType() const { return type_; }
+    Type getType() const { return type_; }
 
-  // No further listener receives this event.
-  void stopPropagation() { stopped_ = true; }
-  bool isStopped() const { return stopped_; }
+    // No further listener receives this event.
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
 
-  // The node of the listener being called; null for listeners with a fixed priority.
-  Node* getCurrentTarget() const { return currentTarget_; }
+    // The node of the listener being called; null for listeners with a fixed priority.
+    Node* getCurrentTarget() const { return currentTarget_; }
 
- private:
-  friend class EventDispatcher;
-  Type type_;
-  bool stopped_ = false;
-  Node* currentTarget_ = nullptr;
+private:
+    friend class EventDispatcher;
+    Type type_;
+    bool stopped_ = false;
+    Node* currentTarget_ = nullptr;
 };
 
 }  // namespace engine

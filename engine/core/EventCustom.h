@@ -8,17 +8,17 @@
 namespace engine {
 
 class EventCustom : public Event {
- public:
-  explicit EventCustom(std::string name, void* userData = nullptr)
-      : Event(Type::Custom), name_(std::move(name)), userData_(userData) {}
+public:
+    explicit EventCustom(std::string name, void* userData = nullptr)
+        : Event(Type::Custom), name_(std::move(name)), userData_(userData) {}
 
-  const std::string& getEventName() const { return name_; }
-  void* getUserData() const { return userData_; }
-  void setUserData(void* data) { userData_ = data; }
+    const std::string& getEventName() const { return name_; }
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
 
- private:
-  std::string name_;
-  void* userData_;
+private:
+    std::string name_;
+    void* userData_;
 };
 
 }  // namespace engine

@@ -29,79 +29,78 @@ class EventKeyboard;
 class Node;
 
 class EventDispatcher {
- public:
-  static EventDispatcher& getInstance();
+public:
+    static EventDispatcher& getInstance();
 
-  EventDispatcher();
-  ~EventDispatcher();
-  EventDispatcher(const EventDispatcher&) = delete;
-  EventDispatcher& operator=(const EventDispatcher&) = delete;
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-  // Binds the listener to the node's place in the scene. False (and nothing registered) for a
-  // null node or listener, a listener without callbacks or one already registered.
-  bool addNodeListener(const std::shared_ptr<EventListener>& listener, Node* node);
-  // A fixed priority other than 0 (0 is the scene's band and is refused).
-  bool addFixedListener(const std::shared_ptr<EventListener>& listener, int priority);
-  // A custom-event listener at a fixed priority; returns it (null for an empty name or callback).
-  std::shared_ptr<EventListener> addCustomListener(const std::string& eventName,
-                                                   std::function<void(EventCustom*)> callback,
-                                                   int priority = 1);
+    // Binds the listener to the node's place in the scene. False (and nothing registered) for a
+    // null node or listener, a listener without callbacks or one already registered.
+    bool addNodeListener(const std::shared_ptr<EventListener>& listener, Node* node);
+    // A fixed priority other than 0 (0 is the scene's band and is refused).
+    bool addFixedListener(const std::shared_ptr<EventListener>& listener, int priority);
+    // A custom-event listener at a fixed priority; returns it (null for an empty name or callback).
+    std::shared_ptr<EventListener> addCustomListener(const std::string& eventName,
+                                                     std::function<void(EventCustom*)> callback, int priority = 1);
 
-  void removeListener(EventListener* listener);
-  // The node's listeners (and, when recursive, those of its descendants).
-  void removeNodeListeners(Node* node, bool recursive = false);
-  void removeCustomListeners(const std::string& eventName);
-  void removeAllListeners();
+    void removeListener(EventListener* listener);
+    // The node's listeners (and, when recursive, those of its descendants).
+    void removeNodeListeners(Node* node, bool recursive = false);
+    void removeCustomListeners(const std::string& eventName);
+    void removeAllListeners();
 
-  // Pauses or resumes dispatching as a whole (events are dropped while disabled).
-  void setEnabled(bool enabled) { enabled_ = enabled; }
-  bool isEnabled() const { return enabled_; }
+    // Pauses or resumes dispatching as a whole (events are dropped while disabled).
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
 
-  void dispatch(Event& event);
-  void dispatchCustom(const std::string& eventName, void* userData = nullptr);
+    void dispatch(Event& event);
+    void dispatchCustom(const std::string& eventName, void* userData = nullptr);
 
-  // Registered listeners of one key (see the listener classes' kKey and keyFor), pending ones
-  // included.
-  std::size_t countListeners(const std::string& key) const;
-  bool isDispatching() const { return depth_ > 0; }
+    // Registered listeners of one key (see the listener classes' kKey and keyFor), pending ones
+    // included.
+    std::size_t countListeners(const std::string& key) const;
+    bool isDispatching() const { return depth_ > 0; }
 
- private:
-  struct KeyList {
-    std::vector<std::shared_ptr<EventListener>> fixed;  // kept sorted by priority, then sequence
-    std::vector<std::shared_ptr<EventListener>> nodeBound;
-    bool fixedDirty = false;
-  };
+private:
+    struct KeyList {
+        std::vector<std::shared_ptr<EventListener>> fixed;  // kept sorted by priority, then sequence
+        std::vector<std::shared_ptr<EventListener>> nodeBound;
+        bool fixedDirty = false;
+    };
 
-  bool admit(const std::shared_ptr<EventListener>& listener);
-  void insert(const std::shared_ptr<EventListener>& listener);
-  class NodeWatcher;
-  void unregister(EventListener* listener);
-  void afterDispatch();
-  void purge();
-  // A listener as it was registered when a dispatch started; a later removal or registration
-  // (a new sequence) makes the entry stale.
-  struct Turn {
-    EventListener* listener;
-    std::uint64_t sequence;
-  };
-  // The listeners of a key in delivery order (the pointers stay valid until the outermost
-  // dispatch ends, because removal is deferred until then).
-  void ordered(const std::string& key, std::vector<Turn>& out);
-  bool takesEvents(const Turn& turn) const;
+    bool admit(const std::shared_ptr<EventListener>& listener);
+    void insert(const std::shared_ptr<EventListener>& listener);
+    class NodeWatcher;
+    void unregister(EventListener* listener);
+    void afterDispatch();
+    void purge();
+    // A listener as it was registered when a dispatch started; a later removal or registration
+    // (a new sequence) makes the entry stale.
+    struct Turn {
+        EventListener* listener;
+        std::uint64_t sequence;
+    };
+    // The listeners of a key in delivery order (the pointers stay valid until the outermost
+    // dispatch ends, because removal is deferred until then).
+    void ordered(const std::string& key, std::vector<Turn>& out);
+    bool takesEvents(const Turn& turn) const;
 
-  void dispatchTouch(EventTouch& event);
-  void dispatchKeyboard(EventKeyboard& event);
-  void dispatchCustomEvent(EventCustom& event);
+    void dispatchTouch(EventTouch& event);
+    void dispatchKeyboard(EventKeyboard& event);
+    void dispatchCustomEvent(EventCustom& event);
 
-  std::unordered_map<std::string, KeyList> lists_;
-  std::unordered_map<Node*, std::vector<EventListener*>> byNode_;
-  std::vector<std::shared_ptr<EventListener>> pending_;
-  std::uint64_t nextSequence_ = 1;
-  int depth_ = 0;
-  std::uint64_t firstSequenceOfDispatch_ = 0;
-  bool needsPurge_ = false;
-  bool enabled_ = true;
-  std::unique_ptr<NodeWatcher> watcher_;
+    std::unordered_map<std::string, KeyList> lists_;
+    std::unordered_map<Node*, std::vector<EventListener*>> byNode_;
+    std::vector<std::shared_ptr<EventListener>> pending_;
+    std::uint64_t nextSequence_ = 1;
+    int depth_ = 0;
+    std::uint64_t firstSequenceOfDispatch_ = 0;
+    bool needsPurge_ = false;
+    bool enabled_ = true;
+    std::unique_ptr<NodeWatcher> watcher_;
 };
 
 }  // namespace engine

@@ -9,20 +9,20 @@
 namespace engine {
 
 class EventListenerKeyboard final : public EventListener {
- public:
-  static constexpr const char* kKey = "keyboard";
+public:
+    static constexpr const char* kKey = "keyboard";
 
-  static std::shared_ptr<EventListenerKeyboard> create() {
-    return std::shared_ptr<EventListenerKeyboard>(new EventListenerKeyboard());
-  }
+    static std::shared_ptr<EventListenerKeyboard> create() {
+        return std::shared_ptr<EventListenerKeyboard>(new EventListenerKeyboard());
+    }
 
-  std::function<void(KeyCode, Event*)> onKeyPressed;
-  std::function<void(KeyCode, Event*)> onKeyReleased;
+    std::function<void(KeyCode, Event*)> onKeyPressed;
+    std::function<void(KeyCode, Event*)> onKeyReleased;
 
-  bool hasCallbacks() const override { return onKeyPressed || onKeyReleased; }
+    bool hasCallbacks() const override { return onKeyPressed || onKeyReleased; }
 
- private:
-  EventListenerKeyboard() : EventListener(Kind::Keyboard, kKey) {}
+private:
+    EventListenerKeyboard() : EventListener(Kind::Keyboard, kKey) {}
 };
 
 }  // namespace engine

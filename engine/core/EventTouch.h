@@ -12,17 +12,17 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventTouch : public Event {
- public:
-  EventTouch(TouchPhase phase, std::vector<Touch*> touches)
-      : Event(Type::Touch), phase_(phase), touches_(std::move(touches)) {}
-  EventTouch(TouchPhase phase, Touch* touch) : EventTouch(phase, std::vector<Touch*>{touch}) {}
+public:
+    EventTouch(TouchPhase phase, std::vector<Touch*> touches)
+        : Event(Type::Touch), phase_(phase), touches_(std::move(touches)) {}
+    EventTouch(TouchPhase phase, Touch* touch) : EventTouch(phase, std::vector<Touch*>{touch}) {}
 
-  TouchPhase getPhase() const { return phase_; }
-  const std::vector<Touch*>& getTouches() const { return touches_; }
+    TouchPhase getPhase() const { return phase_; }
+    const std::vector<Touch*>& getTouches() const { return touches_; }
 
- private:
-  TouchPhase phase_;
-  std::vector<Touch*> touches_;
+private:
+    TouchPhase phase_;
+    std::vector<Touch*> touches_;
 };
 
 }  // namespace engine

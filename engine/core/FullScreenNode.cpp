@@ -5,11 +5,11 @@
 namespace engine {
 
 bool FullScreenNode::init() {
-  if (!Node::init()) return false;
-  setIgnoreAnchorPointForPosition(true);
-  setAnchorPoint(Vec2(0.5f, 0.5f));
-  setContentSize(Director::getInstance()->getVisibleSize());
-  return true;
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getVisibleSize());
+    return true;
 }
 
 }  // namespace engine

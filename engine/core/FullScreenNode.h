@@ -7,8 +7,8 @@
 namespace engine {
 
 class FullScreenNode : public Node {
- public:
-  bool init() override;
+public:
+    bool init() override;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 namespace engine {
 
 class Layer : public FullScreenNode {
- public:
-  static Layer* create();
+public:
+    static Layer* create();
 };
 
 }  // namespace engine

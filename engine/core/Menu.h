@@ -18,38 +18,38 @@ class EventListenerTouchOneByOne;
 class Touch;
 
 class Menu : public Node {
- public:
-  static Menu* create();
-  static Menu* create(const std::vector<MenuItem*>& items);
-  bool initWithItems(const std::vector<MenuItem*>& items);
-  ~Menu() override;
+public:
+    static Menu* create();
+    static Menu* create(const std::vector<MenuItem*>& items);
+    bool initWithItems(const std::vector<MenuItem*>& items);
+    ~Menu() override;
 
-  void setEnabled(bool enabled);
-  bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
 
-  // The item that holds the finger now, or null.
-  MenuItem* getSelectedItem() const { return selected_.get(); }
-  // The topmost item whose touch area holds the world point, or null.
-  MenuItem* itemAt(const Vec2& worldPoint) const;
+    // The item that holds the finger now, or null.
+    MenuItem* getSelectedItem() const { return selected_.get(); }
+    // The topmost item whose touch area holds the world point, or null.
+    MenuItem* itemAt(const Vec2& worldPoint) const;
 
-  void onEnter() override;
-  void onExit() override;
-  void removeChild(Node* child, bool cleanup = true) override;
-  void removeAllChildren(bool cleanup = true) override;
+    void onEnter() override;
+    void onExit() override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
 
- private:
-  bool touchBegan(Touch* touch);
-  void touchMoved(Touch* touch);
-  void touchEnded(Touch* touch);
-  void touchCancelled(Touch* touch);
-  bool shownWithAncestors() const;
-  void dropSelection();
+private:
+    bool touchBegan(Touch* touch);
+    void touchMoved(Touch* touch);
+    void touchEnded(Touch* touch);
+    void touchCancelled(Touch* touch);
+    bool shownWithAncestors() const;
+    void dropSelection();
 
-  std::shared_ptr<EventListenerTouchOneByOne> listener_;
-  RefPtr<MenuItem> selected_;
-  int trackedTouch_ = -1;
-  bool tracking_ = false;
-  bool enabled_ = true;
+    std::shared_ptr<EventListenerTouchOneByOne> listener_;
+    RefPtr<MenuItem> selected_;
+    int trackedTouch_ = -1;
+    bool tracking_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

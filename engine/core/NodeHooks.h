@@ -17,12 +17,12 @@ namespace engine {
 class Node;
 
 class NodeObserver {
- public:
-  virtual ~NodeObserver() = default;
-  virtual void onNodeCleanup(Node* node) { (void)node; }
-  virtual void onNodeDestroyed(Node* node) { (void)node; }
-  virtual void onNodePaused(Node* node) { (void)node; }
-  virtual void onNodeResumed(Node* node) { (void)node; }
+public:
+    virtual ~NodeObserver() = default;
+    virtual void onNodeCleanup(Node* node) { (void)node; }
+    virtual void onNodeDestroyed(Node* node) { (void)node; }
+    virtual void onNodePaused(Node* node) { (void)node; }
+    virtual void onNodeResumed(Node* node) { (void)node; }
 };
 
 namespace NodeHooks {

@@ -5,10 +5,10 @@
 namespace engine {
 
 class ProgressTarget {
- public:
-  virtual ~ProgressTarget() = default;
-  virtual void setPercentage(float percentage) = 0;
-  virtual float getPercentage() const = 0;
+public:
+    virtual ~ProgressTarget() = default;
+    virtual void setPercentage(float percentage) = 0;
+    virtual float getPercentage() const = 0;
 };
 
 }  // namespace engine

@@ -14,40 +14,40 @@
 namespace engine {
 
 struct RenderCommand {
-  virtual ~RenderCommand() = default;
+    virtual ~RenderCommand() = default;
 
-  // The drawing order across the whole frame; 0 for ordinary nodes.
-  float globalZ = 0.0f;
-  // The submission index within the frame, set by Renderer::submit.
-  uint64_t order = 0;
-  // Node space to world (design units), handed over by value.
-  AffineTransform modelView;
+    // The drawing order across the whole frame; 0 for ordinary nodes.
+    float globalZ = 0.0f;
+    // The submission index within the frame, set by Renderer::submit.
+    uint64_t order = 0;
+    // Node space to world (design units), handed over by value.
+    AffineTransform modelView;
 };
 
 class Renderer {
- public:
-  virtual ~Renderer() = default;
-  virtual void beginFrame() = 0;
-  virtual void submit(RenderCommand& command) = 0;
-  virtual void endFrame() = 0;
-  // Draws what has been submitted so far at once (a snapshot into a render texture taken in the
-  // middle of a frame). Renderers that draw nothing do nothing.
-  virtual void renderNow() {}
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame() = 0;
+    virtual void submit(RenderCommand& command) = 0;
+    virtual void endFrame() = 0;
+    // Draws what has been submitted so far at once (a snapshot into a render texture taken in the
+    // middle of a frame). Renderers that draw nothing do nothing.
+    virtual void renderNow() {}
 };
 
 // Counts what it is given; draws nothing.
 class NullRenderer : public Renderer {
- public:
-  void beginFrame() override { submittedThisFrame_ = 0; }
-  void submit(RenderCommand& command) override { command.order = submittedThisFrame_++; }
-  void endFrame() override { ++framesEnded_; }
+public:
+    void beginFrame() override { submittedThisFrame_ = 0; }
+    void submit(RenderCommand& command) override { command.order = submittedThisFrame_++; }
+    void endFrame() override { ++framesEnded_; }
 
-  uint64_t submittedThisFrame() const { return submittedThisFrame_; }
-  uint64_t framesEnded() const { return framesEnded_; }
+    uint64_t submittedThisFrame() const { return submittedThisFrame_; }
+    uint64_t framesEnded() const { return framesEnded_; }
 
- private:
-  uint64_t submittedThisFrame_ = 0;
-  uint64_t framesEnded_ = 0;
+private:
+    uint64_t submittedThisFrame_ = 0;
+    uint64_t framesEnded_ = 0;
 };
 
 }  // namespace engine

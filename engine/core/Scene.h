@@ -7,8 +7,8 @@
 namespace engine {
 
 class Scene : public FullScreenNode {
- public:
-  static Scene* create();
+public:
+    static Scene* create();
 };
 
 }  // namespace engine

@@ -10,53 +10,59 @@ namespace engine {
 namespace {
 
 WriteResult failed(WriteStep step, const std::string& path) {
-  WriteResult result;
-  result.failedStep = step;
-  result.error = errno;
-  QV_LOGW("atomic write of %s failed at %s: %s", path.c_str(), writeStepName(step),
-          result.error ? std::strerror(result.error) : "no error code");
-  return result;
+    WriteResult result;
+    result.failedStep = step;
+    result.error = errno;
+    QV_LOGW("atomic write of %s failed at %s: %s", path.c_str(), writeStepName(step),
+            result.error ? std::strerror(result.error) : "no error code");
+    return result;
 }
 
 }  // namespace
 
 const char* writeStepName(WriteStep step) {
-  switch (step) {
-    case WriteStep::None: return "none";
-    case WriteStep::Open: return "open";
-    case WriteStep::Write: return "write";
-    case WriteStep::Sync: return "sync";
-    case WriteStep::Close: return "close";
-    case WriteStep::Rename: return "rename";
-  }
-  return "?";
+    switch (step) {
+        case WriteStep::None:
+            return "none";
+        case WriteStep::Open:
+            return "open";
+        case WriteStep::Write:
+            return "write";
+        case WriteStep::Sync:
+            return "sync";
+        case WriteStep::Close:
+            return "close";
+        case WriteStep::Rename:
+            return "rename";
+    }
+    return "?";
 }
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view data) {
-  FileSystem& fs = FileSystem::current();
-  const std::string tmp = path + ".tmp";
-  errno = 0;
-  FileHandle handle = kNoFile;
-  if (!fs.openForWrite(tmp, handle)) return failed(WriteStep::Open, path);
-  errno = 0;
-  if (!fs.write(handle, data)) {
-    const int saved = errno;
-    fs.close(handle);
-    errno = saved;
-    return failed(WriteStep::Write, path);
-  }
-  errno = 0;
-  if (!fs.sync(handle)) {
-    const int saved = errno;
-    fs.close(handle);
-    errno = saved;
-    return failed(WriteStep::Sync, path);
-  }
-  errno = 0;
-  if (!fs.close(handle)) return failed(WriteStep::Close, path);
-  errno = 0;
-  if (!fs.rename(tmp, path)) return failed(WriteStep::Rename, path);
-  return {};
+    FileSystem& fs = FileSystem::current();
+    const std::string tmp = path + ".tmp";
+    errno = 0;
+    FileHandle handle = kNoFile;
+    if (!fs.openForWrite(tmp, handle)) return failed(WriteStep::Open, path);
+    errno = 0;
+    if (!fs.write(handle, data)) {
+        const int saved = errno;
+        fs.close(handle);
+        errno = saved;
+        return failed(WriteStep::Write, path);
+    }
+    errno = 0;
+    if (!fs.sync(handle)) {
+        const int saved = errno;
+        fs.close(handle);
+        errno = saved;
+        return failed(WriteStep::Sync, path);
+    }
+    errno = 0;
+    if (!fs.close(handle)) return failed(WriteStep::Close, path);
+    errno = 0;
+    if (!fs.rename(tmp, path)) return failed(WriteStep::Rename, path);
+    return {};
 }
 
 }  // namespace engine

@@ -13,11 +13,11 @@ enum class WriteStep { None, Open, Write, Sync, Close, Rename };
 const char* writeStepName(WriteStep step);
 
 struct WriteResult {
-  WriteStep failedStep = WriteStep::None;
-  int error = 0;  // errno of the failing call, when the layer set one
+    WriteStep failedStep = WriteStep::None;
+    int error = 0;  // errno of the failing call, when the layer set one
 
-  bool ok() const { return failedStep == WriteStep::None; }
-  explicit operator bool() const { return ok(); }
+    bool ok() const { return failedStep == WriteStep::None; }
+    explicit operator bool() const { return ok(); }
 };
 
 // Writes through FileSystem::current(). The temporary file of a failed write is left where it

@@ -17,11 +17,10 @@ bool isGzipFile(const std::string& path);
 
 // The inflated data of one or more gzip members. nullopt, with a reason in *error, when the data
 // is not gzip, is corrupt or truncated, or inflates to more than maxOutput bytes.
-std::optional<std::string> inflateGzip(std::string_view data, std::size_t maxOutput,
-                                       std::string* error = nullptr);
+std::optional<std::string> inflateGzip(std::string_view data, std::size_t maxOutput, std::string* error = nullptr);
 // Reads a gzip file (at most maxInput bytes) and inflates it.
-std::optional<std::string> inflateGzipFile(const std::string& path, std::size_t maxInput,
-                                           std::size_t maxOutput, std::string* error = nullptr);
+std::optional<std::string> inflateGzipFile(const std::string& path, std::size_t maxInput, std::size_t maxOutput,
+                                           std::string* error = nullptr);
 
 // One gzip member holding the data; level 0..9 or -1 for zlib's default.
 std::string compressGzip(std::string_view data, int level = -1);

@@ -34,8 +34,7 @@ void destroy(JsonNode::Data* d) noexcept {
 void release(JsonNode::Data* d) noexcept {
     if (!d || d->immortal) return;
     // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
-    if (d->refs.load(std::memory_order_acquire) != 1 &&
-        d->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+    if (d->refs.load(std::memory_order_acquire) != 1 && d->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
         return;
     }
     switch (d->kind) {
@@ -68,9 +67,8 @@ JsonTextData* boolData(bool value) {
 }
 
 const JsonTextData* asText(const JsonNode::Data* d) {
-    return (d && (d->kind == JsonKind::String || d->kind == JsonKind::Number))
-               ? static_cast<const JsonTextData*>(d)
-               : nullptr;
+    return (d && (d->kind == JsonKind::String || d->kind == JsonKind::Number)) ? static_cast<const JsonTextData*>(d)
+                                                                               : nullptr;
 }
 
 const JsonObjectData* asObject(const JsonNode::Data* d) {
@@ -217,7 +215,8 @@ const JsonNode& JsonNode::at(std::size_t i) const noexcept {
 
 const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
     if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].name : kEmptyText;
-    if (const JsonArrayData* a = asArray(data_)) return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
+    if (const JsonArrayData* a = asArray(data_))
+        return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
     return kEmptyText;
 }
 

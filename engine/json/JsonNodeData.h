@@ -14,9 +14,9 @@ namespace engine {
 struct JsonNode::Data {
     std::atomic<std::uint32_t> refs{1};
     JsonKind kind = JsonKind::Null;
-    bool flag = false;       // Bool: the value. Number: the text is one the reader accepts.
-    bool immortal = false;   // static data, never freed
-    bool pooled = false;     // lives in a JsonSlab, not in its own heap block
+    bool flag = false;      // Bool: the value. Number: the text is one the reader accepts.
+    bool immortal = false;  // static data, never freed
+    bool pooled = false;    // lives in a JsonSlab, not in its own heap block
 };
 
 // Strings and booleans (whose text stays empty).
@@ -69,7 +69,7 @@ public:
 
 private:
     static constexpr std::size_t kSlabBytes = 32 * 1024;
-    static constexpr std::size_t kAlign = 8;  // enough for every node data type
+    static constexpr std::size_t kAlign = 8;                         // enough for every node data type
     static constexpr std::uint32_t kCapacity = kSlabBytes / kAlign;  // more than fit in a slab
 
     bool open();

@@ -121,7 +121,8 @@ enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
 // A \u escape of a lone surrogate decodes to the bytes ED A0..BF; valid UTF-8 never holds them.
 bool holdsSurrogate(const char* s, SizeType length) {
     const char* end = s + length;
-    for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', static_cast<std::size_t>(end - p))));) {
+    for (const char* p = s;
+         (p = static_cast<const char*>(std::memchr(p, '\xED', static_cast<std::size_t>(end - p))));) {
         if (p + 1 < end && static_cast<unsigned char>(p[1]) >= 0xA0) return true;
         ++p;
     }
@@ -132,7 +133,7 @@ bool holdsSurrogate(const char* s, SizeType length) {
 // needs no general conversion: its digits form an integer that a double holds exactly, and one
 // division by an exact power of ten rounds correctly.
 double numberTokenValue(const char* s, SizeType length) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s;
     const char* end = s + length;
@@ -176,9 +177,15 @@ public:
     bool String(const char* s, SizeType length, bool) { return checkText(s, length); }
     bool Key(const char* s, SizeType length, bool) { return checkText(s, length); }
     bool StartObject() { return open(); }
-    bool EndObject(SizeType) { --depth_; return true; }
+    bool EndObject(SizeType) {
+        --depth_;
+        return true;
+    }
     bool StartArray() { return open(); }
-    bool EndArray(SizeType) { --depth_; return true; }
+    bool EndArray(SizeType) {
+        --depth_;
+        return true;
+    }
 
 protected:
     bool open() {
@@ -391,8 +398,8 @@ public:
         if (depth_ == 1 && !found() && !capturing_ && std::string_view(s, length) == name_) {
             capturing_ = true;
             std::size_t p = stream_.Tell();
-            while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\n' ||
-                                        text_[p] == '\r' || text_[p] == ':')) {
+            while (p < text_.size() &&
+                   (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\n' || text_[p] == '\r' || text_[p] == ':')) {
                 ++p;
             }
             begin_ = p;
@@ -437,8 +444,7 @@ private:
 // Runs the reader; on failure fills error and offset. Handles text after the value that the
 // reader cannot see (it stops at a NUL byte).
 template <unsigned Flags, typename Stream, typename Handler>
-bool runReader(std::string_view text, Stream& stream, Handler& handler,
-               std::string* error, std::size_t* offset) {
+bool runReader(std::string_view text, Stream& stream, Handler& handler, std::string* error, std::size_t* offset) {
     rapidjson::Reader reader;
     rapidjson::ParseResult result = reader.Parse<Flags>(stream, handler);
     if (result) {
@@ -449,11 +455,21 @@ bool runReader(std::string_view text, Stream& stream, Handler& handler,
     }
     if (error) {
         switch (handler.stop()) {
-            case Stop::Depth: *error = "Nesting too deep."; break;
-            case Stop::Surrogate: *error = "Lone surrogate in a \\u escape."; break;
-            case Stop::NotObject: *error = "The root is not an object."; break;
-            case Stop::TooManyValues: *error = "Too many values."; break;
-            case Stop::None: *error = rapidjson::GetParseError_En(result.Code()); break;
+            case Stop::Depth:
+                *error = "Nesting too deep.";
+                break;
+            case Stop::Surrogate:
+                *error = "Lone surrogate in a \\u escape.";
+                break;
+            case Stop::NotObject:
+                *error = "The root is not an object.";
+                break;
+            case Stop::TooManyValues:
+                *error = "Too many values.";
+                break;
+            case Stop::None:
+                *error = rapidjson::GetParseError_En(result.Code());
+                break;
         }
     }
     if (offset) *offset = result.Offset();

@@ -22,20 +22,19 @@ enum class JsonSyntax { Strict, Relaxed };
 // nodes; hostile forms (distinct numbers, one-element arrays nested deep) take up to about 80
 // bytes per value, which maxValues bounds: at the defaults a parse stays under about 400 MB.
 struct JsonLimits {
-    std::size_t maxBytes = 32u << 20;   // a text of exactly maxBytes is parsed, one byte more is not
-    unsigned maxDepth = 256;            // nested arrays and objects
-    std::size_t maxValues = 4u << 20;   // values of every kind, containers included
+    std::size_t maxBytes = 32u << 20;  // a text of exactly maxBytes is parsed, one byte more is not
+    unsigned maxDepth = 256;           // nested arrays and objects
+    std::size_t maxValues = 4u << 20;  // values of every kind, containers included
 };
 
 struct JsonParseResult {
-    JsonNode root;          // null when !ok
+    JsonNode root;  // null when !ok
     bool ok = false;
-    std::string error;      // empty when ok
+    std::string error;            // empty when ok
     std::size_t errorOffset = 0;  // byte offset of the error in the text
 };
 
-JsonParseResult parseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict,
-                          const JsonLimits& limits = {});
+JsonParseResult parseJson(std::string_view text, JsonSyntax syntax = JsonSyntax::Strict, const JsonLimits& limits = {});
 
 // True when the text is one valid (Strict) JSON value with no white space outside strings.
 bool isCompactJson(std::string_view text);

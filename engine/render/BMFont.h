@@ -14,13 +14,13 @@ namespace engine {
 
 // Labels hold a reference, so clearing the cache never pulls a font from under a label.
 struct BMFont : Ref {
-  BMFontConfiguration config;
-  std::vector<RefPtr<Texture2D>> pages;
+    BMFontConfiguration config;
+    std::vector<RefPtr<Texture2D>> pages;
 
-  // The cached font, or loaded now (pages beside the .fnt file); null (logged) when the file or a
-  // page picture is missing or the description is refused.
-  static BMFont* get(const std::string& fntPath);
-  static void clearCache();
+    // The cached font, or loaded now (pages beside the .fnt file); null (logged) when the file or a
+    // page picture is missing or the description is refused.
+    static BMFont* get(const std::string& fntPath);
+    static void clearCache();
 };
 
 }  // namespace engine

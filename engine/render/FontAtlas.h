@@ -14,51 +14,51 @@
 namespace engine {
 
 struct AtlasGlyph {
-  bool drawable = false;  // false for blanks (space) and for codes the face lacks
-  bool present = false;   // the face has the code
-  int page = 0;
-  float x = 0, y = 0, width = 0, height = 0;  // pixel rectangle in the page, y from the top
-  float left = 0, top = 0;                    // bitmap offset from the pen and the baseline
-  float advance = 0;
+    bool drawable = false;  // false for blanks (space) and for codes the face lacks
+    bool present = false;   // the face has the code
+    int page = 0;
+    float x = 0, y = 0, width = 0, height = 0;  // pixel rectangle in the page, y from the top
+    float left = 0, top = 0;                    // bitmap offset from the pen and the baseline
+    float advance = 0;
 };
 
 class FontAtlas : public Ref {
- public:
-  static constexpr int kPageSize = 512;
+public:
+    static constexpr int kPageSize = 512;
 
-  FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth);
-  ~FontAtlas() override;
+    FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth);
+    ~FontAtlas() override;
 
-  // Rasterises and packs the code on first use.
-  const AtlasGlyph& glyph(char32_t code);
-  Texture2D* page(int index) const;
-  int pageCount() const { return static_cast<int>(pages_.size()); }
-  FontFreeType& font() const { return *font_; }
-  int outlineWidth() const { return outlineWidth_; }
+    // Rasterises and packs the code on first use.
+    const AtlasGlyph& glyph(char32_t code);
+    Texture2D* page(int index) const;
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    FontFreeType& font() const { return *font_; }
+    int outlineWidth() const { return outlineWidth_; }
 
- private:
-  bool place(int width, int height, int& x, int& y);
-  bool addPage();
+private:
+    bool place(int width, int height, int& x, int& y);
+    bool addPage();
 
-  std::shared_ptr<FontFreeType> font_;
-  int outlineWidth_;
-  std::map<char32_t, AtlasGlyph> glyphs_;
-  std::vector<RefPtr<Texture2D>> pages_;
-  int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
+    std::shared_ptr<FontFreeType> font_;
+    int outlineWidth_;
+    std::map<char32_t, AtlasGlyph> glyphs_;
+    std::vector<RefPtr<Texture2D>> pages_;
+    int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
 };
 
 // Atlases by font file, pixel size and outline width, kept for the run. Labels hold a reference
 // to theirs, so clearing the cache never pulls an atlas from under a label.
 class FontAtlasCache {
- public:
-  static FontAtlasCache& getInstance();
-  // Null when the file is missing or not a face FreeType reads.
-  FontAtlas* atlas(const std::string& fontPath, float pixelSize, int outlineWidth);
-  void clear();
+public:
+    static FontAtlasCache& getInstance();
+    // Null when the file is missing or not a face FreeType reads.
+    FontAtlas* atlas(const std::string& fontPath, float pixelSize, int outlineWidth);
+    void clear();
 
- private:
-  std::map<std::string, std::shared_ptr<FontFreeType>> fonts_;
-  std::map<std::string, RefPtr<FontAtlas>> atlases_;
+private:
+    std::map<std::string, std::shared_ptr<FontFreeType>> fonts_;
+    std::map<std::string, RefPtr<FontAtlas>> atlases_;
 };
 
 }  // namespace engine

@@ -9,35 +9,35 @@
 namespace engine {
 
 class GLContext {
- public:
-  // Null when no ES 2.0 context can be made (the reason is logged).
-  static std::unique_ptr<GLContext> createOffscreen(int width, int height);
-  ~GLContext();
-  GLContext(const GLContext&) = delete;
-  GLContext& operator=(const GLContext&) = delete;
+public:
+    // Null when no ES 2.0 context can be made (the reason is logged).
+    static std::unique_ptr<GLContext> createOffscreen(int width, int height);
+    ~GLContext();
+    GLContext(const GLContext&) = delete;
+    GLContext& operator=(const GLContext&) = delete;
 
-  bool makeCurrent();
-  // Resizes the frame's buffers; the content is undefined afterwards.
-  bool resize(int width, int height);
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // The framebuffer object that a frame draws into.
-  unsigned framebuffer() const { return framebuffer_; }
-  // The whole frame as RGBA bytes, top row first.
-  std::vector<uint8_t> readPixels() const;
+    bool makeCurrent();
+    // Resizes the frame's buffers; the content is undefined afterwards.
+    bool resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The framebuffer object that a frame draws into.
+    unsigned framebuffer() const { return framebuffer_; }
+    // The whole frame as RGBA bytes, top row first.
+    std::vector<uint8_t> readPixels() const;
 
- private:
-  GLContext() = default;
-  bool createBuffers(int width, int height);
-  void destroyBuffers();
+private:
+    GLContext() = default;
+    bool createBuffers(int width, int height);
+    void destroyBuffers();
 
-  void* display_ = nullptr;
-  void* context_ = nullptr;
-  unsigned framebuffer_ = 0;
-  unsigned colorBuffer_ = 0;
-  unsigned depthStencilBuffer_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+    void* display_ = nullptr;
+    void* context_ = nullptr;
+    unsigned framebuffer_ = 0;
+    unsigned colorBuffer_ = 0;
+    unsigned depthStencilBuffer_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // True when some GL context is current on this thread (GL calls do nothing without one).

@@ -10,53 +10,53 @@
 namespace engine {
 
 GLProgramCache& GLProgramCache::getInstance() {
-  static GLProgramCache instance;
-  return instance;
+    static GLProgramCache instance;
+    return instance;
 }
 
 GLProgram* GLProgramCache::getProgram(const std::string& name) {
-  auto found = programs_.find(name);
-  if (found != programs_.end()) return found->second.get();
-  struct Stock {
-    const char* name;
-    const char* vertex;
-    const char* fragment;
-  };
-  static const Stock stock[] = {
-      {kPositionTextureColor, shaders::kPositionTextureColorVert, shaders::kPositionTextureColorFrag},
-      {kPositionTextureColorNoMVP, shaders::kPositionTextureColorNoMVPVert, shaders::kPositionTextureColorFrag},
-      {kPositionTextureColorAlphaTestNoMVP, shaders::kPositionTextureColorNoMVPVert,
-       shaders::kPositionTextureColorAlphaTestFrag},
-      {kPositionColor, shaders::kPositionColorVert, shaders::kPositionColorFrag},
-      {kPositionColorNoMVP, shaders::kPositionColorNoMVPVert, shaders::kPositionColorFrag},
-  };
-  for (const Stock& s : stock) {
-    if (name == s.name) return addProgramFromSources(s.name, s.vertex, s.fragment);
-  }
-  return nullptr;
+    auto found = programs_.find(name);
+    if (found != programs_.end()) return found->second.get();
+    struct Stock {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    static const Stock stock[] = {
+        {kPositionTextureColor, shaders::kPositionTextureColorVert, shaders::kPositionTextureColorFrag},
+        {kPositionTextureColorNoMVP, shaders::kPositionTextureColorNoMVPVert, shaders::kPositionTextureColorFrag},
+        {kPositionTextureColorAlphaTestNoMVP, shaders::kPositionTextureColorNoMVPVert,
+         shaders::kPositionTextureColorAlphaTestFrag},
+        {kPositionColor, shaders::kPositionColorVert, shaders::kPositionColorFrag},
+        {kPositionColorNoMVP, shaders::kPositionColorNoMVPVert, shaders::kPositionColorFrag},
+    };
+    for (const Stock& s : stock) {
+        if (name == s.name) return addProgramFromSources(s.name, s.vertex, s.fragment);
+    }
+    return nullptr;
 }
 
 GLProgram* GLProgramCache::addProgram(const std::string& name, GLProgram* program) {
-  if (!program) return nullptr;
-  programs_[name] = program;
-  return program;
+    if (!program) return nullptr;
+    programs_[name] = program;
+    return program;
 }
 
 GLProgram* GLProgramCache::addProgramFromSources(const std::string& name, const std::string& vertexSource,
                                                  const std::string& fragmentSource, std::string* errorLog) {
-  RefPtr<GLProgram> program = makeRef<GLProgram>();
-  if (!program->initWithSources(vertexSource, fragmentSource)) {
-    QV_LOGE("GLProgramCache: program %s not added: %s", name.c_str(), program->errorLog().c_str());
-    if (errorLog) *errorLog = program->errorLog();
-    return nullptr;
-  }
-  return addProgram(name, program.get());
+    RefPtr<GLProgram> program = makeRef<GLProgram>();
+    if (!program->initWithSources(vertexSource, fragmentSource)) {
+        QV_LOGE("GLProgramCache: program %s not added: %s", name.c_str(), program->errorLog().c_str());
+        if (errorLog) *errorLog = program->errorLog();
+        return nullptr;
+    }
+    return addProgram(name, program.get());
 }
 
 void GLProgramCache::clear() { programs_.clear(); }
 
 void GLProgramCache::reloadAll() {
-  for (auto& entry : programs_) entry.second->reset();
+    for (auto& entry : programs_) entry.second->reset();
 }
 
 }  // namespace engine

@@ -11,32 +11,32 @@
 namespace engine {
 
 class GLProgramCache {
- public:
-  // Stock programs.
-  static constexpr const char* kPositionTextureColor = "PositionTextureColor";
-  static constexpr const char* kPositionTextureColorNoMVP = "PositionTextureColor_noMVP";
-  static constexpr const char* kPositionTextureColorAlphaTestNoMVP = "PositionTextureColorAlphaTest_noMVP";
-  static constexpr const char* kPositionColor = "PositionColor";
-  static constexpr const char* kPositionColorNoMVP = "PositionColor_noMVP";
+public:
+    // Stock programs.
+    static constexpr const char* kPositionTextureColor = "PositionTextureColor";
+    static constexpr const char* kPositionTextureColorNoMVP = "PositionTextureColor_noMVP";
+    static constexpr const char* kPositionTextureColorAlphaTestNoMVP = "PositionTextureColorAlphaTest_noMVP";
+    static constexpr const char* kPositionColor = "PositionColor";
+    static constexpr const char* kPositionColorNoMVP = "PositionColor_noMVP";
 
-  static GLProgramCache& getInstance();
+    static GLProgramCache& getInstance();
 
-  // Null for an unknown name or a stock program that failed to build (logged).
-  GLProgram* getProgram(const std::string& name);
-  // Retains the program; one already under that name is released (users that retained it keep it).
-  GLProgram* addProgram(const std::string& name, GLProgram* program);
-  // Builds a program from sources and adds it when it links; null (error logged) otherwise.
-  GLProgram* addProgramFromSources(const std::string& name, const std::string& vertexSource,
-                                   const std::string& fragmentSource, std::string* errorLog = nullptr);
-  bool hasProgram(const std::string& name) const { return programs_.count(name) != 0; }
-  // Releases every program (before the context goes away).
-  void clear();
-  // Rebuilds every program from its sources (after the context was recreated).
-  void reloadAll();
+    // Null for an unknown name or a stock program that failed to build (logged).
+    GLProgram* getProgram(const std::string& name);
+    // Retains the program; one already under that name is released (users that retained it keep it).
+    GLProgram* addProgram(const std::string& name, GLProgram* program);
+    // Builds a program from sources and adds it when it links; null (error logged) otherwise.
+    GLProgram* addProgramFromSources(const std::string& name, const std::string& vertexSource,
+                                     const std::string& fragmentSource, std::string* errorLog = nullptr);
+    bool hasProgram(const std::string& name) const { return programs_.count(name) != 0; }
+    // Releases every program (before the context goes away).
+    void clear();
+    // Rebuilds every program from its sources (after the context was recreated).
+    void reloadAll();
 
- private:
-  GLProgramCache() = default;
-  std::map<std::string, RefPtr<GLProgram>> programs_;
+private:
+    GLProgramCache() = default;
+    std::map<std::string, RefPtr<GLProgram>> programs_;
 };
 
 }  // namespace engine

@@ -17,88 +17,88 @@ constexpr uint64_t kMaxPixels = 16384ull * 16384ull;
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
     : width_(width), height_(height), rgba_(std::move(rgba)) {
-  if (width_ < 0 || height_ < 0 || rgba_.size() != static_cast<size_t>(width_) * height_ * 4) {
-    QV_LOGE("Image: %dx%d does not match %zu bytes", width, height, rgba_.size());
-    width_ = height_ = 0;
-    rgba_.clear();
-  }
+    if (width_ < 0 || height_ < 0 || rgba_.size() != static_cast<size_t>(width_) * height_ * 4) {
+        QV_LOGE("Image: %dx%d does not match %zu bytes", width, height, rgba_.size());
+        width_ = height_ = 0;
+        rgba_.clear();
+    }
 }
 
 bool Image::loadPNG(std::string_view bytes) {
-  width_ = height_ = 0;
-  rgba_.clear();
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    QV_LOGE("Image: not a readable PNG (%s)", image.message);
-    return false;
-  }
-  if (static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
-    QV_LOGE("Image: PNG of %ux%u is too large", image.width, image.height);
-    png_image_free(&image);
-    return false;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    QV_LOGE("Image: PNG decoding failed (%s)", image.message);
-    png_image_free(&image);
-    return false;
-  }
-  width_ = static_cast<int>(image.width);
-  height_ = static_cast<int>(image.height);
-  rgba_ = std::move(pixels);
-  return true;
+    width_ = height_ = 0;
+    rgba_.clear();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        QV_LOGE("Image: not a readable PNG (%s)", image.message);
+        return false;
+    }
+    if (static_cast<uint64_t>(image.width) * image.height > kMaxPixels) {
+        QV_LOGE("Image: PNG of %ux%u is too large", image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        QV_LOGE("Image: PNG decoding failed (%s)", image.message);
+        png_image_free(&image);
+        return false;
+    }
+    width_ = static_cast<int>(image.width);
+    height_ = static_cast<int>(image.height);
+    rgba_ = std::move(pixels);
+    return true;
 }
 
 bool Image::loadPNGFile(const std::string& path) {
-  std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
-  if (!bytes) {
-    QV_LOGE("Image: cannot read %s", path.c_str());
-    width_ = height_ = 0;
-    rgba_.clear();
-    return false;
-  }
-  return loadPNG(*bytes);
+    std::optional<std::string> bytes = FileUtils::getInstance().getContents(path);
+    if (!bytes) {
+        QV_LOGE("Image: cannot read %s", path.c_str());
+        width_ = height_ = 0;
+        rgba_.clear();
+        return false;
+    }
+    return loadPNG(*bytes);
 }
 
 std::string Image::encodePNG() const {
-  if (empty()) return {};
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width_);
-  image.height = static_cast<png_uint_32>(height_);
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba_.data(), 0, nullptr)) {
-    QV_LOGE("Image: PNG encoding failed (%s)", image.message);
-    return {};
-  }
-  std::string out(size, '\0');
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba_.data(), 0, nullptr)) {
-    QV_LOGE("Image: PNG encoding failed (%s)", image.message);
-    return {};
-  }
-  out.resize(size);
-  return out;
+    if (empty()) return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba_.data(), 0, nullptr)) {
+        QV_LOGE("Image: PNG encoding failed (%s)", image.message);
+        return {};
+    }
+    std::string out(size, '\0');
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba_.data(), 0, nullptr)) {
+        QV_LOGE("Image: PNG encoding failed (%s)", image.message);
+        return {};
+    }
+    out.resize(size);
+    return out;
 }
 
 bool Image::savePNG(const std::string& path) const {
-  std::string bytes = encodePNG();
-  if (bytes.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    QV_LOGE("Image: cannot write %s", path.c_str());
-    return false;
-  }
-  return true;
+    std::string bytes = encodePNG();
+    if (bytes.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        QV_LOGE("Image: cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 uint32_t Image::pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
 }  // namespace engine

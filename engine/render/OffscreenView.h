@@ -12,23 +12,23 @@
 namespace engine {
 
 class OffscreenView {
- public:
-  // Null (logged) when no context can be made; the Director keeps its renderer then.
-  static std::unique_ptr<OffscreenView> create(int width, int height);
-  // Frees the renderer's caches while the context is still current. Destroy the Director first.
-  ~OffscreenView();
+public:
+    // Null (logged) when no context can be made; the Director keeps its renderer then.
+    static std::unique_ptr<OffscreenView> create(int width, int height);
+    // Frees the renderer's caches while the context is still current. Destroy the Director first.
+    ~OffscreenView();
 
-  GLContext& context() { return *context_; }
-  // The renderer as installed (owned by the Director).
-  GLRenderer& renderer() { return *renderer_; }
-  // The last frame drawn.
-  Image readFrame() const { return renderer_->readFrame(); }
-  bool saveFrame(const std::string& path) const { return renderer_->saveFrame(path); }
+    GLContext& context() { return *context_; }
+    // The renderer as installed (owned by the Director).
+    GLRenderer& renderer() { return *renderer_; }
+    // The last frame drawn.
+    Image readFrame() const { return renderer_->readFrame(); }
+    bool saveFrame(const std::string& path) const { return renderer_->saveFrame(path); }
 
- private:
-  OffscreenView() = default;
-  std::unique_ptr<GLContext> context_;
-  GLRenderer* renderer_ = nullptr;
+private:
+    OffscreenView() = default;
+    std::unique_ptr<GLContext> context_;
+    GLRenderer* renderer_ = nullptr;
 };
 
 // Empties every cache that holds GL objects (textures, sheets, fonts, programs).

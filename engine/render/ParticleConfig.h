@@ -12,42 +12,42 @@ namespace engine {
 class PlistValue;
 
 struct ParticleColor {
-  float r = 0, g = 0, b = 0, a = 0;  // 0..1
+    float r = 0, g = 0, b = 0, a = 0;  // 0..1
 };
 
 struct ParticleConfig {
-  enum class Mode { Gravity = 0, Radius = 1 };
-  static constexpr float kSizeEqualToStart = -1;   // an end size that keeps the start size
-  static constexpr float kRadiusEqualToStart = -1;
-  static constexpr float kDurationInfinite = -1;
+    enum class Mode { Gravity = 0, Radius = 1 };
+    static constexpr float kSizeEqualToStart = -1;  // an end size that keeps the start size
+    static constexpr float kRadiusEqualToStart = -1;
+    static constexpr float kDurationInfinite = -1;
 
-  int maxParticles = 0;
-  float duration = kDurationInfinite;
-  float emissionRate = 0;  // particles per second; the file's life and count give it when absent
-  float life = 0, lifeVar = 0;
-  float angle = 0, angleVar = 0;                    // degrees, 0 pointing right, counter-clockwise
-  float sourceX = 0, sourceY = 0, sourceVarX = 0, sourceVarY = 0;
-  ParticleColor startColor, startColorVar, endColor, endColorVar;
-  float startSize = 0, startSizeVar = 0, endSize = kSizeEqualToStart, endSizeVar = 0;
-  float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;  // degrees
-  BlendFunc blend = BlendFunc::alphaNonPremultiplied();
-  Mode mode = Mode::Gravity;
-  // Gravity mode.
-  float gravityX = 0, gravityY = 0;
-  float speed = 0, speedVar = 0;
-  float radialAccel = 0, radialAccelVar = 0;
-  float tangentialAccel = 0, tangentialAccelVar = 0;
-  bool rotationIsDir = false;
-  // Radius mode.
-  float startRadius = 0, startRadiusVar = 0, endRadius = kRadiusEqualToStart, endRadiusVar = 0;
-  float rotatePerSecond = 0, rotatePerSecondVar = 0;
-  // Texture: a file beside the plist, or the picture inside it (Base64 of gzip or plain PNG bytes).
-  std::string textureFileName;
-  std::string textureImageData;  // decoded PNG bytes; empty when the file names a picture
+    int maxParticles = 0;
+    float duration = kDurationInfinite;
+    float emissionRate = 0;  // particles per second; the file's life and count give it when absent
+    float life = 0, lifeVar = 0;
+    float angle = 0, angleVar = 0;  // degrees, 0 pointing right, counter-clockwise
+    float sourceX = 0, sourceY = 0, sourceVarX = 0, sourceVarY = 0;
+    ParticleColor startColor, startColorVar, endColor, endColorVar;
+    float startSize = 0, startSizeVar = 0, endSize = kSizeEqualToStart, endSizeVar = 0;
+    float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;  // degrees
+    BlendFunc blend = BlendFunc::alphaNonPremultiplied();
+    Mode mode = Mode::Gravity;
+    // Gravity mode.
+    float gravityX = 0, gravityY = 0;
+    float speed = 0, speedVar = 0;
+    float radialAccel = 0, radialAccelVar = 0;
+    float tangentialAccel = 0, tangentialAccelVar = 0;
+    bool rotationIsDir = false;
+    // Radius mode.
+    float startRadius = 0, startRadiusVar = 0, endRadius = kRadiusEqualToStart, endRadiusVar = 0;
+    float rotatePerSecond = 0, rotatePerSecondVar = 0;
+    // Texture: a file beside the plist, or the picture inside it (Base64 of gzip or plain PNG bytes).
+    std::string textureFileName;
+    std::string textureImageData;  // decoded PNG bytes; empty when the file names a picture
 
-  // Null (reason in error) when the root is not a dictionary or the embedded picture is corrupt.
-  static std::optional<ParticleConfig> fromPlist(const PlistValue& root, std::string* error = nullptr);
-  static std::optional<ParticleConfig> fromText(std::string_view plistText, std::string* error = nullptr);
+    // Null (reason in error) when the root is not a dictionary or the embedded picture is corrupt.
+    static std::optional<ParticleConfig> fromPlist(const PlistValue& root, std::string* error = nullptr);
+    static std::optional<ParticleConfig> fromText(std::string_view plistText, std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
-#include "engine/render/QuadGeometry.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/PathParts.h"
+#include "engine/render/QuadGeometry.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -19,65 +19,64 @@ constexpr size_t kMaxDrawnParticles = 65535 / 4;
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-  return createAutoreleasedWith<ParticleSystem>([&](ParticleSystem& p) { return p.initWithFile(plistFile); });
+    return createAutoreleasedWith<ParticleSystem>([&](ParticleSystem& p) { return p.initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, Texture2D* texture) {
-  return createAutoreleasedWith<ParticleSystem>(
-      [&](ParticleSystem& p) { return p.initWithConfig(config, texture); });
+    return createAutoreleasedWith<ParticleSystem>([&](ParticleSystem& p) { return p.initWithConfig(config, texture); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-  std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
-  if (!text) {
-    QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
-    return false;
-  }
-  std::string error;
-  std::optional<ParticleConfig> config = ParticleConfig::fromText(*text, &error);
-  if (!config) {
-    QV_LOGE("ParticleSystem: %s: %s", plistFile.c_str(), error.c_str());
-    return false;
-  }
-  TextureCache& cache = TextureCache::getInstance();
-  Texture2D* texture = nullptr;
-  if (!config->textureFileName.empty()) {
-    std::string beside = directoryOf(plistFile) + config->textureFileName;
-    FileUtils& files = FileUtils::getInstance();
-    if (!files.fullPathForFilename(beside).empty()) {
-      texture = cache.addImage(beside);
-    } else if (!files.fullPathForFilename(config->textureFileName).empty()) {
-      texture = cache.addImage(config->textureFileName);
+    std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
+    if (!text) {
+        QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
+        return false;
     }
-  }
-  if (!texture && !config->textureImageData.empty()) {
-    // The embedded picture, cached under the file's name for the next system of this file.
-    std::string key = plistFile + "#" + config->textureFileName;
-    texture = cache.getTextureForKey(key);
+    std::string error;
+    std::optional<ParticleConfig> config = ParticleConfig::fromText(*text, &error);
+    if (!config) {
+        QV_LOGE("ParticleSystem: %s: %s", plistFile.c_str(), error.c_str());
+        return false;
+    }
+    TextureCache& cache = TextureCache::getInstance();
+    Texture2D* texture = nullptr;
+    if (!config->textureFileName.empty()) {
+        std::string beside = directoryOf(plistFile) + config->textureFileName;
+        FileUtils& files = FileUtils::getInstance();
+        if (!files.fullPathForFilename(beside).empty()) {
+            texture = cache.addImage(beside);
+        } else if (!files.fullPathForFilename(config->textureFileName).empty()) {
+            texture = cache.addImage(config->textureFileName);
+        }
+    }
+    if (!texture && !config->textureImageData.empty()) {
+        // The embedded picture, cached under the file's name for the next system of this file.
+        std::string key = plistFile + "#" + config->textureFileName;
+        texture = cache.getTextureForKey(key);
+        if (!texture) {
+            Image image;
+            if (image.loadPNG(config->textureImageData)) texture = cache.addImage(image, key);
+        }
+    }
     if (!texture) {
-      Image image;
-      if (image.loadPNG(config->textureImageData)) texture = cache.addImage(image, key);
+        QV_LOGE("ParticleSystem: %s has no usable picture", plistFile.c_str());
+        return false;
     }
-  }
-  if (!texture) {
-    QV_LOGE("ParticleSystem: %s has no usable picture", plistFile.c_str());
-    return false;
-  }
-  config->textureImageData.clear();
-  return initWithConfig(*config, texture);
+    config->textureImageData.clear();
+    return initWithConfig(*config, texture);
 }
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
-  if (!Node::init()) return false;
-  emitter_ = std::make_unique<ParticleEmitter>(config);
-  texture_ = texture;
-  setAnchorPoint(Vec2(0, 0));
-  return true;
+    if (!Node::init()) return false;
+    emitter_ = std::make_unique<ParticleEmitter>(config);
+    texture_ = texture;
+    setAnchorPoint(Vec2(0, 0));
+    return true;
 }
 
 void ParticleSystem::onEnter() {
-  Node::onEnter();
-  scheduleUpdate();
+    Node::onEnter();
+    scheduleUpdate();
 }
 
 void ParticleSystem::resetSystem() { emitter_->reset(); }
@@ -85,57 +84,60 @@ void ParticleSystem::resetSystem() { emitter_->reset(); }
 void ParticleSystem::stopSystem() { emitter_->stop(); }
 
 Vec2 ParticleSystem::currentOrigin() const {
-  switch (positionType_) {
-    case PositionType::Free: return convertToWorldSpace(Vec2());
-    case PositionType::Relative: return getPosition();
-    default: return Vec2();
-  }
+    switch (positionType_) {
+        case PositionType::Free:
+            return convertToWorldSpace(Vec2());
+        case PositionType::Relative:
+            return getPosition();
+        default:
+            return Vec2();
+    }
 }
 
 Vec2 ParticleSystem::particlePosition(const Particle& p) const {
-  Vec2 position(p.x, p.y);
-  if (positionType_ == PositionType::Grouped) return position;
-  // The particle keeps its place in the world (or parent) while the emitter moves: undo the move
-  // since its birth, measured in this node's space.
-  Vec2 moved = Vec2(p.startX, p.startY) - currentOrigin();
-  AffineTransform toNode =
-      positionType_ == PositionType::Free ? getWorldToNodeTransform() : getParentToNodeTransform();
-  return position + toNode.applyToVector(moved);
+    Vec2 position(p.x, p.y);
+    if (positionType_ == PositionType::Grouped) return position;
+    // The particle keeps its place in the world (or parent) while the emitter moves: undo the move
+    // since its birth, measured in this node's space.
+    Vec2 moved = Vec2(p.startX, p.startY) - currentOrigin();
+    AffineTransform toNode =
+        positionType_ == PositionType::Free ? getWorldToNodeTransform() : getParentToNodeTransform();
+    return position + toNode.applyToVector(moved);
 }
 
 void ParticleSystem::update(float dt) {
-  Vec2 origin = currentOrigin();
-  emitter_->update(dt, origin.x, origin.y);
-  if (autoRemove_ && !emitter_->isRunning() && getParent()) removeFromParent();
+    Vec2 origin = currentOrigin();
+    emitter_->update(dt, origin.x, origin.y);
+    if (autoRemove_ && !emitter_->isRunning() && getParent()) removeFromParent();
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& t, uint32_t) {
-  const std::vector<Particle>& particles = emitter_->particles();
-  if (particles.empty() || !texture_) return;
-  size_t count = std::min(particles.size(), kMaxDrawnParticles);
-  world_.resize(count * 4);
-  if (indices_.size() < count * 6) {
-    size_t old = indices_.size() / 6;
-    indices_.resize(count * 6);
-    for (size_t i = old; i < count; ++i) appendQuadIndices(&indices_[i * 6], static_cast<uint16_t>(i));
-  }
-  const uint8_t opacity = getDisplayedOpacity();
-  const QuadUV uv;
-  for (size_t i = 0; i < count; ++i) {
-    const Particle& p = particles[i];
-    Vec2 at = particlePosition(p);
-    float half = p.size / 2;
-    Color4B color(colorByteFromFloat(p.color.r), colorByteFromFloat(p.color.g), colorByteFromFloat(p.color.b),
-                  static_cast<uint8_t>(colorByteFromFloat(p.color.a) * opacity / 255));
-    AffineTransform local = t * AffineTransform::translation(at.x, at.y);
-    if (p.rotation != 0) local = local * AffineTransform::rotation(-p.rotation * kDegToRad);
-    fillQuad(&world_[i * 4], local, -half, -half, half, half, uv, color);
-  }
-  command_.init(getGlobalZOrder(), texture_->glName(),
-                GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP), nullptr,
-                emitter_->config().blend, world_.data(), static_cast<uint32_t>(count * 4), indices_.data(),
-                static_cast<uint32_t>(count * 6));
-  renderer.submit(command_);
+    const std::vector<Particle>& particles = emitter_->particles();
+    if (particles.empty() || !texture_) return;
+    size_t count = std::min(particles.size(), kMaxDrawnParticles);
+    world_.resize(count * 4);
+    if (indices_.size() < count * 6) {
+        size_t old = indices_.size() / 6;
+        indices_.resize(count * 6);
+        for (size_t i = old; i < count; ++i) appendQuadIndices(&indices_[i * 6], static_cast<uint16_t>(i));
+    }
+    const uint8_t opacity = getDisplayedOpacity();
+    const QuadUV uv;
+    for (size_t i = 0; i < count; ++i) {
+        const Particle& p = particles[i];
+        Vec2 at = particlePosition(p);
+        float half = p.size / 2;
+        Color4B color(colorByteFromFloat(p.color.r), colorByteFromFloat(p.color.g), colorByteFromFloat(p.color.b),
+                      static_cast<uint8_t>(colorByteFromFloat(p.color.a) * opacity / 255));
+        AffineTransform local = t * AffineTransform::translation(at.x, at.y);
+        if (p.rotation != 0) local = local * AffineTransform::rotation(-p.rotation * kDegToRad);
+        fillQuad(&world_[i * 4], local, -half, -half, half, half, uv, color);
+    }
+    command_.init(getGlobalZOrder(), texture_->glName(),
+                  GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP), nullptr,
+                  emitter_->config().blend, world_.data(), static_cast<uint32_t>(count * 4), indices_.data(),
+                  static_cast<uint32_t>(count * 6));
+    renderer.submit(command_);
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 // The folder with its trailing "/", or "" when the path has none.
 inline std::string directoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The name after the last "/" (the whole path when there is none).
@@ -17,8 +17,8 @@ inline std::string fileNameOf(const std::string& path) { return path.substr(path
 
 // The file name without its extension.
 inline std::string stemOf(const std::string& path) {
-  std::string name = fileNameOf(path);
-  return name.substr(0, name.rfind('.'));
+    std::string name = fileNameOf(path);
+    return name.substr(0, name.rfind('.'));
 }
 
 }  // namespace engine

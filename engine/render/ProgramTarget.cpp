@@ -6,18 +6,18 @@
 namespace engine {
 
 void ProgramTarget::setGLProgram(GLProgram* program) {
-  program_ = program;
-  programState_.reset();
+    program_ = program;
+    programState_.reset();
 }
 
 void ProgramTarget::setGLProgramState(GLProgramState* state) {
-  programState_ = state;
-  program_ = state ? state->program() : nullptr;
+    programState_ = state;
+    program_ = state ? state->program() : nullptr;
 }
 
 GLProgram* ProgramTarget::programToDraw(Renderer& renderer) const {
-  if (program_) return program_.get();
-  return GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
+    if (program_) return program_.get();
+    return GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorNoMVP);
 }
 
 }  // namespace engine

@@ -12,21 +12,21 @@ namespace engine {
 class Renderer;
 
 class ProgramTarget {
- public:
-  virtual ~ProgramTarget() = default;
-  // A program of its own (null: the node's stock program); clears the program state.
-  virtual void setGLProgram(GLProgram* program);
-  GLProgram* getGLProgram() const { return program_.get(); }
-  // A program with uniform values; null returns to the stock program.
-  virtual void setGLProgramState(GLProgramState* state);
-  GLProgramState* getGLProgramState() const { return programState_.get(); }
+public:
+    virtual ~ProgramTarget() = default;
+    // A program of its own (null: the node's stock program); clears the program state.
+    virtual void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return program_.get(); }
+    // A program with uniform values; null returns to the stock program.
+    virtual void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return programState_.get(); }
 
- protected:
-  // The program set, or else the stock textured program for vertices already in world space.
-  GLProgram* programToDraw(Renderer& renderer) const;
+protected:
+    // The program set, or else the stock textured program for vertices already in world space.
+    GLProgram* programToDraw(Renderer& renderer) const;
 
-  RefPtr<GLProgram> program_;
-  RefPtr<GLProgramState> programState_;
+    RefPtr<GLProgram> program_;
+    RefPtr<GLProgramState> programState_;
 };
 
 }  // namespace engine

@@ -19,9 +19,9 @@ class GLRenderer;
 
 // Position, colour (bytes) and texture coordinate: the vertex of every stock program.
 struct Vertex {
-  float x = 0, y = 0, z = 0;
-  uint8_t r = 255, g = 255, b = 255, a = 255;
-  float u = 0, v = 0;
+    float x = 0, y = 0, z = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
 };
 
 // Copies count vertices from local to world with their positions mapped by t and every colour
@@ -30,35 +30,35 @@ void placeVertices(const Vertex* local, Vertex* world, size_t count, const Affin
 
 // The GL renderer's commands share this base so that one cast tells them apart.
 struct GLCommand : RenderCommand {
-  enum class Kind { Triangles, Custom };
-  explicit GLCommand(Kind k) : kind(k) {}
-  Kind kind;
+    enum class Kind { Triangles, Custom };
+    explicit GLCommand(Kind k) : kind(k) {}
+    Kind kind;
 };
 
 // Indexed triangles with one material. Vertices are usually in world space already (the
 // model-view stays the identity); consecutive commands with the same texture, program, program
 // state, blend function and model-view are drawn in one call.
 struct TrianglesCommand : GLCommand {
-  TrianglesCommand() : GLCommand(Kind::Triangles) {}
-  void init(float globalZOrder, unsigned textureName, GLProgram* programToUse, GLProgramState* uniforms,
-            BlendFunc blendFunc, const Vertex* vertexData, uint32_t vertexTotal, const uint16_t* indexData,
-            uint32_t indexTotal, const AffineTransform& transform = AffineTransform::identity());
-  bool sameMaterial(const TrianglesCommand& other) const;
+    TrianglesCommand() : GLCommand(Kind::Triangles) {}
+    void init(float globalZOrder, unsigned textureName, GLProgram* programToUse, GLProgramState* uniforms,
+              BlendFunc blendFunc, const Vertex* vertexData, uint32_t vertexTotal, const uint16_t* indexData,
+              uint32_t indexTotal, const AffineTransform& transform = AffineTransform::identity());
+    bool sameMaterial(const TrianglesCommand& other) const;
 
-  unsigned texture = 0;  // GL name; 0 for untextured programs
-  GLProgram* program = nullptr;
-  GLProgramState* state = nullptr;
-  BlendFunc blend;
-  const Vertex* vertices = nullptr;
-  uint32_t vertexCount = 0;
-  const uint16_t* indices = nullptr;
-  uint32_t indexCount = 0;
+    unsigned texture = 0;  // GL name; 0 for untextured programs
+    GLProgram* program = nullptr;
+    GLProgramState* state = nullptr;
+    BlendFunc blend;
+    const Vertex* vertices = nullptr;
+    uint32_t vertexCount = 0;
+    const uint16_t* indices = nullptr;
+    uint32_t indexCount = 0;
 };
 
 // Runs GL work of its own at its place in the queue (stencil set-up, render targets, scissor).
 struct CustomCommand : GLCommand {
-  CustomCommand() : GLCommand(Kind::Custom) {}
-  std::function<void(GLRenderer&)> func;
+    CustomCommand() : GLCommand(Kind::Custom) {}
+    std::function<void(GLRenderer&)> func;
 };
 
 }  // namespace engine

@@ -14,29 +14,29 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
- public:
-  // Auto-released; null without a texture.
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                        const Size& originalSize);
-  // The picture at the path (through the texture cache), whole.
-  static SpriteFrame* create(const std::string& path);
+public:
+    // Auto-released; null without a texture.
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                          const Size& originalSize);
+    // The picture at the path (through the texture cache), whole.
+    static SpriteFrame* create(const std::string& path);
 
-  bool init();
-  Texture2D* getTexture() const { return texture_.get(); }
-  const Rect& getRect() const { return rect_; }  // size as displayed (unrotated)
-  bool isRotated() const { return rotated_; }
-  const Vec2& getOffset() const { return offset_; }
-  const Size& getOriginalSize() const { return originalSize_; }
-  SpriteFrame* clone() const;
+    bool init();
+    Texture2D* getTexture() const { return texture_.get(); }
+    const Rect& getRect() const { return rect_; }  // size as displayed (unrotated)
+    bool isRotated() const { return rotated_; }
+    const Vec2& getOffset() const { return offset_; }
+    const Size& getOriginalSize() const { return originalSize_; }
+    SpriteFrame* clone() const;
 
- private:
-  SpriteFrame() = default;
-  RefPtr<Texture2D> texture_;
-  Rect rect_;
-  bool rotated_ = false;
-  Vec2 offset_;
-  Size originalSize_;
+private:
+    SpriteFrame() = default;
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
 };
 
 }  // namespace engine

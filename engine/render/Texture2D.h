@@ -14,29 +14,29 @@ namespace engine {
 class Image;
 
 class Texture2D : public Ref {
- public:
-  Texture2D() = default;
-  ~Texture2D() override;
+public:
+    Texture2D() = default;
+    ~Texture2D() override;
 
-  bool initWithImage(const Image& image);
-  // rgba may be null for an uninitialised texture (render targets).
-  bool initWithData(const uint8_t* rgba, int width, int height);
+    bool initWithImage(const Image& image);
+    // rgba may be null for an uninitialised texture (render targets).
+    bool initWithData(const uint8_t* rgba, int width, int height);
 
-  unsigned glName() const { return name_; }
-  int pixelsWide() const { return width_; }
-  int pixelsHigh() const { return height_; }
-  // Size in design units (one unit per pixel).
-  float contentWidth() const { return static_cast<float>(width_); }
-  float contentHeight() const { return static_cast<float>(height_); }
-  // Linear filtering by default; false picks nearest (pixel art, char maps).
-  void setAntiAlias(bool on);
-  // Replaces a rectangle of pixels (x, y from the top-left).
-  void updateRegion(int x, int y, int width, int height, const uint8_t* rgba);
+    unsigned glName() const { return name_; }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    // Size in design units (one unit per pixel).
+    float contentWidth() const { return static_cast<float>(width_); }
+    float contentHeight() const { return static_cast<float>(height_); }
+    // Linear filtering by default; false picks nearest (pixel art, char maps).
+    void setAntiAlias(bool on);
+    // Replaces a rectangle of pixels (x, y from the top-left).
+    void updateRegion(int x, int y, int width, int height, const uint8_t* rgba);
 
- private:
-  unsigned name_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+private:
+    unsigned name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace engine

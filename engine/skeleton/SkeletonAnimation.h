@@ -27,76 +27,76 @@
 namespace engine {
 
 class SkeletonAnimation : public Node, public ProgramTarget {
- public:
-  // An auto-released node on the data (retained); null without data.
-  static SkeletonAnimation* createWithData(SkeletonData* data);
-  // Loads the atlas and the skeleton at the scale; null (logged) when either cannot be read.
-  static SkeletonAnimation* createWithFiles(const std::string& jsonPath, const std::string& atlasPath, float scale);
+public:
+    // An auto-released node on the data (retained); null without data.
+    static SkeletonAnimation* createWithData(SkeletonData* data);
+    // Loads the atlas and the skeleton at the scale; null (logged) when either cannot be read.
+    static SkeletonAnimation* createWithFiles(const std::string& jsonPath, const std::string& atlasPath, float scale);
 
-  SkeletonAnimation();
-  ~SkeletonAnimation() override;
-  // Takes the data (retained) and builds the skeleton and its tracks; false without data or with
-  // data that fails SkeletonData::check. A node given new data starts over with empty tracks.
-  bool initWithData(SkeletonData* data);
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+    // Takes the data (retained) and builds the skeleton and its tracks; false without data or with
+    // data that fails SkeletonData::check. A node given new data starts over with empty tracks.
+    bool initWithData(SkeletonData* data);
 
-  SkeletonData* getSkeletonData() const { return data_.get(); }
-  Skeleton* getSkeleton() const { return skeleton_.get(); }
-  AnimationState* getState() const { return state_.get(); }
+    SkeletonData* getSkeletonData() const { return data_.get(); }
+    Skeleton* getSkeleton() const { return skeleton_.get(); }
+    AnimationState* getState() const { return state_.get(); }
 
-  // ---- animations ----
-  const SkeletonClip* findAnimation(const std::string& name) const;
-  // The new entry, or null (nothing changed) when the skeleton has no such animation.
-  TrackEntry* setAnimation(int track, const std::string& name, bool loop);
-  TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
-  TrackEntry* getCurrent(int track = 0) const;
-  void clearTracks();
-  void clearTrack(int track = 0);
-  float getTimeScale() const;
-  void setTimeScale(float scale);
+    // ---- animations ----
+    const SkeletonClip* findAnimation(const std::string& name) const;
+    // The new entry, or null (nothing changed) when the skeleton has no such animation.
+    TrackEntry* setAnimation(int track, const std::string& name, bool loop);
+    TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    TrackEntry* getCurrent(int track = 0) const;
+    void clearTracks();
+    void clearTrack(int track = 0);
+    float getTimeScale() const;
+    void setTimeScale(float scale);
 
-  // Listeners for every entry (they run after the entry's own).
-  void setStartListener(TrackListener listener);
-  void setCompleteListener(TrackListener listener);
-  void setEndListener(TrackListener listener);
-  void setEventListener(TrackEventListener listener);
-  // Listeners of one entry (the same as TrackEntry's setters; null entries are ignored).
-  void setTrackStartListener(TrackEntry* entry, TrackListener listener);
-  void setTrackCompleteListener(TrackEntry* entry, TrackListener listener);
-  void setTrackEndListener(TrackEntry* entry, TrackListener listener);
-  void setTrackEventListener(TrackEntry* entry, TrackEventListener listener);
+    // Listeners for every entry (they run after the entry's own).
+    void setStartListener(TrackListener listener);
+    void setCompleteListener(TrackListener listener);
+    void setEndListener(TrackListener listener);
+    void setEventListener(TrackEventListener listener);
+    // Listeners of one entry (the same as TrackEntry's setters; null entries are ignored).
+    void setTrackStartListener(TrackEntry* entry, TrackListener listener);
+    void setTrackCompleteListener(TrackEntry* entry, TrackListener listener);
+    void setTrackEndListener(TrackEntry* entry, TrackListener listener);
+    void setTrackEventListener(TrackEntry* entry, TrackEventListener listener);
 
-  // ---- pose ----
-  Bone* findBone(const std::string& name) const;
-  Slot* findSlot(const std::string& name) const;
-  // A bone's position in the node's space (after the current pose); false when there is none.
-  bool getBonePosition(const std::string& name, Vec2& out) const;
-  bool setSkin(const std::string& name);
-  // A skin made by the caller (it must outlive its use here); null: the default skin alone.
-  void setSkin(const Skin* skin);
-  bool setAttachment(const std::string& slotName, const std::string& attachmentName);
-  void setToSetupPose();
-  void setBonesToSetupPose();
-  void setSlotsToSetupPose();
-  // The box around the shown attachments, in the node's space.
-  Rect getSkeletonBounds() const;
+    // ---- pose ----
+    Bone* findBone(const std::string& name) const;
+    Slot* findSlot(const std::string& name) const;
+    // A bone's position in the node's space (after the current pose); false when there is none.
+    bool getBonePosition(const std::string& name, Vec2& out) const;
+    bool setSkin(const std::string& name);
+    // A skin made by the caller (it must outlive its use here); null: the default skin alone.
+    void setSkin(const Skin* skin);
+    bool setAttachment(const std::string& slotName, const std::string& attachmentName);
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    void setSlotsToSetupPose();
+    // The box around the shown attachments, in the node's space.
+    Rect getSkeletonBounds() const;
 
-  // ---- drawing ----
-  void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
-  const BlendFunc& getBlendFunc() const { return blend_; }
+    // ---- drawing ----
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
 
-  void onEnter() override;
-  void update(float dt) override;
-  void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
+    void onEnter() override;
+    void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
- private:
-  RefPtr<SkeletonData> data_;
-  std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
-  BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
-  // What the last draw handed to the renderer; kept until the next draw.
-  std::vector<Vertex> vertices_;
-  std::vector<uint16_t> indices_;
-  std::vector<TrianglesCommand> commands_;
+private:
+    RefPtr<SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
+    // What the last draw handed to the renderer; kept until the next draw.
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    std::vector<TrianglesCommand> commands_;
 };
 
 }  // namespace engine

@@ -52,165 +52,165 @@
 namespace engine {
 
 struct BoneData {
-  std::string name = {};
-  int parent = -1;  // index of the parent bone; -1 for a root
-  float length = 0;
-  float x = 0, y = 0;
-  float rotation = 0;  // degrees, counter-clockwise
-  float scaleX = 1, scaleY = 1;
+    std::string name = {};
+    int parent = -1;  // index of the parent bone; -1 for a root
+    float length = 0;
+    float x = 0, y = 0;
+    float rotation = 0;  // degrees, counter-clockwise
+    float scaleX = 1, scaleY = 1;
 };
 
 struct SlotData {
-  std::string name = {};
-  int bone = 0;
-  Color4F color = Color4F();
-  std::string attachment = {};  // the setup attachment; empty: none
+    std::string name = {};
+    int bone = 0;
+    Color4F color = Color4F();
+    std::string attachment = {};  // the setup attachment; empty: none
 };
 
 // A picture from the atlas placed in its bone's space, centred on (x, y).
 struct RegionAttachment {
-  std::string name = {};
-  std::string regionName = {};
-  float x = 0, y = 0;
-  float rotation = 0;
-  float scaleX = 1, scaleY = 1;
-  float width = 0, height = 0;
-  Color4F color = Color4F();
-  // The atlas region it shows; null until bound to an atlas (data built from code).
-  const AtlasRegion* region = nullptr;
+    std::string name = {};
+    std::string regionName = {};
+    float x = 0, y = 0;
+    float rotation = 0;
+    float scaleX = 1, scaleY = 1;
+    float width = 0, height = 0;
+    Color4F color = Color4F();
+    // The atlas region it shows; null until bound to an atlas (data built from code).
+    const AtlasRegion* region = nullptr;
 };
 
 class Skin {
- public:
-  explicit Skin(std::string name) : name_(std::move(name)) {}
-  const std::string& getName() const { return name_; }
-  // Adds or replaces the attachment of that name for the slot.
-  RegionAttachment& setAttachment(int slotIndex, const RegionAttachment& attachment);
-  const RegionAttachment* getAttachment(int slotIndex, const std::string& name) const;
-  struct Entry {
-    int slot;
-    RegionAttachment attachment;
-  };
-  // In the order they were added.
-  const std::vector<Entry>& getEntries() const { return entries_; }
-  std::vector<Entry>& getEntries() { return entries_; }
+public:
+    explicit Skin(std::string name) : name_(std::move(name)) {}
+    const std::string& getName() const { return name_; }
+    // Adds or replaces the attachment of that name for the slot.
+    RegionAttachment& setAttachment(int slotIndex, const RegionAttachment& attachment);
+    const RegionAttachment* getAttachment(int slotIndex, const std::string& name) const;
+    struct Entry {
+        int slot;
+        RegionAttachment attachment;
+    };
+    // In the order they were added.
+    const std::vector<Entry>& getEntries() const { return entries_; }
+    std::vector<Entry>& getEntries() { return entries_; }
 
- private:
-  std::string name_;
-  std::vector<Entry> entries_;
+private:
+    std::string name_;
+    std::vector<Entry> entries_;
 };
 
 struct EventData {
-  std::string name = {};
-  int intValue = 0;
-  float floatValue = 0;
-  std::string stringValue = {};
+    std::string name = {};
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue = {};
 };
 
 enum class CurveType : uint8_t { Linear, Stepped };
 
 struct RotateKey {
-  float time = 0;
-  float angle = 0;
-  CurveType curve = CurveType::Linear;
+    float time = 0;
+    float angle = 0;
+    CurveType curve = CurveType::Linear;
 };
 
 struct PairKey {  // translate (x, y) or scale (x, y)
-  float time = 0;
-  float x = 0, y = 0;
-  CurveType curve = CurveType::Linear;
+    float time = 0;
+    float x = 0, y = 0;
+    CurveType curve = CurveType::Linear;
 };
 
 struct ColorKey {
-  float time = 0;
-  Color4F color = Color4F();
-  CurveType curve = CurveType::Linear;
+    float time = 0;
+    Color4F color = Color4F();
+    CurveType curve = CurveType::Linear;
 };
 
 struct AttachmentKey {
-  float time = 0;
-  std::string name = {};  // empty: no attachment
+    float time = 0;
+    std::string name = {};  // empty: no attachment
 };
 
 struct BoneTimelines {
-  int bone = 0;
-  std::vector<RotateKey> rotate = {};
-  std::vector<PairKey> translate = {};
-  std::vector<PairKey> scale = {};
+    int bone = 0;
+    std::vector<RotateKey> rotate = {};
+    std::vector<PairKey> translate = {};
+    std::vector<PairKey> scale = {};
 };
 
 struct SlotTimelines {
-  int slot = 0;
-  std::vector<ColorKey> color = {};
-  std::vector<AttachmentKey> attachment = {};
+    int slot = 0;
+    std::vector<ColorKey> color = {};
+    std::vector<AttachmentKey> attachment = {};
 };
 
 struct EventKey {
-  float time = 0;
-  int event = 0;  // index into the skeleton's events
-  int intValue = 0;
-  float floatValue = 0;
-  std::string stringValue = {};
+    float time = 0;
+    int event = 0;  // index into the skeleton's events
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue = {};
 };
 
 struct SkeletonClip {
-  std::string name = {};
-  float duration = 0;
-  std::vector<BoneTimelines> bones = {};
-  std::vector<SlotTimelines> slots = {};
-  std::vector<EventKey> events = {};  // by time
+    std::string name = {};
+    float duration = 0;
+    std::vector<BoneTimelines> bones = {};
+    std::vector<SlotTimelines> slots = {};
+    std::vector<EventKey> events = {};  // by time
 
-  // The largest key time of every timeline and event (the duration it needs at least).
-  float lastKeyTime() const;
+    // The largest key time of every timeline and event (the duration it needs at least).
+    float lastKeyTime() const;
 };
 
 class SkeletonData : public Ref {
- public:
-  SkeletonData() = default;
+public:
+    SkeletonData() = default;
 
-  // ---- building (indices are positions in the lists) ----
-  // Each returns the new index; a bone's parent must already exist (see check()).
-  int addBone(const BoneData& bone);
-  int addSlot(const SlotData& slot);
-  int addEvent(const EventData& event);
-  // Returns the skin of that name, made when missing.
-  Skin& addSkin(const std::string& name);
-  // Adds an animation (replacing one of the same name) and returns it.
-  SkeletonClip& addAnimation(const SkeletonClip& animation);
+    // ---- building (indices are positions in the lists) ----
+    // Each returns the new index; a bone's parent must already exist (see check()).
+    int addBone(const BoneData& bone);
+    int addSlot(const SlotData& slot);
+    int addEvent(const EventData& event);
+    // Returns the skin of that name, made when missing.
+    Skin& addSkin(const std::string& name);
+    // Adds an animation (replacing one of the same name) and returns it.
+    SkeletonClip& addAnimation(const SkeletonClip& animation);
 
-  // ---- lookup ----
-  const std::vector<BoneData>& getBones() const { return bones_; }
-  const std::vector<SlotData>& getSlots() const { return slots_; }
-  const std::vector<Skin>& getSkins() const { return skins_; }
-  const std::vector<EventData>& getEvents() const { return events_; }
-  const std::vector<SkeletonClip>& getAnimations() const { return animations_; }
-  // -1 when missing.
-  int findBoneIndex(const std::string& name) const;
-  int findSlotIndex(const std::string& name) const;
-  int findEventIndex(const std::string& name) const;
-  const Skin* findSkin(const std::string& name) const;
-  const Skin* getDefaultSkin() const { return findSkin("default"); }
-  const SkeletonClip* findAnimation(const std::string& name) const;
-  const EventData* findEvent(const std::string& name) const;
+    // ---- lookup ----
+    const std::vector<BoneData>& getBones() const { return bones_; }
+    const std::vector<SlotData>& getSlots() const { return slots_; }
+    const std::vector<Skin>& getSkins() const { return skins_; }
+    const std::vector<EventData>& getEvents() const { return events_; }
+    const std::vector<SkeletonClip>& getAnimations() const { return animations_; }
+    // -1 when missing.
+    int findBoneIndex(const std::string& name) const;
+    int findSlotIndex(const std::string& name) const;
+    int findEventIndex(const std::string& name) const;
+    const Skin* findSkin(const std::string& name) const;
+    const Skin* getDefaultSkin() const { return findSkin("default"); }
+    const SkeletonClip* findAnimation(const std::string& name) const;
+    const EventData* findEvent(const std::string& name) const;
 
-  // Whether every index points at an earlier bone, an existing bone, slot or event, and key times
-  // neither go back nor fall below 0. Data built from code is checked before it is written or
-  // shown; data read from text always passes. False with the first fault in error.
-  bool check(std::string* error) const;
+    // Whether every index points at an earlier bone, an existing bone, slot or event, and key times
+    // neither go back nor fall below 0. Data built from code is checked before it is written or
+    // shown; data read from text always passes. False with the first fault in error.
+    bool check(std::string* error) const;
 
-  // The atlas the attachments show; held while the data lives.
-  TextureAtlas* getAtlas() const { return atlas_.get(); }
-  // Binds every attachment to its region in the atlas. False (with the first missing region
-  // named in error) when a region is missing; the attachments found stay bound.
-  bool bindRegions(TextureAtlas* atlas, std::string* error);
+    // The atlas the attachments show; held while the data lives.
+    TextureAtlas* getAtlas() const { return atlas_.get(); }
+    // Binds every attachment to its region in the atlas. False (with the first missing region
+    // named in error) when a region is missing; the attachments found stay bound.
+    bool bindRegions(TextureAtlas* atlas, std::string* error);
 
- private:
-  std::vector<BoneData> bones_;
-  std::vector<SlotData> slots_;
-  std::vector<Skin> skins_;
-  std::vector<EventData> events_;
-  std::vector<SkeletonClip> animations_;
-  RefPtr<TextureAtlas> atlas_;
+private:
+    std::vector<BoneData> bones_;
+    std::vector<SlotData> slots_;
+    std::vector<Skin> skins_;
+    std::vector<EventData> events_;
+    std::vector<SkeletonClip> animations_;
+    RefPtr<TextureAtlas> atlas_;
 };
 
 // RRGGBBAA or RRGGBB (opaque) hex text; false when malformed.

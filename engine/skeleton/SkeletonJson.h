@@ -12,25 +12,25 @@
 namespace engine {
 
 struct SkeletonReadResult {
-  RefPtr<SkeletonData> data;  // null on failure
-  std::string error;          // empty on success
+    RefPtr<SkeletonData> data;  // null on failure
+    std::string error;          // empty on success
 };
 
 class SkeletonJson {
- public:
-  // Lengths and positions (bones, attachments, translate keys) are multiplied by the scale.
-  explicit SkeletonJson(float scale = 1.0f) : scale_(scale) {}
-  void setScale(float scale) { scale_ = scale; }
-  float getScale() const { return scale_; }
+public:
+    // Lengths and positions (bones, attachments, translate keys) are multiplied by the scale.
+    explicit SkeletonJson(float scale = 1.0f) : scale_(scale) {}
+    void setScale(float scale) { scale_ = scale; }
+    float getScale() const { return scale_; }
 
-  // atlas may be null: attachments then stay unbound (they draw nothing) and need width and
-  // height in the text.
-  SkeletonReadResult readText(const std::string& text, TextureAtlas* atlas) const;
-  // Reads the file through the engine's file lookup; failures are also logged.
-  SkeletonReadResult readFile(const std::string& path, TextureAtlas* atlas) const;
+    // atlas may be null: attachments then stay unbound (they draw nothing) and need width and
+    // height in the text.
+    SkeletonReadResult readText(const std::string& text, TextureAtlas* atlas) const;
+    // Reads the file through the engine's file lookup; failures are also logged.
+    SkeletonReadResult readFile(const std::string& path, TextureAtlas* atlas) const;
 
- private:
-  float scale_;
+private:
+    float scale_;
 };
 
 // The usual pair: the atlas file and the skeleton file, read at the scale. Null (logged) when

@@ -29,55 +29,55 @@
 namespace engine {
 
 struct AtlasPage {
-  std::string name = {};     // the picture file as named in the atlas
-  std::string path = {};     // the picture's path (atlas folder + name)
-  int width = 0, height = 0;  // 0 when the atlas gives no size (the picture's size is used)
-  RefPtr<Texture2D> texture;  // loaded on first use
-  bool loadFailed = false;
+    std::string name = {};      // the picture file as named in the atlas
+    std::string path = {};      // the picture's path (atlas folder + name)
+    int width = 0, height = 0;  // 0 when the atlas gives no size (the picture's size is used)
+    RefPtr<Texture2D> texture;  // loaded on first use
+    bool loadFailed = false;
 };
 
 struct AtlasRegion {
-  std::string name = {};
-  int page = 0;
-  int x = 0, y = 0;            // in the page, from its top-left
-  int width = 0, height = 0;   // packed size as displayed
-  int originalWidth = 0, originalHeight = 0;
-  int offsetX = 0, offsetY = 0;
-  bool rotated = false;
-  int index = -1;
+    std::string name = {};
+    int page = 0;
+    int x = 0, y = 0;           // in the page, from its top-left
+    int width = 0, height = 0;  // packed size as displayed
+    int originalWidth = 0, originalHeight = 0;
+    int offsetX = 0, offsetY = 0;
+    bool rotated = false;
+    int index = -1;
 };
 
 class TextureAtlas : public Ref {
- public:
-  TextureAtlas() = default;
+public:
+    TextureAtlas() = default;
 
-  // Reads an atlas file; null (error logged) when missing or malformed.
-  static RefPtr<TextureAtlas> createFromFile(const std::string& path);
-  // Parses atlas text; page pictures are looked up in the folder given ("" or ending in "/").
-  // Null with the reason in error when malformed.
-  static RefPtr<TextureAtlas> parse(const std::string& text, const std::string& folder, std::string* error);
+    // Reads an atlas file; null (error logged) when missing or malformed.
+    static RefPtr<TextureAtlas> createFromFile(const std::string& path);
+    // Parses atlas text; page pictures are looked up in the folder given ("" or ending in "/").
+    // Null with the reason in error when malformed.
+    static RefPtr<TextureAtlas> parse(const std::string& text, const std::string& folder, std::string* error);
 
-  // ---- building ----
-  int addPage(const std::string& name, int width, int height, const std::string& folder = "");
-  // A page that shows a texture already loaded (its size is the texture's).
-  int addPage(Texture2D* texture, const std::string& name = "");
-  // Returns the new region's index. originalWidth/Height of 0 take the packed size.
-  int addRegion(const AtlasRegion& region);
+    // ---- building ----
+    int addPage(const std::string& name, int width, int height, const std::string& folder = "");
+    // A page that shows a texture already loaded (its size is the texture's).
+    int addPage(Texture2D* texture, const std::string& name = "");
+    // Returns the new region's index. originalWidth/Height of 0 take the packed size.
+    int addRegion(const AtlasRegion& region);
 
-  const std::vector<AtlasPage>& getPages() const { return pages_; }
-  const std::vector<AtlasRegion>& getRegions() const { return regions_; }
-  const AtlasRegion* findRegion(const std::string& name) const;
+    const std::vector<AtlasPage>& getPages() const { return pages_; }
+    const std::vector<AtlasRegion>& getRegions() const { return regions_; }
+    const AtlasRegion* findRegion(const std::string& name) const;
 
-  // The page's texture, loaded through the texture cache on first call (needs a GL context);
-  // null when the picture cannot be loaded (logged once).
-  Texture2D* pageTexture(int page);
-  // Texture coordinates of a region's corners (quad order), for its page's size. The page's
-  // texture must be loaded when the atlas gives no page size.
-  QuadUV regionUV(const AtlasRegion& region) const;
+    // The page's texture, loaded through the texture cache on first call (needs a GL context);
+    // null when the picture cannot be loaded (logged once).
+    Texture2D* pageTexture(int page);
+    // Texture coordinates of a region's corners (quad order), for its page's size. The page's
+    // texture must be loaded when the atlas gives no page size.
+    QuadUV regionUV(const AtlasRegion& region) const;
 
- private:
-  std::vector<AtlasPage> pages_;
-  std::vector<AtlasRegion> regions_;
+private:
+    std::vector<AtlasPage> pages_;
+    std::vector<AtlasRegion> regions_;
 };
 
 }  // namespace engine

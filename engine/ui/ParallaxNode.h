@@ -13,34 +13,34 @@
 namespace engine {
 
 class ParallaxNode : public Node {
- public:
-  static ParallaxNode* create();
+public:
+    static ParallaxNode* create();
 
-  using Node::addChild;
-  void addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset);
+    using Node::addChild;
+    void addChild(Node* child, int localZOrder, const Vec2& ratio, const Vec2& offset);
 
-  using Node::setPosition;
-  void setPosition(const Vec2& position) override;
-  void removeChild(Node* child, bool cleanup = true) override;
-  void removeAllChildren(bool cleanup = true) override;
+    using Node::setPosition;
+    void setPosition(const Vec2& position) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
 
-  // The child's ratio and offset; false when it is not a child of this node.
-  bool getChildParallax(const Node* child, Vec2* ratio, Vec2* offset) const;
+    // The child's ratio and offset; false when it is not a child of this node.
+    bool getChildParallax(const Node* child, Vec2* ratio, Vec2* offset) const;
 
- protected:
-  void addChildNode(Node* child, int localZOrder) override;
+protected:
+    void addChildNode(Node* child, int localZOrder) override;
 
- private:
-  struct Entry {
-    Node* child;
-    Vec2 ratio;
-    Vec2 offset;
-  };
-  void place(const Entry& entry);
-  Entry* find(const Node* child);
-  void setEntry(Node* child, const Vec2& ratio, const Vec2& offset);
+private:
+    struct Entry {
+        Node* child;
+        Vec2 ratio;
+        Vec2 offset;
+    };
+    void place(const Entry& entry);
+    Entry* find(const Node* child);
+    void setEntry(Node* child, const Vec2& ratio, const Vec2& offset);
 
-  std::vector<Entry> entries_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine

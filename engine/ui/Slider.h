@@ -24,68 +24,68 @@ class Touch;
 enum class SliderEventType { PercentChanged = 0, Down = 1, Up = 2, Cancel = 3 };
 
 class Slider : public Node {
- public:
-  using EventCallback = std::function<void(Ref* sender, SliderEventType type)>;
-  static constexpr int kDefaultMaxPercent = 100;
+public:
+    using EventCallback = std::function<void(Ref* sender, SliderEventType type)>;
+    static constexpr int kDefaultMaxPercent = 100;
 
-  // bar and ball are required; the others may be null.
-  static Slider* create(Node* bar, Node* progress, Node* ball, Node* ballPressed = nullptr,
-                        Node* ballDisabled = nullptr);
-  // The same from picture files; an empty name means none. Null when the bar or the ball picture
-  // cannot be loaded.
-  static Slider* createFromFiles(const std::string& barFile, const std::string& ballFile,
-                                 const std::string& ballPressedFile, const std::string& ballDisabledFile,
-                                 const std::string& progressFile);
+    // bar and ball are required; the others may be null.
+    static Slider* create(Node* bar, Node* progress, Node* ball, Node* ballPressed = nullptr,
+                          Node* ballDisabled = nullptr);
+    // The same from picture files; an empty name means none. Null when the bar or the ball picture
+    // cannot be loaded.
+    static Slider* createFromFiles(const std::string& barFile, const std::string& ballFile,
+                                   const std::string& ballPressedFile, const std::string& ballDisabledFile,
+                                   const std::string& progressFile);
 
-  Slider();
-  ~Slider() override;
-  void onEnter() override;
-  bool initWithParts(Node* bar, Node* progress, Node* ball, Node* ballPressed, Node* ballDisabled);
+    Slider();
+    ~Slider() override;
+    void onEnter() override;
+    bool initWithParts(Node* bar, Node* progress, Node* ball, Node* ballPressed, Node* ballDisabled);
 
-  // Clamped: first to at most the maximum, then to at least 0.
-  void setPercent(int percent);
-  int getPercent() const { return percent_; }
-  // Stored as given; the value is clamped to it again.
-  void setMaxPercent(int maxPercent);
-  int getMaxPercent() const { return maxPercent_; }
+    // Clamped: first to at most the maximum, then to at least 0.
+    void setPercent(int percent);
+    int getPercent() const { return percent_; }
+    // Stored as given; the value is clamped to it again.
+    void setMaxPercent(int maxPercent);
+    int getMaxPercent() const { return maxPercent_; }
 
-  void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
+    void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }
 
-  void setEnabled(bool enabled);
-  bool isEnabled() const { return enabled_; }
-  bool isBallPressed() const { return touchId_ >= 0; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    bool isBallPressed() const { return touchId_ >= 0; }
 
-  Node* getBar() const { return bar_; }
-  Node* getProgress() const { return progress_; }
-  Node* getBall() const { return ball_; }
+    Node* getBar() const { return bar_; }
+    Node* getProgress() const { return progress_; }
+    Node* getBall() const { return ball_; }
 
-  // The value a point (in the slider's space) on the bar stands for.
-  int percentAt(float x) const;
+    // The value a point (in the slider's space) on the bar stands for.
+    int percentAt(float x) const;
 
- private:
-  void layoutParts();
-  void refreshBall();
-  void notify(SliderEventType type);
-  bool onTouchBegan(Touch* touch);
-  void onTouchMoved(Touch* touch);
-  void onTouchEnded(Touch* touch, bool cancelled);
-  // Sets the value from a touch, reporting a change.
-  void dragTo(float x);
+private:
+    void layoutParts();
+    void refreshBall();
+    void notify(SliderEventType type);
+    bool onTouchBegan(Touch* touch);
+    void onTouchMoved(Touch* touch);
+    void onTouchEnded(Touch* touch, bool cancelled);
+    // Sets the value from a touch, reporting a change.
+    void dragTo(float x);
 
-  Node* bar_ = nullptr;  // children
-  Node* progress_ = nullptr;
-  ClippingRectangleNode* progressClip_ = nullptr;
-  Node* ball_ = nullptr;
-  Node* ballPressed_ = nullptr;
-  Node* ballDisabled_ = nullptr;
+    Node* bar_ = nullptr;  // children
+    Node* progress_ = nullptr;
+    ClippingRectangleNode* progressClip_ = nullptr;
+    Node* ball_ = nullptr;
+    Node* ballPressed_ = nullptr;
+    Node* ballDisabled_ = nullptr;
 
-  int percent_ = 0;
-  int maxPercent_ = kDefaultMaxPercent;
-  bool enabled_ = true;
-  EventCallback callback_;
-  std::shared_ptr<EventListenerTouchOneByOne> listener_;
-  int touchId_ = -1;
-  float grabOffset_ = 0;  // the finger's distance from the ball's centre when it grabbed it
+    int percent_ = 0;
+    int maxPercent_ = kDefaultMaxPercent;
+    bool enabled_ = true;
+    EventCallback callback_;
+    std::shared_ptr<EventListenerTouchOneByOne> listener_;
+    int touchId_ = -1;
+    float grabOffset_ = 0;  // the finger's distance from the ball's centre when it grabbed it
 };
 
 }  // namespace engine

@@ -19,16 +19,16 @@ namespace engine {
 enum class TableFillOrder { TopDown, BottomUp };
 
 struct TableLayoutParams {
-  bool horizontal = false;
-  int perLine = 1;      // cells per row (vertical) or per column (horizontal); below 1 means 1
-  Vec2 margin;          // gap between neighbours: x between columns, y between rows
-  Vec2 border;          // inset: x left and right, y top and bottom
-  TableFillOrder fillOrder = TableFillOrder::TopDown;  // vertical tables only
+    bool horizontal = false;
+    int perLine = 1;  // cells per row (vertical) or per column (horizontal); below 1 means 1
+    Vec2 margin;      // gap between neighbours: x between columns, y between rows
+    Vec2 border;      // inset: x left and right, y top and bottom
+    TableFillOrder fillOrder = TableFillOrder::TopDown;  // vertical tables only
 };
 
 struct TableLayoutResult {
-  std::vector<Rect> slots;  // per index, in content coordinates (origin bottom-left)
-  Size contentSize;         // never smaller than the view on the axis that does not scroll
+    std::vector<Rect> slots;  // per index, in content coordinates (origin bottom-left)
+    Size contentSize;         // never smaller than the view on the axis that does not scroll
 };
 
 TableLayoutResult layoutTableCells(const TableLayoutParams& params, const std::vector<Size>& cellSizes,

@@ -35,13 +35,26 @@ bool markAt(const std::string& text, size_t open, size_t& innerBegin, size_t& cl
 
 bool ColorMarks::colorOfLetter(char letter, engine::Color3B& color) {
     switch (letter) {
-        case 'b': color = engine::Color3B(0, 255, 255); return true;
-        case 'g': color = engine::Color3B(0, 255, 0); return true;
-        case 'o': color = engine::Color3B(255, 92, 38); return true;
-        case 'r': color = engine::Color3B(255, 0, 0); return true;
-        case 'w': color = engine::Color3B(255, 255, 255); return true;
-        case 'y': color = engine::Color3B(255, 255, 0); return true;
-        default: return false;
+        case 'b':
+            color = engine::Color3B(0, 255, 255);
+            return true;
+        case 'g':
+            color = engine::Color3B(0, 255, 0);
+            return true;
+        case 'o':
+            color = engine::Color3B(255, 92, 38);
+            return true;
+        case 'r':
+            color = engine::Color3B(255, 0, 0);
+            return true;
+        case 'w':
+            color = engine::Color3B(255, 255, 255);
+            return true;
+        case 'y':
+            color = engine::Color3B(255, 255, 0);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -16,9 +16,9 @@ struct ColorMarkSpan {
 };
 
 struct ColorMarkedText {
-    std::string shown;                // the text without the marks' framing characters
+    std::string shown;                 // the text without the marks' framing characters
     std::vector<ColorMarkSpan> marks;  // the marked stretches, in text order
-    int length = 0;                   // characters of the shown text
+    int length = 0;                    // characters of the shown text
 };
 
 class ColorMarks {

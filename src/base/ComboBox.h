@@ -18,7 +18,7 @@ class EventListenerTouchOneByOne;
 class Scale9Sprite;
 class Sprite;
 class Touch;
-}
+}  // namespace engine
 
 class ComboBox : public engine::Node, public engine::TableViewDelegate {
 public:

@@ -19,8 +19,7 @@ FadeButton* FadeButton::create(const std::string& normalPath, const std::string&
     return button;
 }
 
-bool FadeButton::initWithPictures(const std::string& normalPath, const std::string& highlightPath,
-                                  Callback callback) {
+bool FadeButton::initWithPictures(const std::string& normalPath, const std::string& highlightPath, Callback callback) {
     if (!initWithCallback(std::move(callback))) return false;
     ResourceManager* resources = ResourceManager::getInstance();
     engine::Sprite* normal = resources->createSprite(this, normalPath);

@@ -48,16 +48,14 @@ HighlightButton* HighlightButton::createWithScale9(const std::string& path, floa
                                                    float top, float right, float bottom,
                                                    const engine::Size& preferredSize, Callback callback) {
     auto image = [&]() -> engine::Node* {
-        engine::Scale9Sprite* sprite =
-            UIHelper::createScale9Sprite(path, static_cast<int>(width), static_cast<int>(height),
-                                         static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                                         static_cast<int>(bottom));
+        engine::Scale9Sprite* sprite = UIHelper::createScale9Sprite(
+            path, static_cast<int>(width), static_cast<int>(height), static_cast<int>(left), static_cast<int>(top),
+            static_cast<int>(right), static_cast<int>(bottom));
         if (sprite) sprite->setPreferredSize(preferredSize);
         return sprite;
     };
-    HighlightButton* button = engine::createAutoreleasedWith<HighlightButton>([&](HighlightButton& b) {
-        return b.initWithImages(image(), image(), image(), std::move(callback));
-    });
+    HighlightButton* button = engine::createAutoreleasedWith<HighlightButton>(
+        [&](HighlightButton& b) { return b.initWithImages(image(), image(), image(), std::move(callback)); });
     if (!button) QV_LOGE("HighlightButton: no picture %s", path.c_str());
     return button;
 }
@@ -74,7 +72,8 @@ void HighlightButton::setText(const std::string& text, int fontStyle, int fontSi
         label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         LayoutUtil::layoutParentCenter(label, offset.x, offset.y);
         if (i == 2) {
-            engine::GLProgram* grey = ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::GrayEffect_noMVP);
+            engine::GLProgram* grey =
+                ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::GrayEffect_noMVP);
             label->setGLProgramState(engine::GLProgramState::getOrCreateWithGLProgram(grey));
         }
     }

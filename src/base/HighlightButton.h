@@ -19,8 +19,8 @@ public:
     // Null when the picture is missing.
     static HighlightButton* create(const std::string& path, Callback callback);
     // The six floats are truncated to whole pixels (UIHelper::createScale9Sprite).
-    static HighlightButton* createWithScale9(const std::string& path, float width, float height, float left,
-                                             float top, float right, float bottom, const engine::Size& preferredSize,
+    static HighlightButton* createWithScale9(const std::string& path, float width, float height, float left, float top,
+                                             float right, float bottom, const engine::Size& preferredSize,
                                              Callback callback);
 
     // Adds the three labels, centred in their images and moved by the offset. Call once.

@@ -43,11 +43,16 @@ LabelEx::~LabelEx() = default;
 std::string LabelEx::getFontName(int fontStyle) {
     if (TextSource::getCurrentLanguage() != kEnglish) return "Arial";
     switch (fontStyle) {
-        case 1: return FontsConst::TITLE;
-        case 2: return FontsConst::GOLDEN_TITLE;
-        case 3: return FontsConst::RED_TITLE;
-        case 4: return "ArialRoundedMTBold";
-        default: return FontsConst::AGENCYB;
+        case 1:
+            return FontsConst::TITLE;
+        case 2:
+            return FontsConst::GOLDEN_TITLE;
+        case 3:
+            return FontsConst::RED_TITLE;
+        case 4:
+            return "ArialRoundedMTBold";
+        default:
+            return FontsConst::AGENCYB;
     }
 }
 
@@ -56,19 +61,33 @@ int LabelEx::getFontType(int fontStyle) {
     switch (fontStyle) {
         case 1:
         case 2:
-        case 3: return FONT_BMFONT;
-        case 4: return FONT_SYSTEM;
-        default: return FONT_TTF;
+        case 3:
+            return FONT_BMFONT;
+        case 4:
+            return FONT_SYSTEM;
+        default:
+            return FONT_TTF;
     }
 }
 
 void LabelEx::adaptToLanguage(int fontStyle, int& fontSize, Color3B& color) {
     if (TextSource::getCurrentLanguage() == kEnglish) return;
     switch (fontStyle) {
-        case 1: fontSize -= 4; color = Color3B(255, 255, 236); break;
-        case 2: fontSize -= 4; color = Color3B(255, 245, 166); break;
-        case 3: fontSize -= 4; color = Color3B(88, 51, 3); break;
-        default: fontSize -= 2; break;
+        case 1:
+            fontSize -= 4;
+            color = Color3B(255, 255, 236);
+            break;
+        case 2:
+            fontSize -= 4;
+            color = Color3B(255, 245, 166);
+            break;
+        case 3:
+            fontSize -= 4;
+            color = Color3B(88, 51, 3);
+            break;
+        default:
+            fontSize -= 2;
+            break;
     }
 }
 
@@ -106,8 +125,7 @@ LabelEx* LabelEx::createWithSystemFont(const std::string& fontName, int fontSize
         [&](LabelEx& label) { return setUpSystemFontLabel(label, fontName, fontSize); });
 }
 
-LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, const Color3B& color,
-                         bool colorMarks) {
+LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, const Color3B& color, bool colorMarks) {
     int size = fontSize;
     Color3B base = color;
     adaptToLanguage(fontStyle, size, base);
@@ -116,9 +134,15 @@ LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, c
     const std::string fontName = getFontName(fontStyle);
     LabelEx* label = nullptr;
     switch (getFontType(fontStyle)) {
-        case FONT_TTF: label = createWithTTF(fontName, size); break;
-        case FONT_BMFONT: label = createWithBMFont(fontName, size); break;
-        default: label = createWithSystemFont(getSystemFontFor(fontName), size); break;
+        case FONT_TTF:
+            label = createWithTTF(fontName, size);
+            break;
+        case FONT_BMFONT:
+            label = createWithBMFont(fontName, size);
+            break;
+        default:
+            label = createWithSystemFont(getSystemFontFor(fontName), size);
+            break;
     }
     if (!label) return nullptr;
     float scaleX = getLanguageScaleX();

@@ -14,8 +14,7 @@ class LabelManager {
 public:
     static LabelEx* createLabel(const std::string& text, int fontStyle, int fontSize, const engine::Color3B& color,
                                 bool colorMarks);
-    static LabelEx* createLabel(int textId, int fontStyle, int fontSize, const engine::Color3B& color,
-                                bool colorMarks);
+    static LabelEx* createLabel(int textId, int fontStyle, int fontSize, const engine::Color3B& color, bool colorMarks);
     static LabelEx* createLabel(int textId, int fontStyle, int fontSize, int rgb, bool colorMarks);
     static LabelEx* createLabel(const std::string& text, int fontStyle, int fontSize, int rgb, bool colorMarks);
 

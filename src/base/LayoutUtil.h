@@ -11,8 +11,8 @@ class LayoutUtil {
 public:
     // inTarget false: target is a sibling (same parent) and both are measured by their bounding
     // boxes. inTarget true: target is node's parent and its content size is used.
-    static void layout(engine::Node* node, float ax, float ay, engine::Node* target, float tx, float ty,
-                       bool inTarget, float dx = 0.0f, float dy = 0.0f);
+    static void layout(engine::Node* node, float ax, float ay, engine::Node* target, float tx, float ty, bool inTarget,
+                       float dx = 0.0f, float dy = 0.0f);
 
     // Beside a sibling.
     static void layoutLeft(engine::Node* node, engine::Node* target, float dx = 0.0f, float dy = 0.0f);

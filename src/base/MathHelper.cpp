@@ -123,7 +123,8 @@ std::vector<Vec2> MathHelper::getPolygonOfCircle(float radius, int count, const 
     }
     points.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const float angle = static_cast<float>(static_cast<double>(i) * 2.0 * std::numbers::pi / static_cast<double>(count));
+        const float angle =
+            static_cast<float>(static_cast<double>(i) * 2.0 * std::numbers::pi / static_cast<double>(count));
         points.emplace_back(std::fmaf(std::cos(angle), radius, centre.x), std::fmaf(std::sin(angle), radius, centre.y));
     }
     return points;

@@ -27,9 +27,14 @@ NumberLabel* NumberLabel::create(int fontStyle, int fontSize, int rgb, const std
     const std::string fontName = LabelEx::getFontName(fontStyle);
     NumberLabel* label = nullptr;
     switch (LabelEx::getFontType(fontStyle)) {
-        case LabelEx::FONT_TTF: label = createWithTTF(fontName, size); break;
-        case LabelEx::FONT_SYSTEM: label = createWithSystemFont(LabelEx::getSystemFontFor(fontName), size); break;
-        default: break;  // no number label on a bitmap font
+        case LabelEx::FONT_TTF:
+            label = createWithTTF(fontName, size);
+            break;
+        case LabelEx::FONT_SYSTEM:
+            label = createWithSystemFont(LabelEx::getSystemFontFor(fontName), size);
+            break;
+        default:
+            break;  // no number label on a bitmap font
     }
     if (!label) return nullptr;
     float scaleX = LabelEx::getLanguageScaleX();
@@ -54,7 +59,8 @@ void NumberLabel::setNumberDirect() {
     if (_divisor == 0.0f) {
         setString(MStringUtils::toString(_format.c_str(), _shownNumber));
     } else {
-        setString(MStringUtils::toString(_format.c_str(), static_cast<double>(static_cast<float>(_shownNumber) / _divisor)));
+        setString(
+            MStringUtils::toString(_format.c_str(), static_cast<double>(static_cast<float>(_shownNumber) / _divisor)));
     }
 }
 

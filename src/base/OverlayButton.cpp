@@ -23,9 +23,9 @@ engine::Sprite* lookWithText(const std::string& backgroundPath, const std::strin
 
 }  // namespace
 
-engine::MenuItemImage* SpecialButton::createOverlay(engine::MenuItem::Callback callback, const std::string& backgroundPath,
-                                                    const std::string& overlayPath, const std::string& text,
-                                                    int normalColor, int pressedColor) {
+engine::MenuItemImage* SpecialButton::createOverlay(engine::MenuItem::Callback callback,
+                                                    const std::string& backgroundPath, const std::string& overlayPath,
+                                                    const std::string& text, int normalColor, int pressedColor) {
     engine::Sprite* normal = lookWithText(backgroundPath, text, normalColor);
     engine::Sprite* pressed = normal ? lookWithText(backgroundPath, text, pressedColor) : nullptr;
     if (!pressed) {

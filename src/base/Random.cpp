@@ -26,7 +26,8 @@ int32_t Random::nextInt(int32_t bound) {
         const int32_t bits = next(31);
         const int32_t val = bits % bound;
         // Rejects the incomplete last run below 2^31; the sum wraps in 32 bits as in Java.
-        const uint32_t sum = static_cast<uint32_t>(bits) - static_cast<uint32_t>(val) + static_cast<uint32_t>(bound - 1);
+        const uint32_t sum =
+            static_cast<uint32_t>(bits) - static_cast<uint32_t>(val) + static_cast<uint32_t>(bound - 1);
         if (static_cast<int32_t>(sum) >= 0) {
             return val;
         }

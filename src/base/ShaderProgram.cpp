@@ -73,8 +73,8 @@ void ShaderProgram::reset() {
     }
 }
 
-#define QV_DEFINE_SHADER(program)                                                                         \
-    program##Shader::program##Shader()                                                                    \
+#define QV_DEFINE_SHADER(program)                                                                                    \
+    program##Shader::program##Shader()                                                                               \
         : ShaderProgram(ShaderProgramName::program, filesOf(#program).vertexFile, filesOf(#program).fragmentFile) {} \
     program##Shader::~program##Shader() = default;
 QV_DEFINE_SHADER(Default)

@@ -43,11 +43,11 @@ private:
 };
 
 // One class per program; the file names come from the program table.
-#define QV_DECLARE_SHADER(className)     \
+#define QV_DECLARE_SHADER(className)         \
     class className : public ShaderProgram { \
-    public:                              \
-        className();                     \
-        ~className() override;           \
+    public:                                  \
+        className();                         \
+        ~className() override;               \
     };
 QV_DECLARE_SHADER(DefaultShader)
 QV_DECLARE_SHADER(DefaultEtcShader)

@@ -12,7 +12,7 @@
 namespace engine {
 class GLProgram;
 class Node;
-}
+}  // namespace engine
 
 class ShaderProgramManager {
 public:

@@ -29,9 +29,7 @@ bool SkeletonAnimationExt::initWithSpineData(SpineData* data) {
     return true;
 }
 
-bool SkeletonAnimationExt::checkAnimationExist(const std::string& name) const {
-    return findAnimation(name) != nullptr;
-}
+bool SkeletonAnimationExt::checkAnimationExist(const std::string& name) const { return findAnimation(name) != nullptr; }
 
 bool SkeletonAnimationExt::setAnimationExt(int track, const std::string& name, bool loop) {
     return setAnimation(track, name, loop) != nullptr;

@@ -7,10 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 
-std::unique_ptr<SpriteButton> SpriteButton::create(engine::MenuItem::Callback callback, int textId,
-                                                   engine::Node* owner, const std::string& normalPath,
-                                                   const std::string& selectedPath, const std::string& disabledPath,
-                                                   float labelOffset, int labelWidth) {
+std::unique_ptr<SpriteButton> SpriteButton::create(engine::MenuItem::Callback callback, int textId, engine::Node* owner,
+                                                   const std::string& normalPath, const std::string& selectedPath,
+                                                   const std::string& disabledPath, float labelOffset, int labelWidth) {
     ResourceManager* resources = ResourceManager::getInstance();
     engine::Sprite* normal = resources->createSprite(owner, normalPath);
     engine::Sprite* selected = resources->createSprite(owner, selectedPath);

@@ -13,7 +13,7 @@
 namespace engine {
 class Label;
 class Node;
-}
+}  // namespace engine
 
 class SpriteButton {
 public:

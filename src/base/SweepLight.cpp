@@ -45,10 +45,9 @@ void SweepLight::setContentSize(const engine::Size& size) {
 }
 
 void SweepLight::startSweep(float delay, float sweepSeconds, float pauseSeconds) {
-    runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::CallFunc::create([this, sweepSeconds,
-                                                                                                     pauseSeconds] {
-                                            beginSweep(sweepSeconds, pauseSeconds);
-                                        })}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay),
+         engine::CallFunc::create([this, sweepSeconds, pauseSeconds] { beginSweep(sweepSeconds, pauseSeconds); })}));
 }
 
 void SweepLight::beginSweep(float sweepSeconds, float pauseSeconds) {

@@ -11,7 +11,7 @@
 namespace engine {
 class ClippingNode;
 class Sprite;
-}
+}  // namespace engine
 
 class SweepLight : public engine::Node {
 public:

@@ -19,7 +19,7 @@
 namespace engine {
 class EventListenerTouchOneByOne;
 class Touch;
-}
+}  // namespace engine
 
 class TabCtrl : public engine::Node {
 public:

@@ -6,7 +6,7 @@
 namespace engine {
 class Node;
 class Scale9Sprite;
-}
+}  // namespace engine
 
 class UIHelper {
 public:

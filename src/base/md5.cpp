@@ -68,10 +68,22 @@ void MD5::transform(const unsigned char block[kBlockSize]) {
         uint32_t f;
         uint32_t g;
         switch (round) {
-            case 0: f = (b & c) | (~b & d); g = i; break;
-            case 1: f = (b & d) | (c & ~d); g = (5 * i + 1) % 16; break;
-            case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-            default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                g = i;
+                break;
+            case 1:
+                f = (b & d) | (c & ~d);
+                g = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                g = (3 * i + 5) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                g = (7 * i) % 16;
+                break;
         }
         const uint32_t rotated = rotateLeft(a + f + x[g] + kSine[i], kShift[round][i % 4]);
         a = d;
@@ -109,9 +121,7 @@ void MD5::update(const unsigned char* input, uint32_t length) {
     }
 }
 
-void MD5::update(const char* input, uint32_t length) {
-    update(reinterpret_cast<const unsigned char*>(input), length);
-}
+void MD5::update(const char* input, uint32_t length) { update(reinterpret_cast<const unsigned char*>(input), length); }
 
 MD5& MD5::finalize() {
     if (finished_) {

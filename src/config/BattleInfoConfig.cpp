@@ -25,7 +25,8 @@ int BattleInfoConfig::getCupChange(const BattleInfoConfigItem& level, int second
 }
 
 int BattleInfoConfig::getCupsForTime(const BattleInfoConfigItem& level, int seconds) {
-    return saturateToInt(std::int64_t{std::max(level.getBaseTime(), seconds)} + level.getStartCup() - level.getBaseTime());
+    return saturateToInt(std::int64_t{std::max(level.getBaseTime(), seconds)} + level.getStartCup() -
+                         level.getBaseTime());
 }
 
 int BattleInfoConfig::getTimeForCups(const BattleInfoConfigItem& level, int cups) {

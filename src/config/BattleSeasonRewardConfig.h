@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/BattleSeasonRewardConfigItem.h"
 
 class BattleSeasonRewardConfig final : public ConfigTable<BattleSeasonRewardConfig, BattleSeasonRewardConfigItem> {

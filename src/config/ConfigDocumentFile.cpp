@@ -7,7 +7,8 @@
 #include "engine/io/FileUtils.h"
 
 bool loadConfigDocumentFile(const std::string& path) {
-    const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, ConfigsManager::MAX_DOCUMENT_BYTES);
+    const std::optional<std::string> text =
+        engine::FileUtils::getInstance().getContents(path, ConfigsManager::MAX_DOCUMENT_BYTES);
     if (!text) {
         QV_LOGW("configuration document %s is missing, unreadable or too large", path.c_str());
         return false;

@@ -26,7 +26,8 @@ std::vector<ConfigItemPair> itemNumPairs(const Row& row) {
                                                       {row.getItem3(), row.getNum3()},
                                                       {row.getItem4(), row.getNum4()}});
     if constexpr (requires { row.getItem6(); }) {
-        for (const ConfigItemPair& pair : nonZeroPairs({{row.getItem5(), row.getNum5()}, {row.getItem6(), row.getNum6()}}))
+        for (const ConfigItemPair& pair :
+             nonZeroPairs({{row.getItem5(), row.getNum5()}, {row.getItem6(), row.getNum6()}}))
             pairs.push_back(pair);
     }
     return pairs;

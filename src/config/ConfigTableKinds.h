@@ -38,9 +38,7 @@ template <class Table, class T>
 class StarConfigTable : public ConfigTable<Table, T> {
 public:
     // The row at position `star` (the growth factor of that star); null outside the table.
-    const T* getItemAt(int star) const {
-        return star < 0 ? nullptr : this->rows[static_cast<std::size_t>(star)];
-    }
+    const T* getItemAt(int star) const { return star < 0 ? nullptr : this->rows[static_cast<std::size_t>(star)]; }
     // The first row whose "star_num" is the star (the price of its star-up); null when none.
     const T* getItemByStar(int star) const { return this->getItemByConfigId(star); }
     // A star-up from `star` needs a row for the next star.

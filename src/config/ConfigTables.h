@@ -20,8 +20,8 @@
 #include "config/GiftAccessoryConfig.h"
 #include "config/GiftAccessoryV2Config.h"
 #include "config/GiftResearchConfig.h"
-#include "config/ItemConfig.h"
 #include "config/ItemAutoSupplyConfig.h"
+#include "config/ItemConfig.h"
 #include "config/ItemCustomConfig.h"
 #include "config/MineInfoConfig.h"
 #include "config/MineLevelConfig.h"
@@ -78,79 +78,79 @@
 #include "config/ZombieFormationConfig.h"
 #include "config/ZombieModelConfig.h"
 
-#define QV_CONFIG_TABLES(X) \
-    X(AccessoryConfig) \
-    X(AccessoryParamConfig) \
-    X(AccessoryResetConfig) \
-    X(AccessoryStarupConfig) \
-    X(AccessoryUpgradeConfig) \
-    X(AchievementConfig) \
-    X(BatteryPriceConfig) \
-    X(BattleInfoConfig) \
-    X(BattleSeasonRewardConfig) \
-    X(CombatBossrushConfig) \
-    X(CombatInfoConfig) \
-    X(CombatSurviveConfig) \
-    X(CubeConfig) \
-    X(CubeUpgradeConfig) \
-    X(EventWeeklyMissionConfig) \
-    X(GiftAccessoryConfig) \
-    X(GiftAccessoryV2Config) \
-    X(GiftResearchConfig) \
-    X(ItemConfig) \
-    X(ItemAutoSupplyConfig) \
-    X(ItemCustomConfig) \
-    X(MineInfoConfig) \
-    X(MineLevelConfig) \
-    X(MissionCubeSetConfig) \
-    X(MissionCustomConfig) \
-    X(MissionInfoConfig) \
-    X(PlayerRankConfig) \
-    X(PoolBaseConfig) \
-    X(PoolInfoConfig) \
-    X(RewardCupConfig) \
-    X(RewardCustomConfig) \
-    X(RewardSpinConfig) \
-    X(SeasonCupInfoConfig) \
-    X(SeasonInfoConfig) \
-    X(ShopExchangeConfig) \
-    X(ShopGiftpackConfig) \
-    X(ShopItemConfig) \
-    X(ShopPurchaseConfig) \
-    X(SignRewardConfig) \
-    X(SignVipConfig) \
-    X(SkillConfig) \
-    X(SkillStarupConfig) \
-    X(SkillUpgradeConfig) \
-    X(SkinConfig) \
-    X(StageInfoConfig) \
-    X(TAccessoryConfig) \
-    X(TAchievementConfig) \
-    X(TCombatConfig) \
-    X(TCubeConfig) \
-    X(TCupConfig) \
-    X(TEventConfig) \
+#define QV_CONFIG_TABLES(X)      \
+    X(AccessoryConfig)           \
+    X(AccessoryParamConfig)      \
+    X(AccessoryResetConfig)      \
+    X(AccessoryStarupConfig)     \
+    X(AccessoryUpgradeConfig)    \
+    X(AchievementConfig)         \
+    X(BatteryPriceConfig)        \
+    X(BattleInfoConfig)          \
+    X(BattleSeasonRewardConfig)  \
+    X(CombatBossrushConfig)      \
+    X(CombatInfoConfig)          \
+    X(CombatSurviveConfig)       \
+    X(CubeConfig)                \
+    X(CubeUpgradeConfig)         \
+    X(EventWeeklyMissionConfig)  \
+    X(GiftAccessoryConfig)       \
+    X(GiftAccessoryV2Config)     \
+    X(GiftResearchConfig)        \
+    X(ItemConfig)                \
+    X(ItemAutoSupplyConfig)      \
+    X(ItemCustomConfig)          \
+    X(MineInfoConfig)            \
+    X(MineLevelConfig)           \
+    X(MissionCubeSetConfig)      \
+    X(MissionCustomConfig)       \
+    X(MissionInfoConfig)         \
+    X(PlayerRankConfig)          \
+    X(PoolBaseConfig)            \
+    X(PoolInfoConfig)            \
+    X(RewardCupConfig)           \
+    X(RewardCustomConfig)        \
+    X(RewardSpinConfig)          \
+    X(SeasonCupInfoConfig)       \
+    X(SeasonInfoConfig)          \
+    X(ShopExchangeConfig)        \
+    X(ShopGiftpackConfig)        \
+    X(ShopItemConfig)            \
+    X(ShopPurchaseConfig)        \
+    X(SignRewardConfig)          \
+    X(SignVipConfig)             \
+    X(SkillConfig)               \
+    X(SkillStarupConfig)         \
+    X(SkillUpgradeConfig)        \
+    X(SkinConfig)                \
+    X(StageInfoConfig)           \
+    X(TAccessoryConfig)          \
+    X(TAchievementConfig)        \
+    X(TCombatConfig)             \
+    X(TCubeConfig)               \
+    X(TCupConfig)                \
+    X(TEventConfig)              \
     X(TEventWeeklyMissionConfig) \
-    X(TItemConfig) \
-    X(TMailConfig) \
-    X(TMissionConfig) \
-    X(TNpcConfig) \
-    X(TPlayerRankConfig) \
-    X(TPoolConfig) \
-    X(TShopGiftpackConfig) \
-    X(TSkillActiveConfig) \
-    X(TSkinConfig) \
-    X(TTextConfig) \
-    X(TTutorialConfig) \
-    X(TVipConfig) \
-    X(TWeaponConfig) \
-    X(VersionConfig) \
-    X(VipRankConfig) \
-    X(WeaponConfig) \
-    X(WeaponEvolveConfig) \
-    X(WeaponEvolvePlusConfig) \
-    X(WeaponStarupConfig) \
-    X(WeaponUpgradeConfig) \
-    X(ZombieConfig) \
-    X(ZombieFormationConfig) \
+    X(TItemConfig)               \
+    X(TMailConfig)               \
+    X(TMissionConfig)            \
+    X(TNpcConfig)                \
+    X(TPlayerRankConfig)         \
+    X(TPoolConfig)               \
+    X(TShopGiftpackConfig)       \
+    X(TSkillActiveConfig)        \
+    X(TSkinConfig)               \
+    X(TTextConfig)               \
+    X(TTutorialConfig)           \
+    X(TVipConfig)                \
+    X(TWeaponConfig)             \
+    X(VersionConfig)             \
+    X(VipRankConfig)             \
+    X(WeaponConfig)              \
+    X(WeaponEvolveConfig)        \
+    X(WeaponEvolvePlusConfig)    \
+    X(WeaponStarupConfig)        \
+    X(WeaponUpgradeConfig)       \
+    X(ZombieConfig)              \
+    X(ZombieFormationConfig)     \
     X(ZombieModelConfig)

@@ -7,7 +7,8 @@ std::vector<ConfigItemPair> EventWeeklyMissionConfig::getSteps(const EventWeekly
     const std::vector<int> targets = splitConfigList(row.getNum());
     const std::vector<int> rewards = splitConfigList(row.getReward());
     std::vector<ConfigItemPair> steps;
-    for (std::size_t i = 0; i < std::min(targets.size(), rewards.size()); ++i) steps.emplace_back(targets[i], rewards[i]);
+    for (std::size_t i = 0; i < std::min(targets.size(), rewards.size()); ++i)
+        steps.emplace_back(targets[i], rewards[i]);
     return steps;
 }
 

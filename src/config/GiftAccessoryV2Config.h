@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/GiftAccessoryV2ConfigItem.h"
 
 class GiftAccessoryV2Config final : public ConfigTable<GiftAccessoryV2Config, GiftAccessoryV2ConfigItem> {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/ItemCustomConfigItem.h"
 
 class ItemCustomConfig final : public ConfigTable<ItemCustomConfig, ItemCustomConfigItem> {

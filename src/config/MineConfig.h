@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/MineConfigItem.h"
 
-class MineConfig final : public ConfigTable<MineConfig, MineConfigItem> {
-};
+class MineConfig final : public ConfigTable<MineConfig, MineConfigItem> {};

@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/MissionTypeConfigItem.h"
 
-class MissionTypeConfig final : public ConfigTable<MissionTypeConfig, MissionTypeConfigItem> {
-};
+class MissionTypeConfig final : public ConfigTable<MissionTypeConfig, MissionTypeConfigItem> {};

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/RewardCupConfigItem.h"
 
 class RewardCupConfig final : public ConfigTable<RewardCupConfig, RewardCupConfigItem> {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/RewardCustomConfigItem.h"
 
 class RewardCustomConfig final : public ConfigTable<RewardCustomConfig, RewardCustomConfigItem> {

@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/RewardRankConfigItem.h"
 
-class RewardRankConfig final : public ConfigTable<RewardRankConfig, RewardRankConfigItem> {
-};
+class RewardRankConfig final : public ConfigTable<RewardRankConfig, RewardRankConfigItem> {};

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/ShopExchangeConfigItem.h"
 
 class ShopExchangeConfig final : public ConfigTable<ShopExchangeConfig, ShopExchangeConfigItem> {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "config/ConfigLists.h"
 #include "config/Config.h"
+#include "config/ConfigLists.h"
 #include "config/items/SignRewardConfigItem.h"
 
 class SignRewardConfig final : public ConfigTable<SignRewardConfig, SignRewardConfigItem> {

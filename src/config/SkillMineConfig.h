@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/SkillMineConfigItem.h"
 
-class SkillMineConfig final : public ConfigTable<SkillMineConfig, SkillMineConfigItem> {
-};
+class SkillMineConfig final : public ConfigTable<SkillMineConfig, SkillMineConfigItem> {};

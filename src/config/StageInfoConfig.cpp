@@ -18,16 +18,20 @@ const StageInfoConfigItem* StageInfoConfig::getItemOrLower(int stageId) const {
 
 std::map<int, int> StageInfoConfig::getStageMap() const {
     std::map<int, int> map;
-    for (const StageInfoConfigItem* row : rows) map[row->getConfigId()] = saturateToInt(std::int64_t{row->getMapCubeId()} - 1);
+    for (const StageInfoConfigItem* row : rows)
+        map[row->getConfigId()] = saturateToInt(std::int64_t{row->getMapCubeId()} - 1);
     return map;
 }
 
 float StageInfoConfig::getHpFactor(const StageInfoConfigItem& stage, int difficulty, int stageExp) {
     const float exp = static_cast<float>(stageExp);
     switch (difficulty) {
-        case 1: return std::fmaf(exp, stage.getHpGrowthHard(), stage.getHpHard());
-        case 2: return std::fmaf(exp, stage.getHpGrowthNightmare(), stage.getHpNightmare());
-        default: return std::fmaf(exp, stage.getHpGrowthNormal(), stage.getHpNormal());
+        case 1:
+            return std::fmaf(exp, stage.getHpGrowthHard(), stage.getHpHard());
+        case 2:
+            return std::fmaf(exp, stage.getHpGrowthNightmare(), stage.getHpNightmare());
+        default:
+            return std::fmaf(exp, stage.getHpGrowthNormal(), stage.getHpNormal());
     }
 }
 
@@ -38,9 +42,12 @@ int StageInfoConfig::getAttackFactor(const StageInfoConfigItem& stage, int stage
 
 int StageInfoConfig::getBossMission(const StageInfoConfigItem& stage, int difficulty) {
     switch (difficulty) {
-        case 1: return stage.getBossHard();
-        case 2: return stage.getBossNightmare();
-        default: return stage.getBossMission();
+        case 1:
+            return stage.getBossHard();
+        case 2:
+            return stage.getBossNightmare();
+        default:
+            return stage.getBossMission();
     }
 }
 

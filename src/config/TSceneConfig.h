@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/TSceneConfigItem.h"
 
-class TSceneConfig final : public ConfigTable<TSceneConfig, TSceneConfigItem> {
-};
+class TSceneConfig final : public ConfigTable<TSceneConfig, TSceneConfigItem> {};

@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/WeaponModelConfigItem.h"
 
-class WeaponModelConfig final : public ConfigTable<WeaponModelConfig, WeaponModelConfigItem> {
-};
+class WeaponModelConfig final : public ConfigTable<WeaponModelConfig, WeaponModelConfigItem> {};

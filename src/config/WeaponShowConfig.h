@@ -4,5 +4,4 @@
 #include "config/Config.h"
 #include "config/items/WeaponShowConfigItem.h"
 
-class WeaponShowConfig final : public ConfigTable<WeaponShowConfig, WeaponShowConfigItem> {
-};
+class WeaponShowConfig final : public ConfigTable<WeaponShowConfig, WeaponShowConfigItem> {};

@@ -1,8 +1,8 @@
 #pragma once
 // The table "weapon_starup".
 
-#include "config/WeaponConfig.h"
 #include "config/ConfigTableKinds.h"
+#include "config/WeaponConfig.h"
 #include "config/items/WeaponStarupConfigItem.h"
 
 class WeaponStarupConfig final : public StarConfigTable<WeaponStarupConfig, WeaponStarupConfigItem> {

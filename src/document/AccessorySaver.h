@@ -4,8 +4,8 @@
 #include <set>
 
 #include "document/AccessoryItemSaver.h"
-#include "document/SaverItems.h"
 #include "document/BaseSaver.h"
+#include "document/SaverItems.h"
 
 class AccessorySaver : public BaseSaver {
 public:

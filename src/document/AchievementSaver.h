@@ -1,10 +1,9 @@
 #pragma once
 // One progress item per achievement.
 
-
 #include "document/AchievementItemSaver.h"
-#include "document/SaverItems.h"
 #include "document/BaseSaver.h"
+#include "document/SaverItems.h"
 
 class AchievementSaver : public BaseSaver {
 public:

@@ -35,11 +35,16 @@ inline std::vector<int> towerIds() { return {21, 22, 23, 24}; }
 // The campaign stage at which a weapon unlocks by itself; -1 when it never does.
 constexpr int weaponUnlockStage(int weaponId) {
     switch (weaponId) {
-        case 12: return 5;
-        case 13: return 15;
-        case 22: return 10;
-        case 23: return 20;
-        default: return -1;
+        case 12:
+            return 5;
+        case 13:
+            return 15;
+        case 22:
+            return 10;
+        case 23:
+            return 20;
+        default:
+            return -1;
     }
 }
 

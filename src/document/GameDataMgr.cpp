@@ -78,9 +78,7 @@ AccessoryItemSaver* GameDataMgr::getAccessory(int accessoryId) {
 
 std::string GameDataMgr::getPlayerName() { return saverOf<AccountSaver>(doc())->getAnonymousName(); }
 
-int GameDataMgr::getMaterial(int id) {
-    return id == 0 ? 0 : saverOf<MaterialSaver>(doc())->getMaterialCount(id);
-}
+int GameDataMgr::getMaterial(int id) { return id == 0 ? 0 : saverOf<MaterialSaver>(doc())->getMaterialCount(id); }
 
 const std::map<int, int>& GameDataMgr::getMaterials() { return saverOf<MaterialSaver>(doc())->getItems(); }
 

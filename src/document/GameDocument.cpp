@@ -42,9 +42,7 @@ void GameDocument::init() {
     temporaryPath_ = dir + "doc.tmp";
 }
 
-std::string GameDocument::getCheckCode(const std::string& text) {
-    return PlatformHelper::md5(text + checkSalt());
-}
+std::string GameDocument::getCheckCode(const std::string& text) { return PlatformHelper::md5(text + checkSalt()); }
 
 BaseSaver* GameDocument::getSaver(const std::string& name) {
     auto it = registry_.find(name);

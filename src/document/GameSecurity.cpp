@@ -4,6 +4,4 @@
 
 int G_XorKey = 0;
 
-int GAME_SECURITY_INT(int value) {
-    return TestConst::SECURITY ? (value ^ G_XorKey) : value;
-}
+int GAME_SECURITY_INT(int value) { return TestConst::SECURITY ? (value ^ G_XorKey) : value; }

@@ -21,8 +21,9 @@ void MailItemSaver::parse(const engine::JsonNode& items) {
     setViewed(JSONHelper::optBool(node, KEY_VIEWED, false));
     setTime(JSONHelper::optLong(node, KEY_TIME, 0));
     items_.clear();
-    saverjson::forEachMember(JSONHelper::opt(node, KEY_ITEMS),
-                             [this](int id, const engine::JsonNode& v) { items_.emplace_back(id, saverjson::toInt(v)); });
+    saverjson::forEachMember(JSONHelper::opt(node, KEY_ITEMS), [this](int id, const engine::JsonNode& v) {
+        items_.emplace_back(id, saverjson::toInt(v));
+    });
 }
 
 void MailItemSaver::dump(engine::JsonNode& parent) const {

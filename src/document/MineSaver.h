@@ -1,7 +1,6 @@
 #pragma once
 // The idle-income mines, whether the mine feature was introduced, and the owned worker total.
 
-
 #include "document/BaseSaver.h"
 #include "document/MineItemSaver.h"
 #include "document/SaverItems.h"

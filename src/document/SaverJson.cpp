@@ -24,8 +24,7 @@ int64_t toLong(const engine::JsonNode& value) { return JSONHelper::optLong(wrap(
 
 bool toBool(const engine::JsonNode& value) { return JSONHelper::optBool(wrap(value), "v", false); }
 
-void forEachMember(const engine::JsonNode& object,
-                   const std::function<void(int, const engine::JsonNode&)>& fn) {
+void forEachMember(const engine::JsonNode& object, const std::function<void(int, const engine::JsonNode&)>& fn) {
     if (!object.isObject()) return;
     for (size_t i = 0; i < object.size(); ++i) fn(idOf(object.nameAt(i)), object.at(i));
 }

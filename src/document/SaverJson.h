@@ -21,8 +21,7 @@ int64_t toLong(const engine::JsonNode& value);
 bool toBool(const engine::JsonNode& value);
 
 // Calls `fn(id, value)` for each member of `object` in text order, the member name read as an id.
-void forEachMember(const engine::JsonNode& object,
-                   const std::function<void(int, const engine::JsonNode&)>& fn);
+void forEachMember(const engine::JsonNode& object, const std::function<void(int, const engine::JsonNode&)>& fn);
 
 engine::JsonNode intMap(const std::map<int, int>& values);
 engine::JsonNode boolMap(const std::map<int, bool>& values);

@@ -29,14 +29,22 @@ struct Maker {
 };
 
 const Maker kMakers[] = {
-    {MissionStageSaver::NAME, make<MissionStageSaver>}, {PlayerSaver::NAME, make<PlayerSaver>},
-    {WeaponSaver::NAME, make<WeaponSaver>},             {SkillSaver::NAME, make<SkillSaver>},
-    {MaterialSaver::NAME, make<MaterialSaver>},         {AccessorySaver::NAME, make<AccessorySaver>},
-    {ShopSaver::NAME, make<ShopSaver>},                 {AchievementSaver::NAME, make<AchievementSaver>},
-    {TutorialSaver::NAME, make<TutorialSaver>},         {AccountSaver::NAME, make<AccountSaver>},
-    {DailySaver::NAME, make<DailySaver>},               {ThirdpartySaver::NAME, make<ThirdpartySaver>},
-    {MailSaver::NAME, make<MailSaver>},                 {GameEventSaver::NAME, make<GameEventSaver>},
-    {ChampionshipSaver::NAME, make<ChampionshipSaver>}, {MineSaver::NAME, make<MineSaver>},
+    {MissionStageSaver::NAME, make<MissionStageSaver>},
+    {PlayerSaver::NAME, make<PlayerSaver>},
+    {WeaponSaver::NAME, make<WeaponSaver>},
+    {SkillSaver::NAME, make<SkillSaver>},
+    {MaterialSaver::NAME, make<MaterialSaver>},
+    {AccessorySaver::NAME, make<AccessorySaver>},
+    {ShopSaver::NAME, make<ShopSaver>},
+    {AchievementSaver::NAME, make<AchievementSaver>},
+    {TutorialSaver::NAME, make<TutorialSaver>},
+    {AccountSaver::NAME, make<AccountSaver>},
+    {DailySaver::NAME, make<DailySaver>},
+    {ThirdpartySaver::NAME, make<ThirdpartySaver>},
+    {MailSaver::NAME, make<MailSaver>},
+    {GameEventSaver::NAME, make<GameEventSaver>},
+    {ChampionshipSaver::NAME, make<ChampionshipSaver>},
+    {MineSaver::NAME, make<MineSaver>},
 };
 }  // namespace
 

@@ -8,13 +8,9 @@ const char* const SkillSaver::KEY_ITEMS = "items";
 
 SkillSaver::SkillSaver() : BaseSaver(NAME) {}
 
-SkillItemSaver* SkillSaver::getItem(int weaponId) {
-    return items_.get(weaponId);
-}
+SkillItemSaver* SkillSaver::getItem(int weaponId) { return items_.get(weaponId); }
 
-void SkillSaver::parse(const engine::JsonNode& node) {
-    items_.parseByOwnName(JSONHelper::opt(node, KEY_ITEMS));
-}
+void SkillSaver::parse(const engine::JsonNode& node) { items_.parseByOwnName(JSONHelper::opt(node, KEY_ITEMS)); }
 
 void SkillSaver::dump(engine::JsonNode& parent) const {
     engine::JsonNode out = engine::JsonNode::object();

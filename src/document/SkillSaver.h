@@ -1,10 +1,9 @@
 #pragma once
 // One skill item per weapon id.
 
-
 #include "document/BaseSaver.h"
-#include "document/SkillItemSaver.h"
 #include "document/SaverItems.h"
+#include "document/SkillItemSaver.h"
 
 class SkillSaver : public BaseSaver {
 public:

@@ -30,8 +30,7 @@ void WeaponItemSaver::parse(const engine::JsonNode& items) {
     setEvoLv(JSONHelper::optInt(node, KEY_EVO_LV, 0));
     if (node.find(KEY_ACCESSORY_EQUIPPED) == nullptr) return;
     const engine::JsonNode slots = JSONHelper::opt(node, KEY_ACCESSORY_EQUIPPED);
-    for (int i = 0; i < slotCount_; ++i)
-        accessories_[i] = JSONHelper::optInt(slots, saverjson::idName(i).c_str(), 0);
+    for (int i = 0; i < slotCount_; ++i) accessories_[i] = JSONHelper::optInt(slots, saverjson::idName(i).c_str(), 0);
 }
 
 void WeaponItemSaver::dump(engine::JsonNode& parent) const {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "document/BaseSaver.h"
-#include "document/WeaponItemSaver.h"
 #include "document/SaverItems.h"
+#include "document/WeaponItemSaver.h"
 
 class WeaponSaver : public BaseSaver {
 public:

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "base/MStringUtils.h"
+#include "base/TextSource.h"
 #include "config/ConfigDocumentFile.h"
 #include "config/TAccessoryConfig.h"
 #include "config/TAchievementConfig.h"
@@ -23,8 +25,6 @@
 #include "config/TVipConfig.h"
 #include "config/TWeaponConfig.h"
 #include "engine/base/Log.h"
-#include "base/MStringUtils.h"
-#include "base/TextSource.h"
 #include "engine/io/UserSettings.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct LanguageInfo {
 
 // By GameLanguage value.
 constexpr LanguageInfo kLanguages[StringManager::LANGUAGE_COUNT] = {
-    {"en", "ENGLISH"},  {"ko", "한국어"},          {"fr", "Français"}, {"de", "Deutsch"},
+    {"en", "ENGLISH"},    {"ko", "한국어"}, {"fr", "Français"}, {"de", "Deutsch"},
     {"ch", "中文(繁體)"}, {"ja", "日本語"}, {"ru", "Pусский"},
 };
 
@@ -63,7 +63,8 @@ StringManager* StringManager::getInstance() {
 
 void StringManager::init() {
     // The label factories of the layer below read the language and the texts through TextSource.
-    TextSource::setLanguageProvider([] { return static_cast<int>(StringManager::getInstance()->getCurrentLanguage()); });
+    TextSource::setLanguageProvider(
+        [] { return static_cast<int>(StringManager::getInstance()->getCurrentLanguage()); });
     TextSource::setTextProvider([](int id) { return StringManager::getInstance()->getString(id); });
     const int stored = engine::UserSettings::getInstance().getInt(KEY_LANGUAGE, -1);
     if (isLanguage(stored)) {
@@ -76,8 +77,8 @@ void StringManager::init() {
 
 GameLanguage StringManager::languageOfEngineNumber(int number) {
     static constexpr GameLanguage kByEngineNumber[] = {
-        GameLanguage::English, GameLanguage::Chinese, GameLanguage::French,  GameLanguage::English,
-        GameLanguage::German,  GameLanguage::English, GameLanguage::English, GameLanguage::Russian,
+        GameLanguage::English, GameLanguage::Chinese,  GameLanguage::French,  GameLanguage::English,
+        GameLanguage::German,  GameLanguage::English,  GameLanguage::English, GameLanguage::Russian,
         GameLanguage::Korean,  GameLanguage::Japanese,
     };
     if (number < 0 || number >= static_cast<int>(std::size(kByEngineNumber))) return GameLanguage::English;
@@ -143,30 +144,30 @@ std::string StringManager::replace(std::string text, std::string value, std::str
 }
 
 // Each plain lookup: its name, its table and the text getter of the table's rows.
-#define QV_TEXT_LOOKUPS(LOOKUP)                                 \
-    LOOKUP(getString, TTextConfig, getText)                     \
-    LOOKUP(getMissionName, TMissionConfig, getTypeName)         \
-    LOOKUP(getItemName, TItemConfig, getName)                   \
-    LOOKUP(getItemDesc, TItemConfig, getDes)                    \
-    LOOKUP(getSkillName, TSkillActiveConfig, getName)           \
-    LOOKUP(getWeaponName, TWeaponConfig, getName)               \
-    LOOKUP(getWeaponDesc, TWeaponConfig, getDes)                \
-    LOOKUP(getHonorName, TPlayerRankConfig, getName)            \
-    LOOKUP(getTutorialDesc, TTutorialConfig, getText)           \
-    LOOKUP(getNPCName, TNpcConfig, getName)                     \
-    LOOKUP(getVipDetail, TVipConfig, getDes)                    \
-    LOOKUP(getAccessoryName, TAccessoryConfig, getName)         \
-    LOOKUP(getCubeName, TCubeConfig, getName)                   \
-    LOOKUP(getCubeDesc, TCubeConfig, getDes)                    \
-    LOOKUP(getAchievementName, TAchievementConfig, getName)     \
-    LOOKUP(getShopPackName, TShopGiftpackConfig, getName)       \
-    LOOKUP(getCombatName, TCombatConfig, getName)               \
-    LOOKUP(getCombatDesc, TCombatConfig, getDes)                \
-    LOOKUP(getCupName, TCupConfig, getName)                     \
-    LOOKUP(getEventName, TEventConfig, getName)                 \
-    LOOKUP(getMailName, TMailConfig, getTitle)                  \
-    LOOKUP(getMailContent, TMailConfig, getDes)                 \
-    LOOKUP(getMailFrom, TMailConfig, getFrom)                   \
+#define QV_TEXT_LOOKUPS(LOOKUP)                                      \
+    LOOKUP(getString, TTextConfig, getText)                          \
+    LOOKUP(getMissionName, TMissionConfig, getTypeName)              \
+    LOOKUP(getItemName, TItemConfig, getName)                        \
+    LOOKUP(getItemDesc, TItemConfig, getDes)                         \
+    LOOKUP(getSkillName, TSkillActiveConfig, getName)                \
+    LOOKUP(getWeaponName, TWeaponConfig, getName)                    \
+    LOOKUP(getWeaponDesc, TWeaponConfig, getDes)                     \
+    LOOKUP(getHonorName, TPlayerRankConfig, getName)                 \
+    LOOKUP(getTutorialDesc, TTutorialConfig, getText)                \
+    LOOKUP(getNPCName, TNpcConfig, getName)                          \
+    LOOKUP(getVipDetail, TVipConfig, getDes)                         \
+    LOOKUP(getAccessoryName, TAccessoryConfig, getName)              \
+    LOOKUP(getCubeName, TCubeConfig, getName)                        \
+    LOOKUP(getCubeDesc, TCubeConfig, getDes)                         \
+    LOOKUP(getAchievementName, TAchievementConfig, getName)          \
+    LOOKUP(getShopPackName, TShopGiftpackConfig, getName)            \
+    LOOKUP(getCombatName, TCombatConfig, getName)                    \
+    LOOKUP(getCombatDesc, TCombatConfig, getDes)                     \
+    LOOKUP(getCupName, TCupConfig, getName)                          \
+    LOOKUP(getEventName, TEventConfig, getName)                      \
+    LOOKUP(getMailName, TMailConfig, getTitle)                       \
+    LOOKUP(getMailContent, TMailConfig, getDes)                      \
+    LOOKUP(getMailFrom, TMailConfig, getFrom)                        \
     LOOKUP(getWeeklyMissionName, TEventWeeklyMissionConfig, getName) \
     LOOKUP(getWeeklyMissionDesc, TEventWeeklyMissionConfig, getDes)  \
     LOOKUP(getSkinName, TSkinConfig, getText)

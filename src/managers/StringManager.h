@@ -6,7 +6,15 @@
 #include <string>
 
 // The seven languages, with the codes of their language documents.
-enum class GameLanguage : int { English = 0, Korean = 1, French = 2, German = 3, Chinese = 4, Japanese = 5, Russian = 6 };
+enum class GameLanguage : int {
+    English = 0,
+    Korean = 1,
+    French = 2,
+    German = 3,
+    Chinese = 4,
+    Japanese = 5,
+    Russian = 6
+};
 
 class StringManager {
 public:

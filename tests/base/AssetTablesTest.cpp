@@ -45,7 +45,8 @@ std::vector<Entry> sounds() {
 
 std::vector<Entry> spines() {
     return {
-#define QV_SPINE(name, atlas, json, picture) {#name, {SpinesConst::name[0], SpinesConst::name[1], SpinesConst::name[2]}},
+#define QV_SPINE(name, atlas, json, picture) \
+    {#name, {SpinesConst::name[0], SpinesConst::name[1], SpinesConst::name[2]}},
 #include "base/assets/Spines.def"
 #undef QV_SPINE
     };

@@ -80,9 +80,11 @@ TEST_F(CustomEventMgrTest, DestroyedNodeIsNeverCalledAgain) {
         RefPtr<Node> node = Node::create();
         engine::AutoreleasePool::instance().drain();
         address = node.get();
-        mgr.addEvent(EventDef::SYS_GIFTCODE, [&calledAfterDeath](EventCustom*) { ++calledAfterDeath; }, node.get());
-        mgr.addEvent(EventDef::SYS_AD_READY, [&calledAfterDeath](EventCustom*) { ++calledAfterDeath; }, node.get());
-    }  // destroyed without removeAllEvents
+        mgr.addEvent(
+            EventDef::SYS_GIFTCODE, [&calledAfterDeath](EventCustom*) { ++calledAfterDeath; }, node.get());
+        mgr.addEvent(
+            EventDef::SYS_AD_READY, [&calledAfterDeath](EventCustom*) { ++calledAfterDeath; }, node.get());
+    }                                      // destroyed without removeAllEvents
     EXPECT_FALSE(mgr.hasEvents(address));  // a new node at this address inherits nothing
     EXPECT_EQ(listenersOf(EventDef::SYS_GIFTCODE), 0u);
     post(EventDef::SYS_GIFTCODE);
@@ -116,7 +118,8 @@ TEST_F(CustomEventMgrTest, CallbackMayRemoveItsOwnSubscriptionsWhileDispatching)
             mgr.removeAllEvents(waiting.get());
         },
         waiting.get());
-    mgr.addEvent(EventDef::CHAMPIONSHIP_Match, [&](EventCustom*) { ++runs; }, waiting.get());
+    mgr.addEvent(
+        EventDef::CHAMPIONSHIP_Match, [&](EventCustom*) { ++runs; }, waiting.get());
     post(EventDef::CHAMPIONSHIP_Match);
     EXPECT_EQ(runs, 1);  // the second listener was removed before its turn
     post(EventDef::CHAMPIONSHIP_Match);

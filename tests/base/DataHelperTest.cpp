@@ -11,7 +11,7 @@ namespace {
 
 TEST(DataHelperTest, Utf8CharLenFromTheFirstByte) {
     const std::vector<std::pair<unsigned char, int>> cases = {
-        {'A', 1}, {0x00, 1}, {0x7F, 1}, {0xC3, 2}, {0xDF, 2}, {0xE4, 3}, {0xEF, 3},
+        {'A', 1},  {0x00, 1}, {0x7F, 1}, {0xC3, 2}, {0xDF, 2}, {0xE4, 3}, {0xEF, 3},
         {0xF0, 4}, {0xFF, 4}, {0x85, 2}, {0x9F, 2}, {0xA0, 3}, {0xAF, 3}, {0xB5, 4},
     };
     for (const auto& [byte, length] : cases) {
@@ -21,8 +21,8 @@ TEST(DataHelperTest, Utf8CharLenFromTheFirstByte) {
 
 TEST(DataHelperTest, SplitReadsEveryPieceAsAnInt) {
     const std::vector<std::pair<std::string, std::vector<int>>> cases = {
-        {"1|2|3", {1, 2, 3}}, {"", {0}},        {"7|", {7, 0}},         {"1||2", {1, 0, 2}},
-        {" 5", {5}},          {"|", {0, 0}},    {"-3|x|12abc", {-3, 0, 12}},
+        {"1|2|3", {1, 2, 3}},        {"", {0}}, {"7|", {7, 0}}, {"1||2", {1, 0, 2}}, {" 5", {5}}, {"|", {0, 0}},
+        {"-3|x|12abc", {-3, 0, 12}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(DataHelper::split(text, '|'), expected) << '"' << text << '"';
@@ -40,10 +40,10 @@ TEST(DataHelperTest, Utf8LengthByCharacters) {
     };
     const std::vector<Case> cases = {
         {mixed, 0, 2, 3},
-        {mixed, 1, 5, 5},   // the walk stops at the end
+        {mixed, 1, 5, 5},  // the walk stops at the end
         {mixed, 0, 3, 6},
         {mixed, 3, 1, 3},
-        {"abc", 3, 1, 0},   // start at the end
+        {"abc", 3, 1, 0},  // start at the end
         {"abc", 0, 0, 0},
         {"abc", -1, 2, 0},
         {"abc", 1, -4, 0},
@@ -73,7 +73,7 @@ TEST(DataHelperTest, Utf8CutsKeepWholeCharacters) {
         {chinese, 0, 2, ""},
         {chinese, 3, 100, chinese.substr(3)},
         {chinese, 9, 5, ""},
-        {chinese, 12, 5, ""},   // past the end
+        {chinese, 12, 5, ""},  // past the end
         {chinese, -1, 5, ""},
         {"abc", 0, -1, ""},
         {"a\xE4\xB8", 0, 10, "a\xE4\xB8"},  // a cut-short last character stays within the text

@@ -79,8 +79,8 @@ TEST(JSONHelper, ScalarGettersByKind) {
 
 // The value converters are what the getters apply to the member they find.
 TEST(JSONHelper, ValueConvertersMatchTheGetters) {
-    const char* values[] = {"3.9", "-2147483649", "1e300", "0.000001", "\"12\"", "\" 12.9abc\"",
-                            "\"inf\"", "true", "false", "null", "[1]", "{\"a\":1}"};
+    const char* values[] = {"3.9",     "-2147483649", "1e300", "0.000001", "\"12\"", "\" 12.9abc\"",
+                            "\"inf\"", "true",        "false", "null",     "[1]",    "{\"a\":1}"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
         JSONNode node = parse(std::string("{\"v\":") + value + "}");

@@ -35,12 +35,9 @@ TEST(MD5Test, KnownDigests) {
 TEST(MD5Test, LengthsAroundThePaddingBoundary) {
     // Digests of runs of 'a', where the padding needs one or two blocks.
     const std::vector<std::pair<size_t, const char*>> cases = {
-        {55, "ef1772b6dff9a122358552954ad0df65"},
-        {56, "3b0c8ac703f828b04c6c197006d17218"},
-        {57, "652b906d60af96844ebd21b674f35e93"},
-        {63, "b06521f39153d618550606be297466d5"},
-        {64, "014842d480b571495a4a0363793f7367"},
-        {65, "c743a45e0d2e6a95cb859adae0248435"},
+        {55, "ef1772b6dff9a122358552954ad0df65"},  {56, "3b0c8ac703f828b04c6c197006d17218"},
+        {57, "652b906d60af96844ebd21b674f35e93"},  {63, "b06521f39153d618550606be297466d5"},
+        {64, "014842d480b571495a4a0363793f7367"},  {65, "c743a45e0d2e6a95cb859adae0248435"},
         {128, "e510683b3f5ffe4093d021808bc6ff70"},
     };
     for (const auto& [length, digest] : cases) {
@@ -55,9 +52,8 @@ TEST(MD5Test, PiecewiseUpdateMatchesWholeText) {
     }
     const std::string whole = md5(text);
     const std::vector<std::vector<uint32_t>> splits = {
-        {0, 150},      {55, 95},      {56, 94},           {63, 87},      {64, 86},      {65, 85},
-        {0, 0, 150},   {55, 1, 94},   {56, 8, 0, 86},     {64, 64, 22},  {1, 63, 64, 22},
-        {120, 30},     {127, 1, 22},  {10, 10, 10, 120},
+        {0, 150},    {55, 95},       {56, 94},     {63, 87},        {64, 86},  {65, 85},     {0, 0, 150},
+        {55, 1, 94}, {56, 8, 0, 86}, {64, 64, 22}, {1, 63, 64, 22}, {120, 30}, {127, 1, 22}, {10, 10, 10, 120},
     };
     for (const std::vector<uint32_t>& pieces : splits) {
         MD5 digest;

@@ -22,9 +22,11 @@ TEST(MStringUtilsTest, ToInt32ReadsLikeAtoi) {
         {"0x1F", 0},
         {"2147483647", 2147483647},
         {"-2147483648", std::numeric_limits<int32_t>::min()},
-        {"2147483648", std::numeric_limits<int32_t>::max()},       // saturates
+        {"2147483648", std::numeric_limits<int32_t>::max()},  // saturates
         {"-99999999999999999999", std::numeric_limits<int32_t>::min()},
-        {"\xC2\xA0" "5", 0},                                       // a non-ASCII space is not white space
+        {"\xC2\xA0"
+         "5",
+         0},  // a non-ASCII space is not white space
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(MStringUtils::toInt32(text), expected) << '"' << text << '"';
@@ -37,9 +39,21 @@ TEST(MStringUtilsTest, ToInt64AndFloatingReadLeadingDecimalNumber) {
     EXPECT_EQ(MStringUtils::toInt64("-12"), -12);
 
     const std::vector<std::pair<std::string, double>> cases = {
-        {"3.25", 3.25},       {"  -0.5x", -0.5},  {".5", 0.5},        {"5.", 5.0},     {"1e3", 1000.0},
-        {"2E-2", 0.02},       {"7e", 7.0},        {"7e+", 7.0},       {"abc", 0.0},    {"", 0.0},
-        {".", 0.0},           {"0x10", 0.0},      {"inf", 0.0},       {"nan", 0.0},    {"-infinity", 0.0},
+        {"3.25", 3.25},
+        {"  -0.5x", -0.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"2E-2", 0.02},
+        {"7e", 7.0},
+        {"7e+", 7.0},
+        {"abc", 0.0},
+        {"", 0.0},
+        {".", 0.0},
+        {"0x10", 0.0},
+        {"inf", 0.0},
+        {"nan", 0.0},
+        {"-infinity", 0.0},
         {"1e999", std::numeric_limits<double>::max()},
         {"-1e999", -std::numeric_limits<double>::max()},
     };
@@ -130,11 +144,8 @@ TEST(MStringUtilsTest, ReplaceAll) {
         std::string text, from, to, expected;
     };
     const std::vector<Case> cases = {
-        {"a#b#c", "#", "--", "a--b--c"},
-        {"aaa", "a", "aa", "aaaaaa"},  // searching resumes after the inserted text
-        {"abab", "ab", "", ""},
-        {"xyz", "", "q", "xyz"},
-        {"aaaa", "aa", "b", "bb"},
+        {"a#b#c", "#", "--", "a--b--c"}, {"aaa", "a", "aa", "aaaaaa"},  // searching resumes after the inserted text
+        {"abab", "ab", "", ""},          {"xyz", "", "q", "xyz"},      {"aaaa", "aa", "b", "bb"},
     };
     for (Case c : cases) {
         EXPECT_EQ(MStringUtils::replaceAll(c.text, c.from, c.to), c.expected);
@@ -149,7 +160,10 @@ TEST(MStringUtilsTest, TimeTexts) {
         EXPECT_EQ(MStringUtils::toTimeStringMinuteSecond(seconds), expected) << seconds;
     }
     const std::vector<std::pair<int32_t, std::string>> hourMinuteSecond = {
-        {0, "00:00:00"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {360000, "100:00:00"},
+        {0, "00:00:00"},
+        {3725, "01:02:05"},
+        {86399, "23:59:59"},
+        {360000, "100:00:00"},
     };
     for (const auto& [seconds, expected] : hourMinuteSecond) {
         EXPECT_EQ(MStringUtils::toTimeStringHourMinuteSecond(seconds), expected) << seconds;
@@ -162,12 +176,7 @@ TEST(MStringUtilsTest, TimeTexts) {
 
 TEST(MStringUtilsTest, SeperateStringAppendsPieces) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"a|b|", {"a", "b"}},
-        {"", {}},
-        {"one", {"one"}},
-        {"a||b", {"a", "", "b"}},
-        {"|", {""}},
-        {"|x", {"", "x"}},
+        {"a|b|", {"a", "b"}}, {"", {}}, {"one", {"one"}}, {"a||b", {"a", "", "b"}}, {"|", {""}}, {"|x", {"", "x"}},
     };
     for (const auto& [text, pieces] : cases) {
         std::vector<std::string> list;
@@ -181,15 +190,22 @@ TEST(MStringUtilsTest, SeperateStringAppendsPieces) {
 
 TEST(MStringUtilsTest, CoinAndCrystalTexts) {
     const std::vector<std::pair<int32_t, std::string>> coins = {
-        {0, "0"},         {1000, "1000"},     {1001, "1,001"},  {12345, "12,345"}, {100005, "100,005"},
-        {999999, "999,999"}, {1000000, "100W"}, {1234567, "123W"}, {-5, "-5"},
+        {0, "0"},          {1000, "1000"},      {1001, "1,001"},
+        {12345, "12,345"}, {100005, "100,005"}, {999999, "999,999"},
+        {1000000, "100W"}, {1234567, "123W"},   {-5, "-5"},
     };
     for (const auto& [n, expected] : coins) {
         EXPECT_EQ(MStringUtils::getCoinString(n), expected) << n;
     }
     const std::vector<std::pair<int32_t, std::string>> crystals = {
-        {0, "0"},           {1000, "1000"},           {1001, "1,001"},         {999999, "999,999"},
-        {1000000, "1000,000"}, {1001000, "1,001,000"}, {2147483647, "2,147,483,647"}, {-1234, "-1234"},
+        {0, "0"},
+        {1000, "1000"},
+        {1001, "1,001"},
+        {999999, "999,999"},
+        {1000000, "1000,000"},
+        {1001000, "1,001,000"},
+        {2147483647, "2,147,483,647"},
+        {-1234, "-1234"},
     };
     for (const auto& [n, expected] : crystals) {
         EXPECT_EQ(MStringUtils::getCrystalString(n), expected) << n;
@@ -204,14 +220,14 @@ TEST(MStringUtilsTest, LastThreeBytesAndDisplayWidth) {
     const std::vector<std::pair<std::string, int>> widths = {
         {"", 0},
         {"abc", 3},
-        {"\xC3\xA9", 1},                 // é is U+00E9: one unit, not above 255
-        {"\xC4\x80", 2},                 // U+0100
-        {"a\xE4\xB8\xAD", 3},            // a + 中
-        {"\xF0\x9F\x98\x80", 4},         // outside the BMP: two units
-        {"\xC3", 0},                     // cut short
-        {"a\x80", 0},                    // stray continuation byte
-        {"\xC0\xAF", 0},                 // overlong
-        {"\xED\xA0\x80", 0},             // a surrogate
+        {"\xC3\xA9", 1},          // é is U+00E9: one unit, not above 255
+        {"\xC4\x80", 2},          // U+0100
+        {"a\xE4\xB8\xAD", 3},     // a + 中
+        {"\xF0\x9F\x98\x80", 4},  // outside the BMP: two units
+        {"\xC3", 0},              // cut short
+        {"a\x80", 0},             // stray continuation byte
+        {"\xC0\xAF", 0},          // overlong
+        {"\xED\xA0\x80", 0},      // a surrogate
     };
     for (const auto& [text, width] : widths) {
         EXPECT_EQ(MStringUtils::calcStringWidth(text), width) << text.size() << " bytes";

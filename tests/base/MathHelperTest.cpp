@@ -18,8 +18,8 @@ TEST(MathHelperTest, OrientationUsesTheTruncatedDoubledArea) {
     const std::vector<Case> cases = {
         {{0, 0}, {1, 0}, {0, 1}, 1},
         {{0, 0}, {1, 0}, {0, -1}, -1},
-        {{0, 0}, {1, 0}, {0, 0.5f}, 0},       // below 1: collinear
-        {{0, 0}, {10, 0}, {5, -0.05f}, 0},    // -0.5 truncates to 0, not -1
+        {{0, 0}, {1, 0}, {0, 0.5f}, 0},     // below 1: collinear
+        {{0, 0}, {10, 0}, {5, -0.05f}, 0},  // -0.5 truncates to 0, not -1
         {{0, 0}, {10, 0}, {5, -0.15f}, -1},
         {{2, 3}, {7, 3}, {4, 9}, 30},
         {{0, 0}, {1e20f, 0}, {0, 1e20f}, std::numeric_limits<int>::max()},  // saturates
@@ -41,10 +41,10 @@ TEST(MathHelperTest, SegmentIntersection) {
     const std::vector<Case> cases = {
         {{0, 0}, {10, 0}, {5, -5}, {5, 5}, true},
         {{0, 0}, {10, 0}, {5, 1}, {5, 5}, false},
-        {{0, 0}, {10, 0}, {10, 0}, {10, 5}, true},   // touching
+        {{0, 0}, {10, 0}, {10, 0}, {10, 5}, true},    // touching
         {{0, 0}, {10, 0}, {11, -5}, {11, 5}, false},  // crosses the line beyond the segment's end
         {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},
-        {{0, 0}, {1, 0}, {5, 0}, {6, 0}, true},      // collinear and far apart still intersect
+        {{0, 0}, {1, 0}, {5, 0}, {6, 0}, true},  // collinear and far apart still intersect
         {{0, 0}, {1, 1}, {3, 3}, {4, 4}, true},
     };
     for (const Case& c : cases) {
@@ -62,8 +62,14 @@ TEST(MathHelperTest, PolygonContainsPointIncludingItsBoundaryRules) {
         bool inClockwise;
     };
     const std::vector<Case> cases = {
-        {{5, 5}, true, true},   {{15, 5}, false, false}, {{-1, 5}, false, false}, {{5, 11}, false, false},
-        {{5, 0}, true, false},  {{5, 10}, false, true},  {{0, 5}, false, false},  {{10, 5}, true, true},
+        {{5, 5}, true, true},
+        {{15, 5}, false, false},
+        {{-1, 5}, false, false},
+        {{5, 11}, false, false},
+        {{5, 0}, true, false},
+        {{5, 10}, false, true},
+        {{0, 5}, false, false},
+        {{10, 5}, true, true},
         // Within the collinear tolerance of the bottom edge: that edge counts as crossed, and with the
         // right edge the count is even.
         {{5, 0.05f}, false, false},

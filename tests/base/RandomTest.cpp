@@ -117,8 +117,16 @@ TEST(RandomTest, StepsPerOperation) {
         {"nextBoolean", 1, [](Random& r) { r.nextBoolean(); }},
         {"nextFloat", 1, [](Random& r) { r.nextFloat(); }},
         {"nextBytes(0)", 0, [](Random& r) { r.nextBytes(nullptr, 0); }},
-        {"nextBytes(5)", 2, [](Random& r) { int8_t b[5]; r.nextBytes(b, 5); }},
-        {"nextBytes(8)", 2, [](Random& r) { int8_t b[8]; r.nextBytes(b, 8); }},
+        {"nextBytes(5)", 2,
+         [](Random& r) {
+             int8_t b[5];
+             r.nextBytes(b, 5);
+         }},
+        {"nextBytes(8)", 2,
+         [](Random& r) {
+             int8_t b[8];
+             r.nextBytes(b, 8);
+         }},
     };
     for (const Case& c : cases) {
         for (int64_t seed : {int64_t{0}, int64_t{42}, int64_t{-7}}) {

@@ -27,10 +27,8 @@ struct ScreenCase {
 TEST(ScreenTest, MetricsAndFitScreenByViewSize) {
     const std::vector<ScreenCase> cases = {
         {1920, 1080, 1280, 720, 1.0f, 1.0f, true},  // exactly 16:9 still applies
-        {2340, 1080, 1560, 720, 1.21875f, 1.0f, true},
-        {2960, 1440, 1480, 720, 1.15625f, 1.0f, true},
-        {1024, 768, 1280, 960, 1.0f, 1.3333334f, false},
-        {800, 480, 1280, 768, 1.0f, 1.0666667f, false},
+        {2340, 1080, 1560, 720, 1.21875f, 1.0f, true},   {2960, 1440, 1480, 720, 1.15625f, 1.0f, true},
+        {1024, 768, 1280, 960, 1.0f, 1.3333334f, false}, {800, 480, 1280, 768, 1.0f, 1.0666667f, false},
         {720, 1280, 1280, 720, 1.0f, 1.0f, true},  // portrait sizes become landscape
     };
     for (const ScreenCase& c : cases) {

@@ -11,9 +11,9 @@
 #include "base/SpineData.h"
 #include "base/SpineDataCache.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileUtils.h"
-#include "engine/base/Ref.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonWriter.h"
 

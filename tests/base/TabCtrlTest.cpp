@@ -80,12 +80,9 @@ TEST_F(TabCtrlTest, RowAndColumnLayouts) {
         std::vector<float> centres;
     };
     const Case cases[] = {
-        {true, 0, 0, {50, 150, 250}},
-        {true, 0, -32, {50, 118, 186}},
-        {true, 0.5f, 10, {140, 250, 360}},
-        {true, 1, 10, {450, 340, 230}},
-        {false, 0, 5, {40, -5, -50}},    // top edge of 60, then downwards
-        {false, 1, 5, {20, 65, 110}},     // bottom edge, then upwards
+        {true, 0, 0, {50, 150, 250}},   {true, 0, -32, {50, 118, 186}}, {true, 0.5f, 10, {140, 250, 360}},
+        {true, 1, 10, {450, 340, 230}}, {false, 0, 5, {40, -5, -50}},  // top edge of 60, then downwards
+        {false, 1, 5, {20, 65, 110}},                                  // bottom edge, then upwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.row ? "row " : "column ") << c.alignment << " " << c.spacing);
@@ -199,7 +196,7 @@ TEST_F(TabCtrlTest, RemovingTabsMovesTheSelection) {
     EXPECT_EQ(verified, std::vector<int>{1});  // forced: asked again
     EXPECT_EQ(selections, std::vector<int>{1});
     EXPECT_TRUE(pages[2]->isVisible());
-    EXPECT_EQ(pages[1]->getParent(), nullptr);  // its page went with it
+    EXPECT_EQ(pages[1]->getParent(), nullptr);             // its page went with it
     EXPECT_EQ(centresX(), (std::vector<float>{50, 150}));  // laid out again
 
     tabs->removeTab(third);  // the selected last tab

@@ -12,11 +12,8 @@ TEST(VecHelperTest, Normalize) {
         float x, y, expectedX, expectedY;
     };
     const std::vector<Case> cases = {
-        {3, 4, 0.6f, 0.8f},
-        {0, 0, 0, 0},
-        {1, 0, 1, 0},
-        {0, -5, 0, -1},
-        {1e-38f, 0, 1e-38f, 0},  // too short to scale: unchanged
+        {3, 4, 0.6f, 0.8f}, {0, 0, 0, 0},           {1, 0, 1, 0},
+        {0, -5, 0, -1},     {1e-38f, 0, 1e-38f, 0},  // too short to scale: unchanged
     };
     for (const Case& c : cases) {
         float x = c.x;

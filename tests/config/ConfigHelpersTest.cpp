@@ -26,9 +26,12 @@ protected:
     }
     void TearDown() override { clear(); }
     static void clear() {
-        for (const auto& [name, table] : ConfigsManager::getInstance()->getTables()) table->init(engine::JsonNode::array());
+        for (const auto& [name, table] : ConfigsManager::getInstance()->getTables())
+            table->init(engine::JsonNode::array());
     }
-    static void load(const char* document) { ASSERT_TRUE(ConfigsManager::getInstance()->loadDocument(document)) << document; }
+    static void load(const char* document) {
+        ASSERT_TRUE(ConfigsManager::getInstance()->loadDocument(document)) << document;
+    }
 };
 
 }  // namespace
@@ -38,8 +41,14 @@ TEST(ConfigLists, StatAndLevelListsEvaluateWithSaturation) {
         const char* list;
         int level, star, stat;
     } cases[] = {
-        {"30|3|10", 1, 0, 30},  {"30|3|10", 5, 2, 62},  {"30|3", 5, 9, 42},     {"", 7, 3, 0},
-        {"40|8|5", 4, 1, 69},   {"30|3|10", 0, 0, 30},  {"30|3|10", -4, 0, 30}, {"x|3", 2, 0, 3},
+        {"30|3|10", 1, 0, 30},
+        {"30|3|10", 5, 2, 62},
+        {"30|3", 5, 9, 42},
+        {"", 7, 3, 0},
+        {"40|8|5", 4, 1, 69},
+        {"30|3|10", 0, 0, 30},
+        {"30|3|10", -4, 0, 30},
+        {"x|3", 2, 0, 3},
         {"2147483647|2147483647|2147483647", kMax, kMax, kMax},
         {"-2147483648|-2147483648|2147483647", kMax, kMin, kMin},
     };
@@ -154,10 +163,12 @@ TEST_F(ConfigHelpersTest, FormationTimesAndMonsterLists) {
               {"formation_id":3,"formation_time":"15"},{"formation_id":4,"formation_time":" -3|x|3000000"}],
              "mission_info":[{"mission_id":1,"normal_monster":"3|5|3","scene_id":7},{"mission_id":2,"scene_id":6}]})");
     const ZombieFormationConfig* formations = ZombieFormationConfig::getConfig();
-    EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(1)), (std::vector<int>{10000, 20000, 0}));
+    EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(1)),
+              (std::vector<int>{10000, 20000, 0}));
     EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(2)), std::vector<int>{0});
     EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(3)), std::vector<int>{15000});
-    EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(4)), (std::vector<int>{-3000, 0, kMax}));
+    EXPECT_EQ(ZombieFormationConfig::getFormationTimesMs(*formations->getItemByConfigId(4)),
+              (std::vector<int>{-3000, 0, kMax}));
 
     const MissionInfoConfig* missions = MissionInfoConfig::getConfig();
     EXPECT_EQ(MissionInfoConfig::getNormalMonsters(*missions->getItemByConfigId(1)), (std::vector<int>{3, 5, 3}));
@@ -167,7 +178,8 @@ TEST_F(ConfigHelpersTest, FormationTimesAndMonsterLists) {
 }
 
 TEST_F(ConfigHelpersTest, RewardPairsLeaveOutZeroCounts) {
-    load(R"({"reward_custom":[{"reward_id":1,"item1":0,"num1":5,"item2":7,"num2":0,"item3":8,"num3":2,"item4":9,"num4":1},
+    load(
+        R"({"reward_custom":[{"reward_id":1,"item1":0,"num1":5,"item2":7,"num2":0,"item3":8,"num3":2,"item4":9,"num4":1},
                               {"reward_id":2}],
              "item_custom":[{"custom_id":4,"item_1":11,"num_1":5,"item_2":12,"item_3":13,"num_3":2}],
              "shop_giftpack":[{"id":1,"item1":1,"num1":1,"item5":5,"num5":5,"item6":6,"num6":6}],
@@ -230,7 +242,8 @@ TEST_F(ConfigHelpersTest, AchievementTargetsAndRewardsFollowTheLevel) {
     const AchievementConfig* table = AchievementConfig::getConfig();
     const struct {
         int level, target, reward;
-    } cases[] = {{0, 1, 11}, {4, 5, 11}, {7, 30, 12}, {10, 100, 13}, {14, 500, 13}, {15, 500, 0}, {40, 500, 0}, {-1, -1, 0}};
+    } cases[] = {{0, 1, 11},    {4, 5, 11},   {7, 30, 12},  {10, 100, 13},
+                 {14, 500, 13}, {15, 500, 0}, {40, 500, 0}, {-1, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(table->getTarget(1, c.level), c.target);
@@ -269,8 +282,8 @@ TEST_F(ConfigHelpersTest, ChampionshipCupsAndLevels) {
         bool won;
         int change;
     } cases[] = {
-        {&first, 175, 20, true, 8},    {&first, 105, 20, true, 3},  {&first, 0, 35, false, -8},
-        {&first, 0, 5, false, -5},     {&second, 500, 120, true, 3}, {&second, 0, 102, false, -2},
+        {&first, 175, 20, true, 8},       {&first, 105, 20, true, 3},      {&first, 0, 35, false, -8},
+        {&first, 0, 5, false, -5},        {&second, 500, 120, true, 3},    {&second, 0, 102, false, -2},
         {&first, kMax, kMin, true, kMax}, {&first, kMin, kMax, false, -8},
     };
     for (const auto& c : cases) {

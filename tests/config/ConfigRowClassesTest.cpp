@@ -115,9 +115,12 @@ const Expected kExpected[] = {
 // A value of the column's type that differs from the default and from every other column.
 JsonNode sampleValue(ConfigFieldType type, int column) {
     switch (type) {
-        case ConfigFieldType::Int: return JsonNode::integer(1000 + column);
-        case ConfigFieldType::Float: return JsonNode::number(column + 0.25);
-        case ConfigFieldType::Text: return JsonNode::string(std::to_string(column) + "|7|-3");
+        case ConfigFieldType::Int:
+            return JsonNode::integer(1000 + column);
+        case ConfigFieldType::Float:
+            return JsonNode::number(column + 0.25);
+        case ConfigFieldType::Text:
+            return JsonNode::string(std::to_string(column) + "|7|-3");
     }
     return JsonNode();
 }
@@ -125,8 +128,8 @@ JsonNode sampleValue(ConfigFieldType type, int column) {
 template <class Item>
 void checkRowClass(const std::string& name, int& checked) {
     SCOPED_TRACE(name);
-    const auto expected = std::find_if(std::begin(kExpected), std::end(kExpected),
-                                       [&](const Expected& e) { return name == e.name; });
+    const auto expected =
+        std::find_if(std::begin(kExpected), std::end(kExpected), [&](const Expected& e) { return name == e.name; });
     ASSERT_NE(expected, std::end(kExpected));
     ++checked;
 

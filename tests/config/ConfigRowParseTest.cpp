@@ -25,10 +25,20 @@ TEST(ConfigRowParse, IntegerFieldsTakeTheLow32BitsOfTheTruncatedValue) {
         const char* value;
         int expected;
     } cases[] = {
-        {"12", 12},          {"\"12\"", 12},   {"12.7", 12},       {"-2.9", -2},
-        {"4294967297", 1},   {"-1", -1},       {"2147483648", std::numeric_limits<int>::min()}, {"true", 1},
-        {"false", 0},        {"null", 0},      {"\"x12\"", 0},     {"\"7|8|9\"", 7},
-        {"1e300", -1},       {"\"  42abc\"", 42},
+        {"12", 12},
+        {"\"12\"", 12},
+        {"12.7", 12},
+        {"-2.9", -2},
+        {"4294967297", 1},
+        {"-1", -1},
+        {"2147483648", std::numeric_limits<int>::min()},
+        {"true", 1},
+        {"false", 0},
+        {"null", 0},
+        {"\"x12\"", 0},
+        {"\"7|8|9\"", 7},
+        {"1e300", -1},
+        {"\"  42abc\"", 42},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -43,9 +53,14 @@ TEST(ConfigRowParse, FloatAndTextFieldsConvertOtherKinds) {
         float asFloat;
         const char* asText;
     } cases[] = {
-        {"2", 2.0f, "2"},          {"1.5", 1.5f, "1.5"},   {"\"0.25x\"", 0.25f, "0.25x"},
-        {"true", 1.0f, "true"},    {"false", 0.0f, "false"}, {"null", 0.0f, "null"},
-        {"12.50", 12.5f, "12.50"}, {"\"30|3|10\"", 30.0f, "30|3|10"},
+        {"2", 2.0f, "2"},
+        {"1.5", 1.5f, "1.5"},
+        {"\"0.25x\"", 0.25f, "0.25x"},
+        {"true", 1.0f, "true"},
+        {"false", 0.0f, "false"},
+        {"null", 0.0f, "null"},
+        {"12.50", 12.5f, "12.50"},
+        {"\"30|3|10\"", 30.0f, "30|3|10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

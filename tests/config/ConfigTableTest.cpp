@@ -20,7 +20,8 @@ engine::JsonNode parse(const std::string& text) {
 // The rows of the skin table as (print, price) pairs in table order.
 std::vector<std::pair<int, int>> skins() {
     std::vector<std::pair<int, int>> out;
-    for (const SkinConfigItem* row : SkinConfig::getConfig()->rows) out.emplace_back(row->getConfigId(), row->getPrice());
+    for (const SkinConfigItem* row : SkinConfig::getConfig()->rows)
+        out.emplace_back(row->getConfigId(), row->getPrice());
     return out;
 }
 

@@ -127,20 +127,20 @@ TEST_F(ConfigsManagerTest, EveryTableRoundTripsThroughDump) {
         (void)table;
         document.add(name, JsonNode::array());
     }
-#define QV_FILL_TABLE(Table)                                                                 \
-    {                                                                                        \
-        JsonNode rows = JsonNode::array();                                                   \
-        for (int r = 0; r < 2; ++r) {                                                        \
-            JsonNode row = JsonNode::object();                                               \
-            for (const ConfigColumn& c : Table::Item::COLUMNS) {                             \
-                ++value;                                                                     \
+#define QV_FILL_TABLE(Table)                                                                                       \
+    {                                                                                                              \
+        JsonNode rows = JsonNode::array();                                                                         \
+        for (int r = 0; r < 2; ++r) {                                                                              \
+            JsonNode row = JsonNode::object();                                                                     \
+            for (const ConfigColumn& c : Table::Item::COLUMNS) {                                                   \
+                ++value;                                                                                           \
                 row.add(c.key, c.type == ConfigFieldType::Text    ? JsonNode::string(std::to_string(value) + "|1") \
                                : c.type == ConfigFieldType::Float ? JsonNode::number(value + 0.5)                  \
                                                                   : JsonNode::integer(value));                     \
-            }                                                                                \
-            rows.append(row);                                                                \
-        }                                                                                    \
-        document.set(Table::TABLE_NAME, rows);                                               \
+            }                                                                                                      \
+            rows.append(row);                                                                                      \
+        }                                                                                                          \
+        document.set(Table::TABLE_NAME, rows);                                                                     \
     }
     QV_CONFIG_TABLES(QV_FILL_TABLE)
 #undef QV_FILL_TABLE
@@ -170,8 +170,9 @@ TEST_F(ConfigsManagerTest, TheCacheFileKeepsTheWholeStore) {
     const auto file = engine::FileSystem::current().readAll(store->getSavePath(), 1u << 20);
     ASSERT_TRUE(file.has_value());
     ASSERT_GT(file->size(), 5u);
-    const std::uint32_t declared = static_cast<unsigned char>((*file)[0]) | static_cast<unsigned char>((*file)[1]) << 8 |
-                                   static_cast<unsigned char>((*file)[2]) << 16 | static_cast<unsigned char>((*file)[3]) << 24;
+    const std::uint32_t declared =
+        static_cast<unsigned char>((*file)[0]) | static_cast<unsigned char>((*file)[1]) << 8 |
+        static_cast<unsigned char>((*file)[2]) << 16 | static_cast<unsigned char>((*file)[3]) << 24;
     EXPECT_EQ(declared, file->size() - 4);
     EXPECT_EQ(file->back(), '\0');
 

@@ -65,7 +65,7 @@ TEST_F(DataAccess, MaterialChangesCarryTheirSideEffectsInOrder) {
         EXPECT_EQ(services.calls, c.calls) << c.what;
         EXPECT_EQ(data()->getMaterial(c.id), c.count) << c.what;
         MaterialSaver* m = materials(doc);
-        const int total = c.id == 101 ? (c.delta < 0 ? m->getUseCoin() : m->getGetCoin())
+        const int total = c.id == 101   ? (c.delta < 0 ? m->getUseCoin() : m->getGetCoin())
                           : c.id == 100 ? (c.delta < 0 ? m->getUseCrystal() : m->getGetCrystal())
                                         : -1;
         EXPECT_EQ(total, c.totalAfter) << c.what;

@@ -91,9 +91,8 @@ TEST(DocumentText, LoadDataAcceptsOnlyTheExactCompactForm) {
         {"empty text", "", false},
         {"cut short", good.substr(0, good.size() - 1), false},
         {"check missing", R"({"data":{}})", false},
-        {"data not an object: the check covers the empty text", R"({"data":5,"check":")" +
-                                                                      GameDocument::getCheckCode("") + R"("})",
-         true},
+        {"data not an object: the check covers the empty text",
+         R"({"data":5,"check":")" + GameDocument::getCheckCode("") + R"("})", true},
         {"escapes as another writer left them", docText(R"({"account":{"anonymous_name":"\u0041b\/c"}})"), true},
     };
     for (const Case& c : cases) {
@@ -130,7 +129,8 @@ TEST_F(DocumentFiles, EmptyDocumentWritesAnEmptyDataObject) {
     writeRaw(dir / "doc", docText("{}"));
     ASSERT_TRUE(doc().load());
     EXPECT_EQ(doc().getLoadSource(), GameDocument::Source::Document);
-    EXPECT_EQ(doc().getData(), R"({"data":{},"check":")" + md5(std::string("{}") + GameDocument::getCheckSalt()) + R"("})");
+    EXPECT_EQ(doc().getData(),
+              R"({"data":{},"check":")" + md5(std::string("{}") + GameDocument::getCheckSalt()) + R"("})");
 }
 
 TEST_F(DocumentFiles, NewDocumentHoldsTheStartingGoods) {

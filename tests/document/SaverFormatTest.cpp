@@ -36,9 +36,8 @@ TEST(SaverFormat, NewSaversWriteTheirDefaultsInKeyOrder) {
          R"({"championship":{"energy_time":0,"energy_num":-1,"energy_buy_times":0,"energy_buy_update":0,)"
          R"("stage_id":1,"cup":0,"season_id":0}})"},
         {"daily", R"({"daily":{"sign_last_time":0,"sign_day_num":1,"sign_config_id":1}})"},
-        {"gameevent",
-         R"({"gameevent":{"w_mission_items":{},"w_mission_time":0,"w_mission_INDEX":0,"lt_login":0,)"
-         R"("lt_purchase":0,"lt_slot":0}})"},
+        {"gameevent", R"({"gameevent":{"w_mission_items":{},"w_mission_time":0,"w_mission_INDEX":0,"lt_login":0,)"
+                      R"("lt_purchase":0,"lt_slot":0}})"},
         {"mail", R"({"mail":{"items":{},"gen_seq_id":0}})"},
         {"material", R"({"material":{"items":{},"coin_use":0,"coin_get":0,"crystal_use":0,"crystal_get":0}})"},
         {"mine", R"({"mine":{"items":{},"viewed":false,"total_worker":0}})"},
@@ -47,12 +46,10 @@ TEST(SaverFormat, NewSaversWriteTheirDefaultsInKeyOrder) {
          R"("difficult_viewed":{"0":true},"stage_clear_times":0,"energy_count":20,"energy_time_local":0,)"
          R"("energy_buy_times":3,"energy_buy_update_local":0,"mission_items":{},"gen_seq_id":0,)"
          R"("combat_items":{},"combat_time":0,"combat_viewed":false,"rank_season_id":-1}})"},
-        {"player",
-         R"({"player":{"vip_exp":0,"vip_lv":0,"honor_exp":0,"honor_lv":1,"sound":true,"music":true,)"
-         R"("auto_atk":false,"enable_auto_atk":false,"rate_time":0,"rated":false,"gift_max_star":0}})"},
-        {"shop",
-         R"({"shop":{"purchase_times":{},"giftpack":{},"giftpack_local":{},"exchange_items":{},)"
-         R"("monthcard_days":0,"monthcard_claim_time":0,"forevercard":false,"forevercard_claim_time":0}})"},
+        {"player", R"({"player":{"vip_exp":0,"vip_lv":0,"honor_exp":0,"honor_lv":1,"sound":true,"music":true,)"
+                   R"("auto_atk":false,"enable_auto_atk":false,"rate_time":0,"rated":false,"gift_max_star":0}})"},
+        {"shop", R"({"shop":{"purchase_times":{},"giftpack":{},"giftpack_local":{},"exchange_items":{},)"
+                 R"("monthcard_days":0,"monthcard_claim_time":0,"forevercard":false,"forevercard_claim_time":0}})"},
         {"skill", R"({"skill":{"items":{}}})"},
         {"thirdparty", R"({"thirdparty":{"ad_video_update":0,"ad_video_times":0}})"},
         {"tutorial", R"({"tutorial":{"items":{},"headicon":{}}})"},
@@ -74,7 +71,8 @@ TEST(SaverFormat, NewItemsWriteTheirDefaultsUnderTheirId) {
         {dumpText(WeaponItemSaver(12)),
          R"({"12":{"level":0,"star":0,"skin":0,"id":1200,"evo_lv":0,"accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}})"},
         {dumpText(SkillItemSaver(21)), R"({"21":{"level":1,"star":0,"id":210}})"},
-        {dumpText(AccessoryItemSaver(2005)), R"({"2005":{"level":0,"id":2005,"weapon_Id":0,"weapon_index":-1,"star":0}})"},
+        {dumpText(AccessoryItemSaver(2005)),
+         R"({"2005":{"level":0,"id":2005,"weapon_Id":0,"weapon_index":-1,"star":0}})"},
         {dumpText(MineItemSaver(4)),
          R"({"4":{"level":0,"id":4,"claimed":false,"speeduped":0,"start_time":0,"total_time":0,"worker_num":0}})"},
         {dumpText(GiftpackSaver(7)), R"({"7":{"local_time":0,"num":0,"buy_times":0,"view":false,"config_id":0}})"},
@@ -83,7 +81,8 @@ TEST(SaverFormat, NewItemsWriteTheirDefaultsUnderTheirId) {
         {dumpText(CombatItemSaver(2)), R"({"2":{"stage":1,"score":0,"num":-1,"buy_times":0}})"},
         {dumpText(WeeklyMissionItemSaver(5)),
          R"({"5":{"exp":0,"claimed":{"0":false,"1":false,"2":false,"3":false,"4":false,"5":false,"6":false}}})"},
-        {dumpText(MailItemSaver(0)), R"({"0":{"type":0,"param":0,"claimed":false,"viewed":false,"time":0,"items":{}}})"},
+        {dumpText(MailItemSaver(0)),
+         R"({"0":{"type":0,"param":0,"claimed":false,"viewed":false,"time":0,"items":{}}})"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     G_XorKey = 0;

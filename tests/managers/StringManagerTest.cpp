@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "base/TextSource.h"
 #include "config/ConfigsManager.h"
 #include "config/TextDefine.h"
 #include "config/WeaponConfig.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
 #include "managers/StringManager.h"
-#include "base/TextSource.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -39,7 +39,8 @@ protected:
 
     static engine::UserSettings& settings() { return engine::UserSettings::getInstance(); }
     static void clearTables() {
-        for (const auto& [name, table] : ConfigsManager::getInstance()->getTables()) table->init(engine::JsonNode::array());
+        for (const auto& [name, table] : ConfigsManager::getInstance()->getTables())
+            table->init(engine::JsonNode::array());
     }
 
     test_support::TempDir dir;
@@ -55,10 +56,10 @@ TEST(StringManagerLanguages, SystemLanguagesMapToTheGameLanguages) {
         const char* code;
         GameLanguage expected;
     } cases[] = {
-        {"en", GameLanguage::English},   {"zh-Hans", GameLanguage::Chinese}, {"zh_TW", GameLanguage::Chinese},
-        {"fr", GameLanguage::French},    {"FR-ca", GameLanguage::French},    {"it", GameLanguage::English},
-        {"de", GameLanguage::German},    {"es", GameLanguage::English},      {"nl", GameLanguage::English},
-        {"ru", GameLanguage::Russian},   {"ko", GameLanguage::Korean},       {"ja", GameLanguage::Japanese},
+        {"en", GameLanguage::English},    {"zh-Hans", GameLanguage::Chinese}, {"zh_TW", GameLanguage::Chinese},
+        {"fr", GameLanguage::French},     {"FR-ca", GameLanguage::French},    {"it", GameLanguage::English},
+        {"de", GameLanguage::German},     {"es", GameLanguage::English},      {"nl", GameLanguage::English},
+        {"ru", GameLanguage::Russian},    {"ko", GameLanguage::Korean},       {"ja", GameLanguage::Japanese},
         {"pt-BR", GameLanguage::English}, {"", GameLanguage::English},
     };
     for (const auto& c : cases) {
@@ -95,8 +96,10 @@ TEST_F(StringManagerTest, TheStoredChoiceWinsOverTheSystemLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        if (c.stored == -1) settings().remove(StringManager::KEY_LANGUAGE);
-        else settings().setInt(StringManager::KEY_LANGUAGE, c.stored);
+        if (c.stored == -1)
+            settings().remove(StringManager::KEY_LANGUAGE);
+        else
+            settings().setInt(StringManager::KEY_LANGUAGE, c.stored);
         systemCode = c.system;
         strings->init();
         EXPECT_EQ(strings->getCurrentLanguage(), c.expected);

@@ -13,9 +13,9 @@ struct TableEntry {
 };
 
 std::vector<TableEntry> textureTable();
-std::vector<TableEntry> plistTable();   // plist, picture
+std::vector<TableEntry> plistTable();  // plist, picture
 std::vector<TableEntry> soundTable();
-std::vector<TableEntry> spineTable();   // atlas, skeleton JSON, picture
+std::vector<TableEntry> spineTable();  // atlas, skeleton JSON, picture
 std::vector<TableEntry> fontTable();
 // The distinct shader file names (inside "shader/") that the game's programs read.
 std::vector<std::string> shaderFiles();

@@ -11,12 +11,18 @@ Rgba colorFromHsv(float hue, float saturation, float value, uint8_t alpha) {
     float h = std::fmod(hue, 360.0f) / 60.0f;
     float x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
     float r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
+    if (h < 1)
+        r = c, g = x;
+    else if (h < 2)
+        r = x, g = c;
+    else if (h < 3)
+        g = c, b = x;
+    else if (h < 4)
+        g = x, b = c;
+    else if (h < 5)
+        r = x, b = c;
+    else
+        r = c, b = x;
     float m = value - c;
     auto channel = [&](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v + m, 0.0f, 1.0f) * 255)); };
     return Rgba{channel(r), channel(g), channel(b), alpha};
@@ -58,9 +64,7 @@ void Canvas::blend(int x, int y, Rgba color, uint8_t coverage) {
     unsigned da = p[3];
     unsigned outA = sa + da * (255 - sa) / 255;
     if (outA == 0) return;
-    auto mix = [&](uint8_t s, uint8_t d) {
-        return static_cast<uint8_t>((s * sa + d * da * (255 - sa) / 255) / outA);
-    };
+    auto mix = [&](uint8_t s, uint8_t d) { return static_cast<uint8_t>((s * sa + d * da * (255 - sa) / 255) / outA); };
     p[0] = mix(color.r, p[0]);
     p[1] = mix(color.g, p[1]);
     p[2] = mix(color.b, p[2]);

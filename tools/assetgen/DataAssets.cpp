@@ -20,10 +20,18 @@ struct StatusAnimation {
 };
 
 constexpr StatusAnimation kStatuses[] = {
-    {"wait", "std", 1},         {"walk", "walk", 1},          {"attack_raise", "att", 0.5},
-    {"attack", "att", 1},       {"attack2_raise", "att_1", 0.5}, {"attack2", "att_1", 1},
-    {"behit", "hit", 1},        {"die", "die", 1},            {"block", "block", 1},
-    {"skill", "skill", 1},      {"skill_attack", "skill_att", 1}, {"repel", "hit", 1},
+    {"wait", "std", 1},
+    {"walk", "walk", 1},
+    {"attack_raise", "att", 0.5},
+    {"attack", "att", 1},
+    {"attack2_raise", "att_1", 0.5},
+    {"attack2", "att_1", 1},
+    {"behit", "hit", 1},
+    {"die", "die", 1},
+    {"block", "block", 1},
+    {"skill", "skill", 1},
+    {"skill_attack", "skill_att", 1},
+    {"repel", "hit", 1},
     {"special", "std", 1},
 };
 
@@ -37,7 +45,8 @@ bool copyFolder(const std::string& sourceFolder, const std::string& packageFolde
     if (!std::filesystem::is_directory(sourceFolder, ec)) return true;
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(sourceFolder, ec)) {
-        if (item.is_regular_file() && item.path().filename().string().ends_with(extension)) files.push_back(item.path());
+        if (item.is_regular_file() && item.path().filename().string().ends_with(extension))
+            files.push_back(item.path());
     }
     if (ec) {
         writer.fail("cannot list " + sourceFolder + ": " + ec.message());

@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "engine/render/FontFreeType.h"
+#include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Pictures.h"
-#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
 namespace {
 
-std::string siblingPicture(const std::string& fntPath) {
-    return fntPath.substr(0, fntPath.rfind('.')) + ".png";
-}
+std::string siblingPicture(const std::string& fntPath) { return fntPath.substr(0, fntPath.rfind('.')) + ".png"; }
 
-Rgba rgbaOf(uint32_t rgb, uint8_t alpha) {
-    return Rgba{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), alpha};
-}
+Rgba rgbaOf(uint32_t rgb, uint8_t alpha) { return Rgba{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), alpha}; }
 
 }  // namespace
 
@@ -72,17 +68,18 @@ BitmapFont makeBitmapFont(const std::string& ttfFile, const std::string& faceNam
         int top = cell.edge ? cell.edge->top : cell.body.top;
         if (cell.edge) page.drawAlpha(*cell.edge, cell.x - left, cell.y + top, rgbaOf(outline, 255));
         page.drawAlpha(cell.body, cell.x - left, cell.y + top, rgbaOf(fill, 255));
-        chars += "char id=" + std::to_string(cell.code) + " x=" + std::to_string(cell.x) + " y=" +
-                 std::to_string(cell.y) + " width=" + std::to_string(cell.w) + " height=" + std::to_string(cell.h) +
-                 " xoffset=" + std::to_string(left) + " yoffset=" + std::to_string(base - top) + " xadvance=" +
-                 std::to_string(static_cast<int>(std::lround(cell.body.advance))) + " page=0 chnl=15\n";
+        chars += "char id=" + std::to_string(cell.code) + " x=" + std::to_string(cell.x) +
+                 " y=" + std::to_string(cell.y) + " width=" + std::to_string(cell.w) +
+                 " height=" + std::to_string(cell.h) + " xoffset=" + std::to_string(left) +
+                 " yoffset=" + std::to_string(base - top) +
+                 " xadvance=" + std::to_string(static_cast<int>(std::lround(cell.body.advance))) + " page=0 chnl=15\n";
     }
     font.fnt = "info face=\"" + faceName + "\" size=" + std::to_string(pixels) +
                " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n" +
                "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(base) +
                " scaleW=" + std::to_string(pageWidth) + " scaleH=" + std::to_string(pageHeight) +
-               " pages=1 packed=0\n" + "page id=0 file=\"" + pageFile + "\"\n" + "chars count=" +
-               std::to_string(cells.size()) + "\n" + chars;
+               " pages=1 packed=0\n" + "page id=0 file=\"" + pageFile + "\"\n" +
+               "chars count=" + std::to_string(cells.size()) + "\n" + chars;
     font.png = encodeCanvas(page);
     return font;
 }

@@ -12,8 +12,8 @@ namespace assetgen {
 namespace {
 
 const std::set<std::string>& knownKinds() {
-    static const std::set<std::string> kinds = {"image", "sheet", "particle", "sound",
-                                                "skeleton", "monster", "ttf", "bmfont"};
+    static const std::set<std::string> kinds = {"image",    "sheet",   "particle", "sound",
+                                                "skeleton", "monster", "ttf",      "bmfont"};
     return kinds;
 }
 
@@ -44,8 +44,7 @@ std::optional<PixelSize> ManifestEntry::size(const std::string& key) const {
     if (it == values.end()) return std::nullopt;
     int w = 0, h = 0;
     char extra = 0;
-    if (std::sscanf(it->second.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 ||
-        w > 4096 || h > 4096) {
+    if (std::sscanf(it->second.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 4096 || h > 4096) {
         return std::nullopt;
     }
     return PixelSize{w, h};

@@ -114,8 +114,8 @@ bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::s
             writer.fail("no image size for " + path + (line ? " (line " + std::to_string(line->line) + ")" : ""));
             return false;
         }
-        jobs.push_back({path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")),
-                        path.ends_with(".jpg")});
+        jobs.push_back(
+            {path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")), path.ends_with(".jpg")});
     }
     return writePictures(jobs, fontFile, writer);
 }

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/PlistWriter.h"
-#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
@@ -30,28 +30,63 @@ std::string pairText(int a, int b) {
 // A short puff of particles; the manifest overrides any of these.
 const std::vector<std::pair<std::string, double>>& particleDefaults() {
     static const std::vector<std::pair<std::string, double>> defaults = {
-        {"maxParticles", 30}, {"duration", -1}, {"particleLifespan", 0.5}, {"particleLifespanVariance", 0.1},
-        {"angle", 90}, {"angleVariance", 30}, {"speed", 40}, {"speedVariance", 10},
-        {"sourcePositionx", 0}, {"sourcePositiony", 0}, {"sourcePositionVariancex", 0},
-        {"sourcePositionVariancey", 0}, {"startParticleSize", 12}, {"startParticleSizeVariance", 2},
-        {"finishParticleSize", 2}, {"finishParticleSizeVariance", 0}, {"rotationStart", 0},
-        {"rotationStartVariance", 0}, {"rotationEnd", 0}, {"rotationEndVariance", 0},
-        {"startColorRed", 1}, {"startColorGreen", 1}, {"startColorBlue", 1}, {"startColorAlpha", 1},
-        {"startColorVarianceRed", 0}, {"startColorVarianceGreen", 0}, {"startColorVarianceBlue", 0},
-        {"startColorVarianceAlpha", 0}, {"finishColorRed", 1}, {"finishColorGreen", 1}, {"finishColorBlue", 1},
-        {"finishColorAlpha", 0}, {"finishColorVarianceRed", 0}, {"finishColorVarianceGreen", 0},
-        {"finishColorVarianceBlue", 0}, {"finishColorVarianceAlpha", 0}, {"gravityx", 0}, {"gravityy", 0},
-        {"radialAcceleration", 0}, {"radialAccelVariance", 0}, {"tangentialAcceleration", 0},
-        {"tangentialAccelVariance", 0}, {"emitterType", 0}, {"maxRadius", 0}, {"maxRadiusVariance", 0},
-        {"minRadius", 0}, {"minRadiusVariance", 0}, {"rotatePerSecond", 0}, {"rotatePerSecondVariance", 0},
-        {"blendFuncSource", 770}, {"blendFuncDestination", 771},
+        {"maxParticles", 30},
+        {"duration", -1},
+        {"particleLifespan", 0.5},
+        {"particleLifespanVariance", 0.1},
+        {"angle", 90},
+        {"angleVariance", 30},
+        {"speed", 40},
+        {"speedVariance", 10},
+        {"sourcePositionx", 0},
+        {"sourcePositiony", 0},
+        {"sourcePositionVariancex", 0},
+        {"sourcePositionVariancey", 0},
+        {"startParticleSize", 12},
+        {"startParticleSizeVariance", 2},
+        {"finishParticleSize", 2},
+        {"finishParticleSizeVariance", 0},
+        {"rotationStart", 0},
+        {"rotationStartVariance", 0},
+        {"rotationEnd", 0},
+        {"rotationEndVariance", 0},
+        {"startColorRed", 1},
+        {"startColorGreen", 1},
+        {"startColorBlue", 1},
+        {"startColorAlpha", 1},
+        {"startColorVarianceRed", 0},
+        {"startColorVarianceGreen", 0},
+        {"startColorVarianceBlue", 0},
+        {"startColorVarianceAlpha", 0},
+        {"finishColorRed", 1},
+        {"finishColorGreen", 1},
+        {"finishColorBlue", 1},
+        {"finishColorAlpha", 0},
+        {"finishColorVarianceRed", 0},
+        {"finishColorVarianceGreen", 0},
+        {"finishColorVarianceBlue", 0},
+        {"finishColorVarianceAlpha", 0},
+        {"gravityx", 0},
+        {"gravityy", 0},
+        {"radialAcceleration", 0},
+        {"radialAccelVariance", 0},
+        {"tangentialAcceleration", 0},
+        {"tangentialAccelVariance", 0},
+        {"emitterType", 0},
+        {"maxRadius", 0},
+        {"maxRadiusVariance", 0},
+        {"minRadius", 0},
+        {"minRadiusVariance", 0},
+        {"rotatePerSecond", 0},
+        {"rotatePerSecondVariance", 0},
+        {"blendFuncSource", 770},
+        {"blendFuncDestination", 771},
     };
     return defaults;
 }
 
 bool isIntegerKey(const std::string& key) {
-    return key == "maxParticles" || key == "emitterType" || key == "blendFuncSource" ||
-           key == "blendFuncDestination";
+    return key == "maxParticles" || key == "emitterType" || key == "blendFuncSource" || key == "blendFuncDestination";
 }
 
 // A soft white dot: particles take their colour from the system's colours.
@@ -72,7 +107,8 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
     std::optional<PixelSize> frame = entry.size("frame");
     std::vector<std::string> frames = entry.list("frames");
     if (!frame || frames.empty()) {
-        writer.fail("sheet " + plist.paths[0] + " needs frame=WxH and frames (line " + std::to_string(entry.line) + ")");
+        writer.fail("sheet " + plist.paths[0] + " needs frame=WxH and frames (line " + std::to_string(entry.line) +
+                    ")");
         return false;
     }
     // The frames side by side, 2 pixels apart.
@@ -117,8 +153,10 @@ std::string particlePlistText(const ManifestEntry& entry, const std::string& pic
     PlistWriter out;
     out.beginDict();
     auto put = [&](const std::string& key, double value) {
-        if (isIntegerKey(key)) out.integer(key, std::llround(value));
-        else out.real(key, value);
+        if (isIntegerKey(key))
+            out.integer(key, std::llround(value));
+        else
+            out.real(key, value);
     };
     for (const auto& [key, value] : particleDefaults()) {
         known.insert(key);
@@ -148,7 +186,8 @@ bool writePlists(const Manifest& manifest, PackageWriter& writer, TextPainter& t
         }
         PixelSize dot = particle->size("image").value_or(PixelSize{16, 16});
         std::string png = encodeCanvas(particleDot(dot));
-        if (png.empty() || !writer.write(plist.paths[0], particlePlistText(*particle, engine::fileNameOf(plist.paths[1]))) ||
+        if (png.empty() ||
+            !writer.write(plist.paths[0], particlePlistText(*particle, engine::fileNameOf(plist.paths[1]))) ||
             !writer.write(plist.paths[1], png)) {
             writer.fail("cannot write " + plist.paths[0]);
             return false;

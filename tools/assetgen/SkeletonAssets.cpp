@@ -1,11 +1,11 @@
 #include "tools/assetgen/SkeletonAssets.h"
 
 #include "engine/base/Ref.h"
+#include "engine/render/PathParts.h"
 #include "engine/skeleton/SkeletonWriter.h"
 #include "engine/skeleton/TextureAtlas.h"
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Pictures.h"
-#include "engine/render/PathParts.h"
 
 namespace assetgen {
 
@@ -33,8 +33,10 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
     const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
     const std::string origin = entry.text("origin");
     float x = 0, y = 0;
-    if (origin == "bottom") y = h / 2;
-    else if (origin == "pivot") x = w * 0.3f;
+    if (origin == "bottom")
+        y = h / 2;
+    else if (origin == "pivot")
+        x = w * 0.3f;
     std::vector<std::string> pages = entry.list("pages");
     engine::Skin& skin = data->addSkin("default");
     for (size_t page = 0; page <= pages.size(); ++page) {
@@ -85,10 +87,14 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
         for (size_t page = 0; page < pages.size(); ++page) {
             // Each page is one picture of the skeleton's size, all of it one region.
             atlas->addPage(pages[page], size->width, size->height);
-            atlas->addRegion({.name = pageRegion(stem, page), .page = static_cast<int>(page), .x = 0, .y = 0,
-                              .width = size->width, .height = size->height});
-            pictures.push_back({folderOf(picturePath) + "/" + pages[page], engine::stemOf(pages[page]), folderOf(jsonPath),
-                                *size, page == 0 ? Shape::Round : Shape::Frame, false});
+            atlas->addRegion({.name = pageRegion(stem, page),
+                              .page = static_cast<int>(page),
+                              .x = 0,
+                              .y = 0,
+                              .width = size->width,
+                              .height = size->height});
+            pictures.push_back({folderOf(picturePath) + "/" + pages[page], engine::stemOf(pages[page]),
+                                folderOf(jsonPath), *size, page == 0 ? Shape::Round : Shape::Frame, false});
         }
         engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size);
         if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||

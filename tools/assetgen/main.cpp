@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     std::string staging = out + ".partial";
     for (const std::string& folder : {out, staging}) {
         if (!replaceable(folder)) {
-            std::fprintf(stderr, "qv_assetgen: %s exists and is not a generated package; not replaced\n", folder.c_str());
+            std::fprintf(stderr, "qv_assetgen: %s exists and is not a generated package; not replaced\n",
+                         folder.c_str());
             return 1;
         }
     }

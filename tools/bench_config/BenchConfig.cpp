@@ -20,10 +20,13 @@ JsonNode sampleValue(ConfigFieldType type, std::uint32_t& seed) {
     seed = seed * 1664525u + 1013904223u;
     const int n = static_cast<int>(seed >> 20);
     switch (type) {
-        case ConfigFieldType::Int: return JsonNode::integer(n);
-        case ConfigFieldType::Float: return JsonNode::numberText(std::to_string(n % 50) + ".25");
+        case ConfigFieldType::Int:
+            return JsonNode::integer(n);
+        case ConfigFieldType::Float:
+            return JsonNode::numberText(std::to_string(n % 50) + ".25");
         case ConfigFieldType::Text:
-            return JsonNode::string(std::to_string(n % 900) + "|" + std::to_string(n % 37) + "|" + std::to_string(n % 11));
+            return JsonNode::string(std::to_string(n % 900) + "|" + std::to_string(n % 37) + "|" +
+                                    std::to_string(n % 11));
     }
     return JsonNode();
 }
@@ -66,7 +69,8 @@ const std::string& dataDocument() {
 }
 
 const std::string& languageDocument(int which) {
-    static const std::string texts[2] = {makeDocumentOfSize(true, 300u << 10, 2u), makeDocumentOfSize(true, 300u << 10, 3u)};
+    static const std::string texts[2] = {makeDocumentOfSize(true, 300u << 10, 2u),
+                                         makeDocumentOfSize(true, 300u << 10, 3u)};
     return texts[which];
 }
 

@@ -38,9 +38,9 @@ GameDocument& fullDocument() {
         GameDocument* d = GameDocument::getInstance();
         d->init();
         d->load();
-        for (const char* name : {"accessory", "account", "achievement", "championship", "daily", "gameevent", "mail",
-                                 "material", "mine", "mission_stage", "player", "shop", "skill", "thirdparty",
-                                 "tutorial", "weapon"})
+        for (const char* name :
+             {"accessory", "account", "achievement", "championship", "daily", "gameevent", "mail", "material", "mine",
+              "mission_stage", "player", "shop", "skill", "thirdparty", "tutorial", "weapon"})
             d->getSaver(name);
         // 200 items: 8 weapons, 8 skills, 30 accessories, 40 achievements, 20 mails, 6 mines,
         // 12 gift packs, 2 branch missions, 2 combat modes, 72 materials.

@@ -15,8 +15,8 @@ namespace {
 
 // Tables whose config id may repeat: their readers collect all rows of an id.
 const std::set<std::string_view> kGroupedTables = {
-    "battle_season_reward", "event_weekly_mission", "mission_cube_set", "mission_custom", "pool_base",
-    "pool_info", "reward_cup", "season_info", "sign_reward"};
+    "battle_season_reward", "event_weekly_mission", "mission_cube_set", "mission_custom", "pool_base", "pool_info",
+    "reward_cup",           "season_info",          "sign_reward"};
 
 // A key naming a row of another table; "material" and "weapon kind" are id sets of their own.
 struct Reference {
@@ -84,10 +84,10 @@ struct Goods {
 
 const Goods kGoods[] = {
     {"battle_season_reward", "item", "num", 4}, {"gift_accessory", "item", "num", 4},
-    {"gift_accessory_v2", "item", "num", 4},   {"gift_research", "item", "num", 4},
-    {"item_custom", "item_", "num_", 4},       {"reward_cup", "item", "num", 4},
-    {"reward_custom", "item", "num", 4},       {"shop_exchange", "item", "num", 3},
-    {"shop_giftpack", "item", "num", 6},       {"sign_reward", "day", "num", 7},
+    {"gift_accessory_v2", "item", "num", 4},    {"gift_research", "item", "num", 4},
+    {"item_custom", "item_", "num_", 4},        {"reward_cup", "item", "num", 4},
+    {"reward_custom", "item", "num", 4},        {"shop_exchange", "item", "num", 3},
+    {"shop_giftpack", "item", "num", 6},        {"sign_reward", "day", "num", 7},
 };
 
 // Text columns holding "|"-separated integers; maxCount 0 means no upper bound.
@@ -101,18 +101,30 @@ struct ListColumn {
 };
 
 const ListColumn kLists[] = {
-    {"accessory", "anti_boss", 2, 3, true, nullptr},   {"accessory", "cri_dmg", 2, 3, true, nullptr},
-    {"accessory", "atk", 2, 3, true, nullptr},         {"accessory", "reload", 2, 3, true, nullptr},
-    {"accessory", "anti_speed", 2, 3, true, nullptr},  {"accessory", "critical", 2, 3, true, nullptr},
-    {"accessory", "anti_normal", 2, 3, true, nullptr}, {"accessory", "spd", 2, 3, true, nullptr},
-    {"accessory", "anti_strong", 2, 3, true, nullptr}, {"accessory", "ammo", 2, 3, true, nullptr},
-    {"cube", "skill_num", 2, 3, true, nullptr},        {"cube", "anti_boss", 2, 3, true, nullptr},
-    {"cube", "cri_dmg", 2, 3, true, nullptr},          {"cube", "atk", 2, 3, true, nullptr},
-    {"cube", "reload", 2, 3, true, nullptr},           {"cube", "anti_speed", 2, 3, true, nullptr},
-    {"cube", "critical", 2, 3, true, nullptr},         {"cube", "anti_normal", 2, 3, true, nullptr},
-    {"cube", "atk_extra", 2, 3, true, nullptr},        {"cube", "spd", 2, 3, true, nullptr},
-    {"cube", "anti_strong", 2, 3, true, nullptr},      {"cube", "ammo", 2, 3, true, nullptr},
-    {"achievement", "exp1", 5, 5, false, nullptr},     {"achievement", "exp2", 5, 5, false, nullptr},
+    {"accessory", "anti_boss", 2, 3, true, nullptr},
+    {"accessory", "cri_dmg", 2, 3, true, nullptr},
+    {"accessory", "atk", 2, 3, true, nullptr},
+    {"accessory", "reload", 2, 3, true, nullptr},
+    {"accessory", "anti_speed", 2, 3, true, nullptr},
+    {"accessory", "critical", 2, 3, true, nullptr},
+    {"accessory", "anti_normal", 2, 3, true, nullptr},
+    {"accessory", "spd", 2, 3, true, nullptr},
+    {"accessory", "anti_strong", 2, 3, true, nullptr},
+    {"accessory", "ammo", 2, 3, true, nullptr},
+    {"cube", "skill_num", 2, 3, true, nullptr},
+    {"cube", "anti_boss", 2, 3, true, nullptr},
+    {"cube", "cri_dmg", 2, 3, true, nullptr},
+    {"cube", "atk", 2, 3, true, nullptr},
+    {"cube", "reload", 2, 3, true, nullptr},
+    {"cube", "anti_speed", 2, 3, true, nullptr},
+    {"cube", "critical", 2, 3, true, nullptr},
+    {"cube", "anti_normal", 2, 3, true, nullptr},
+    {"cube", "atk_extra", 2, 3, true, nullptr},
+    {"cube", "spd", 2, 3, true, nullptr},
+    {"cube", "anti_strong", 2, 3, true, nullptr},
+    {"cube", "ammo", 2, 3, true, nullptr},
+    {"achievement", "exp1", 5, 5, false, nullptr},
+    {"achievement", "exp2", 5, 5, false, nullptr},
     {"achievement", "exp3", 5, 5, false, nullptr},
     {"event_weekly_mission", "num", 1, 0, false, nullptr},
     {"event_weekly_mission", "reward", 1, 0, false, "reward_custom"},
@@ -128,8 +140,8 @@ struct Sequence {
 };
 
 const Sequence kSequences[] = {
-    {"battery_price", 1}, {"combat_bossrush", 1}, {"cube_upgrade", 0},  {"mine_level", 1},
-    {"skill_starup", 0},  {"stage_info", 1},      {"vip_rank", 0},      {"weapon_starup", 0},
+    {"battery_price", 1}, {"combat_bossrush", 1}, {"cube_upgrade", 0}, {"mine_level", 1},
+    {"skill_starup", 0},  {"stage_info", 1},      {"vip_rank", 0},     {"weapon_starup", 0},
 };
 
 // Text ids that the game's own code asks for, beside those that follow from the data tables.
@@ -173,8 +185,8 @@ private:
     std::string where(std::string_view name, std::size_t index) const {
         const ConfigTableView* view = table(name);
         char text[160];
-        std::snprintf(text, sizeof text, "%.*s row %zu (%s %d)", static_cast<int>(name.size()), name.data(),
-                      index + 1, view->idKey.c_str(), intOf(view->rows.at(index), view->idKey));
+        std::snprintf(text, sizeof text, "%.*s row %zu (%s %d)", static_cast<int>(name.size()), name.data(), index + 1,
+                      view->idKey.c_str(), intOf(view->rows.at(index), view->idKey));
         return text;
     }
 
@@ -236,17 +248,17 @@ private:
                 if (n < rule.minCount || (rule.maxCount > 0 && n > rule.maxCount)) {
                     fail(where(rule.table, i) + ": " + column + " holds " + std::to_string(n) + " integers, " +
                          (rule.minCount == rule.maxCount ? "expected " + std::to_string(rule.minCount)
-                          : rule.maxCount > 0 ? "expected " + std::to_string(rule.minCount) + " to " +
-                                                    std::to_string(rule.maxCount)
-                                              : "expected at least " + std::to_string(rule.minCount)));
+                          : rule.maxCount > 0
+                              ? "expected " + std::to_string(rule.minCount) + " to " + std::to_string(rule.maxCount)
+                              : "expected at least " + std::to_string(rule.minCount)));
                     continue;
                 }
                 if (!rule.target) continue;
                 const std::set<int>& ids = targetIds(rule.target);
                 for (int value : values)
                     if (!ids.count(value))
-                        fail(where(rule.table, i) + ": \"" + rule.key + "\" names " + std::to_string(value) +
-                             ", " + unknownIn(rule.target));
+                        fail(where(rule.table, i) + ": \"" + rule.key + "\" names " + std::to_string(value) + ", " +
+                             unknownIn(rule.target));
             }
         }
     }
@@ -344,8 +356,10 @@ private:
             if (intOf(skins->rows.at(i), "box_id") == 0) defaultSkins.insert(intOf(skins->rows.at(i), "weapon_type"));
         for (int kind : targetIds("weapon kind")) {
             const std::string weapon = "weapon " + std::to_string(kind);
-            if (!forms.count(kind * 100)) fail(weapon + ": no \"weapon\" row for its first form " + std::to_string(kind * 100));
-            if (!skills.count(kind * 10)) fail(weapon + ": no \"skill\" row for its first skill " + std::to_string(kind * 10));
+            if (!forms.count(kind * 100))
+                fail(weapon + ": no \"weapon\" row for its first form " + std::to_string(kind * 100));
+            if (!skills.count(kind * 10))
+                fail(weapon + ": no \"skill\" row for its first skill " + std::to_string(kind * 10));
             if (!defaultSkins.count(kind)) fail(weapon + ": no default skin (a \"skin\" row with \"box_id\" 0)");
         }
         const int stars = static_cast<int>(table("weapon_starup")->rows.size());

@@ -15,8 +15,9 @@ using Layouts = std::map<std::string, std::vector<ConfigColumn>, std::less<>>;
 const Layouts& layouts() {
     static const Layouts all = [] {
         Layouts out;
-#define QV_ADD_LAYOUT(Table) \
-    out.emplace(Table::TABLE_NAME, std::vector<ConfigColumn>(std::begin(Table::Item::COLUMNS), std::end(Table::Item::COLUMNS)));
+#define QV_ADD_LAYOUT(Table)       \
+    out.emplace(Table::TABLE_NAME, \
+                std::vector<ConfigColumn>(std::begin(Table::Item::COLUMNS), std::end(Table::Item::COLUMNS)));
         QV_CONFIG_TABLES(QV_ADD_LAYOUT)
 #undef QV_ADD_LAYOUT
         return out;
@@ -36,9 +37,12 @@ bool isInt32Text(const std::string& text) {
 
 const char* typeName(ConfigFieldType type) {
     switch (type) {
-        case ConfigFieldType::Int: return "a 32-bit integer";
-        case ConfigFieldType::Float: return "a number";
-        case ConfigFieldType::Text: return "a string";
+        case ConfigFieldType::Int:
+            return "a 32-bit integer";
+        case ConfigFieldType::Float:
+            return "a number";
+        case ConfigFieldType::Text:
+            return "a string";
     }
     return "a value";
 }
@@ -47,9 +51,12 @@ bool isTextTable(std::string_view name) { return name.substr(0, 2) == "t_"; }
 
 bool hasType(const engine::JsonNode& value, ConfigFieldType type) {
     switch (type) {
-        case ConfigFieldType::Int: return value.isNumber() && isInt32Text(value.text());
-        case ConfigFieldType::Float: return value.isNumber();
-        case ConfigFieldType::Text: return value.isString();
+        case ConfigFieldType::Int:
+            return value.isNumber() && isInt32Text(value.text());
+        case ConfigFieldType::Float:
+            return value.isNumber();
+        case ConfigFieldType::Text:
+            return value.isString();
     }
     return false;
 }
@@ -103,7 +110,8 @@ void checkDocumentLayout(const std::string& documentName, DocumentKind kind, con
             bool sameKeys = row.size() == columns.size();
             for (std::size_t k = 0; sameKeys && k < columns.size(); ++k) sameKeys = row.nameAt(k) == columns[k].key;
             if (!sameKeys) {
-                problems.push_back(where + ": has the keys [" + memberList(row) + "], expected [" + keyList(columns) + "]");
+                problems.push_back(where + ": has the keys [" + memberList(row) + "], expected [" + keyList(columns) +
+                                   "]");
                 continue;
             }
             for (std::size_t k = 0; k < columns.size(); ++k)

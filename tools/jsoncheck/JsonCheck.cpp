@@ -11,12 +11,18 @@ namespace {
 
 const char* kindName(engine::JsonKind kind) {
     switch (kind) {
-        case engine::JsonKind::Null: return "null";
-        case engine::JsonKind::String: return "string";
-        case engine::JsonKind::Number: return "number";
-        case engine::JsonKind::Bool: return "bool";
-        case engine::JsonKind::Array: return "array";
-        case engine::JsonKind::Object: return "object";
+        case engine::JsonKind::Null:
+            return "null";
+        case engine::JsonKind::String:
+            return "string";
+        case engine::JsonKind::Number:
+            return "number";
+        case engine::JsonKind::Bool:
+            return "bool";
+        case engine::JsonKind::Array:
+            return "array";
+        case engine::JsonKind::Object:
+            return "object";
     }
     return "?";
 }

@@ -49,8 +49,8 @@ LabelEx* caption(const std::string& text) {
 void addButtons(engine::Scene* scene) {
     place(scene, caption("Buttons: normal, pressed, disabled"), 20, 380);
     for (int i = 0; i < 3; ++i) {
-        HighlightButton* button = HighlightButton::createWithScale9(TexturesConst::COMMON_GRADIENT_BTN, 276, 66, 40,
-                                                                    20, 40, 20, engine::Size(170, 54), nullptr);
+        HighlightButton* button = HighlightButton::createWithScale9(TexturesConst::COMMON_GRADIENT_BTN, 276, 66, 40, 20,
+                                                                    40, 20, engine::Size(170, 54), nullptr);
         if (!button) continue;
         button->setText("PLAY", 0, 28, 0xFFFFFF, Vec2());
         if (i == 1) button->selected();
@@ -76,7 +76,8 @@ void addLabels(engine::Scene* scene) {
         const char* text;
         float x;
     };
-    for (const Foreign& f : {Foreign{2, "Titre en français", 20}, Foreign{4, "开始游戏", 260}, Foreign{1, "게임 시작", 430}}) {
+    for (const Foreign& f :
+         {Foreign{2, "Titre en français", 20}, Foreign{4, "开始游戏", 260}, Foreign{1, "게임 시작", 430}}) {
         TextSource::setLanguageProvider([language = f.language] { return language; });
         LabelEx* label = LabelManager::createLabel(f.text, 1, 34, 0xFFFFFF, false);
         TextSource::setLanguageProvider(nullptr);
@@ -84,8 +85,8 @@ void addLabels(engine::Scene* scene) {
         label->setAnchorPoint(Vec2(0, 0.5f));
         place(scene, label, f.x, 230);
     }
-    LabelEx* marked = LabelManager::createLabel("Deals [y:150%] damage to [r:bosses] and [g:heals] the wall", 0, 24,
-                                                0xFFFFFF, true);
+    LabelEx* marked =
+        LabelManager::createLabel("Deals [y:150%] damage to [r:bosses] and [g:heals] the wall", 0, 24, 0xFFFFFF, true);
     if (marked) marked->setAnchorPoint(Vec2(0, 0.5f));
     place(scene, marked, 20, 195);
 }

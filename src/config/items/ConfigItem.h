@@ -37,42 +37,40 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
 #define QV_CONFIG_KEY_GETTER(constant, key, type, getter) \
     virtual QV_CONFIG_FIELD_##type get##getter() const { return field##getter; }
 #define QV_CONFIG_KEY_FIELD(constant, key, type, getter) QV_CONFIG_FIELD_##type field##getter{};
-#define QV_CONFIG_KEY_PARSE(constant, key, type, getter)   \
-    if (isConfigKey(name, key)) {                          \
-        reader.read(index, field##getter);                 \
-        continue;                                          \
+#define QV_CONFIG_KEY_PARSE(constant, key, type, getter) \
+    if (isConfigKey(name, key)) {                        \
+        reader.read(index, field##getter);               \
+        continue;                                        \
     }
 #define QV_CONFIG_KEY_DUMP(constant, key, type, getter) object.add(key, configFieldValue(field##getter));
 
 // Declares the row class `Name` from its key list `KEYS`.
-#define QV_CONFIG_ITEM(Name, KEYS)                                                            \
-    class Name final {                                                                        \
-    public:                                                                                   \
-        KEYS(QV_CONFIG_KEY_CONSTANT)                                                          \
-        static constexpr ConfigColumn COLUMNS[] = {KEYS(QV_CONFIG_KEY_COLUMN)};               \
-                                                                                              \
-        /* A new row with every field at its default, then set from the row's members. */    \
-        static std::unique_ptr<Name> create(const engine::JsonNode& row) {                    \
-            auto item = std::make_unique<Name>();                                             \
-            item->parse(row);                                                                 \
-            return item;                                                                      \
-        }                                                                                     \
-        /* Members are taken in document order; a key given twice keeps the later value. */   \
-        void parse(const engine::JsonNode& row) {                                             \
-            if (!row.isObject()) return;                                                      \
-            const ConfigRowReader reader(row);                                                \
-            for (std::size_t index = 0, count = row.size(); index < count; ++index) {         \
-                const std::string& name = row.nameAt(index);                                  \
-                KEYS(QV_CONFIG_KEY_PARSE)                                                     \
-            }                                                                                 \
-        }                                                                                     \
-        /* Appends one member per key, in key order. */                                       \
-        void dump(engine::JsonNode& object) const { KEYS(QV_CONFIG_KEY_DUMP) }                \
-        bool isSameKey(const Name* other) const {                                             \
-            return other != nullptr && other->getConfigId() == fieldConfigId;                 \
-        }                                                                                     \
-        KEYS(QV_CONFIG_KEY_GETTER)                                                            \
-                                                                                              \
-    private:                                                                                  \
-        KEYS(QV_CONFIG_KEY_FIELD)                                                             \
+#define QV_CONFIG_ITEM(Name, KEYS)                                                                                    \
+    class Name final {                                                                                                \
+    public:                                                                                                           \
+        KEYS(QV_CONFIG_KEY_CONSTANT)                                                                                  \
+        static constexpr ConfigColumn COLUMNS[] = {KEYS(QV_CONFIG_KEY_COLUMN)};                                       \
+                                                                                                                      \
+        /* A new row with every field at its default, then set from the row's members. */                             \
+        static std::unique_ptr<Name> create(const engine::JsonNode& row) {                                            \
+            auto item = std::make_unique<Name>();                                                                     \
+            item->parse(row);                                                                                         \
+            return item;                                                                                              \
+        }                                                                                                             \
+        /* Members are taken in document order; a key given twice keeps the later value. */                           \
+        void parse(const engine::JsonNode& row) {                                                                     \
+            if (!row.isObject()) return;                                                                              \
+            const ConfigRowReader reader(row);                                                                        \
+            for (std::size_t index = 0, count = row.size(); index < count; ++index) {                                 \
+                const std::string& name = row.nameAt(index);                                                          \
+                KEYS(QV_CONFIG_KEY_PARSE)                                                                             \
+            }                                                                                                         \
+        }                                                                                                             \
+        /* Appends one member per key, in key order. */                                                               \
+        void dump(engine::JsonNode& object) const { KEYS(QV_CONFIG_KEY_DUMP) }                                        \
+        bool isSameKey(const Name* other) const { return other != nullptr && other->getConfigId() == fieldConfigId; } \
+        KEYS(QV_CONFIG_KEY_GETTER)                                                                                    \
+                                                                                                                      \
+    private:                                                                                                          \
+        KEYS(QV_CONFIG_KEY_FIELD)                                                                                     \
     }

@@ -9,9 +9,7 @@ void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
     field = JSONHelper::nodeToInt(row_.at(index));
 }
 
-void ConfigRowReader::read(std::size_t index, float& field) const {
-    field = JSONHelper::nodeToFloat(row_.at(index));
-}
+void ConfigRowReader::read(std::size_t index, float& field) const { field = JSONHelper::nodeToFloat(row_.at(index)); }
 
 void ConfigRowReader::read(std::size_t index, std::string& field) const {
     field = JSONHelper::nodeToString(row_.at(index));

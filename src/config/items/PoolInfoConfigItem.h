@@ -4,8 +4,8 @@
 #include "config/items/ConfigItem.h"
 
 #define POOL_INFO_CONFIG_ITEM_KEYS(KEY) \
-    KEY(WEIGHT,    "weight", Int,   Weight) \
-    KEY(CONFIG_ID, "id",     Int,   ConfigId) \
-    KEY(POOL,      "pool",   Int,   Pool)
+    KEY(WEIGHT, "weight", Int, Weight)  \
+    KEY(CONFIG_ID, "id", Int, ConfigId) \
+    KEY(POOL, "pool", Int, Pool)
 
 QV_CONFIG_ITEM(PoolInfoConfigItem, POOL_INFO_CONFIG_ITEM_KEYS);

@@ -3,8 +3,8 @@
 
 #include "config/items/ConfigItem.h"
 
-#define SIGN_VIP_CONFIG_ITEM_KEYS(KEY) \
-    KEY(DOUBLE_VIP, "double_vip", Int,   DoubleVip) \
-    KEY(CONFIG_ID,  "day",        Int,   ConfigId)
+#define SIGN_VIP_CONFIG_ITEM_KEYS(KEY)            \
+    KEY(DOUBLE_VIP, "double_vip", Int, DoubleVip) \
+    KEY(CONFIG_ID, "day", Int, ConfigId)
 
 QV_CONFIG_ITEM(SignVipConfigItem, SIGN_VIP_CONFIG_ITEM_KEYS);

@@ -3,8 +3,8 @@
 
 #include "config/items/ConfigItem.h"
 
-#define TEVENT_CONFIG_ITEM_KEYS(KEY) \
-    KEY(CONFIG_ID, "id",   Int,   ConfigId) \
-    KEY(NAME,      "name", Text,  Name)
+#define TEVENT_CONFIG_ITEM_KEYS(KEY)    \
+    KEY(CONFIG_ID, "id", Int, ConfigId) \
+    KEY(NAME, "name", Text, Name)
 
 QV_CONFIG_ITEM(TEventConfigItem, TEVENT_CONFIG_ITEM_KEYS);

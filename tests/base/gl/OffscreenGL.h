@@ -30,13 +30,13 @@ inline engine::GLContext* sharedContext() {
 }
 
 // A machine without an off-screen context fails, unless QV_SKIP_GL=1 allows skipping.
-#define BASEGL_REQUIRE_GL()                                                    \
-    do {                                                                       \
-        if (!::basegl::sharedContext()) {                                      \
-            const char* allow = std::getenv("QV_SKIP_GL");                     \
-            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL";   \
-            FAIL() << "no off-screen GL context";                              \
-        }                                                                      \
+#define BASEGL_REQUIRE_GL()                                                  \
+    do {                                                                     \
+        if (!::basegl::sharedContext()) {                                    \
+            const char* allow = std::getenv("QV_SKIP_GL");                   \
+            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL"; \
+            FAIL() << "no off-screen GL context";                            \
+        }                                                                    \
     } while (0)
 
 class PackageTest : public ::testing::Test {

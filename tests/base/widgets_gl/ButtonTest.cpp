@@ -41,7 +41,9 @@ protected:
         engine::Image(w, h, std::move(data)).savePNG(path);
         return path;
     }
-    static engine::GLProgram* program(const char* name) { return ShaderProgramManager::getInstance()->getProgram(name); }
+    static engine::GLProgram* program(const char* name) {
+        return ShaderProgramManager::getInstance()->getProgram(name);
+    }
     static engine::GLProgram* programOf(engine::Node* node) {
         auto* target = dynamic_cast<engine::ProgramTarget*>(node);
         return target && target->getGLProgramState() ? target->getGLProgramState()->program() : nullptr;
@@ -162,8 +164,7 @@ TEST_F(ButtonTest, ButtonsGiveTheirPicturesBack) {
 TEST_F(ButtonTest, OverlayButtonRaisesItsOverlayAndRecoloursItsTextWhenPressed) {
     const std::string background = picture("bg.png", 100, 40, 0x3050A0FF);
     const std::string overlay = picture("ribbon.png", 60, 20, 0xFFD000FF);
-    engine::MenuItemImage* item =
-        SpecialButton::createOverlay(nullptr, background, overlay, "Go", 0xFFFFFF, 0xFFD000);
+    engine::MenuItemImage* item = SpecialButton::createOverlay(nullptr, background, overlay, "Go", 0xFFFFFF, 0xFFD000);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(ResourceManager::getInstance()->getTextureCount(background), 0);
 

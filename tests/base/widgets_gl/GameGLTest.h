@@ -32,7 +32,8 @@ inline engine::GLContext* sharedContext() {
 }
 
 // A texture of w x h pixels made by f(x, y from the top) -> 0xRRGGBBAA.
-inline engine::Texture2D* makeTexture(const std::string& key, int w, int h, const std::function<uint32_t(int, int)>& f) {
+inline engine::Texture2D* makeTexture(const std::string& key, int w, int h,
+                                      const std::function<uint32_t(int, int)>& f) {
     std::vector<uint8_t> data(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

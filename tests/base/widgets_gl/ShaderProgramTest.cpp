@@ -15,10 +15,18 @@ using gametest::channel;
 namespace {
 
 const char* const kAllPrograms[] = {
-    ShaderProgramName::Default,        ShaderProgramName::DefaultEtc,          ShaderProgramName::ButtonPressed,
-    ShaderProgramName::ButtonPressed_noMVP, ShaderProgramName::GrayEffect, ShaderProgramName::GrayEffect_noMVP,
-    ShaderProgramName::DarkEffect,     ShaderProgramName::ColorEffect,         ShaderProgramName::BattleCardBoss,
-    ShaderProgramName::BattleCardNormal, ShaderProgramName::BattleSkillPortrait, ShaderProgramName::BrightenEffect,
+    ShaderProgramName::Default,
+    ShaderProgramName::DefaultEtc,
+    ShaderProgramName::ButtonPressed,
+    ShaderProgramName::ButtonPressed_noMVP,
+    ShaderProgramName::GrayEffect,
+    ShaderProgramName::GrayEffect_noMVP,
+    ShaderProgramName::DarkEffect,
+    ShaderProgramName::ColorEffect,
+    ShaderProgramName::BattleCardBoss,
+    ShaderProgramName::BattleCardNormal,
+    ShaderProgramName::BattleSkillPortrait,
+    ShaderProgramName::BrightenEffect,
     ShaderProgramName::FreezeEffect,
 };
 
@@ -119,7 +127,8 @@ TEST_F(ShaderProgramTest, EachLookDrawsWhatItsNameSays) {
          [&](uint32_t p) { EXPECT_GT(channel(p, 0), channel(p, 1) + 100); }},
         {ShaderProgramName::BattleCardNormal, 0xFF0000FF, [&](uint32_t p) { rgb(p, 166, 38, 38); }},
         {ShaderProgramName::BattleSkillPortrait, 0x000000FF, [&](uint32_t p) { rgb(p, 51, 38, 0); }},
-        {ShaderProgramName::FreezeEffect, 0x808080FF, [&](uint32_t p) {
+        {ShaderProgramName::FreezeEffect, 0x808080FF,
+         [&](uint32_t p) {
              EXPECT_GT(channel(p, 2), channel(p, 1));
              EXPECT_GT(channel(p, 1), channel(p, 0));
          }},
@@ -150,7 +159,8 @@ TEST_F(ShaderProgramTest, ColorEffectPaintsInItsAmountColor) {
     EXPECT_NEAR(channel(washed, 0), 128, 3);
     EXPECT_NEAR(channel(washed, 2), 128, 3);
 
-    auto* shader = static_cast<ColorEffectShader*>(ShaderProgramManager::getInstance()->getShader(ShaderProgramName::ColorEffect));
+    auto* shader =
+        static_cast<ColorEffectShader*>(ShaderProgramManager::getInstance()->getShader(ShaderProgramName::ColorEffect));
     shader->setColor({0.0f, 255.0f, 0.0f, 255.0f});
     EXPECT_EQ(shader->getColor()[1], 255.0f);
     uint32_t green = drawWith(ShaderProgramName::ColorEffect, 0xFF0000FF);

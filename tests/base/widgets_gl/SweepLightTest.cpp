@@ -63,7 +63,6 @@ TEST_F(SweepLightTest, TheBandCrossesAfterTheDelayAndRepeats) {
     }
 }
 
-
 TEST_F(SweepLightTest, TheBandBrightensOnlyTheOpaquePartOfThePicture) {
     scene->addChild(engine::LayerColor::create(engine::Color4B(60, 60, 60, 255)), -1);
     // Opaque grey on the left half, transparent on the right.

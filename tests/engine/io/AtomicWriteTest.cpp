@@ -16,97 +16,95 @@ using test_support::TempDir;
 using test_support::writeRaw;
 
 TEST(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile) {
-  TempDir dir;
-  const std::string target = dir / "doc";
-  writeRaw(target, "old content");
-  std::string data("new\0content", 11);
-  engine::WriteResult result = engine::writeFileAtomically(target, data);
-  EXPECT_TRUE(result.ok());
-  EXPECT_EQ(result.failedStep, engine::WriteStep::None);
-  EXPECT_EQ(readRaw(target), data);
-  EXPECT_FALSE(exists(target + ".tmp"));
+    TempDir dir;
+    const std::string target = dir / "doc";
+    writeRaw(target, "old content");
+    std::string data("new\0content", 11);
+    engine::WriteResult result = engine::writeFileAtomically(target, data);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(result.failedStep, engine::WriteStep::None);
+    EXPECT_EQ(readRaw(target), data);
+    EXPECT_FALSE(exists(target + ".tmp"));
 }
 
 TEST(AtomicWrite, EveryFailingStepIsReportedAndKeepsThePreviousTarget) {
-  struct Case {
-    engine::FileOp op;
-    engine::WriteStep step;
-  };
-  const Case cases[] = {
-      {engine::FileOp::OpenForWrite, engine::WriteStep::Open},
-      {engine::FileOp::Write, engine::WriteStep::Write},
-      {engine::FileOp::Sync, engine::WriteStep::Sync},
-      {engine::FileOp::Close, engine::WriteStep::Close},
-      {engine::FileOp::Rename, engine::WriteStep::Rename},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(engine::fileOpName(c.op));
-    TempDir dir;
-    const std::string target = dir / "doc";
-    writeRaw(target, "last good copy");
-    engine::FaultInjectingFileSystem faults;
-    faults.failOn(c.op, 1, ENOSPC);
-    {
-      engine::ScopedFileSystem use(faults);
-      engine::WriteResult result = engine::writeFileAtomically(target, "replacement");
-      EXPECT_FALSE(result);
-      EXPECT_EQ(result.failedStep, c.step);
-      EXPECT_EQ(result.error, ENOSPC);
+    struct Case {
+        engine::FileOp op;
+        engine::WriteStep step;
+    };
+    const Case cases[] = {
+        {engine::FileOp::OpenForWrite, engine::WriteStep::Open}, {engine::FileOp::Write, engine::WriteStep::Write},
+        {engine::FileOp::Sync, engine::WriteStep::Sync},         {engine::FileOp::Close, engine::WriteStep::Close},
+        {engine::FileOp::Rename, engine::WriteStep::Rename},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::fileOpName(c.op));
+        TempDir dir;
+        const std::string target = dir / "doc";
+        writeRaw(target, "last good copy");
+        engine::FaultInjectingFileSystem faults;
+        faults.failOn(c.op, 1, ENOSPC);
+        {
+            engine::ScopedFileSystem use(faults);
+            engine::WriteResult result = engine::writeFileAtomically(target, "replacement");
+            EXPECT_FALSE(result);
+            EXPECT_EQ(result.failedStep, c.step);
+            EXPECT_EQ(result.error, ENOSPC);
+        }
+        EXPECT_EQ(readRaw(target), "last good copy");
+        // The temporary file is always closed again, whatever step failed after opening it.
+        if (c.op != engine::FileOp::OpenForWrite) {
+            EXPECT_EQ(faults.calls(engine::FileOp::Close), 1);
+        }
     }
-    EXPECT_EQ(readRaw(target), "last good copy");
-    // The temporary file is always closed again, whatever step failed after opening it.
-    if (c.op != engine::FileOp::OpenForWrite) {
-      EXPECT_EQ(faults.calls(engine::FileOp::Close), 1);
-    }
-  }
 }
 
 TEST(AtomicWrite, ACrashPartWayNeverLeavesAHalfWrittenTarget) {
-  const std::string data = "0123456789abcdefghij";
-  for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{10}, data.size() - 1}) {
-    SCOPED_TRACE(cut);
-    TempDir dir;
-    const std::string target = dir / "doc";
-    writeRaw(target, "previous");
-    engine::FaultInjectingFileSystem faults;
-    faults.crashAfterBytes(cut);
-    {
-      engine::ScopedFileSystem use(faults);
-      EXPECT_EQ(engine::writeFileAtomically(target, data).failedStep, engine::WriteStep::Write);
-      EXPECT_TRUE(faults.crashed());
-      EXPECT_EQ(faults.bytesWritten(), cut);
-      // Nothing more reaches the disk after the crash.
-      EXPECT_FALSE(engine::writeFileAtomically(target, data));
+    const std::string data = "0123456789abcdefghij";
+    for (std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{10}, data.size() - 1}) {
+        SCOPED_TRACE(cut);
+        TempDir dir;
+        const std::string target = dir / "doc";
+        writeRaw(target, "previous");
+        engine::FaultInjectingFileSystem faults;
+        faults.crashAfterBytes(cut);
+        {
+            engine::ScopedFileSystem use(faults);
+            EXPECT_EQ(engine::writeFileAtomically(target, data).failedStep, engine::WriteStep::Write);
+            EXPECT_TRUE(faults.crashed());
+            EXPECT_EQ(faults.bytesWritten(), cut);
+            // Nothing more reaches the disk after the crash.
+            EXPECT_FALSE(engine::writeFileAtomically(target, data));
+        }
+        EXPECT_EQ(readRaw(target), "previous");
+        EXPECT_EQ(readRaw(target + ".tmp"), data.substr(0, cut));
     }
-    EXPECT_EQ(readRaw(target), "previous");
-    EXPECT_EQ(readRaw(target + ".tmp"), data.substr(0, cut));
-  }
 }
 
 TEST(AtomicWrite, CrashBudgetCoversConsecutiveWritesAndTheNthCallRule) {
-  TempDir dir;
-  engine::FaultInjectingFileSystem faults;
-  engine::ScopedFileSystem use(faults);
-  faults.failOn(engine::FileOp::Rename, 2);
-  EXPECT_TRUE(engine::writeFileAtomically(dir / "a", "first"));
-  EXPECT_EQ(engine::writeFileAtomically(dir / "a", "second").failedStep, engine::WriteStep::Rename);
-  EXPECT_TRUE(engine::writeFileAtomically(dir / "a", "third"));
-  EXPECT_EQ(readRaw(dir / "a"), "third");
+    TempDir dir;
+    engine::FaultInjectingFileSystem faults;
+    engine::ScopedFileSystem use(faults);
+    faults.failOn(engine::FileOp::Rename, 2);
+    EXPECT_TRUE(engine::writeFileAtomically(dir / "a", "first"));
+    EXPECT_EQ(engine::writeFileAtomically(dir / "a", "second").failedStep, engine::WriteStep::Rename);
+    EXPECT_TRUE(engine::writeFileAtomically(dir / "a", "third"));
+    EXPECT_EQ(readRaw(dir / "a"), "third");
 
-  faults.reset();
-  faults.crashAfterBytes(8);
-  EXPECT_TRUE(engine::writeFileAtomically(dir / "b", "12345"));
-  EXPECT_FALSE(engine::writeFileAtomically(dir / "c", "6789"));
-  EXPECT_EQ(faults.bytesWritten(), 8u);
-  EXPECT_EQ(readRaw(dir / "c.tmp"), "678");
-  EXPECT_FALSE(exists(dir / "c"));
+    faults.reset();
+    faults.crashAfterBytes(8);
+    EXPECT_TRUE(engine::writeFileAtomically(dir / "b", "12345"));
+    EXPECT_FALSE(engine::writeFileAtomically(dir / "c", "6789"));
+    EXPECT_EQ(faults.bytesWritten(), 8u);
+    EXPECT_EQ(readRaw(dir / "c.tmp"), "678");
+    EXPECT_FALSE(exists(dir / "c"));
 }
 
 TEST(AtomicWrite, MissingDirectoryFailsAtOpenAndCreatesNothing) {
-  TempDir dir;
-  const std::string target = dir / "absent/doc";
-  EXPECT_EQ(engine::writeFileAtomically(target, "x").failedStep, engine::WriteStep::Open);
-  EXPECT_FALSE(exists(dir / "absent"));
+    TempDir dir;
+    const std::string target = dir / "absent/doc";
+    EXPECT_EQ(engine::writeFileAtomically(target, "x").failedStep, engine::WriteStep::Open);
+    EXPECT_FALSE(exists(dir / "absent"));
 }
 
 }  // namespace

@@ -50,17 +50,17 @@ TEST(JsonReader, AcceptsAndRejectsPerSyntax) {
         {"[\"a\tb\"]", false, false},
         {std::string("[1]\0", 4), false, false},
         {std::string("[1,\0 2]", 7), false, false},
-        {"[\"\xC3\xA9\"]", true, true},                 // é
-        {"[\"\xF0\x9F\x98\x80\"]", true, true},         // an emoji
-        {"[\"\xC3\"]", false, true},                     // truncated sequence
-        {"[\"\xC0\x80\"]", false, true},                 // overlong NUL
-        {"[\"\xED\xA0\x80\"]", false, true},             // surrogate as raw bytes
+        {"[\"\xC3\xA9\"]", true, true},          // é
+        {"[\"\xF0\x9F\x98\x80\"]", true, true},  // an emoji
+        {"[\"\xC3\"]", false, true},             // truncated sequence
+        {"[\"\xC0\x80\"]", false, true},         // overlong NUL
+        {"[\"\xED\xA0\x80\"]", false, true},     // surrogate as raw bytes
         {"[\"\xFF\"]", false, true},
-        {"{\"\xFF\":1}", false, true},                   // in a name
-        {R"(["\ud83d\ude00"])", true, true},            // a surrogate pair
-        {R"(["\ud83d"])", false, false},                // lone high
+        {"{\"\xFF\":1}", false, true},        // in a name
+        {R"(["\ud83d\ude00"])", true, true},  // a surrogate pair
+        {R"(["\ud83d"])", false, false},      // lone high
         {R"(["\ud83dx"])", false, false},
-        {R"(["\ude00"])", false, true},                 // lone low
+        {R"(["\ude00"])", false, true},  // lone low
         {R"({"\udc00":1})", false, true},
         {R"(["\u00e9\/\b"])", true, true},
         {R"(["\x"])", false, false},
@@ -87,10 +87,7 @@ TEST(JsonReader, ErrorOffsets) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {"{\"a\":1} x", 8},
-        {"[1,2,]", 5},
-        {"[1,\"\\ude00\"]", 11},
-        {std::string("[1]\0", 4), 3},
+        {"{\"a\":1} x", 8},        {"[1,2,]", 5}, {"[1,\"\\ude00\"]", 11}, {std::string("[1]\0", 4), 3},
         {"[\"ok\", \"\xFF\"]", 8},
     };
     for (const Case& c : cases) {
@@ -165,7 +162,8 @@ TEST(JsonReader, ScansRunsOfEveryLength) {
         for (std::size_t escape = 0; escape <= length; ++escape) {
             std::string plain;
             for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
-            const std::string text = "[\"" + plain.substr(0, escape) + "\\n" + plain.substr(escape) + "\",\"" + plain + "\"]";
+            const std::string text =
+                "[\"" + plain.substr(0, escape) + "\\n" + plain.substr(escape) + "\",\"" + plain + "\"]";
             for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
                 auto r = parseJson(text, syntax);
                 ASSERT_TRUE(r.ok) << text << ": " << r.error;
@@ -173,8 +171,10 @@ TEST(JsonReader, ScansRunsOfEveryLength) {
                 EXPECT_EQ(r.root.at(1).text(), plain) << text;
             }
         }
-        const std::string blanks = std::string(length, ' ') + std::string(length % 3, '\n') + std::string(length % 2, '\t');
-        const std::string text = blanks + "{" + blanks + "\"k\"" + blanks + ":" + blanks + "\"v\"" + blanks + "}" + blanks;
+        const std::string blanks =
+            std::string(length, ' ') + std::string(length % 3, '\n') + std::string(length % 2, '\t');
+        const std::string text =
+            blanks + "{" + blanks + "\"k\"" + blanks + ":" + blanks + "\"v\"" + blanks + "}" + blanks;
         for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
             auto r = parseJson(text, syntax);
             ASSERT_TRUE(r.ok) << length << ": " << r.error;
@@ -193,10 +193,26 @@ TEST(JsonReader, ScansRunsOfEveryLength) {
 
 // Number values are the correctly rounded reading of their text, whatever path reads them.
 TEST(JsonReader, NumberValuesAreCorrectlyRounded) {
-    std::vector<std::string> tokens = {"0", "-0", "-0.0", "0.1", "0.3", "2.675", "-1.005", "12.50",
-                                       "123456789012345", "12345678901234.5", "0.000000000000001",
-                                       "999999999999999", "9999999999999999", "0.30000000000000004",
-                                       "9007199254740993", "1.5e3", "1E-7", "-2.5E+2", "4.35", "1.1"};
+    std::vector<std::string> tokens = {"0",
+                                       "-0",
+                                       "-0.0",
+                                       "0.1",
+                                       "0.3",
+                                       "2.675",
+                                       "-1.005",
+                                       "12.50",
+                                       "123456789012345",
+                                       "12345678901234.5",
+                                       "0.000000000000001",
+                                       "999999999999999",
+                                       "9999999999999999",
+                                       "0.30000000000000004",
+                                       "9007199254740993",
+                                       "1.5e3",
+                                       "1E-7",
+                                       "-2.5E+2",
+                                       "4.35",
+                                       "1.1"};
     // Every value of one to fifteen digits at every point position.
     std::uint64_t digits = 7;
     for (int count = 1; count <= 15; ++count, digits = digits * 10 + static_cast<std::uint64_t>(count * 7 % 10)) {

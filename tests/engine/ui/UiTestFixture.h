@@ -7,11 +7,11 @@
 namespace uitest {
 
 class UiTest : public test_support::EngineTest {
- protected:
-  void SetUp() override { scene = runScene(); }
+protected:
+    void SetUp() override { scene = runScene(); }
 
-  engine::Scene* scene = nullptr;
-  engine::TouchTracker fingers;
+    engine::Scene* scene = nullptr;
+    engine::TouchTracker fingers;
 };
 
 }  // namespace uitest

@@ -36,7 +36,8 @@ protected:
     }
     // Exit status of the generator; its messages go to root/stderr.txt.
     int run(const std::string& arguments) {
-        std::string command = std::string(QV_ASSETGEN) + " " + arguments + " >/dev/null 2>" + (root_ / "stderr.txt").string();
+        std::string command =
+            std::string(QV_ASSETGEN) + " " + arguments + " >/dev/null 2>" + (root_ / "stderr.txt").string();
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -47,11 +47,20 @@ TEST(ParseIntList, AcceptsOnlyBarSeparatedDecimalIntegers) {
         std::vector<int> values;
     };
     const Case cases[] = {
-        {"1|2|3", true, {1, 2, 3}},     {"-5", true, {-5}},      {"0", true, {0}},
-        {"-2147483648", true, {INT32_MIN}}, {"2147483647", true, {INT32_MAX}},
-        {"", false, {}},                {"1||2", false, {}},     {"1|", false, {}},
-        {"|1", false, {}},              {"1 |2", false, {}},     {"12a", false, {}},
-        {"-", false, {}},               {"2147483648", false, {}}, {"1,2", false, {}},
+        {"1|2|3", true, {1, 2, 3}},
+        {"-5", true, {-5}},
+        {"0", true, {0}},
+        {"-2147483648", true, {INT32_MIN}},
+        {"2147483647", true, {INT32_MAX}},
+        {"", false, {}},
+        {"1||2", false, {}},
+        {"1|", false, {}},
+        {"|1", false, {}},
+        {"1 |2", false, {}},
+        {"12a", false, {}},
+        {"-", false, {}},
+        {"2147483648", false, {}},
+        {"1,2", false, {}},
     };
     for (const Case& c : cases) {
         std::vector<int> values;
