@@ -39,7 +39,7 @@ LanguageComboBox* LanguageComboBox::create(const engine::Size& buttonSize, int v
 
 void LanguageComboBox::setCurIndex(int index) {
     if (index < 0 || index >= static_cast<int>(names_.size())) return;
-    _curIndex = index;
+    curIndex_ = index;
     if (current_) current_->setString(names_[static_cast<size_t>(index)]);
     ComboBox::setCurIndex(index);
 }

@@ -1,7 +1,7 @@
 #include "app/BattleController.h"
 
 #include "app/BattleShakeHook.h"
-#include "base/GameClock.h"
+#include "base/util/GameClock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 
@@ -17,13 +17,13 @@ BattleController* BattleController::getInstance(int index) {
     return nullptr;
 }
 
-BattleController::BattleController(int battleIndex) : _battleIndex(battleIndex) {}
+BattleController::BattleController(int battleIndex) : battleIndex_(battleIndex) {}
 
 BattleController::~BattleController() = default;
 
 void BattleController::start() {
     _endTime = 0;
-    _frozen = false;
+    frozen_ = false;
     scheduleUpdate();
     // Outside any running scene the update is scheduled paused.
     resume();
@@ -41,19 +41,19 @@ void BattleController::freeze(unsigned long ms) {
     if (now <= _endTime) return;
     setTimeScale(SLOW_TIME_SCALE);
     _endTime = now + ms;
-    _frozen = true;
+    frozen_ = true;
 }
 
 void BattleController::unFreeze(bool force) {
-    if (_frozen && GetMonotonicTime() > _endTime) {
+    if (frozen_ && GetMonotonicTime() > _endTime) {
         setTimeScale(1.0f);
-        _frozen = false;
+        frozen_ = false;
     }
     if (force) {
         setTimeScale(1.0f);
         _endTime = 0;
-        _frozen = false;
+        frozen_ = false;
     }
 }
 
-void BattleController::shake(int strength) { BattleShakeHook::shake(_battleIndex, strength); }
+void BattleController::shake(int strength) { BattleShakeHook::shake(battleIndex_, strength); }

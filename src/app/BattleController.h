@@ -34,8 +34,8 @@ public:
     // Shakes this battle's view (nothing while the view has no shake layer).
     void shake(int strength);
 
-    bool isFrozen() const { return _frozen; }
-    int getBattleIndex() const { return _battleIndex; }
+    bool isFrozen() const { return frozen_; }
+    int getBattleIndex() const { return battleIndex_; }
 
     ~BattleController() override;
 
@@ -43,6 +43,6 @@ private:
     explicit BattleController(int battleIndex);
 
     uint64_t _endTime = 0;  // monotonic milliseconds; 0 after a start or a forced end
-    bool _frozen = false;
-    const int _battleIndex;
+    bool frozen_ = false;
+    const int battleIndex_;
 };

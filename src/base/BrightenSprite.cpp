@@ -23,51 +23,51 @@ BrightenSprite* BrightenSprite::createWithTexture(engine::Texture2D* texture) {
 
 void BrightenSprite::initShader() {
     engine::GLProgram* program = ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::BrightenEffect);
-    _programState = engine::GLProgramState::create(program);
-    if (_programState) _programState->setUniformFloat(kBrightness, 1.0f);
-    _running = false;
+    programState_ = engine::GLProgramState::create(program);
+    if (programState_) programState_->setUniformFloat(kBrightness, 1.0f);
+    running_ = false;
 }
 
 void BrightenSprite::setBrightness(float value) {
-    _current = value;
-    if (_programState) _programState->setUniformFloat(kBrightness, value);
+    current_ = value;
+    if (programState_) programState_->setUniformFloat(kBrightness, value);
 }
 
 void BrightenSprite::startShine(float from, float to, float seconds) {
-    if (!_programState) initShader();
-    if (_programState) setGLProgramState(_programState.get());
-    if (_baseScale == -1.0f) _baseScale = getScale();
-    _from = from;
-    _to = to;
-    _duration = seconds;
+    if (!programState_) initShader();
+    if (programState_) setGLProgramState(programState_.get());
+    if (baseScale_ == -1.0f) baseScale_ = getScale();
+    from_ = from;
+    to_ = to;
+    duration_ = seconds;
     if (!(seconds > 0.0f)) {
         // Nothing to ease over: the end look at once.
-        _rate = 0.0f;
-        _running = false;
+        rate_ = 0.0f;
+        running_ = false;
         setBrightness(to);
-        setScale(_baseScale);
+        setScale(baseScale_);
         return;
     }
     setBrightness(from);
-    _rate = (to - from) / seconds;
-    if (!_running) {
-        _running = true;
+    rate_ = (to - from) / seconds;
+    if (!running_) {
+        running_ = true;
         scheduleUpdate();
     }
-    setScale(static_cast<float>(_baseScale * kPopFactor));
-    runAction(engine::ScaleTo::create(seconds, _baseScale));
+    setScale(static_cast<float>(baseScale_ * kPopFactor));
+    runAction(engine::ScaleTo::create(seconds, baseScale_));
 }
 
 void BrightenSprite::update(float dt) {
-    if (!_running) {
+    if (!running_) {
         unscheduleUpdate();
         return;
     }
-    float value = _current + _rate * dt;
+    float value = current_ + rate_ * dt;
     // Reaching the end counts too, so a shine from a value to itself ends.
-    if ((_to >= _from && value >= _to) || (_to < _from && value <= _to)) {
-        value = _to;
-        _running = false;
+    if ((to_ >= from_ && value >= to_) || (to_ < from_ && value <= to_)) {
+        value = to_;
+        running_ = false;
     }
     setBrightness(value);
 }

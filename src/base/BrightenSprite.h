@@ -24,9 +24,9 @@ public:
     void startShine(float from, float to, float seconds);
     void update(float dt) override;
 
-    bool isShining() const { return _running; }
-    float getBrightness() const { return _current; }
-    float getBaseScale() const { return _baseScale; }
+    bool isShining() const { return running_; }
+    float getBrightness() const { return current_; }
+    float getBaseScale() const { return baseScale_; }
 
     BrightenSprite() = default;
     ~BrightenSprite() override;
@@ -34,12 +34,12 @@ public:
 private:
     void setBrightness(float value);
 
-    float _rate = 0.0f;
-    float _from = 0.0f;
-    float _to = 0.0f;
-    float _current = 1.0f;
-    float _duration = 0.0f;
-    engine::RefPtr<engine::GLProgramState> _programState;
-    bool _running = false;
-    float _baseScale = -1.0f;
+    float rate_ = 0.0f;
+    float from_ = 0.0f;
+    float to_ = 0.0f;
+    float current_ = 1.0f;
+    float duration_ = 0.0f;
+    engine::RefPtr<engine::GLProgramState> programState_;
+    bool running_ = false;
+    float baseScale_ = -1.0f;
 };

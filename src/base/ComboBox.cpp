@@ -20,7 +20,7 @@ engine::Scale9Sprite* listBackground() {
 }  // namespace
 
 ComboBox::~ComboBox() {
-    if (_list) _list->setDelegate(nullptr);
+    if (list_) list_->setDelegate(nullptr);
     ResourceManager::getInstance()->releaseResources(this);
 }
 
@@ -31,20 +31,20 @@ bool ComboBox::init() {
 }
 
 void ComboBox::registerTouches() {
-    if (_listener) return;
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    if (listener_) return;
+    listener_ = engine::EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         if (!isVisible() || !UIHelper::isVisibleParent(this)) return false;
         const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
         return onButton(point) || inList(point);
     };
-    _listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
-    _listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+    listener_->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         if (onButton(convertToNodeSpace(touch->getLocation()))) toggleList();
     };
-    _listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
-    if (!engine::EventDispatcher::getInstance().addNodeListener(_listener, this)) _listener.reset();
+    listener_->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
+    if (!engine::EventDispatcher::getInstance().addNodeListener(listener_, this)) listener_.reset();
 }
 
 void ComboBox::onEnter() {
@@ -54,31 +54,31 @@ void ComboBox::onEnter() {
 
 void ComboBox::cleanup() {
     engine::Node::cleanup();
-    _listener.reset();
+    listener_.reset();
 }
 
 bool ComboBox::initUI(engine::TableViewDataSource* dataSource, const engine::Size& listSize) {
     _buttonBg = listBackground();
     _listBg = listBackground();
-    _arrow = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMBOBOX_ARROW_UP);
-    _list = engine::TableView::create(dataSource, listSize);
-    if (!_buttonBg || !_listBg || !_arrow || !_list) {
+    arrow_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMBOBOX_ARROW_UP);
+    list_ = engine::TableView::create(dataSource, listSize);
+    if (!_buttonBg || !_listBg || !arrow_ || !list_) {
         QV_LOGE("ComboBox: its pictures are missing");
         _buttonBg = _listBg = nullptr;
-        _arrow = nullptr;
-        _list = nullptr;
+        arrow_ = nullptr;
+        list_ = nullptr;
         return false;
     }
     addChild(_buttonBg);
     _buttonBg->setPreferredSize(getContentSize());
     addChild(_listBg);
     _listBg->setPreferredSize(listSize);
-    addChild(_arrow);
-    _list->setDirection(engine::ScrollDirection::Vertical);
-    _list->setDelegate(this);
-    _list->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    _list->setIgnoreAnchorPointForPosition(false);
-    _listBg->addChild(_list, 1);
+    addChild(arrow_);
+    list_->setDirection(engine::ScrollDirection::Vertical);
+    list_->setDelegate(this);
+    list_->setVerticalFillOrder(engine::TableFillOrder::TopDown);
+    list_->setIgnoreAnchorPointForPosition(false);
+    _listBg->addChild(list_, 1);
     return true;
 }
 
@@ -93,21 +93,21 @@ void ComboBox::setCurIndex(int) {
 void ComboBox::layout() {
     if (!_buttonBg) return;
     LayoutUtil::layoutParentCenter(_buttonBg);
-    LayoutUtil::layoutParentRight(_arrow, -10.0f);
+    LayoutUtil::layoutParentRight(arrow_, -10.0f);
     LayoutUtil::layoutBottom(_listBg, _buttonBg);
-    LayoutUtil::layoutParentCenter(_list);
+    LayoutUtil::layoutParentCenter(list_);
 }
 
-bool ComboBox::isListOpen() const { return _list && _list->isVisible(); }
+bool ComboBox::isListOpen() const { return list_ && list_->isVisible(); }
 
 void ComboBox::toggleList() {
-    if (!_list) return;
-    const bool open = !_list->isVisible();
-    _list->setVisible(open);
+    if (!list_) return;
+    const bool open = !list_->isVisible();
+    list_->setVisible(open);
     _listBg->setVisible(open);
     const char* arrow = open ? TexturesConst::COMBOBOX_ARROW_UP : TexturesConst::COMBOBOX_ARROW_DOWN;
     if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, arrow)) {
-        _arrow->setSpriteFrame(frame);
+        arrow_->setSpriteFrame(frame);
     }
 }
 

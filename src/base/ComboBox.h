@@ -37,11 +37,11 @@ public:
     // Opens a closed list, closes an open one.
     void toggleList();
 
-    engine::TableView* getList() const { return _list; }
+    engine::TableView* getList() const { return list_; }
     engine::Scale9Sprite* getButtonBackground() const { return _buttonBg; }
     engine::Scale9Sprite* getListBackground() const { return _listBg; }
-    engine::Sprite* getArrow() const { return _arrow; }
-    int getCurIndex() const { return _curIndex; }
+    engine::Sprite* getArrow() const { return arrow_; }
+    int getCurIndex() const { return curIndex_; }
 
     void onEnter() override;
     void cleanup() override;
@@ -50,16 +50,16 @@ public:
     ~ComboBox() override;
 
 protected:
-    int _curIndex = 0;
+    int curIndex_ = 0;
 
 private:
     void registerTouches();
     bool onButton(const engine::Vec2& point) const;
     bool inList(const engine::Vec2& point) const;
 
-    engine::TableView* _list = nullptr;  // children, alive with the node
+    engine::TableView* list_ = nullptr;  // children, alive with the node
     engine::Scale9Sprite* _buttonBg = nullptr;
-    engine::Sprite* _arrow = nullptr;
+    engine::Sprite* arrow_ = nullptr;
     engine::Scale9Sprite* _listBg = nullptr;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> _listener;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

@@ -15,10 +15,10 @@ CustomEventMgr* CustomEventMgr::getInstance() {
     return &instance;
 }
 
-CustomEventMgr::CustomEventMgr() : _watcher(*this) { engine::NodeHooks::addObserver(&_watcher); }
+CustomEventMgr::CustomEventMgr() : watcher_(*this) { engine::NodeHooks::addObserver(&watcher_); }
 
 // Listeners still recorded at process end stay with the dispatcher; only the records go.
-CustomEventMgr::~CustomEventMgr() { engine::NodeHooks::removeObserver(&_watcher); }
+CustomEventMgr::~CustomEventMgr() { engine::NodeHooks::removeObserver(&watcher_); }
 
 void CustomEventMgr::addEvent(const std::string& name, Callback callback, engine::Node* node) {
     std::shared_ptr<engine::EventListener> listener =
@@ -27,25 +27,25 @@ void CustomEventMgr::addEvent(const std::string& name, Callback callback, engine
         QV_LOGE("CustomEventMgr: no listener registered for event \"%s\" (empty name or callback)", name.c_str());
         return;
     }
-    _listeners[node].push_back(std::move(listener));
+    listeners_[node].push_back(std::move(listener));
 }
 
 void CustomEventMgr::removeAllEvents(engine::Node* node) {
-    auto found = _listeners.find(node);
-    if (found == _listeners.end()) return;
+    auto found = listeners_.find(node);
+    if (found == listeners_.end()) return;
     // Taken out first: dropping a listener may destroy what its callback held, and that may come
     // back here for another node.
     std::vector<std::shared_ptr<engine::EventListener>> listeners = std::move(found->second);
-    _listeners.erase(found);
+    listeners_.erase(found);
     engine::EventDispatcher& dispatcher = engine::EventDispatcher::getInstance();
     for (const auto& listener : listeners) dispatcher.removeListener(listener.get());
 }
 
 std::size_t CustomEventMgr::countEvents(const engine::Node* node) const {
-    auto found = _listeners.find(node);
-    return found == _listeners.end() ? 0 : found->second.size();
+    auto found = listeners_.find(node);
+    return found == listeners_.end() ? 0 : found->second.size();
 }
 
-void CustomEventMgr::NodeWatcher::onNodeCleanup(engine::Node* node) { _owner.removeAllEvents(node); }
+void CustomEventMgr::NodeWatcher::onNodeCleanup(engine::Node* node) { owner_.removeAllEvents(node); }
 
-void CustomEventMgr::NodeWatcher::onNodeDestroyed(engine::Node* node) { _owner.removeAllEvents(node); }
+void CustomEventMgr::NodeWatcher::onNodeDestroyed(engine::Node* node) { owner_.removeAllEvents(node); }

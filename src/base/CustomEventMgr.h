@@ -35,7 +35,7 @@ public:
     // the node. Nothing happens for a node without subscriptions.
     void removeAllEvents(engine::Node* node);
 
-    bool hasEvents(const engine::Node* node) const { return _listeners.count(node) != 0; }
+    bool hasEvents(const engine::Node* node) const { return listeners_.count(node) != 0; }
     std::size_t countEvents(const engine::Node* node) const;
 
     CustomEventMgr(const CustomEventMgr&) = delete;
@@ -47,15 +47,15 @@ private:
 
     class NodeWatcher : public engine::NodeObserver {
     public:
-        explicit NodeWatcher(CustomEventMgr& owner) : _owner(owner) {}
+        explicit NodeWatcher(CustomEventMgr& owner) : owner_(owner) {}
         void onNodeCleanup(engine::Node* node) override;
         void onNodeDestroyed(engine::Node* node) override;
 
     private:
-        CustomEventMgr& _owner;
+        CustomEventMgr& owner_;
     };
 
     // Node addresses are identities only; the registry never dereferences them.
-    std::map<const engine::Node*, std::vector<std::shared_ptr<engine::EventListener>>> _listeners;
-    NodeWatcher _watcher;
+    std::map<const engine::Node*, std::vector<std::shared_ptr<engine::EventListener>>> listeners_;
+    NodeWatcher watcher_;
 };

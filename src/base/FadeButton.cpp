@@ -26,23 +26,23 @@ bool FadeButton::initWithPictures(const std::string& normalPath, const std::stri
     if (!normal) return false;
     addChild(normal);
     setContentSize(normal->getContentSize());
-    _highlight = resources->createSprite(this, highlightPath);
-    if (_highlight) {
-        _highlight->setOpacity(0);
-        addChild(_highlight);
+    highlight_ = resources->createSprite(this, highlightPath);
+    if (highlight_) {
+        highlight_->setOpacity(0);
+        addChild(highlight_);
     }
     setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     LayoutUtil::layoutParentCenter(normal);
-    if (_highlight) LayoutUtil::layoutParentCenter(_highlight);
+    if (highlight_) LayoutUtil::layoutParentCenter(highlight_);
     return true;
 }
 
 void FadeButton::fadeHighlight(uint8_t opacity) {
-    if (!_highlight) return;
-    _highlight->stopActionByTag(kFadeTag);
+    if (!highlight_) return;
+    highlight_->stopActionByTag(kFadeTag);
     engine::Action* fade = engine::FadeTo::create(FADE_SECONDS, opacity);
     fade->setTag(kFadeTag);
-    _highlight->runAction(fade);
+    highlight_->runAction(fade);
 }
 
 void FadeButton::selected() {

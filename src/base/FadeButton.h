@@ -20,7 +20,7 @@ public:
 
     void selected() override;
     void unselected() override;
-    engine::Sprite* getHighlight() const { return _highlight; }
+    engine::Sprite* getHighlight() const { return highlight_; }
 
     FadeButton() = default;
     ~FadeButton() override;
@@ -29,5 +29,5 @@ private:
     bool initWithPictures(const std::string& normalPath, const std::string& highlightPath, Callback callback);
     void fadeHighlight(uint8_t opacity);
 
-    engine::Sprite* _highlight = nullptr;  // a child
+    engine::Sprite* highlight_ = nullptr;  // a child
 };

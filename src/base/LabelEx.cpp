@@ -3,7 +3,7 @@
 #include "base/ColorMarks.h"
 #include "base/FontsConst.h"
 #include "base/LabelSetup.h"
-#include "base/TextSource.h"
+#include "base/util/TextSource.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SystemFonts.h"
@@ -148,10 +148,10 @@ LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, c
     float scaleX = getLanguageScaleX();
     if (scaleX != 1.0f) label->setScaleX(scaleX);
 
-    label->_fontStyle = fontStyle;
-    label->_fontSize = size;
+    label->fontStyle_ = fontStyle;
+    label->fontSize_ = size;
     label->_baseColor = base;
-    label->_colorMarks = colorMarks;
+    label->colorMarks_ = colorMarks;
     label->setColor(markColor);
     label->setString(text);
     return label;
@@ -184,7 +184,7 @@ void LabelEx::colorOn(const Color3B& color, int from, int to) {
 }
 
 void LabelEx::setString(const std::string& text) {
-    if (!_colorMarks) {
+    if (!colorMarks_) {
         engine::Label::setString(text);
         return;
     }
@@ -193,6 +193,6 @@ void LabelEx::setString(const std::string& text) {
 }
 
 void LabelEx::setAdditionalKerning(float space) {
-    if (getFontType(_fontStyle) == FONT_SYSTEM) return;
+    if (getFontType(fontStyle_) == FONT_SYSTEM) return;
     engine::Label::setAdditionalKerning(space);
 }

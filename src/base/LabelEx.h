@@ -51,17 +51,17 @@ public:
     // Ignored for system fonts.
     void setAdditionalKerning(float space) override;
 
-    int getInitFontStyle() const { return _fontStyle; }
-    int getInitFontSize() const { return _fontSize; }
+    int getInitFontStyle() const { return fontStyle_; }
+    int getInitFontSize() const { return fontSize_; }
     const engine::Color3B& getBaseColor() const { return _baseColor; }
-    bool isColorMarksOn() const { return _colorMarks; }
+    bool isColorMarksOn() const { return colorMarks_; }
 
     LabelEx() = default;
     ~LabelEx() override;
 
 private:
-    int _fontStyle = 0;
-    int _fontSize = 0;
+    int fontStyle_ = 0;
+    int fontSize_ = 0;
     engine::Color3B _baseColor{0, 0, 0};
-    bool _colorMarks = false;
+    bool colorMarks_ = false;
 };

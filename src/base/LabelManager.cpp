@@ -2,7 +2,7 @@
 
 #include "base/LabelEx.h"
 #include "base/NumberLabel.h"
-#include "base/TextSource.h"
+#include "base/util/TextSource.h"
 
 LabelEx* LabelManager::createLabel(const std::string& text, int fontStyle, int fontSize, const engine::Color3B& color,
                                    bool colorMarks) {

@@ -6,7 +6,7 @@
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/LabelSetup.h"
-#include "base/MStringUtils.h"
+#include "base/util/MStringUtils.h"
 
 NumberLabel::~NumberLabel() = default;
 
@@ -46,21 +46,21 @@ NumberLabel* NumberLabel::create(int fontStyle, int fontSize, int rgb, const std
 }
 
 void NumberLabel::setStringFormat(const std::string& format, float divisor) {
-    _format = format;
-    _divisor = divisor;
+    format_ = format;
+    divisor_ = divisor;
 }
 
 void NumberLabel::setNumber(int value) {
-    if (value == _targetNumber) setNumberDirect();
-    _targetNumber = value;
+    if (value == targetNumber_) setNumberDirect();
+    targetNumber_ = value;
 }
 
 void NumberLabel::setNumberDirect() {
-    if (_divisor == 0.0f) {
-        setString(MStringUtils::toString(_format.c_str(), _shownNumber));
+    if (divisor_ == 0.0f) {
+        setString(MStringUtils::toString(format_.c_str(), shownNumber_));
     } else {
         setString(
-            MStringUtils::toString(_format.c_str(), static_cast<double>(static_cast<float>(_shownNumber) / _divisor)));
+            MStringUtils::toString(format_.c_str(), static_cast<double>(static_cast<float>(shownNumber_) / divisor_)));
     }
 }
 
@@ -79,7 +79,7 @@ int NumberLabel::nextCount(int shown, int target) {
 }
 
 void NumberLabel::update(float) {
-    if (_shownNumber == _targetNumber || !_numberAction) return;
-    _shownNumber = nextCount(_shownNumber, _targetNumber);
+    if (shownNumber_ == targetNumber_ || !numberAction_) return;
+    shownNumber_ = nextCount(shownNumber_, targetNumber_);
     setNumberDirect();
 }

@@ -23,10 +23,10 @@ public:
     // Draws the shown number now.
     void setNumberDirect();
     // Off: the shown number and the text stay as they are (another text may be put in).
-    void setNumberAction(bool on) { _numberAction = on; }
+    void setNumberAction(bool on) { numberAction_ = on; }
 
-    int getShownNumber() const { return _shownNumber; }
-    int getTargetNumber() const { return _targetNumber; }
+    int getShownNumber() const { return shownNumber_; }
+    int getTargetNumber() const { return targetNumber_; }
 
     void onEnter() override;
     // One counting step per frame; the frame time is not used.
@@ -39,9 +39,9 @@ public:
     ~NumberLabel() override;
 
 private:
-    int _shownNumber = -1;
-    int _targetNumber = -1;
-    std::string _format = "%d";
-    float _divisor = 0.0f;
-    bool _numberAction = true;
+    int shownNumber_ = -1;
+    int targetNumber_ = -1;
+    std::string format_ = "%d";
+    float divisor_ = 0.0f;
+    bool numberAction_ = true;
 };

@@ -13,33 +13,33 @@ bool ParabolaTo::initWithDuration(float duration, const engine::Vec2& start, con
     if (!engine::ActionInterval::initWithDuration(duration)) return false;
     _start = start;
     _end = end;
-    _gravity = gravity;
+    gravity_ = gravity;
     const float d = duration;
     if (d == 0.0f) {
         // Done on the first step, at the end point.
-        _speedX = 0.0f;
-        _speedY = 0.0f;
+        speedX_ = 0.0f;
+        speedY_ = 0.0f;
         return true;
     }
-    _speedX = std::fabs(end.x - start.x) / d;
+    speedX_ = std::fabs(end.x - start.x) / d;
     if (gravity < 0.0f) {
         // t1 and t2 are the two candidate moments of the highest point; the one chosen makes the
         // curve end at the end point's height.
         const float t1 = (d * d - 2.0f * std::fabs(end.y - start.y) / gravity) * 0.5f / d;
         const float t2 = d - t1;
         if (start.y > end.y) {
-            _speedY = t1 < t2 ? -gravity * t1 : -gravity * t2;
+            speedY_ = t1 < t2 ? -gravity * t1 : -gravity * t2;
         } else {
-            _speedY = t1 > t2 ? -gravity * t1 : -gravity * t2;
+            speedY_ = t1 > t2 ? -gravity * t1 : -gravity * t2;
         }
     } else {
         // No pull or an upward one: the start speed that still ends at the end point.
-        _speedY = (end.y - start.y) / d - gravity * d / 2.0f;
+        speedY_ = (end.y - start.y) / d - gravity * d / 2.0f;
     }
     return true;
 }
 
-ParabolaTo* ParabolaTo::clone() const { return ParabolaTo::create(getDuration(), _start, _end, _gravity); }
+ParabolaTo* ParabolaTo::clone() const { return ParabolaTo::create(getDuration(), _start, _end, gravity_); }
 
 void ParabolaTo::startWithTarget(engine::Node* target) {
     engine::ActionInterval::startWithTarget(target);
@@ -54,9 +54,9 @@ void ParabolaTo::update(float progress) {
     }
     const float t = progress * getDuration();
     const float direction = _end.x < _start.x ? -1.0f : 1.0f;
-    const float x = _start.x + direction * (_speedX * t);
-    const float rise = _speedY * t;
-    const double fall = static_cast<double>(_gravity) / 2.0 * t * t;
+    const float x = _start.x + direction * (speedX_ * t);
+    const float rise = speedY_ * t;
+    const double fall = static_cast<double>(gravity_) / 2.0 * t * t;
     const float y = _start.y + static_cast<float>(static_cast<double>(rise) + fall);
     target_->setPosition(x, y);
 }

@@ -18,8 +18,8 @@ public:
     void startWithTarget(engine::Node* target) override;
     void update(float progress) override;
 
-    float getHorizontalSpeed() const { return _speedX; }
-    float getVerticalSpeed() const { return _speedY; }
+    float getHorizontalSpeed() const { return speedX_; }
+    float getVerticalSpeed() const { return speedY_; }
 
     ParabolaTo() = default;
     ~ParabolaTo() override;
@@ -27,7 +27,7 @@ public:
 private:
     engine::Vec2 _start;
     engine::Vec2 _end;
-    float _speedX = 0.0f;
-    float _speedY = 0.0f;
-    float _gravity = 0.0f;
+    float speedX_ = 0.0f;
+    float speedY_ = 0.0f;
+    float gravity_ = 0.0f;
 };

@@ -7,13 +7,13 @@
 
 class ResourceHolder {
 public:
-    const std::vector<std::string>& getTextures() const { return _textures; }
-    const std::vector<std::string>& getPlists() const { return _plists; }
+    const std::vector<std::string>& getTextures() const { return textures_; }
+    const std::vector<std::string>& getPlists() const { return plists_; }
 
-    void addTexture(const std::string& path) { _textures.push_back(path); }
-    void addPlist(const std::string& path) { _plists.push_back(path); }
+    void addTexture(const std::string& path) { textures_.push_back(path); }
+    void addPlist(const std::string& path) { plists_.push_back(path); }
 
 private:
-    std::vector<std::string> _textures;
-    std::vector<std::string> _plists;
+    std::vector<std::string> textures_;
+    std::vector<std::string> plists_;
 };

@@ -11,7 +11,7 @@ ResourceManager* ResourceManager::getInstance() {
 }
 
 ResourceHolder& ResourceManager::holderOf(Owner owner) {
-    std::unique_ptr<ResourceHolder>& holder = _holders[owner];
+    std::unique_ptr<ResourceHolder>& holder = holders_[owner];
     if (!holder) holder = std::make_unique<ResourceHolder>();
     return *holder;
 }
@@ -22,7 +22,7 @@ void ResourceManager::addTexture(Owner owner, const std::string& path, bool glob
         return;
     }
     holderOf(owner).addTexture(path);
-    ++_textureCounts[path];
+    ++textureCounts_[path];
 }
 
 void ResourceManager::addPlistFile(Owner owner, const std::string& plist, bool global) {
@@ -31,12 +31,12 @@ void ResourceManager::addPlistFile(Owner owner, const std::string& plist, bool g
         return;
     }
     holderOf(owner).addPlist(plist);
-    ++_plistCounts[plist];
+    ++plistCounts_[plist];
 }
 
-void ResourceManager::addGlobalTexture(const std::string& path) { _globalTextures.insert(path); }
+void ResourceManager::addGlobalTexture(const std::string& path) { globalTextures_.insert(path); }
 
-void ResourceManager::addGlobalPlistFile(const std::string& plist) { _globalPlists.insert(plist); }
+void ResourceManager::addGlobalPlistFile(const std::string& plist) { globalPlists_.insert(plist); }
 
 void ResourceManager::loadTexture(Owner owner, const std::string& path, bool global) {
     addTexture(owner, path, global);
@@ -68,47 +68,47 @@ engine::SpriteFrame* ResourceManager::createFrame(Owner owner, const std::string
 }
 
 void ResourceManager::releaseResources(Owner owner) {
-    auto found = _holders.find(owner);
-    if (found == _holders.end()) return;
+    auto found = holders_.find(owner);
+    if (found == holders_.end()) return;
     std::unique_ptr<ResourceHolder> holder = std::move(found->second);
-    _holders.erase(found);
+    holders_.erase(found);
     releaseTextures(holder->getTextures());
     releasePlist(holder->getPlists());
 }
 
 void ResourceManager::releaseTextures(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        auto found = _textureCounts.find(path);
-        if (found == _textureCounts.end()) continue;
+        auto found = textureCounts_.find(path);
+        if (found == textureCounts_.end()) continue;
         if (--found->second <= 0) {
             engine::TextureCache::getInstance().removeTextureForKey(path);
-            _textureCounts.erase(found);
+            textureCounts_.erase(found);
         }
     }
 }
 
 void ResourceManager::releasePlist(const std::vector<std::string>& plists) {
     for (const std::string& plist : plists) {
-        auto found = _plistCounts.find(plist);
-        if (found == _plistCounts.end()) continue;
+        auto found = plistCounts_.find(plist);
+        if (found == plistCounts_.end()) continue;
         if (--found->second <= 0) {
             engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(plist);
-            _plistCounts.erase(found);
+            plistCounts_.erase(found);
         }
     }
 }
 
 int ResourceManager::getTextureCount(const std::string& path) const {
-    auto found = _textureCounts.find(path);
-    return found == _textureCounts.end() ? 0 : found->second;
+    auto found = textureCounts_.find(path);
+    return found == textureCounts_.end() ? 0 : found->second;
 }
 
 int ResourceManager::getPlistCount(const std::string& plist) const {
-    auto found = _plistCounts.find(plist);
-    return found == _plistCounts.end() ? 0 : found->second;
+    auto found = plistCounts_.find(plist);
+    return found == plistCounts_.end() ? 0 : found->second;
 }
 
 const ResourceHolder* ResourceManager::getHolder(Owner owner) const {
-    auto found = _holders.find(owner);
-    return found == _holders.end() ? nullptr : found->second.get();
+    auto found = holders_.find(owner);
+    return found == holders_.end() ? nullptr : found->second.get();
 }

@@ -57,8 +57,8 @@ public:
     int getPlistCount(const std::string& plist) const;
     // Null when the owner has nothing recorded.
     const ResourceHolder* getHolder(Owner owner) const;
-    bool isGlobalTexture(const std::string& path) const { return _globalTextures.count(path) != 0; }
-    bool isGlobalPlist(const std::string& plist) const { return _globalPlists.count(plist) != 0; }
+    bool isGlobalTexture(const std::string& path) const { return globalTextures_.count(path) != 0; }
+    bool isGlobalPlist(const std::string& plist) const { return globalPlists_.count(plist) != 0; }
 
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
@@ -67,9 +67,9 @@ private:
     ResourceManager() = default;
     ResourceHolder& holderOf(Owner owner);
 
-    std::map<std::string, int> _textureCounts;
-    std::map<std::string, int> _plistCounts;
-    std::map<Owner, std::unique_ptr<ResourceHolder>> _holders;
-    std::set<std::string> _globalTextures;
-    std::set<std::string> _globalPlists;
+    std::map<std::string, int> textureCounts_;
+    std::map<std::string, int> plistCounts_;
+    std::map<Owner, std::unique_ptr<ResourceHolder>> holders_;
+    std::set<std::string> globalTextures_;
+    std::set<std::string> globalPlists_;
 };

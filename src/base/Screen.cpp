@@ -14,15 +14,15 @@ Screen* Screen::init(float width, float height) {
 
 Screen* Screen::getCurrentScreen() { return current().get(); }
 
-Screen::Screen(float a, float b, bool landscape) : _landscape(landscape) {
+Screen::Screen(float a, float b, bool landscape) : landscape_(landscape) {
     if (a < b) std::swap(a, b);
     const float sx = a / DESIGN_WIDTH;
     const float sy = b / DESIGN_HEIGHT;
     const float scale = sx < sy ? sx : sy;
-    _longSide = a;
-    _shortSide = b;
-    _designLong = a / scale;
-    _designShort = b / scale;
-    _fitLong = (a / scale) / DESIGN_WIDTH;
-    _fitShort = (b / scale) / DESIGN_HEIGHT;
+    longSide_ = a;
+    shortSide_ = b;
+    designLong_ = a / scale;
+    designShort_ = b / scale;
+    fitLong_ = (a / scale) / DESIGN_WIDTH;
+    fitShort_ = (b / scale) / DESIGN_HEIGHT;
 }

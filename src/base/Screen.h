@@ -19,21 +19,21 @@ public:
     // A portrait size is taken as the same landscape size.
     Screen(float a, float b, bool landscape);
 
-    float getScreenWidth() const { return _landscape ? _longSide : _shortSide; }
-    float getScreenHeight() const { return _landscape ? _shortSide : _longSide; }
-    float getScaledDesignedWidth() const { return _landscape ? _designLong : _designShort; }
-    float getScaledDesignedHeight() const { return _landscape ? _designShort : _designLong; }
-    float getFitScreenScaleX() const { return _landscape ? _fitLong : _fitShort; }
-    float getFitScreenScaleY() const { return _landscape ? _fitShort : _fitLong; }
+    float getScreenWidth() const { return landscape_ ? longSide_ : shortSide_; }
+    float getScreenHeight() const { return landscape_ ? shortSide_ : longSide_; }
+    float getScaledDesignedWidth() const { return landscape_ ? designLong_ : designShort_; }
+    float getScaledDesignedHeight() const { return landscape_ ? designShort_ : designLong_; }
+    float getFitScreenScaleX() const { return landscape_ ? fitLong_ : fitShort_; }
+    float getFitScreenScaleY() const { return landscape_ ? fitShort_ : fitLong_; }
 
 private:
     static std::unique_ptr<Screen>& current();
 
-    float _longSide;
-    float _shortSide;
-    float _designLong;
-    float _designShort;
-    float _fitLong;
-    float _fitShort;
-    bool _landscape;
+    float longSide_;
+    float shortSide_;
+    float designLong_;
+    float designShort_;
+    float fitLong_;
+    float fitShort_;
+    bool landscape_;
 };

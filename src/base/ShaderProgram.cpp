@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "base/FileHelper.h"
 #include "base/ShaderProgramName.h"
+#include "base/util/FileHelper.h"
 #include "engine/base/Log.h"
 #include "engine/render/ShaderSources.h"
 
@@ -42,7 +42,7 @@ std::string readStage(const std::string& file, const char* stockSource, const st
 }  // namespace
 
 ShaderProgram::ShaderProgram(const std::string& name, const std::string& vshPath, const std::string& fshPath)
-    : _name(name), _vshPath(vshPath), _fshPath(fshPath) {
+    : name_(name), vshPath_(vshPath), fshPath_(fshPath) {
     read();
 }
 
@@ -51,25 +51,25 @@ ShaderProgram::~ShaderProgram() = default;
 void ShaderProgram::read() {
     // Sprites reach the stock vertex stage with world-space vertices; the stock stage applies the
     // full model-view-projection, which the renderer sets to the projection for them.
-    _vertexSource = readStage(_vshPath, engine::shaders::kPositionTextureColorVert, _name);
-    _fragmentSource = readStage(_fshPath, engine::shaders::kPositionTextureColorFrag, _name);
+    vertexSource_ = readStage(vshPath_, engine::shaders::kPositionTextureColorVert, name_);
+    fragmentSource_ = readStage(fshPath_, engine::shaders::kPositionTextureColorFrag, name_);
 }
 
 void ShaderProgram::link() {
-    if (_program) return;
+    if (program_) return;
     // Read again: the manager may have been made before the package directory was known.
     read();
     // Held by this program for the life of the process.
-    _program = engine::createAutoreleasedWith<engine::GLProgram>([](engine::GLProgram&) { return true; });
-    if (!_program->initWithSources(_vertexSource, _fragmentSource)) {
-        QV_LOGE("ShaderProgram %s: not linked: %s", _name.c_str(), _program->errorLog().c_str());
+    program_ = engine::createAutoreleasedWith<engine::GLProgram>([](engine::GLProgram&) { return true; });
+    if (!program_->initWithSources(vertexSource_, fragmentSource_)) {
+        QV_LOGE("ShaderProgram %s: not linked: %s", name_.c_str(), program_->errorLog().c_str());
     }
 }
 
 void ShaderProgram::reset() {
-    if (!_program) return;
-    if (!_program->reset()) {
-        QV_LOGE("ShaderProgram %s: not rebuilt: %s", _name.c_str(), _program->errorLog().c_str());
+    if (!program_) return;
+    if (!program_->reset()) {
+        QV_LOGE("ShaderProgram %s: not rebuilt: %s", name_.c_str(), program_->errorLog().c_str());
     }
 }
 
@@ -93,7 +93,7 @@ QV_DEFINE_SHADER(FreezeEffect)
 #undef QV_DEFINE_SHADER
 
 void ColorEffectShader::setColor(const Color& color) {
-    _color = color;
+    color_ = color;
     engine::GLProgram* program = getProgram();
     if (!program || !program->isLinked()) return;
     program->setUniformVec4("u_amountColor", color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f,

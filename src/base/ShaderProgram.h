@@ -11,11 +11,11 @@
 
 class ShaderProgram {
 public:
-    virtual const std::string& getName() const { return _name; }
-    virtual const std::string& getVshPath() const { return _vshPath; }
-    virtual const std::string& getFshPath() const { return _fshPath; }
+    virtual const std::string& getName() const { return name_; }
+    virtual const std::string& getVshPath() const { return vshPath_; }
+    virtual const std::string& getFshPath() const { return fshPath_; }
     // Null before link().
-    virtual engine::GLProgram* getProgram() const { return _program.get(); }
+    virtual engine::GLProgram* getProgram() const { return program_.get(); }
     virtual ~ShaderProgram() = 0;
 
     // Reads both source texts (stock source for an empty file name; empty text, logged, for a
@@ -27,19 +27,19 @@ public:
     // Builds the existing GL program again from the kept sources (after a lost context).
     virtual void reset();
 
-    const std::string& getVertexSource() const { return _vertexSource; }
-    const std::string& getFragmentSource() const { return _fragmentSource; }
+    const std::string& getVertexSource() const { return vertexSource_; }
+    const std::string& getFragmentSource() const { return fragmentSource_; }
 
 protected:
     ShaderProgram(const std::string& name, const std::string& vshPath, const std::string& fshPath);
 
 private:
-    std::string _name;
-    std::string _vshPath;
-    std::string _fshPath;
-    engine::RefPtr<engine::GLProgram> _program;
-    std::string _vertexSource;
-    std::string _fragmentSource;
+    std::string name_;
+    std::string vshPath_;
+    std::string fshPath_;
+    engine::RefPtr<engine::GLProgram> program_;
+    std::string vertexSource_;
+    std::string fragmentSource_;
 };
 
 // One class per program; the file names come from the program table.
@@ -69,10 +69,10 @@ public:
     using Color = std::array<float, 4>;
     ColorEffectShader();
     ~ColorEffectShader() override;
-    const Color& getColor() const { return _color; }
+    const Color& getColor() const { return color_; }
     // Stores the colour and sets the uniform to its components divided by 255 (once linked).
     void setColor(const Color& color);
 
 private:
-    Color _color{0.0f, 0.0f, 0.0f, 0.0f};
+    Color color_{0.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -24,10 +24,10 @@ ShaderProgramManager* ShaderProgramManager::getInstance() {
 ShaderProgramManager::ShaderProgramManager() { initShader(); }
 
 void ShaderProgramManager::initShader() {
-    _shaders.clear();
+    shaders_.clear();
     auto add = [this](std::unique_ptr<ShaderProgram> shader) {
         std::string name = shader->getName();
-        _shaders[name] = std::move(shader);
+        shaders_[name] = std::move(shader);
     };
     add(std::make_unique<DefaultShader>());
     add(std::make_unique<DefaultEtcShader>());
@@ -51,8 +51,8 @@ void ShaderProgramManager::link() {
 }
 
 ShaderProgram* ShaderProgramManager::getShader(const std::string& name) const {
-    auto found = _shaders.find(name);
-    if (found == _shaders.end()) {
+    auto found = shaders_.find(name);
+    if (found == shaders_.end()) {
         QV_LOGE("ShaderProgramManager: no program named %s", name.c_str());
         return nullptr;
     }
@@ -65,7 +65,7 @@ engine::GLProgram* ShaderProgramManager::getProgram(const std::string& name) con
 }
 
 void ShaderProgramManager::reset() {
-    for (auto& entry : _shaders) entry.second->reset();
+    for (auto& entry : shaders_) entry.second->reset();
 }
 
 void ShaderProgramManager::appendShaderToNodeTree(engine::GLProgram* program, engine::Node* node) {

@@ -34,5 +34,5 @@ public:
 
 private:
     ShaderProgramManager();
-    std::map<std::string, std::unique_ptr<ShaderProgram>> _shaders;
+    std::map<std::string, std::unique_ptr<ShaderProgram>> shaders_;
 };

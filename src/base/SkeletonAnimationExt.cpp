@@ -25,7 +25,7 @@ bool SkeletonAnimationExt::initWithSpineData(SpineData* data) {
         QV_LOGE("SkeletonAnimationExt: the skeleton data is not usable");
         return false;
     }
-    _spineData = std::move(held);
+    spineData_ = std::move(held);
     return true;
 }
 

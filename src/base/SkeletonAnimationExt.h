@@ -18,7 +18,7 @@ public:
     // Holds the new data (releasing the one held before) and builds the node on its skeleton.
     // False, with the node left as it was, when the data holds no usable skeleton.
     bool initWithSpineData(SpineData* data);
-    SpineData* getSpineData() const { return _spineData.get(); }
+    SpineData* getSpineData() const { return spineData_.get(); }
 
     bool checkAnimationExist(const std::string& name) const;
     // Sets the animation on the track (replacing what plays there); false, with nothing
@@ -34,5 +34,5 @@ public:
     ~SkeletonAnimationExt() override;
 
 private:
-    engine::RefPtr<SpineData> _spineData;
+    engine::RefPtr<SpineData> spineData_;
 };

@@ -1,6 +1,6 @@
 #include "base/SoundManager.h"
 
-#include "base/GameClock.h"
+#include "base/util/GameClock.h"
 
 namespace {
 engine::AudioEngine& audio() { return engine::AudioEngine::current(); }
@@ -12,16 +12,16 @@ SoundManager* SoundManager::getInstance() {
 }
 
 void SoundManager::init() {
-    _music.reset();
-    _musicLoop = false;
+    music_.reset();
+    musicLoop_ = false;
     audio().setEffectsVolume(1.0f);
     audio().setBackgroundMusicVolume(1.0f);
 }
 
 void SoundManager::playBackgroundMusic(const std::string& path, bool loop) {
-    _music = path;
-    _musicLoop = loop;
-    if (_musicOn) audio().playBackgroundMusic(path, loop);
+    music_ = path;
+    musicLoop_ = loop;
+    if (musicOn_) audio().playBackgroundMusic(path, loop);
 }
 
 void SoundManager::stopBackgroundMusic() { audio().stopBackgroundMusic(false); }
@@ -33,17 +33,17 @@ void SoundManager::pauseBackground() { audio().pauseBackgroundMusic(); }
 void SoundManager::preloadBgm(const std::string& path) { audio().preloadBackgroundMusic(path); }
 
 void SoundManager::setMusic(bool on) {
-    _musicOn = on;
+    musicOn_ = on;
     if (!on) {
         stopBackgroundMusic();
         return;
     }
     resumeBackground();
-    if (_music) playBackgroundMusic(*_music, _musicLoop);
+    if (music_) playBackgroundMusic(*music_, musicLoop_);
 }
 
 void SoundManager::setSound(bool on) {
-    _soundOn = on;
+    soundOn_ = on;
     if (on) {
         resumeAllEffect();
     } else {
@@ -52,7 +52,7 @@ void SoundManager::setSound(bool on) {
 }
 
 bool SoundManager::admitPooled(const std::string& path, uint64_t now) {
-    const PoolRule& rule = _poolRules[path];
+    const PoolRule& rule = poolRules_[path];
     std::deque<uint64_t>& times = _poolPlayTimes[path];
     while (!times.empty() && now - times.front() > rule.windowMs) times.pop_front();
     if (static_cast<int>(times.size()) >= rule.count) return false;
@@ -61,7 +61,7 @@ bool SoundManager::admitPooled(const std::string& path, uint64_t now) {
 }
 
 engine::SoundId SoundManager::playEffect(const std::string& path, bool loop) {
-    if (!_soundOn) return 0;
+    if (!soundOn_) return 0;
     const uint64_t now = GetMonotonicTime();
     if (_poolPlayTimes.count(path) != 0) {
         if (!admitPooled(path, now)) return 0;
@@ -69,33 +69,33 @@ engine::SoundId SoundManager::playEffect(const std::string& path, bool loop) {
         auto last = _lastPlayTimes.find(path);
         if (last != _lastPlayTimes.end() && now - last->second <= REPEAT_GUARD_MS) return 0;
     }
-    auto volume = _effectVolumes.find(path);
-    const float gain = volume == _effectVolumes.end() ? 1.0f : volume->second;
+    auto volume = effectVolumes_.find(path);
+    const float gain = volume == effectVolumes_.end() ? 1.0f : volume->second;
     if (loop) {
-        auto previous = _loopIds.find(path);
-        if (previous != _loopIds.end()) {
+        auto previous = loopIds_.find(path);
+        if (previous != loopIds_.end()) {
             audio().stopEffect(previous->second);
-            _loopIds.erase(previous);
+            loopIds_.erase(previous);
         }
     }
     const engine::SoundId id = audio().playEffect(path, loop, 1.0f, 0.0f, gain);
     _lastPlayTimes[path] = now;
-    if (loop) _loopIds[path] = id;
+    if (loop) loopIds_[path] = id;
     return id;
 }
 
 void SoundManager::stopEffect(engine::SoundId id) {
     audio().stopEffect(id);
-    for (auto it = _loopIds.begin(); it != _loopIds.end(); ++it) {
+    for (auto it = loopIds_.begin(); it != loopIds_.end(); ++it) {
         if (it->second == id) {
-            _loopIds.erase(it);
+            loopIds_.erase(it);
             break;
         }
     }
 }
 
 void SoundManager::stopAllEffects() {
-    if (_soundOn) audio().stopAllEffects();
+    if (soundOn_) audio().stopAllEffects();
 }
 
 void SoundManager::resumeAllEffect() { audio().resumeAllEffects(); }
@@ -103,8 +103,8 @@ void SoundManager::resumeAllEffect() { audio().resumeAllEffects(); }
 void SoundManager::pauseAllEffect() { audio().pauseAllEffects(); }
 
 void SoundManager::clearLoopEffect() {
-    for (const auto& [path, id] : _loopIds) audio().stopEffect(id);
-    _loopIds.clear();
+    for (const auto& [path, id] : loopIds_) audio().stopEffect(id);
+    loopIds_.clear();
 }
 
 void SoundManager::preloadEffect(const std::string& path, float) { audio().preloadEffect(path); }
@@ -115,25 +115,25 @@ void SoundManager::setBackgroundMusicVolume(float volume) { audio().setBackgroun
 
 void SoundManager::setEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
 
-void SoundManager::setEffectVolume(const std::string& path, float volume) { _effectVolumes[path] = volume; }
+void SoundManager::setEffectVolume(const std::string& path, float volume) { effectVolumes_[path] = volume; }
 
 void SoundManager::registerEffectInfo(const std::string& path, uint64_t windowMs, int count) {
-    if (_poolRules.count(path) != 0) return;
-    _poolRules[path] = PoolRule{windowMs, count};
+    if (poolRules_.count(path) != 0) return;
+    poolRules_[path] = PoolRule{windowMs, count};
     _poolPlayTimes[path];
 }
 
 void SoundManager::unregisterEffectInfo(const std::string& path) {
-    _poolRules.erase(path);
+    poolRules_.erase(path);
     _poolPlayTimes.erase(path);
 }
 
 void SoundManager::unregisterEffectInfoAll() {
-    _poolRules.clear();
+    poolRules_.clear();
     _poolPlayTimes.clear();
 }
 
 engine::SoundId SoundManager::getLoopId(const std::string& path) const {
-    auto found = _loopIds.find(path);
-    return found == _loopIds.end() ? 0 : found->second;
+    auto found = loopIds_.find(path);
+    return found == loopIds_.end() ? 0 : found->second;
 }

@@ -42,8 +42,8 @@ public:
     void setMusic(bool on);
     // On resumes paused effects; off stops every effect.
     void setSound(bool on);
-    bool isMusicOn() const { return _musicOn; }
-    bool isSoundOn() const { return _soundOn; }
+    bool isMusicOn() const { return musicOn_; }
+    bool isSoundOn() const { return soundOn_; }
 
     // The new sound's id, or 0 when sound is off, the path's play pool is full or the repeat
     // guard refuses. A looping start stops the path's previous loop first.
@@ -72,7 +72,7 @@ public:
 
     // The id of the path's current loop, 0 when none.
     engine::SoundId getLoopId(const std::string& path) const;
-    std::size_t loopCount() const { return _loopIds.size(); }
+    std::size_t loopCount() const { return loopIds_.size(); }
 
 private:
     struct PoolRule {
@@ -81,13 +81,13 @@ private:
     };
     bool admitPooled(const std::string& path, uint64_t now);
 
-    bool _soundOn = false;
-    bool _musicOn = false;
-    std::optional<std::string> _music;
-    bool _musicLoop = false;
+    bool soundOn_ = false;
+    bool musicOn_ = false;
+    std::optional<std::string> music_;
+    bool musicLoop_ = false;
     std::map<std::string, uint64_t> _lastPlayTimes;
-    std::map<std::string, engine::SoundId> _loopIds;
-    std::map<std::string, float> _effectVolumes;
-    std::map<std::string, PoolRule> _poolRules;
+    std::map<std::string, engine::SoundId> loopIds_;
+    std::map<std::string, float> effectVolumes_;
+    std::map<std::string, PoolRule> poolRules_;
     std::map<std::string, std::deque<uint64_t>> _poolPlayTimes;
 };

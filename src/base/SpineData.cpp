@@ -21,12 +21,12 @@ std::string SpineData::atlasPathFor(const std::string& jsonPath) {
 }
 
 void SpineData::initWithFile(const std::string& jsonPath, float scale) {
-    _atlas = engine::TextureAtlas::createFromFile(atlasPathFor(jsonPath));
-    _skeletonData = engine::SkeletonJson(scale).readFile(jsonPath, _atlas.get()).data;
+    atlas_ = engine::TextureAtlas::createFromFile(atlasPathFor(jsonPath));
+    skeletonData_ = engine::SkeletonJson(scale).readFile(jsonPath, atlas_.get()).data;
 }
 
 const engine::EventData* SpineData::findEventData(const std::string& name) const {
-    return _skeletonData ? _skeletonData->findEvent(name) : nullptr;
+    return skeletonData_ ? skeletonData_->findEvent(name) : nullptr;
 }
 
 int SpineData::getEventIntValue(const std::string& name) const {

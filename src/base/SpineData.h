@@ -21,8 +21,8 @@ public:
     // Loads the atlas, then the skeleton data at the scale, bound to that atlas.
     void initWithFile(const std::string& jsonPath, float scale);
 
-    engine::SkeletonData* getSkeletonData() const { return _skeletonData.get(); }
-    engine::TextureAtlas* getAtlas() const { return _atlas.get(); }
+    engine::SkeletonData* getSkeletonData() const { return skeletonData_.get(); }
+    engine::TextureAtlas* getAtlas() const { return atlas_.get(); }
 
     // The first event of that name and its values; null, 0, 0.0 or "" when there is none.
     const engine::EventData* findEventData(const std::string& name) const;
@@ -34,6 +34,6 @@ public:
     ~SpineData() override;
 
 private:
-    engine::RefPtr<engine::TextureAtlas> _atlas;
-    engine::RefPtr<engine::SkeletonData> _skeletonData;
+    engine::RefPtr<engine::TextureAtlas> atlas_;
+    engine::RefPtr<engine::SkeletonData> skeletonData_;
 };

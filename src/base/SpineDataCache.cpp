@@ -14,22 +14,22 @@ std::string SpineDataCache::keyFor(const std::string& jsonPath) {
 
 SpineData* SpineDataCache::addSpineData(const std::string& jsonPath, float scale) {
     const std::string key = keyFor(jsonPath);
-    auto found = _entries.find(key);
-    if (found != _entries.end()) return found->second.get();
+    auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second.get();
     SpineData* data = SpineData::create(jsonPath, scale);
-    _entries.emplace(key, data);
+    entries_.emplace(key, data);
     return data;
 }
 
-void SpineDataCache::removeSpineDataByPath(const std::string& jsonPath) { _entries.erase(keyFor(jsonPath)); }
+void SpineDataCache::removeSpineDataByPath(const std::string& jsonPath) { entries_.erase(keyFor(jsonPath)); }
 
 void SpineDataCache::removeSpineData(SpineData* data) {
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->second.get() == data) {
-            _entries.erase(it);
+            entries_.erase(it);
             return;
         }
     }
 }
 
-void SpineDataCache::removeAll() { _entries.clear(); }
+void SpineDataCache::removeAll() { entries_.clear(); }

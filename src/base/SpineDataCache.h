@@ -21,7 +21,7 @@ public:
     void removeSpineData(SpineData* data);
     // Drops every entry.
     void removeAll();
-    std::size_t size() const { return _entries.size(); }
+    std::size_t size() const { return entries_.size(); }
 
     SpineDataCache(const SpineDataCache&) = delete;
     SpineDataCache& operator=(const SpineDataCache&) = delete;
@@ -32,5 +32,5 @@ private:
     // entry).
     static std::string keyFor(const std::string& jsonPath);
 
-    std::unordered_map<std::string, engine::RefPtr<SpineData>> _entries;
+    std::unordered_map<std::string, engine::RefPtr<SpineData>> entries_;
 };

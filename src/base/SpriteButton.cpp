@@ -28,34 +28,34 @@ std::unique_ptr<SpriteButton> SpriteButton::create(engine::MenuItem::Callback ca
 }
 
 void SpriteButton::initLabelVars(float labelOffset, int labelWidth) {
-    _labelOffset = labelOffset;
-    _labelWidth = labelWidth;
+    labelOffset_ = labelOffset;
+    labelWidth_ = labelWidth;
 }
 
 void SpriteButton::initLabels(int textId) {
-    if (!_btn) return;
+    if (!btn_) return;
     struct Look {
         engine::Node* image;
         int rgb;
         engine::Label** slot;
     };
-    const Look looks[] = {{_btn->getNormalImage(), 0xFFFFFF, &_normalLabel},
-                          {_btn->getSelectedImage(), 0x000000, &_selectedLabel},
-                          {_btn->getDisabledImage(), 0xCACACA, &_disabledLabel}};
+    const Look looks[] = {{btn_->getNormalImage(), 0xFFFFFF, &normalLabel_},
+                          {btn_->getSelectedImage(), 0x000000, &selectedLabel_},
+                          {btn_->getDisabledImage(), 0xCACACA, &disabledLabel_}};
     for (const Look& look : looks) {
         if (!look.image) continue;
         LabelEx* label = LabelManager::createLabel(textId, 4, 18, look.rgb, false);
         if (!label) continue;
-        label->setDimensions(static_cast<float>(_labelWidth), 0);
+        label->setDimensions(static_cast<float>(labelWidth_), 0);
         label->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
         look.image->addChild(label);
-        LayoutUtil::layoutParentCenter(label, _labelOffset);
+        LayoutUtil::layoutParentCenter(label, labelOffset_);
         *look.slot = label;
     }
 }
 
 void SpriteButton::setString(const std::string& text) {
-    for (engine::Label* label : {_normalLabel, _selectedLabel, _disabledLabel}) {
+    for (engine::Label* label : {normalLabel_, selectedLabel_, disabledLabel_}) {
         if (label) label->setString(text);
     }
 }

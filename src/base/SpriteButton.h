@@ -22,22 +22,22 @@ public:
                                                 const std::string& normalPath, const std::string& selectedPath,
                                                 const std::string& disabledPath, float labelOffset, int labelWidth);
 
-    engine::MenuItemImage* getBtn() const { return _btn.get(); }
-    void setBtn(engine::MenuItemImage* btn) { _btn = btn; }
+    engine::MenuItemImage* getBtn() const { return btn_.get(); }
+    void setBtn(engine::MenuItemImage* btn) { btn_ = btn; }
     void initLabelVars(float labelOffset, int labelWidth);
     void initLabels(int textId);
     void setString(const std::string& text);
 
-    engine::Label* getNormalLabel() const { return _normalLabel; }
-    engine::Label* getSelectedLabel() const { return _selectedLabel; }
-    engine::Label* getDisabledLabel() const { return _disabledLabel; }
+    engine::Label* getNormalLabel() const { return normalLabel_; }
+    engine::Label* getSelectedLabel() const { return selectedLabel_; }
+    engine::Label* getDisabledLabel() const { return disabledLabel_; }
 
 private:
     // Children of the item's images, alive while the item is.
-    engine::Label* _normalLabel = nullptr;
-    engine::Label* _selectedLabel = nullptr;
-    engine::Label* _disabledLabel = nullptr;
-    float _labelOffset = 0.0f;
-    int _labelWidth = 0;
-    engine::RefPtr<engine::MenuItemImage> _btn;
+    engine::Label* normalLabel_ = nullptr;
+    engine::Label* selectedLabel_ = nullptr;
+    engine::Label* disabledLabel_ = nullptr;
+    float labelOffset_ = 0.0f;
+    int labelWidth_ = 0;
+    engine::RefPtr<engine::MenuItemImage> btn_;
 };

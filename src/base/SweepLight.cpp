@@ -15,33 +15,33 @@ SweepLight::~SweepLight() { ResourceManager::getInstance()->releaseResources(thi
 
 SweepLight* SweepLight::create(const std::string& picturePath) {
     return engine::createAutoreleasedWith<SweepLight>([&](SweepLight& light) {
-        light._picturePath = picturePath;
+        light.picturePath_ = picturePath;
         return light.init();
     });
 }
 
 bool SweepLight::init() {
     engine::Node::init();
-    _stencil = engine::Sprite::create(_picturePath);
-    if (!_stencil) QV_LOGE("SweepLight: no picture %s", _picturePath.c_str());
-    _clipper = engine::ClippingNode::create(_stencil);
-    _light = ResourceManager::getInstance()->createSprite(this, TexturesConst::EFFECT_SWEEP_LIGHT);
-    if (_light) {
-        _light->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    stencil_ = engine::Sprite::create(picturePath_);
+    if (!stencil_) QV_LOGE("SweepLight: no picture %s", picturePath_.c_str());
+    clipper_ = engine::ClippingNode::create(stencil_);
+    light_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::EFFECT_SWEEP_LIGHT);
+    if (light_) {
+        light_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
         // Without a picture to clip to, the band would light up everything around it.
-        _light->setVisible(_stencil != nullptr);
-        _clipper->addChild(_light);
+        light_->setVisible(stencil_ != nullptr);
+        clipper_->addChild(light_);
     }
-    _clipper->setAlphaThreshold(ALPHA_THRESHOLD);
-    addChild(_clipper);
+    clipper_->setAlphaThreshold(ALPHA_THRESHOLD);
+    addChild(clipper_);
     return true;
 }
 
 void SweepLight::setContentSize(const engine::Size& size) {
     engine::Node::setContentSize(size);
-    if (!_clipper) return;
-    LayoutUtil::layoutParentLeftBottom(_clipper);
-    if (_light) LayoutUtil::layoutParentCenter(_light);
+    if (!clipper_) return;
+    LayoutUtil::layoutParentLeftBottom(clipper_);
+    if (light_) LayoutUtil::layoutParentCenter(light_);
 }
 
 void SweepLight::startSweep(float delay, float sweepSeconds, float pauseSeconds) {
@@ -51,14 +51,14 @@ void SweepLight::startSweep(float delay, float sweepSeconds, float pauseSeconds)
 }
 
 void SweepLight::beginSweep(float sweepSeconds, float pauseSeconds) {
-    if (!_light) return;
-    _light->stopAllActions();
-    const float distance = 2.0f * _light->getContentSize().width + getContentSize().width;
-    engine::Sprite* light = _light;
+    if (!light_) return;
+    light_->stopAllActions();
+    const float distance = 2.0f * light_->getContentSize().width + getContentSize().width;
+    engine::Sprite* light = light_;
     auto* cycle = engine::Sequence::create({
         engine::CallFunc::create([light, distance] { light->setPosition(-distance / 2.0f, 0.0f); }),
         engine::MoveBy::create(sweepSeconds, engine::Vec2(distance, 0.0f)),
         engine::DelayTime::create(pauseSeconds),
     });
-    _light->runAction(engine::RepeatForever::create(cycle));
+    light_->runAction(engine::RepeatForever::create(cycle));
 }

@@ -26,10 +26,10 @@ public:
     // `pauseSeconds`. A second call restarts the cycle after its own delay.
     void startSweep(float delay, float sweepSeconds, float pauseSeconds);
 
-    const std::string& getPicturePath() const { return _picturePath; }
-    engine::ClippingNode* getClipper() const { return _clipper; }
-    engine::Sprite* getStencil() const { return _stencil; }
-    engine::Sprite* getLight() const { return _light; }
+    const std::string& getPicturePath() const { return picturePath_; }
+    engine::ClippingNode* getClipper() const { return clipper_; }
+    engine::Sprite* getStencil() const { return stencil_; }
+    engine::Sprite* getLight() const { return light_; }
 
     SweepLight() = default;
     ~SweepLight() override;
@@ -37,8 +37,8 @@ public:
 private:
     void beginSweep(float sweepSeconds, float pauseSeconds);
 
-    engine::ClippingNode* _clipper = nullptr;  // children, alive with the node
-    engine::Sprite* _stencil = nullptr;
-    engine::Sprite* _light = nullptr;
-    std::string _picturePath;  // a copy: callers' texts need not outlive the node
+    engine::ClippingNode* clipper_ = nullptr;  // children, alive with the node
+    engine::Sprite* stencil_ = nullptr;
+    engine::Sprite* light_ = nullptr;
+    std::string picturePath_;  // a copy: callers' texts need not outlive the node
 };

@@ -14,10 +14,10 @@ using engine::Node;
 TabCtrl* TabCtrl::create() { return engine::createAutoreleased<TabCtrl>(); }
 
 TabCtrl::~TabCtrl() {
-    _callback = nullptr;
-    _verifyCallback = nullptr;
-    _pages.clear();
-    _tabs.clear();
+    callback_ = nullptr;
+    verifyCallback_ = nullptr;
+    pages_.clear();
+    tabs_.clear();
 }
 
 MenuItemImage* TabCtrl::addTab(Node* normal, Node* selectedImage, Node* disabled, Node* page) {
@@ -26,63 +26,63 @@ MenuItemImage* TabCtrl::addTab(Node* normal, Node* selectedImage, Node* disabled
     addChild(tab);
     if (page) {
         page->setVisible(false);
-        _pages[tab] = page;
+        pages_[tab] = page;
     }
-    _tabs.emplace_back(tab);
+    tabs_.emplace_back(tab);
     return tab;
 }
 
 void TabCtrl::setTabPage(int index, Node* page) {
     if (!page || index < 0 || index >= getTabCount()) return;
-    _pages[_tabs[index].get()] = page;
-    page->setVisible(index == _selectedIndex);
+    pages_[tabs_[index].get()] = page;
+    page->setVisible(index == selectedIndex_);
 }
 
 Node* TabCtrl::getTabPage(int index) const {
     if (index < 0 || index >= getTabCount()) return nullptr;
-    auto found = _pages.find(_tabs[index].get());
-    return found == _pages.end() ? nullptr : found->second.get();
+    auto found = pages_.find(tabs_[index].get());
+    return found == pages_.end() ? nullptr : found->second.get();
 }
 
 MenuItemImage* TabCtrl::getTab(int index) const {
     if (index < 0 || index >= getTabCount()) return nullptr;
-    return _tabs[index].get();
+    return tabs_[index].get();
 }
 
 void TabCtrl::setPageVisible(MenuItemImage* tab, bool visible) {
-    auto found = _pages.find(tab);
-    if (found != _pages.end()) found->second->setVisible(visible);
+    auto found = pages_.find(tab);
+    if (found != pages_.end()) found->second->setVisible(visible);
 }
 
 void TabCtrl::selected(int index, bool force) {
     if (index < 0 || index >= getTabCount()) return;
-    if (index == _selectedIndex && !force) return;
-    if (_verifyCallback && !_verifyCallback(index)) return;
-    if (_selectedIndex >= 0 && _selectedIndex < getTabCount()) {
-        MenuItemImage* previous = _tabs[_selectedIndex].get();
+    if (index == selectedIndex_ && !force) return;
+    if (verifyCallback_ && !verifyCallback_(index)) return;
+    if (selectedIndex_ >= 0 && selectedIndex_ < getTabCount()) {
+        MenuItemImage* previous = tabs_[selectedIndex_].get();
         previous->unselected();
         previous->setScale(1.0f);
         setPageVisible(previous, false);
     }
-    _selectedIndex = index;
-    MenuItemImage* tab = _tabs[index].get();
+    selectedIndex_ = index;
+    MenuItemImage* tab = tabs_[index].get();
     tab->selected();
-    tab->setScale(_selectedScale);
+    tab->setScale(selectedScale_);
     setPageVisible(tab, true);
-    if (_callback) {
+    if (callback_) {
         // The callback may replace itself; the running one stays alive until it returns.
-        SelectCallback callback = _callback;
+        SelectCallback callback = callback_;
         callback(this);
     }
 }
 
 void TabCtrl::layoutH(float alignment, float spacing) {
-    _layoutKind = LAYOUT_H;
-    _alignment = alignment;
-    _spacing = spacing;
-    if (_tabs.empty()) return;
+    layoutKind_ = LAYOUT_H;
+    alignment_ = alignment;
+    spacing_ = spacing;
+    if (tabs_.empty()) return;
     const int count = getTabCount();
-    Node* first = _tabs[0].get();
+    Node* first = tabs_[0].get();
     if (alignment == 0.0f) {
         LayoutUtil::layoutParentLeft(first);
     } else if (alignment == 0.5f) {
@@ -93,20 +93,20 @@ void TabCtrl::layoutH(float alignment, float spacing) {
     }
     for (int i = 1; i < count; ++i) {
         if (alignment == 1.0f) {
-            LayoutUtil::layoutLeft(_tabs[i].get(), _tabs[i - 1].get(), -spacing);
+            LayoutUtil::layoutLeft(tabs_[i].get(), tabs_[i - 1].get(), -spacing);
         } else {
-            LayoutUtil::layoutRight(_tabs[i].get(), _tabs[i - 1].get(), spacing);
+            LayoutUtil::layoutRight(tabs_[i].get(), tabs_[i - 1].get(), spacing);
         }
     }
 }
 
 void TabCtrl::layoutV(float alignment, float spacing) {
-    _layoutKind = LAYOUT_V;
-    _alignment = alignment;
-    _spacing = spacing;
-    if (_tabs.empty()) return;
+    layoutKind_ = LAYOUT_V;
+    alignment_ = alignment;
+    spacing_ = spacing;
+    if (tabs_.empty()) return;
     const int count = getTabCount();
-    Node* first = _tabs[0].get();
+    Node* first = tabs_[0].get();
     if (alignment == 0.0f) {
         LayoutUtil::layoutParentTop(first);
     } else if (alignment == 0.5f) {
@@ -117,35 +117,35 @@ void TabCtrl::layoutV(float alignment, float spacing) {
     }
     for (int i = 1; i < count; ++i) {
         if (alignment == 0.0f || alignment == 0.5f) {
-            LayoutUtil::layoutBottom(_tabs[i].get(), _tabs[i - 1].get(), 0.0f, -spacing);
+            LayoutUtil::layoutBottom(tabs_[i].get(), tabs_[i - 1].get(), 0.0f, -spacing);
         } else {
-            LayoutUtil::layoutTop(_tabs[i].get(), _tabs[i - 1].get(), 0.0f, spacing);
+            LayoutUtil::layoutTop(tabs_[i].get(), tabs_[i - 1].get(), 0.0f, spacing);
         }
     }
 }
 
 void TabCtrl::relayout() {
-    if (_layoutKind == LAYOUT_V) {
-        layoutV(_alignment, _spacing);
-    } else if (_layoutKind == LAYOUT_H) {
-        layoutH(_alignment, _spacing);
+    if (layoutKind_ == LAYOUT_V) {
+        layoutV(alignment_, spacing_);
+    } else if (layoutKind_ == LAYOUT_H) {
+        layoutH(alignment_, spacing_);
     }
 }
 
 void TabCtrl::removeTab(MenuItemImage* tab) {
     if (!tab) return;
     engine::RefPtr<MenuItemImage> keep(tab);  // alive until the end of this call
-    auto page = _pages.find(tab);
-    if (page != _pages.end()) {
+    auto page = pages_.find(tab);
+    if (page != pages_.end()) {
         page->second->removeFromParent();
-        _pages.erase(page);
+        pages_.erase(page);
     }
-    auto found = std::find_if(_tabs.begin(), _tabs.end(), [tab](const auto& held) { return held.get() == tab; });
-    if (found != _tabs.end()) _tabs.erase(found);
+    auto found = std::find_if(tabs_.begin(), tabs_.end(), [tab](const auto& held) { return held.get() == tab; });
+    if (found != tabs_.end()) tabs_.erase(found);
     tab->removeFromParent();
-    if (!_tabs.empty()) {
-        if (_selectedIndex < getTabCount()) {
-            selected(_selectedIndex, true);
+    if (!tabs_.empty()) {
+        if (selectedIndex_ < getTabCount()) {
+            selected(selectedIndex_, true);
         } else {
             selected(getTabCount() - 1, false);
         }
@@ -155,20 +155,20 @@ void TabCtrl::removeTab(MenuItemImage* tab) {
 
 void TabCtrl::removeTab(int index) {
     if (index < 0 || index >= getTabCount()) return;
-    removeTab(_tabs[index].get());
+    removeTab(tabs_[index].get());
 }
 
 void TabCtrl::clear() {
     removeAllChildren();
-    _pages.clear();
-    _tabs.clear();
-    _callback = nullptr;
-    _selectedIndex = -1;
+    pages_.clear();
+    tabs_.clear();
+    callback_ = nullptr;
+    selectedIndex_ = -1;
 }
 
 int TabCtrl::tabAt(const engine::Vec2& point) const {
     for (int i = 0; i < getTabCount(); ++i) {
-        const MenuItemImage* tab = _tabs[i].get();
+        const MenuItemImage* tab = tabs_[i].get();
         const engine::Size& size = tab->getContentSize();
         const engine::Vec2& anchor = tab->getAnchorPoint();
         const engine::Rect box(tab->getPositionX() - anchor.x * size.width,
@@ -182,21 +182,21 @@ bool TabCtrl::onTouchBegan(engine::Touch* touch) {
     if (!isVisible() || !UIHelper::isVisibleParent(this)) return false;
     int index = tabAt(convertToNodeSpace(touch->getLocation()));
     if (index < 0) return false;
-    if (index != _selectedIndex) selected(index, false);
+    if (index != selectedIndex_) selected(index, false);
     return true;
 }
 
 void TabCtrl::onEnter() {
     engine::Node::onEnter();
-    if (_listener) return;  // registered once; it stays with the node until cleanup
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
-    if (!engine::EventDispatcher::getInstance().addNodeListener(_listener, this)) _listener.reset();
+    if (listener_) return;  // registered once; it stays with the node until cleanup
+    listener_ = engine::EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };
+    if (!engine::EventDispatcher::getInstance().addNodeListener(listener_, this)) listener_.reset();
 }
 
 void TabCtrl::cleanup() {
     engine::Node::cleanup();
     // The dispatcher drops a cleaned-up node's listeners; the next enter registers again.
-    _listener.reset();
+    listener_.reset();
 }

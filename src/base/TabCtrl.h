@@ -28,9 +28,9 @@ public:
 
     static TabCtrl* create();
 
-    virtual float getSelectedScale() const { return _selectedScale; }
+    virtual float getSelectedScale() const { return selectedScale_; }
     // Takes effect at the next selection.
-    virtual void setSelectedScale(float scale) { _selectedScale = scale; }
+    virtual void setSelectedScale(float scale) { selectedScale_ = scale; }
 
     // Adds a tab (a child of the control) and returns it; the page, if any, is hidden. Neither
     // lays out nor selects.
@@ -43,11 +43,11 @@ public:
     engine::Node* getTabPage(int index) const;
     // Null outside the tabs.
     engine::MenuItemImage* getTab(int index) const;
-    int getTabCount() const { return static_cast<int>(_tabs.size()); }
-    int getSelectedIndex() const { return _selectedIndex; }
+    int getTabCount() const { return static_cast<int>(tabs_.size()); }
+    int getSelectedIndex() const { return selectedIndex_; }
 
-    void setCallback(SelectCallback callback) { _callback = std::move(callback); }
-    void setVerifyCallback(VerifyCallback callback) { _verifyCallback = std::move(callback); }
+    void setCallback(SelectCallback callback) { callback_ = std::move(callback); }
+    void setVerifyCallback(VerifyCallback callback) { verifyCallback_ = std::move(callback); }
 
     // A row (alignment 0 left, 0.5 centred, 1 right) or a column (0 top, 0.5 centred, 1 bottom)
     // with the spacing between neighbours; the edges are those of the control's content size.
@@ -82,14 +82,14 @@ private:
     void setPageVisible(engine::MenuItemImage* tab, bool visible);
     void relayout();
 
-    float _selectedScale = 1.0f;
-    int _selectedIndex = -1;
-    int _layoutKind = LAYOUT_NONE;
-    float _alignment = 0.0f;
-    float _spacing = 0.0f;
-    std::vector<engine::RefPtr<engine::MenuItemImage>> _tabs;
-    std::map<engine::MenuItemImage*, engine::RefPtr<engine::Node>> _pages;
-    SelectCallback _callback;
-    VerifyCallback _verifyCallback;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> _listener;
+    float selectedScale_ = 1.0f;
+    int selectedIndex_ = -1;
+    int layoutKind_ = LAYOUT_NONE;
+    float alignment_ = 0.0f;
+    float spacing_ = 0.0f;
+    std::vector<engine::RefPtr<engine::MenuItemImage>> tabs_;
+    std::map<engine::MenuItemImage*, engine::RefPtr<engine::Node>> pages_;
+    SelectCallback callback_;
+    VerifyCallback verifyCallback_;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

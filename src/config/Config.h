@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "config/BaseConfig.h"
 #include "config/ConfigRows.h"
 #include "engine/json/JsonNode.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/DataHelper.h"
+#include "base/util/DataHelper.h"
 #include "config/ConfigMath.h"
 
 std::vector<int> splitConfigList(const std::string& text) { return DataHelper::split(text, '|'); }

@@ -1,6 +1,6 @@
 #include "document/AccessoryItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const AccessoryItemSaver::KEY_LEVEL = "level";

@@ -1,6 +1,6 @@
 #include "document/AccountSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 const char* const AccountSaver::NAME = "account";
 const char* const AccountSaver::KEY_ANONYMOUS_NAME = "anonymous_name";

@@ -1,6 +1,6 @@
 #include "document/AchievementItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const AchievementItemSaver::KEY_LEVEL = "level";

@@ -1,6 +1,6 @@
 #include "document/AchievementSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const AchievementSaver::NAME = "achievement";

@@ -1,6 +1,6 @@
 #include "document/ChampionshipSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 const char* const ChampionshipSaver::NAME = "championship";
 const char* const ChampionshipSaver::KEY_ENERGY_TIME = "energy_time";

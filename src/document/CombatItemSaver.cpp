@@ -1,6 +1,6 @@
 #include "document/CombatItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const CombatItemSaver::KEY_STAGE_ID = "stage";

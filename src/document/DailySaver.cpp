@@ -1,6 +1,6 @@
 #include "document/DailySaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 const char* const DailySaver::NAME = "daily";
 const char* const DailySaver::KEY_SIGN_LAST_TIME = "sign_last_time";

@@ -1,7 +1,7 @@
 #include "document/GameDocument.h"
 
-#include "base/FileHelper.h"
-#include "base/JSONHelper.h"
+#include "base/util/FileHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/AccountSaver.h"
 #include "document/SaverManager.h"
 #include "document/TestData.h"

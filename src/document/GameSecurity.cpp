@@ -1,6 +1,6 @@
 #include "document/GameSecurity.h"
 
-#include "base/TestConst.h"
+#include "base/util/TestConst.h"
 
 int G_XorKey = 0;
 

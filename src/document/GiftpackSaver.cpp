@@ -1,6 +1,6 @@
 #include "document/GiftpackSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const GiftpackSaver::KEY_UPDATE_TIME = "local_time";

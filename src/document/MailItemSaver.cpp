@@ -1,6 +1,6 @@
 #include "document/MailItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const MailItemSaver::KEY_TYPE_ID = "type";

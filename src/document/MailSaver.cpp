@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaturatingMath.h"
 #include "document/SaverJson.h"
 #include "engine/base/Log.h"

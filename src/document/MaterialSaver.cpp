@@ -1,6 +1,6 @@
 #include "document/MaterialSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/GameSecurity.h"
 #include "document/SaturatingMath.h"
 #include "document/SaverJson.h"

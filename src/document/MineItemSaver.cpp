@@ -1,6 +1,6 @@
 #include "document/MineItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const MineItemSaver::KEY_LEVEL = "level";

@@ -1,6 +1,6 @@
 #include "document/MineSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const MineSaver::NAME = "mine";

@@ -1,6 +1,6 @@
 #include "document/MissionItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const MissionItemSaver::KEY_SEQ_ID = "seq_id";

@@ -1,6 +1,6 @@
 #include "document/PlayerSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 const char* const PlayerSaver::NAME = "player";
 const char* const PlayerSaver::KEY_VIP_EXP = "vip_exp";

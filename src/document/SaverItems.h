@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 #include "engine/json/JsonNode.h"
 

@@ -1,7 +1,7 @@
 #include "document/SaverJson.h"
 
-#include "base/JSONHelper.h"
-#include "base/MStringUtils.h"
+#include "base/util/JSONHelper.h"
+#include "base/util/MStringUtils.h"
 
 namespace saverjson {
 

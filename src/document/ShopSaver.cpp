@@ -1,6 +1,6 @@
 #include "document/ShopSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaturatingMath.h"
 #include "document/SaverJson.h"
 

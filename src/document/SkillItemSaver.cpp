@@ -1,6 +1,6 @@
 #include "document/SkillItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const SkillItemSaver::KEY_LEVEL = "level";

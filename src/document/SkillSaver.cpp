@@ -1,6 +1,6 @@
 #include "document/SkillSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const SkillSaver::NAME = "skill";

@@ -1,6 +1,6 @@
 #include "document/TestData.h"
 
-#include "base/TestConst.h"
+#include "base/util/TestConst.h"
 #include "config/ItemConfig.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"

@@ -1,6 +1,6 @@
 #include "document/ThirdpartySaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 const char* const ThirdpartySaver::NAME = "thirdparty";
 const char* const ThirdpartySaver::KEY_VIDEO_AD_UPDATE = "ad_video_update";

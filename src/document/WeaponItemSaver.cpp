@@ -1,6 +1,6 @@
 #include "document/WeaponItemSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 
 const char* const WeaponItemSaver::KEY_LEVEL = "level";

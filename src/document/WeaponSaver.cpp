@@ -1,6 +1,6 @@
 #include "document/WeaponSaver.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "document/SaverJson.h"
 #include "engine/base/Log.h"
 

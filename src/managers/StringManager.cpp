@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "base/MStringUtils.h"
-#include "base/TextSource.h"
+#include "base/util/MStringUtils.h"
+#include "base/util/TextSource.h"
 #include "config/ConfigDocumentFile.h"
 #include "config/TAccessoryConfig.h"
 #include "config/TAchievementConfig.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <random>
 
-#include "base/md5.h"
+#include "base/util/md5.h"
 
 namespace {
 std::function<std::string()>& uuidSource() {

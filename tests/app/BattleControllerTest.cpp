@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/BattleShakeHook.h"
-#include "base/GameClock.h"
+#include "base/util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"

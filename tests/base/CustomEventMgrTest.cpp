@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/EventDef.h"
+#include "base/util/EventDef.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/GameClock.h"
+#include "base/util/GameClock.h"
 #include "engine/audio/RecordingAudioEngine.h"
 
 namespace {

@@ -4,15 +4,15 @@
 
 #include <set>
 
-#include "DocumentTestSupport.h"
 #include "document/GameDocument.h"
 #include "document/MaterialSaver.h"
 #include "engine/io/FaultInjectingFileSystem.h"
+#include "tests/document/DocumentTestSupport.h"
 
 namespace {
 
-using doctest::readRaw;
-using doctest::writeRaw;
+using test_support::readRaw;
+using test_support::writeRaw;
 
 MaterialSaver* materials() {
     return static_cast<MaterialSaver*>(GameDocument::getInstance()->getSaver(MaterialSaver::NAME));
@@ -39,7 +39,7 @@ protected:
         goodText = readRaw(dir / "doc");
     }
 
-    doctest::ScratchDir dir;
+    test_support::ScratchDir dir;
     std::string goodText;
 };
 

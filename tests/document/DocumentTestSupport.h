@@ -16,7 +16,7 @@
 #include "engine/json/JsonWriter.h"
 #include "tests/support/TempDir.h"
 
-namespace doctest {
+namespace test_support {
 
 using test_support::exists;
 using test_support::readRaw;
@@ -79,4 +79,4 @@ private:
     void add(std::string call) { calls.push_back(std::move(call)); }
 };
 
-}  // namespace doctest
+}  // namespace test_support

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
 #include "document/AccessoryItemSaver.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
@@ -10,6 +9,7 @@
 #include "document/MineSaver.h"
 #include "document/MissionStageSaver.h"
 #include "document/WeaponSaver.h"
+#include "tests/document/DocumentTestSupport.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
 
     GameDocument local;
     GameDocument opponent;
-    doctest::RecordingServices services;
+    test_support::RecordingServices services;
 };
 
 TEST_F(DataAccess, MaterialChangesCarryTheirSideEffectsInOrder) {
@@ -184,8 +184,8 @@ TEST(DataAccessInstances, AnUnboundInstanceNeitherCrashesNorWrites) {
 }
 
 TEST(NewDocument, StartsWithTheStartingGoodsAndReportsTheCoinGain) {
-    doctest::ScratchDir dir;
-    doctest::RecordingServices services;
+    test_support::ScratchDir dir;
+    test_support::RecordingServices services;
     GameDocument::getInstance()->init();
     GameDocument::getInstance()->loadNewDoc();
     GameDataMgr* data = GameDataMgr::getInst(0);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
-#include "base/md5.h"
+#include "base/util/md5.h"
 #include "document/AccountSaver.h"
 #include "document/GameDocument.h"
 #include "document/GameSecurity.h"
@@ -11,12 +10,13 @@
 #include "document/PlayerSaver.h"
 #include "document/WeaponSaver.h"
 #include "platform/PlatformHelper.h"
+#include "tests/document/DocumentTestSupport.h"
 
 namespace {
 
-using doctest::exists;
-using doctest::readRaw;
-using doctest::writeRaw;
+using test_support::exists;
+using test_support::readRaw;
+using test_support::writeRaw;
 
 const char* const kUuid = "00000000-0000-4000-8000-000000000000";
 
@@ -45,7 +45,7 @@ protected:
     }
     static GameDocument& doc() { return *GameDocument::getInstance(); }
 
-    doctest::ScratchDir dir;
+    test_support::ScratchDir dir;
 };
 
 TEST(DocumentText, CheckIsTheDigestOfTheDataTextAndTheSalt) {
@@ -231,7 +231,7 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
         {"missing doc, bad tmp", missing, tmp.substr(0, 20), Source::New, 500},
     };
     for (const Row& row : rows) {
-        doctest::ScratchDir scratch;
+        test_support::ScratchDir scratch;
         doc().init();
         if (row.doc != missing) writeRaw(scratch / "doc", row.doc);
         if (row.tmp != missing) writeRaw(scratch / "doc.tmp", row.tmp);

@@ -4,7 +4,6 @@
 
 #include <climits>
 
-#include "DocumentTestSupport.h"
 #include "document/AccessorySaver.h"
 #include "document/GameEventSaver.h"
 #include "document/MailSaver.h"
@@ -13,11 +12,12 @@
 #include "document/ShopSaver.h"
 #include "document/TutorialSaver.h"
 #include "document/WeaponSaver.h"
+#include "tests/document/DocumentTestSupport.h"
 
 namespace {
 
-using doctest::dumpText;
-using doctest::parsed;
+using test_support::dumpText;
+using test_support::parsed;
 
 TEST(MaterialSaverOps, CountsAddWithoutBoundsButNeverWrap) {
     MaterialSaver materials;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentTestSupport.h"
 #include "document/AccessoryItemSaver.h"
 #include "document/AchievementItemSaver.h"
 #include "document/CombatItemSaver.h"
@@ -14,11 +13,12 @@
 #include "document/SkillItemSaver.h"
 #include "document/WeaponItemSaver.h"
 #include "document/WeeklyMissionItemSaver.h"
+#include "tests/document/DocumentTestSupport.h"
 
 namespace {
 
-using doctest::dumpText;
-using doctest::parsedSaver;
+using test_support::dumpText;
+using test_support::parsedSaver;
 
 struct FreshCase {
     const char* name;

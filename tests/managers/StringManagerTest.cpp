@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "base/TextSource.h"
+#include "base/util/TextSource.h"
 #include "config/ConfigsManager.h"
 #include "config/TextDefine.h"
 #include "config/WeaponConfig.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string_view>
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "config/TextDefine.h"
 
 namespace {

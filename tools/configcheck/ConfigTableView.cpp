@@ -1,6 +1,6 @@
 #include "ConfigTableView.h"
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 #include "config/ConfigTables.h"
 #include "config/ConfigsManager.h"
 

@@ -1,7 +1,7 @@
 #include "battle/model/RandomManager.h"
 
-#include "base/GameClock.h"
-#include "base/GameRandom.h"
+#include "base/util/GameClock.h"
+#include "base/util/GameRandom.h"
 #include "engine/base/Log.h"
 
 constinit Random RandomManager::_battleRandom[BATTLE_COUNT] = {Random(0), Random(0)};

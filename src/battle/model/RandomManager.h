@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "base/Random.h"
+#include "base/util/Random.h"
 
 class RandomManager {
 public:

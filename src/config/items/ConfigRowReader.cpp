@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/JSONHelper.h"
+#include "base/util/JSONHelper.h"
 
 void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
     field = JSONHelper::nodeToInt(row_.at(index));

@@ -21,7 +21,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
-namespace basegl {
+namespace test_support {
 
 inline engine::GLContext* sharedContext() {
     static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(32, 32);
@@ -32,7 +32,7 @@ inline engine::GLContext* sharedContext() {
 // A machine without an off-screen context fails, unless QV_SKIP_GL=1 allows skipping.
 #define BASEGL_REQUIRE_GL()                                                  \
     do {                                                                     \
-        if (!::basegl::sharedContext()) {                                    \
+        if (!::test_support::sharedContext()) {                              \
             const char* allow = std::getenv("QV_SKIP_GL");                   \
             if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL"; \
             FAIL() << "no off-screen GL context";                            \
@@ -71,4 +71,4 @@ protected:
     std::string package;
 };
 
-}  // namespace basegl
+}  // namespace test_support

@@ -10,11 +10,11 @@ namespace {
 using engine::SpriteFrameCache;
 using engine::TextureCache;
 
-class ResourceManagerTest : public basegl::PackageTest {
+class ResourceManagerTest : public test_support::PackageTest {
 protected:
     void TearDown() override {
         for (const int* owner : {&a, &b}) rm.releaseResources(owner);
-        basegl::PackageTest::TearDown();
+        test_support::PackageTest::TearDown();
     }
     // A 16 x 8 sheet with two frames, "icon_a.png" and "icon_b.png".
     void writeSheet() {

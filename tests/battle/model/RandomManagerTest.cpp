@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "base/GameClock.h"
+#include "base/util/GameClock.h"
 
 namespace {
 

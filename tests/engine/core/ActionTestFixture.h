@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "tests/support/EngineTest.h"
 
-namespace enginetest {
+namespace test_support {
 
 class ActionTest : public test_support::EngineTest {
 protected:
@@ -17,4 +17,4 @@ protected:
     engine::Node* node = nullptr;
 };
 
-}  // namespace enginetest
+}  // namespace test_support

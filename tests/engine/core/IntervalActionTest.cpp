@@ -12,7 +12,7 @@
 namespace {
 
 using namespace engine;
-using enginetest::ActionTest;
+using test_support::ActionTest;
 
 constexpr float kTol = 1e-3f;
 

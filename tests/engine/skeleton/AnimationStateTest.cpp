@@ -7,7 +7,7 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 
-namespace skeletontest {
+namespace test_support {
 namespace {
 
 // A skeleton and its tracks, with every global listener writing to one log.
@@ -238,4 +238,4 @@ TEST_F(AnimationStateTest, ListenersMaySetAnimationsWhileEventsRun) {
 }
 
 }  // namespace
-}  // namespace skeletontest
+}  // namespace test_support

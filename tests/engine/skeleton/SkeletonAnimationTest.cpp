@@ -11,7 +11,7 @@
 #include "engine/render/RenderCommands.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-namespace skeletontest {
+namespace test_support {
 namespace {
 
 // Keeps a copy of every triangle command of the last frame.
@@ -241,4 +241,4 @@ TEST(SkeletonAnimationCreate, NeedsData) {
 }
 
 }  // namespace
-}  // namespace skeletontest
+}  // namespace test_support

@@ -17,7 +17,7 @@
 #include "engine/skeleton/SkeletonWriter.h"
 #include "engine/skeleton/TextureAtlas.h"
 
-namespace skeletontest {
+namespace test_support {
 
 using namespace engine;
 
@@ -95,4 +95,4 @@ inline RefPtr<SkeletonData> loadData(float scale = 1.0f, const std::string& fold
     return SkeletonJson(scale).readText(writeSkeletonJson(*makeData()), atlas.get()).data;
 }
 
-}  // namespace skeletontest
+}  // namespace test_support

@@ -2,7 +2,7 @@
 
 #include "SkeletonFixture.h"
 
-namespace skeletontest {
+namespace test_support {
 namespace {
 
 TEST(SkeletonFormat, WrittenTextReadsBackToTheSameData) {
@@ -199,9 +199,9 @@ TEST(TextureAtlasText, MalformedTextsSayWhere) {
 }
 
 }  // namespace
-}  // namespace skeletontest
+}  // namespace test_support
 
-namespace skeletontest {
+namespace test_support {
 namespace {
 
 TEST(SkeletonFormat, InconsistentBuiltDataIsNeitherWrittenNorShown) {
@@ -267,4 +267,4 @@ TEST(SkeletonFormat, CutTextsNeverCrash) {
 }
 
 }  // namespace
-}  // namespace skeletontest
+}  // namespace test_support

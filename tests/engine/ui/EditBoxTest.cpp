@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "UiTestFixture.h"
 #include "engine/render/Label.h"
 #include "engine/ui/EditBox.h"
+#include "tests/engine/ui/UiTestFixture.h"
 
 namespace {
 
@@ -29,11 +29,11 @@ struct RecordingKeyboard : engine::TextInputBridge {
     void closeKeyboard(EditBox*) override { calls.push_back("close"); }
 };
 
-class EditBoxTest : public uitest::UiTest {
+class EditBoxTest : public test_support::UiTest {
 protected:
     void TearDown() override {
         EditBox::setTextInputBridge(nullptr);
-        uitest::UiTest::TearDown();
+        test_support::UiTest::TearDown();
     }
     // A 407 x 34 box with its bottom-left corner at (100, 100).
     EditBox* addBox(int maxLength = 10) {

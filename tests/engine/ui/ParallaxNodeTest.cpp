@@ -1,5 +1,5 @@
-#include "UiTestFixture.h"
 #include "engine/ui/ParallaxNode.h"
+#include "tests/engine/ui/UiTestFixture.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ using engine::Node;
 using engine::ParallaxNode;
 using engine::Vec2;
 
-class ParallaxNodeTest : public uitest::UiTest {};
+class ParallaxNodeTest : public test_support::UiTest {};
 
 TEST_F(ParallaxNodeTest, ChildrenStandAtPositionTimesRatioPlusOffset) {
     ParallaxNode* parallax = ParallaxNode::create();

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "UiTestFixture.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/engine/ui/UiTestFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct RecordingDelegate : engine::ScrollViewDelegate {
     void scrollViewDidScroll(ScrollView* view) override { offsets.push_back(view->getContentOffset()); }
 };
 
-class ScrollViewTest : public uitest::UiTest {
+class ScrollViewTest : public test_support::UiTest {
 protected:
     ScrollView* addView(Size view, Size content, ScrollDirection direction, bool bounce) {
         ScrollView* v = ScrollView::create(view);

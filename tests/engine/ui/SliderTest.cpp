@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "UiTestFixture.h"
 #include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiTestFixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ Node* part(float w, float h) {
     return n;
 }
 
-class SliderTest : public uitest::UiTest {
+class SliderTest : public test_support::UiTest {
 protected:
     // A 200 x 20 bar centred at (300, 300): x 200..400 is 0..max. The ball is 20 x 30.
     Slider* addSlider(Node* disabledBall = nullptr) {

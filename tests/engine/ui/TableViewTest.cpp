@@ -2,8 +2,8 @@
 #include <set>
 #include <vector>
 
-#include "UiTestFixture.h"
 #include "engine/ui/TableView.h"
+#include "tests/engine/ui/UiTestFixture.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct RecordingDelegate : engine::TableViewDelegate {
     void tableCellUnhighlight(TableView*, TableViewCell*) override { ++unhighlighted; }
 };
 
-class TableViewTest : public uitest::UiTest {
+class TableViewTest : public test_support::UiTest {
 protected:
     TableView* addTable(engine::TableViewDataSource* source, Size view = {100, 120}) {
         TableView* t = TableView::create(source, view);

@@ -4,7 +4,7 @@
 #include "engine/core/TouchTracker.h"
 #include "tests/support/EngineTest.h"
 
-namespace uitest {
+namespace test_support {
 
 class UiTest : public test_support::EngineTest {
 protected:
@@ -14,4 +14,4 @@ protected:
     engine::TouchTracker fingers;
 };
 
-}  // namespace uitest
+}  // namespace test_support

@@ -1,0 +1,139 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderTestFixture.h"
+#include "engine/io/Gzip.h"
+
+namespace engine {
+namespace {
+
+std::string base64(const std::string& bytes) {
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        unsigned n = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
+        for (int k = 3; k >= 0; --k) out += alphabet[(n >> (6 * k)) & 63];
+    }
+    if (i < bytes.size()) {
+        unsigned n = uint8_t(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= uint8_t(bytes[i + 1]) << 8;
+        out += alphabet[(n >> 18) & 63];
+        out += alphabet[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+class ParticleSystemTest : public test_support::RenderTest {
+protected:
+    // Particles of 8 units that stay put (no speed), white, emitted fast.
+    std::string particleFile(const std::string& textureMembers, const std::string& extra = "") {
+        return test_support::writeText(
+            "fx.plist",
+            "<plist version=\"1.0\"><dict>"
+            "<key>maxParticles</key><integer>5</integer>"
+            "<key>particleLifespan</key><real>10</real>"
+            "<key>emissionRate</key><real>100</real>"
+            "<key>duration</key><real>-1</real>"
+            "<key>startParticleSize</key><real>8</real>"
+            "<key>finishParticleSize</key><real>-1</real>"
+            "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>"
+            "<key>startColorBlue</key><real>1</real><key>startColorAlpha</key><real>1</real>"
+            "<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>"
+            "<key>finishColorBlue</key><real>1</real><key>finishColorAlpha</key><real>1</real>"
+            "<key>blendFuncSource</key><integer>770</integer>"
+            "<key>blendFuncDestination</key><integer>771</integer>" +
+                extra + textureMembers + "</dict></plist>");
+    }
+};
+
+TEST_F(ParticleSystemTest, EmbeddedAndNamedPicturesDrawAtTheEmitter) {
+    Image red(4, 4, std::vector<uint8_t>(64, 0));
+    for (size_t i = 0; i < 64; i += 4) red.data()[i] = 255, red.data()[i + 3] = 255;
+    std::string embedded =
+        "<key>textureFileName</key><string>inline.png</string>"
+        "<key>textureImageData</key><string>" +
+        base64(compressGzip(red.encodePNG())) + "</string>";
+    ParticleSystem* inlineSystem = ParticleSystem::create(particleFile(embedded));
+    ASSERT_TRUE(inlineSystem);
+    inlineSystem->setPosition(30, 30);
+    scene->addChild(inlineSystem);
+    frame(0.1f);
+    EXPECT_EQ(inlineSystem->getParticleCount(), 5);
+    Image image = frame(0.01f);
+    EXPECT_EQ(at(image, 30, 30), 0xFF0000FFu);
+    EXPECT_EQ(at(image, 36, 30), 0x000000FFu);
+
+    test_support::solidPicture("named.png", 4, 4, {0, 255, 0, 255});
+    ParticleSystem* named =
+        ParticleSystem::create(particleFile("<key>textureFileName</key><string>named.png</string>"));
+    ASSERT_TRUE(named);
+    named->setPosition(90, 90);
+    named->setScale(2);  // 16-unit particles
+    scene->addChild(named);
+    frame(0.1f);
+    image = frame(0.01f);
+    EXPECT_EQ(at(image, 96, 96), 0x00FF00FFu);
+    EXPECT_EQ(at(image, 100, 90), 0x000000FFu);
+
+    EXPECT_EQ(ParticleSystem::create(particleFile("<key>textureFileName</key><string>missing.png</string>")), nullptr);
+    EXPECT_EQ(ParticleSystem::create("/no/such.plist"), nullptr);
+}
+
+TEST_F(ParticleSystemTest, FreeParticlesStayWhileGroupedOnesFollow) {
+    test_support::solidPicture("dot.png", 4, 4, {255, 255, 255, 255});
+    std::string file = particleFile("<key>textureFileName</key><string>dot.png</string>");
+    ParticleSystem* free = ParticleSystem::create(file);
+    ParticleSystem* grouped = ParticleSystem::create(file);
+    ASSERT_TRUE(free && grouped);
+    grouped->setPositionType(ParticleSystem::PositionType::Grouped);
+    free->setPosition(20, 20);
+    grouped->setPosition(20, 80);
+    scene->addChild(free);
+    scene->addChild(grouped);
+    frame(0.1f);  // all five born
+    free->setPosition(60, 20);
+    grouped->setPosition(60, 80);
+    Image image = frame(0.001f);
+    EXPECT_EQ(at(image, 20, 20), 0xFFFFFFFFu);  // free particles left behind
+    EXPECT_EQ(at(image, 60, 20), 0x000000FFu);
+    EXPECT_EQ(at(image, 60, 80), 0xFFFFFFFFu);  // grouped ones moved along
+    EXPECT_EQ(at(image, 20, 80), 0x000000FFu);
+
+    // Relative particles keep their place in the parent: the emitter's move leaves them, the
+    // parent's move takes them along.
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    ParticleSystem* relative = ParticleSystem::create(file);
+    ASSERT_TRUE(relative);
+    relative->setPositionType(ParticleSystem::PositionType::Relative);
+    relative->setPosition(20, 50);
+    holder->addChild(relative);
+    frame(0.1f);
+    relative->setPosition(60, 50);
+    image = frame(0.001f);
+    EXPECT_EQ(at(image, 20, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(at(image, 60, 50), 0x000000FFu);
+    holder->setPosition(10, 0);
+    image = frame(0.001f);
+    EXPECT_EQ(at(image, 30, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(at(image, 20, 50), 0x000000FFu);
+    holder->removeFromParent();
+
+    free->stopSystem();
+    free->resetSystem();
+    EXPECT_EQ(free->getParticleCount(), 0);
+    EXPECT_TRUE(free->isActive());
+    grouped->setAutoRemoveOnFinish(true);
+    grouped->stopSystem();
+    grouped->retain();
+    frame(11);  // lives of 10 s end
+    EXPECT_EQ(grouped->getParent(), nullptr);
+    grouped->release();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Ref.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/engine/render/gl/RenderTestFixture.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
+
+namespace test_support {
+namespace {
+
+using test_support::RenderTest;
+using test_support::RGBA;
+
+constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kYellow = 0xFFFF00FF,
+                   kBlack = 0x000000FF;
+
+// The fixture's page: body red, arm green, and the gun stored turned: its left half (the
+// displayed bottom) blue, its right half (the displayed top) yellow.
+class SkeletonDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        test_support::writePicture("tester.png", 64, 32, [](int x, int y) -> RGBA {
+            if (x < 16 && y < 16) return {255, 0, 0, 255};
+            if (x < 32 && y < 8) return {0, 255, 0, 255};
+            if (x >= 32 && x < 40 && y < 8) return {0, 0, 255, 255};
+            if (x >= 40 && x < 48 && y < 8) return {255, 255, 0, 255};
+            return {0, 0, 0, 0};
+        });
+        std::string atlas = test_support::writeText("tester.atlas", writeAtlasText(*makeAtlas()));
+        std::string json = test_support::writeText("tester.json", writeSkeletonJson(*makeData()));
+        node = SkeletonAnimation::createWithFiles(json, atlas, 1.0f);
+        ASSERT_NE(node, nullptr);
+        node->setPosition(64, 48);
+        scene->addChild(node);
+    }
+    SkeletonAnimation* node = nullptr;
+};
+
+TEST_F(SkeletonDrawTest, RegionsAppearWhereTheirBonesAre) {
+    engine::Image image = frame();
+    EXPECT_RGB_NEAR(at(image, 74, 48), kRed, 2);  // body: 16 x 16 around (74, 48)
+    EXPECT_RGB_NEAR(at(image, 67, 41), kRed, 2);
+    EXPECT_RGB_NEAR(at(image, 64, 48), kBlack, 2);  // left of the body
+    EXPECT_RGB_NEAR(at(image, 74, 58), kBlack, 2);  // between body and gun
+    EXPECT_RGB_NEAR(at(image, 74, 63), kBlue, 2);   // gun: 8 x 16 around (74, 68), turned upright
+    EXPECT_RGB_NEAR(at(image, 74, 73), kYellow, 2);
+    EXPECT_RGB_NEAR(at(image, 80, 68), kBlack, 2);
+
+    // The gun bone turned a quarter to the right: the gun now lies along x.
+    node->findBone("paoshen")->setRotation(-90);
+    image = frame();
+    EXPECT_RGB_NEAR(at(image, 74, 63), kBlack, 2);
+    EXPECT_RGB_NEAR(at(image, 71, 68), kBlue, 2);
+    EXPECT_RGB_NEAR(at(image, 77, 68), kYellow, 2);
+}
+
+TEST_F(SkeletonDrawTest, ColourAndProgramStateApply) {
+    node->setColor(engine::Color3B(0, 255, 0));
+    engine::Image image = frame();
+    EXPECT_RGB_NEAR(at(image, 74, 63), kBlack, 2);  // blue times green
+    EXPECT_RGB_NEAR(at(image, 74, 73), kGreen, 2);  // yellow times green
+    node->setColor(engine::Color3B::WHITE);
+
+    // A look of the game's: every visible pixel in one uniform colour.
+    auto program = makeRef<engine::GLProgram>();
+    ASSERT_TRUE(program->initWithSources(engine::shaders::kPositionTextureColorNoMVPVert, R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform vec4 u_tint;
+void main() {
+  gl_FragColor = vec4(u_tint.rgb, texture2D(u_texture, v_texCoord).a * v_color.a);
+}
+)")) << program->errorLog();
+    engine::GLProgramState* state = engine::GLProgramState::create(program.get());
+    state->setUniformVec4("u_tint", 0, 1, 0, 1);
+    node->setGLProgramState(state);
+    image = frame();
+    EXPECT_RGB_NEAR(at(image, 74, 48), kGreen, 2);
+    EXPECT_RGB_NEAR(at(image, 74, 63), kGreen, 2);
+    EXPECT_RGB_NEAR(at(image, 64, 48), kBlack, 2);
+    node->setGLProgramState(nullptr);
+    image = frame();
+    EXPECT_RGB_NEAR(at(image, 74, 48), kRed, 2);
+}
+
+TEST_F(SkeletonDrawTest, NodesOfOneSkeletonShareADrawCall) {
+    SkeletonAnimation* other = SkeletonAnimation::createWithData(node->getSkeletonData());
+    ASSERT_NE(other, nullptr);
+    other->setPosition(20, 20);
+    scene->addChild(other);
+    engine::Image image = frame();
+    EXPECT_RGB_NEAR(at(image, 30, 20), kRed, 2);
+    EXPECT_RGB_NEAR(at(image, 74, 48), kRed, 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
+}  // namespace
+}  // namespace test_support
