@@ -21,6 +21,7 @@
 #include "managers/AchievementMgr.h"
 #include "managers/ManagerHooks.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestClocks.h"
 
 namespace test_support {
 
