@@ -98,8 +98,8 @@ public:
     bool operator==(const JsonNode& other) const noexcept;
     bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
 
-    // True when both nodes share the same data: a copy that has not been changed since, or equal
-    // short values that one parse produced.
+    // True when both nodes share the same data: a copy that has not been changed since, or empty
+    // containers that one parse produced.
     bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
 
     struct Data;  // defined in JsonNodeData.h, used by the reader and the writer
