@@ -95,7 +95,7 @@ ItemAmount MineMgr::getCost(int mineId, int workers, int units) const {
 
 ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
     const MineInfoConfigItem* row = mineRow(mineId);
-    const MineLevelConfigItem* level = levelRow(item(mineId)->getLevel());
+    const MineLevelConfigItem* level = levelRow(existing(mineId).getLevel());
     if (!row || !level) return {0, 0};
     const VipRankConfigItem* vip = VipRankConfig::getConfig()->getItemByConfigId(saverOf<PlayerSaver>()->getVipLevel());
     // A VIP level without a row adds no bonus.
@@ -106,10 +106,11 @@ ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
 }
 
 int MineMgr::start(int mineId, int workers, int units) {
-    MineItemSaver* mine = item(mineId);
-    const int level = mine->getLevel();
+    if (!mineRow(mineId)) return ResultCode::AT_MAXIMUM;
+    const MineItemSaver& current = existing(mineId);
+    const int level = current.getLevel();
     // A busy or unclaimed mine keeps its job; a job must fit the level's limits.
-    if (mine->getWorkerNum() > 0 || mine->getTotalTime() > 0) return ResultCode::AT_MAXIMUM;
+    if (current.getWorkerNum() > 0 || current.getTotalTime() > 0) return ResultCode::AT_MAXIMUM;
     if (workers < 1 || units < 1 || workers > getMaxWorker(level) || units > getMaxTime(level))
         return ResultCode::AT_MAXIMUM;
 
@@ -124,6 +125,7 @@ int MineMgr::start(int mineId, int workers, int units) {
 
     data->updateMaterial(costId, -cost, 0);
     data->updateMaterial(GameConstants::MATERIAL_WORKER, -workers, 0);
+    MineItemSaver* mine = item(mineId);
     const int64_t now = GameDays::deviceNow();
     if (mine->getStartTime() <= now) mine->setStartTime(now);
     mine->setWorkerNum(workers);
@@ -139,17 +141,17 @@ int MineMgr::leftTime(const MineItemSaver& mine) const {
     return clampToInt(mine.getTotalTime() - elapsed);
 }
 
-int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(*item(mineId)); }
+int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(mineId)); }
 
 int MineMgr::getPercent(int mineId) const {
-    const MineItemSaver* mine = item(mineId);
+    const MineItemSaver* mine = &existing(mineId);
     if (mine->getWorkerNum() == 0 || mine->getTotalTime() == 0) return 0;
     const int64_t elapsed = GameDays::deviceNow() - mine->getStartTime();
     return static_cast<int>(std::clamp<int64_t>(elapsed * 100 / mine->getTotalTime(), 0, 100));
 }
 
 ItemAmount MineMgr::getWorkingReward(int mineId) const {
-    const MineItemSaver* mine = item(mineId);
+    const MineItemSaver* mine = &existing(mineId);
     ItemAmount reward = getReward(mineId, mine->getWorkerNum(), mine->getTotalTime() / UNIT_TIME);
     const int left = leftTime(*mine);
     if (left == 0 || mine->getTotalTime() <= 0) return reward;
@@ -159,19 +161,20 @@ ItemAmount MineMgr::getWorkingReward(int mineId) const {
 }
 
 void MineMgr::speedup(int mineId) {
-    MineItemSaver* mine = item(mineId);
-    const int left = leftTime(*mine);
+    const int left = leftTime(existing(mineId));
     if (left < 1) return;
+    MineItemSaver* mine = item(mineId);
     mine->setStartTime(mine->getStartTime() - left / 2);
     mine->setSpeeduped(1);
     GameDataMgr::getInst(0)->save();
 }
 
 ItemAmount MineMgr::claim(int mineId, int multiplier) {
-    MineItemSaver* mine = item(mineId);
-    if (leftTime(*mine) > 0) return {0, 0};
-    const int workers = mine->getWorkerNum();
+    const MineItemSaver& current = existing(mineId);
+    if (leftTime(current) > 0) return {0, 0};
+    const int workers = current.getWorkerNum();
     if (workers == 0) return {getItemId(mineId), 0};
+    MineItemSaver* mine = item(mineId);
 
     const ItemAmount reward = getReward(mineId, workers, mine->getTotalTime() / UNIT_TIME);
     const int amount = clampToInt(int64_t{multiplier} * reward.second);
@@ -188,21 +191,20 @@ ItemAmount MineMgr::claim(int mineId, int multiplier) {
 
 int MineMgr::getUpgradeCost(int mineId) const {
     const MineInfoConfigItem* row = mineRow(mineId);
-    const MineLevelConfigItem* level = levelRow(item(mineId)->getLevel());
+    const MineLevelConfigItem* level = levelRow(existing(mineId).getLevel());
     if (!row || !level) return 0;
     return clampToInt(int64_t{level->getCoinRate()} * row->getCoinBase());
 }
 
 int MineMgr::upgrade(int mineId) {
     if (!mineRow(mineId)) return ResultCode::AT_MAXIMUM;
-    MineItemSaver* mine = item(mineId);
-    if (!levelRow(mine->getLevel()) || mine->getLevel() >= MineLevelConfig::getConfig()->getMaxLevel())
-        return ResultCode::AT_MAXIMUM;
+    const int level = existing(mineId).getLevel();
+    if (!levelRow(level) || level >= MineLevelConfig::getConfig()->getMaxLevel()) return ResultCode::AT_MAXIMUM;
     GameDataMgr* data = GameDataMgr::getInst(0);
     const int cost = getUpgradeCost(mineId);
     if (data->getMaterial(GameConstants::MATERIAL_COIN) < cost) return ResultCode::NOT_ENOUGH_COIN;
     data->updateMaterial(GameConstants::MATERIAL_COIN, -cost, 0);
-    mine->setLevel(mine->getLevel() + 1);
+    item(mineId)->setLevel(level + 1);
     data->save();
     GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
     GameDataMgr::updateEvent(EventDef::UI_MineUpdate, nullptr);
@@ -217,6 +219,14 @@ ItemAmounts MineMgr::claimUnlockReward() {
 }
 
 MineItemSaver* MineMgr::item(int mineId) const { return saverOf<MineSaver>()->getItem(mineId); }
+
+const MineItemSaver& MineMgr::existing(int mineId) const {
+    // Reads and refusals never add an item to the document.
+    static const MineItemSaver idle(0);
+    const auto& items = saverOf<MineSaver>()->getItems();
+    const auto found = items.find(mineId);
+    return found != items.end() ? *found->second : idle;
+}
 
 void MineMgr::changed() const {
     GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);

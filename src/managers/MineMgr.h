@@ -56,6 +56,7 @@ public:
 
 private:
     MineItemSaver* item(int mineId) const;
+    const MineItemSaver& existing(int mineId) const;
     int leftTime(const MineItemSaver& item) const;
     void changed() const;
 
