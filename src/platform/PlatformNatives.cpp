@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/jni/JniArrays.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniText.h"
 #include "platform/JavaClasses.h"
@@ -14,6 +15,26 @@ using engine::javaStringToUtf8;
 using engine::JniHelper;
 
 extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JniHelper::setJavaVM(vm);
+    JNIEnv* env = JniHelper::getEnv();
+    if (env == nullptr) return JNI_ERR;
+    // The loader of the application's classes, for lookups on threads that Java did not start.
+    jclass appClass = env->FindClass(JavaClasses::APP_JNI_HELPER);
+    if (appClass == nullptr) {
+        JniHelper::clearException(env, "JNI_OnLoad");
+        return JNI_VERSION_1_6;
+    }
+    jclass classClass = env->GetObjectClass(appClass);
+    jmethodID getClassLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jobject loader = getClassLoader != nullptr ? env->CallObjectMethod(appClass, getClassLoader) : nullptr;
+    if (!JniHelper::clearException(env, "JNI_OnLoad") && loader != nullptr) JniHelper::setClassLoader(loader);
+    if (loader != nullptr) env->DeleteLocalRef(loader);
+    env->DeleteLocalRef(classClass);
+    env->DeleteLocalRef(appClass);
+    return JNI_VERSION_1_6;
+}
 
 JNIEXPORT void JNICALL Java_com_maplorix_quorvanti_AdHelper_nativeVideoAdReady(JNIEnv*, jclass) {
     PlatformHelper::onVideoReady();
@@ -33,25 +54,7 @@ JNIEXPORT void JNICALL Java_com_maplorix_quorvanti_AppJniHelper_nativeBuyItemFin
 }
 
 JNIEXPORT jobjectArray JNICALL Java_com_maplorix_quorvanti_AppJniHelper_nativeGetProductIdArray(JNIEnv* env, jclass) {
-    const std::vector<std::string> ids = PurchaseRelay::getProductIdArray();
-    jclass stringClass = env->FindClass("java/lang/String");
-    if (stringClass == nullptr) {
-        JniHelper::clearException(env, "FindClass java/lang/String");
-        return nullptr;
-    }
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(ids.size()), stringClass, nullptr);
-    env->DeleteLocalRef(stringClass);
-    if (array == nullptr) {
-        JniHelper::clearException(env, "NewObjectArray");
-        return nullptr;
-    }
-    for (size_t i = 0; i < ids.size(); ++i) {
-        jstring id = engine::newJavaString(env, ids[i]);
-        if (id == nullptr) continue;
-        env->SetObjectArrayElement(array, static_cast<jsize>(i), id);
-        env->DeleteLocalRef(id);
-    }
-    return array;
+    return engine::newJavaStringArray(env, PurchaseRelay::getProductIdArray());
 }
 
 JNIEXPORT jint JNICALL Java_com_maplorix_quorvanti_AppJniHelper_nativeGetItemPrice(JNIEnv* env, jclass,

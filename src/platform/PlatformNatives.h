@@ -6,6 +6,8 @@
 #include <jni.h>
 
 extern "C" {
+// Keeps the VM and the application's class loader when Java loads the library.
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 JNIEXPORT void JNICALL Java_com_maplorix_quorvanti_AdHelper_nativeVideoAdReady(JNIEnv* env, jclass type);
 JNIEXPORT void JNICALL Java_com_maplorix_quorvanti_AdHelper_nativeVideoAdComplete(JNIEnv* env, jclass type);
 JNIEXPORT void JNICALL Java_com_maplorix_quorvanti_AdHelper_nativeOnOfferwall(JNIEnv* env, jclass type, jint credits);
