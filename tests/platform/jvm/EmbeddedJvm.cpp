@@ -10,9 +10,10 @@
 #include "platform/PlatformNatives.h"
 #include "platform/PurchaseRelay.h"
 
-// The JVM uses SIGSEGV itself (null checks, safepoints) and keeps memory for the process's life:
-// under the sanitizers it must own that signal, and leak checking would only see the VM.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"; }
+// The JVM uses SIGSEGV itself (null checks, safepoints), so under the sanitizers it must own that
+// signal; and it keeps memory for the life of the process, which is not a leak of ours.
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\n"; }
 
 namespace test_support {
 
