@@ -2,8 +2,8 @@
 
 #include "base/util/EventDef.h"
 #include "base/util/FileHelper.h"
-#include "base/util/GameClock.h"
 #include "base/util/MStringUtils.h"
+#include "base/util/ServerClock.h"
 #include "base/util/UUIDHelper.h"
 #include "base/util/md5.h"
 #include "document/GameDataMgr.h"
@@ -21,16 +21,6 @@ bool PlatformHelper::g_isVideoComplete = false;
 
 namespace {
 bool g_isNotch = false;
-
-std::function<int64_t()>& serverTimeSource() {
-    static std::function<int64_t()> source;
-    return source;
-}
-
-int64_t serverTime() {
-    if (serverTimeSource()) return serverTimeSource()();
-    return static_cast<int64_t>(GetCurrentTime() / 1000);
-}
 }  // namespace
 
 std::string PlatformHelper::md5(const std::string& text) { return ::md5(text); }
@@ -57,7 +47,7 @@ void PlatformHelper::onVideoReady() { GameDataMgr::updateEvent(EventDef::SYS_AD_
 
 void PlatformHelper::onVideoComplete() {
     auto* saver = static_cast<ThirdpartySaver*>(GameDocument::getInstance()->getSaver(ThirdpartySaver::NAME));
-    saver->setAdVideoUpdate(serverTime());
+    saver->setAdVideoUpdate(ServerClock::getServerTime());
     saver->setAdVideoTimes(saver->getAdVideoTimes() + 1);
     if (!GameDataMgr::getInst(0)->save()) QV_LOGW("platform: the watched video could not be saved");
     g_isVideoComplete = true;
@@ -79,5 +69,3 @@ bool PlatformHelper::isNotch() { return g_isNotch; }
 void PlatformHelper::af_logincompleted(int value) {
     EventStatsHelperJNI::af_logincomplete(MStringUtils::toString(value).c_str());
 }
-
-void PlatformHelper::setServerTimeSource(std::function<int64_t()> source) { serverTimeSource() = std::move(source); }

@@ -3,8 +3,6 @@
 // digests, new unique ids, the crash handler, store purchases, rewarded videos, the rating
 // prompt, the screen-notch flag and the login statistics event.
 
-#include <cstdint>
-#include <functional>
 #include <string>
 
 class PlatformHelper {
@@ -32,8 +30,8 @@ public:
     static void showAdVideo();
     // The Java side says a video is ready: posts SYS_AD_READY.
     static void onVideoReady();
-    // The Java side says a video was watched: records it in the local document, saves, and
-    // marks it for the foreground entry. The reward is given on SYS_AD_COMPLETE.
+    // The Java side says a video was watched: records it in the local document (stamped with the
+    // server clock), saves, and marks it for the foreground entry. The reward is given on SYS_AD_COMPLETE.
     static void onVideoComplete();
     // For the foreground entry, after SYS_ENTER_FOREGROUND: posts SYS_AD_COMPLETE and clears the
     // flag when a video was watched. True when it posted.
@@ -46,9 +44,4 @@ public:
 
     // Reports the login statistics event with the value as decimal text.
     static void af_logincompleted(int value);
-
-    // The server clock (seconds) that a watched video is stamped with. The online layer
-    // registers it; until then, and after an empty function, the device clock stands in, which
-    // is the server clock's own value before any synchronisation.
-    static void setServerTimeSource(std::function<int64_t()> source);
 };

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 #include "document/DocumentServices.h"
+#include "managers/ManagerHooks.h"
 
-class StatisticsService : public StatisticsSink {
+class StatisticsService : public StatisticsSink, public StageStatistics {
 public:
     static constexpr int _version = 8;
     // Stored settings; both only go from false to true.
@@ -21,7 +22,7 @@ public:
     static StatisticsService* getInstance();
 
     void init();
-    void stage(int levelCode, bool flag1, bool flag2, int seconds, bool specialSkill);
+    void stage(int levelCode, bool flag1, bool flag2, int seconds, bool specialSkill) override;
     void pay(const char* text1, const char* text2, int price);
     void itemUse(int id, int count);
     void itemGet(int id, int count, int source);
@@ -29,7 +30,7 @@ public:
     void currencyUse(int id, int count, int use) override;
     void customCountEventWithTime(int n);
     // Caches the reached stage id of the local document.
-    void setStageId();
+    void setStageId() override;
     void checkSetCurrentLevel();
     void checkIsPay();
     // setStageId, checkSetCurrentLevel, checkIsPay.

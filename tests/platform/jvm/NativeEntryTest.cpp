@@ -15,6 +15,7 @@
 #include "platform/PurchaseRelay.h"
 #include "tests/platform/jvm/EmbeddedJvm.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestClocks.h"
 
 namespace {
 
@@ -46,13 +47,11 @@ protected:
         GameDocument::getInstance()->load();
         GameDataMgr::getInst(0)->setup(GameDocument::getInstance());
         PlatformHelper::g_isVideoComplete = false;
-        PlatformHelper::setServerTimeSource([] { return int64_t{1767225600}; });
         for (const char* name : {EventDef::SYS_AD_READY, EventDef::SYS_AD_COMPLETE})
             engine::EventDispatcher::getInstance().addCustomListener(
                 name, [this](engine::EventCustom* event) { events_.push_back(event->getEventName()); });
     }
     void TearDown() override {
-        PlatformHelper::setServerTimeSource(nullptr);
         GameDataMgr::getInst(0)->setup(nullptr);
         JvmTest::TearDown();
     }
@@ -82,6 +81,7 @@ protected:
     }
 
     test_support::TempDir dir_;
+    test_support::TestServerClock serverClock_{1767225600};
     Texts events_;
 };
 

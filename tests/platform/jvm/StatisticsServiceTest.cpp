@@ -9,6 +9,7 @@
 #include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserSettings.h"
+#include "managers/ManagerHooks.h"
 #include "platform/PlatformServices.h"
 #include "platform/StatisticsService.h"
 #include "tests/platform/jvm/EmbeddedJvm.h"
