@@ -29,13 +29,13 @@ class RecordingPurchaseFlow : public StorePurchaseHandler {
 public:
     void verifyPurchase(const std::string& productId, const std::string& payload, const std::string& storeText,
                         int storeValue) override {
-        delivered.push_back(productId + "|" + payload + "|" + storeText + "|" + std::to_string(storeValue));
+        delivered_.push_back(productId + "|" + payload + "|" + storeText + "|" + std::to_string(storeValue));
     }
-    std::vector<std::string> getProductIdArray() override { return ids; }
+    std::vector<std::string> getProductIdArray() override { return ids_; }
     int getItemPrice(const std::string& productId) override { return productId == "quorvanti_month_card" ? 499 : 0; }
 
-    Texts delivered;
-    Texts ids{"quorvanti_crystal_199", "quorvanti_month_card", "quorvanti_skin_\xF0\x9F\x98\x80"};
+    Texts delivered_;
+    Texts ids_{"quorvanti_crystal_199", "quorvanti_month_card", "quorvanti_skin_\xF0\x9F\x98\x80"};
 };
 
 class NativeEntries : public test_support::JvmTest {
@@ -121,8 +121,8 @@ TEST_F(NativeEntries, AFinishedPurchaseReachesTheFlowWithItsTextsAsSent) {
         reportPurchase("quorvanti_month_card", "", "order-1 \xF0\x9F\x98\x80", 1);
         reportPurchase("quorvanti_crystal_499", R"({"config_id":2,"extra_num":0})", "order-2", 0);
     });
-    EXPECT_EQ(flow.delivered, (Texts{"quorvanti_month_card||order-1 \xF0\x9F\x98\x80|1",
-                                     R"(quorvanti_crystal_499|{"config_id":2,"extra_num":0}|order-2|0)"}));
+    EXPECT_EQ(flow.delivered_, (Texts{"quorvanti_month_card||order-1 \xF0\x9F\x98\x80|1",
+                                      R"(quorvanti_crystal_499|{"config_id":2,"extra_num":0}|order-2|0)"}));
 }
 
 TEST_F(NativeEntries, PurchasesReportedBeforeTheFlowIsReadyAreHeldAndDeliveredInOrder) {
@@ -133,14 +133,14 @@ TEST_F(NativeEntries, PurchasesReportedBeforeTheFlowIsReadyAreHeldAndDeliveredIn
     EXPECT_EQ(PurchaseRelay::heldCount(), 2u);
     RecordingPurchaseFlow flow;
     PurchaseRelay::setHandler(&flow);
-    EXPECT_EQ(flow.delivered, (Texts{"quorvanti_crystal_199||order-1|0", "quorvanti_forever_card||order-2|0"}));
+    EXPECT_EQ(flow.delivered_, (Texts{"quorvanti_crystal_199||order-1|0", "quorvanti_forever_card||order-2|0"}));
     EXPECT_EQ(PurchaseRelay::heldCount(), 0u);
 }
 
 TEST_F(NativeEntries, TheBillingCodeLearnsTheProductListAndPrices) {
     RecordingPurchaseFlow flow;
     PurchaseRelay::setHandler(&flow);
-    EXPECT_EQ(productIds(), flow.ids);
+    EXPECT_EQ(productIds(), flow.ids_);
     EXPECT_EQ(JniStaticCall::callInt(kAppJniHelper, "price", "(Ljava/lang/String;)I", "quorvanti_month_card"), 499);
     EXPECT_EQ(JniStaticCall::callInt(kAppJniHelper, "price", "(Ljava/lang/String;)I", "unknown"), 0);
 
