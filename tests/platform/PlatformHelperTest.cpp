@@ -7,11 +7,15 @@
 
 #include <filesystem>
 
+#include "document/DocumentServices.h"
+#include "engine/core/ApplicationLanguage.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/JniHelper.h"
+#include "managers/StringManager.h"
 #include "platform/AdUtil.h"
 #include "platform/AndroidDeviceUtil.h"
 #include "platform/CrashHandler.h"
+#include "platform/PlatformServices.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,6 +44,17 @@ TEST(PlatformHelper, TheNotchFlagIsFalseUntilSet) {
     PlatformHelper::setIsNotch(true);
     EXPECT_TRUE(PlatformHelper::isNotch());
     PlatformHelper::setIsNotch(false);
+}
+
+TEST(PlatformServices, RegisteringGivesTheLowerLayersTheDeviceLanguageAndUuids) {
+    engine::JniHelper::setJavaVM(nullptr);
+    engine::setDeviceLanguageCode("fr");
+    PlatformServices::registerAll();
+    EXPECT_EQ(StringManager::getInstance()->getSystemLanguage(), GameLanguage::French);
+    EXPECT_EQ(DocumentServices::newUUID().size(), 36u);
+    PlatformServices::unregisterAll();
+    EXPECT_EQ(StringManager::getInstance()->getSystemLanguage(), GameLanguage::English) << "back to the default";
+    engine::setDeviceLanguageCode("");
 }
 
 // ---- the crash handler, in forked children (the handler stays for the life of a process) ----
