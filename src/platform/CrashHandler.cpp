@@ -132,8 +132,14 @@ void writeReport(int signal, const siginfo_t* info) {
     line.append("code ");
     line.appendDecimal(info != nullptr ? info->si_code : 0);
     writeLine(fd, line);
-    line.append("address ");
-    line.appendHex(reinterpret_cast<uintptr_t>(info != nullptr ? info->si_addr : nullptr));
+    if (info != nullptr && info->si_code <= 0) {
+        // Sent (kill, raise, abort): there is no faulting address, but a sender.
+        line.append("sent by pid ");
+        line.appendDecimal(info->si_pid);
+    } else {
+        line.append("address ");
+        line.appendHex(reinterpret_cast<uintptr_t>(info != nullptr ? info->si_addr : nullptr));
+    }
     writeLine(fd, line);
     line.append("time ");
     line.appendDecimal(now.tv_sec);

@@ -83,6 +83,7 @@ TEST(CrashHandlerDeathTest, ASentSignalLeavesAReportInTheWritableDirectory) {
     ASSERT_EQ(reports.size(), 1u);
     const std::string& report = reports[0];
     EXPECT_NE(report.find("signal 6 SIGABRT\n"), std::string::npos) << report.substr(0, 200);
+    EXPECT_NE(report.find("\nsent by pid "), std::string::npos);
     EXPECT_NE(report.find("\n#0 0x"), std::string::npos);
     EXPECT_NE(report.find("\nmemory map\n"), std::string::npos);
 }
