@@ -2,10 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/io/AtomicWrite.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -147,10 +147,11 @@ std::string Image::encodePNG() const {
 bool Image::savePNG(const std::string& path) const {
     std::string bytes = encodePNG();
     if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        QV_LOGE("Image: cannot write %s", path.c_str());
+    // A failed write keeps the picture that was there before.
+    const WriteResult written = writeFileAtomically(path, bytes);
+    if (!written) {
+        QV_LOGE("Image: cannot write %s (%s: %s)", path.c_str(), writeStepName(written.failedStep),
+                written.error ? std::strerror(written.error) : "no error code");
         return false;
     }
     return true;

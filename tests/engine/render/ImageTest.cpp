@@ -6,10 +6,13 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/io/FaultInjectingFileSystem.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -96,6 +99,25 @@ TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
     Image back;
     ASSERT_TRUE(back.loadPNG(flat.encodePNG()));
     EXPECT_EQ(back.width(), 1024);
+}
+
+TEST(Image, AFailedSaveKeepsThePictureThatWasThere) {
+    test_support::TempDir dir;
+    const std::string path = dir / "shot.png";
+    const Image first(1, 1, {1, 2, 3, 4});
+    ASSERT_TRUE(first.savePNG(path));
+    for (FileOp op : {FileOp::OpenForWrite, FileOp::Write, FileOp::Sync, FileOp::Rename}) {
+        SCOPED_TRACE(fileOpName(op));
+        FaultInjectingFileSystem faults;
+        faults.failOn(op, 1, ENOSPC);
+        {
+            ScopedFileSystem use(faults);
+            EXPECT_FALSE(Image(2, 1, std::vector<uint8_t>(8, 9)).savePNG(path));
+        }
+        Image back;
+        ASSERT_TRUE(back.loadPNGFile(path));
+        EXPECT_EQ(back.data(), first.data());
+    }
 }
 
 TEST(Image, RefusesBadInput) {
