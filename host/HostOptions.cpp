@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "tools/assetgen/Generator.h"
+#include "engine/io/PackageMarker.h"
 
 namespace host {
 namespace {
@@ -109,9 +109,9 @@ std::string packageDirectoryProblem(const std::string& directory) {
         return "the package directory " + folder.string() + " does not exist" +
                (error ? " (" + error.message() + ")" : std::string());
     }
-    if (!std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, error)) {
+    if (!std::filesystem::is_regular_file(folder / engine::kPackageMarker, error)) {
         return "the package directory " + folder.string() + " holds no application package (no " +
-               assetgen::kPackageMarker + "; qv_assetgen builds one)";
+               engine::kPackageMarker + "; qv_assetgen builds one)";
     }
     return {};
 }
