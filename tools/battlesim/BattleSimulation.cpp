@@ -18,6 +18,7 @@
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "engine/io/FileUtils.h"
+#include "managers/ManagerSetup.h"
 
 namespace battlesim {
 
@@ -83,6 +84,7 @@ bool loadPackage(const std::string& packageDir, std::string* error) {
         if (error) *error = "no data/data.json in " + packageDir;
         return false;
     }
+    ManagerSetup::registerDocumentSinks();
     ConfigsManager::getInstance()->init();
     if (!ConfigsManager::getInstance()->loadDocument(*config)) {
         if (error) *error = "data/data.json is no configuration document";
