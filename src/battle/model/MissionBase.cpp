@@ -31,7 +31,12 @@ void MissionBase::processResult(bool) {
 void MissionBase::addMonster(int delay) {
     if (!battle_) return;
     MonsterGenerator* generator = battle_->getMonsterGenerator();
-    addMonster(delay, static_cast<int>(generator->getRandomLocationY()));
+    // The id first: a mission without normal ids draws no height for a spawn it skips.
+    const int id = generator->getRandomNormalId();
+    if (id < 0) return;
+    const int y = static_cast<int>(generator->getRandomLocationY());
+    generator->addMonster(id, generator->getBornLocationX(), static_cast<float>(y), delay, getHpRate(), getAtkRate(), 0,
+                          0);
 }
 
 void MissionBase::addMonster(int delay, int y) {
