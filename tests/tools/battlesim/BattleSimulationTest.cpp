@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/model/BattleDigest.h"
+#include "document/GameDocument.h"
+#include "document/PlayerSaver.h"
+#include "engine/io/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -53,6 +57,28 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
         EXPECT_EQ(r.frames, c.frames) << "stage " << c.stage;
         EXPECT_EQ(r.spawned, c.spawned) << "stage " << c.stage;
     }
+}
+
+TEST(BattleSimulationTest, ASaveFileGivesItsPlayersWall) {
+    std::string error;
+    ASSERT_TRUE(battlesim::loadPackage(QV_PACKAGE_DIR, &error)) << error;
+    test_support::TempDir dir;
+    engine::FileUtils::getInstance().setWritablePath(dir.path());
+    {
+        GameDocument document;
+        document.init();
+        document.load();
+        static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setHonorLevel(3);
+        ASSERT_TRUE(document.save());
+    }
+    battlesim::Options withSave = options(1, 42);
+    withSave.documentPath = dir / "doc";
+    const battlesim::Result r = battlesim::run(withSave);
+    ASSERT_TRUE(r.started) << r.error;
+    EXPECT_EQ(r.wallFullHp, 1300);
+    EXPECT_GT(r.battleTime, battlesim::run(options(1, 42)).battleTime);
+    withSave.documentPath = dir / "missing";
+    EXPECT_FALSE(battlesim::run(withSave).started);
 }
 
 TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
