@@ -92,22 +92,21 @@ void MonsterGenerator::update(float) { updateWaitQueue(); }
 void MonsterGenerator::updateWaitQueue() {
     if (waitQueue_.empty()) return;
     const long long now = battleMilliseconds();
-    std::vector<std::unique_ptr<Item>> waiting;
-    waiting.reserve(waitQueue_.size());
-    // Taken out first, so that a spawn can never see the queue half walked.
-    std::vector<std::unique_ptr<Item>> queue;
-    queue.swap(waitQueue_);
-    for (std::unique_ptr<Item>& item : queue) {
+    // Compacted in place; an entry queued while the walk spawns (none today) keeps its place
+    // behind the ones that wait.
+    const std::size_t count = waitQueue_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<Item> item = std::move(waitQueue_[i]);
         if (now > static_cast<long long>(item->enqueueTime) + item->delay) {
             spawnNow(item->id, item->x, item->y, item->hpRate, item->atkRate, 0, 0);
             freeItems_.push_back(std::move(item));
         } else {
-            waiting.push_back(std::move(item));
+            waitQueue_[kept++] = std::move(item);
         }
     }
-    // Entries queued during the walk (none today) stay behind the ones that were waiting.
-    for (std::unique_ptr<Item>& item : waitQueue_) waiting.push_back(std::move(item));
-    waitQueue_.swap(waiting);
+    for (std::size_t i = count; i < waitQueue_.size(); ++i) waitQueue_[kept++] = std::move(waitQueue_[i]);
+    waitQueue_.resize(kept);
 }
 
 int MonsterGenerator::battleMilliseconds() const { return static_cast<int>(battle_.getBattleTime() * 1000.0f); }
