@@ -1,5 +1,6 @@
 #include "BattleSimulation.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,9 +130,11 @@ Result run(const Options& options) {
     if (manager->init(options.stageMode, options.stageId, options.seed)) {
         BattleModel* battle = manager->getBattle(0);
         result.started = true;
+        const auto loopStart = std::chrono::steady_clock::now();
         while (!battle->isResultProcessed() && battle->getBattleTime() < options.maxSeconds) {
             battle->update(options.step);
         }
+        result.loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         result.finished = battle->isResultProcessed();
         result.win = result.finished && battle->isWin();
         result.battleTime = battle->getBattleTime();

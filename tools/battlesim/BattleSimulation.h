@@ -33,6 +33,7 @@ struct Result {
     int frames = 0;
     int spawned = 0;
     uint64_t digest = 0;
+    double loopSeconds = 0;  // wall time of the frames, result processing included (not in the digest)
 };
 
 // Loads the package's configuration and monster data once per process (later calls reuse them).

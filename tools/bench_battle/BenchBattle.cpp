@@ -73,15 +73,20 @@ void BM_CampaignStage(benchmark::State& state) {
     options.stageId = static_cast<int>(state.range(0));
     options.seed = 42;
     double battleSeconds = 0;
+    double loopSeconds = 0;
     for (auto _ : state) {
         const battlesim::Result result = battlesim::run(options);
         battleSeconds += result.battleTime;
+        loopSeconds += result.loopSeconds;
         benchmark::DoNotOptimize(result.digest);
     }
-    // Battle seconds simulated per second of wall time.
+    // Battle seconds per second of wall time: of the whole run (set-up and the saved result
+    // included), and of its frames alone.
     state.counters["x_real_time"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+    state.counters["x_real_time_frames"] = loopSeconds > 0 ? battleSeconds / loopSeconds : 0;
+    state.counters["battle_s"] = battleSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CampaignStage)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignStage)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
