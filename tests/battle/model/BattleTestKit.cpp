@@ -41,7 +41,8 @@ const char* const kConfig = R"({
 "mission_info": [
  {"mission_id": 11, "normal_monster": "101|101", "custom_id": 0, "mission_type": 0, "reward_id": 11},
  {"mission_id": 12, "normal_monster": "101", "custom_id": 12, "mission_type": 0, "reward_id": 11},
- {"mission_id": 13, "normal_monster": "", "custom_id": 0, "mission_type": 0, "reward_id": 11}
+ {"mission_id": 13, "normal_monster": "", "custom_id": 0, "mission_type": 0, "reward_id": 11},
+ {"mission_id": 14, "normal_monster": "101", "custom_id": 0, "mission_type": 2, "reward_id": 11, "player_exp": 30}
 ],
 "mission_custom": [
  {"custom_id": 12, "mosterid": 901, "quantity": 1, "start_time": 90, "boss_flag": 1, "boss_param": 0},

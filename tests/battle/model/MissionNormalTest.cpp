@@ -5,6 +5,7 @@
 #include "BattleTestKit.h"
 #include "battle/model/BossBloodModel.h"
 #include "document/GameDataMgr.h"
+#include "document/MissionItemSaver.h"
 #include "document/MissionStageSaver.h"
 
 namespace battle_test {
@@ -145,6 +146,29 @@ TEST_F(MissionNormalTest, ABossWinAdvancesTheStageAndResetsItsExp) {
     EXPECT_EQ(saver().getDifficultStageId(0), stage + 1);
     EXPECT_EQ(saver().getDifficultExp(0), 0);
     EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"mines", "upload"}));
+}
+
+TEST_F(MissionNormalTest, ABranchWinWithAWatchedVideoDoublesTheRewards) {
+    selection_.main = false;
+    for (bool video : {false, true}) {
+        saver().addMission(14, 0, 0);
+        const int seq = saver().getMissions().rbegin()->first;
+        saver().getMissionItem(seq)->setViewedVideoAd(video);
+        selection_.seqId = seq;
+        hooks_.calls.clear();
+        MissionNormal claimed;
+        claimed.init(0, 14, 0);
+        claimed.processResult(true);
+        EXPECT_EQ(claimed.getRewardItems(), (ItemAmounts{{101, video ? 100 : 50}}));
+        EXPECT_EQ(saver().getMissionItem(seq), nullptr);
+        EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"weekly 5 1", "upload"}));
+    }
+    // A main mission never doubles.
+    selection_.main = true;
+    MissionNormal main;
+    main.init(0, 11, 0);
+    main.processResult(true);
+    EXPECT_EQ(main.getRewardItems(), (ItemAmounts{{101, 50}}));
 }
 
 TEST_F(MissionNormalTest, ALostBattleCreditsItsCoinsAndKills) {
