@@ -1,8 +1,6 @@
 #include "battle/model/BattleLogic.h"
 
-#include <cmath>
-#include <limits>
-
+#include "battle/model/BattleMath.h"
 #include "battle/model/MissionBase.h"
 #include "battle/model/RandomManager.h"
 #include "document/GameDataMgr.h"
@@ -11,14 +9,6 @@
 namespace {
 
 constexpr int kEquipSlots = 4;
-
-// Toward zero, held within the int range (a float outside it has no int value).
-int truncToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483520.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 int antiBonus(const WeaponData& weapon, int monsterType) {
     switch (monsterType) {

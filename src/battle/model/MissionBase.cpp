@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleServices.h"
 #include "battle/model/MonsterGenerator.h"
@@ -76,10 +77,10 @@ int MissionBase::bossFullHp() const {
         if (spawn.bossFlag <= 0) continue;
         const ZombieConfigItem* row = ZombieConfig::getConfig()->getItemByConfigId(spawn.monsterId);
         if (!row) continue;
-        sum += static_cast<long long>(spawn.quantity) * static_cast<int>(static_cast<float>(row->getBlood()) * hpRate_);
+        sum += static_cast<long long>(spawn.quantity) * truncToInt(static_cast<float>(row->getBlood()) * hpRate_);
     }
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(sum);
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int MissionBase::intervalOfRate(int zombieSec, const char* owner) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "BattleTestKit.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/MonsterBulletLauncher.h"
@@ -27,6 +29,10 @@ TEST_F(MonsterModelTest, TakesItsStatsFromTheRowScaledByTheRates) {
     // No attack speed keeps the default interval instead of dividing by zero.
     MonsterModel& still = spawn(170, 1300, 300);
     EXPECT_FLOAT_EQ(still.getAttackInterval(), 3.0f);
+    // Rates beyond the int range hold at its ends instead of overflowing.
+    MonsterModel& huge = spawn(WALKER, 1300, 300, 1e30f, -1e30f);
+    EXPECT_EQ(huge.getHp(), INT_MAX);
+    EXPECT_EQ(huge.getAttackPower(), INT_MIN);
 }
 
 TEST_F(MonsterModelTest, WalksToTheWallWaitsAndAttacksOnItsInterval) {
