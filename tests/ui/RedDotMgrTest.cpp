@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "config/ItemConfig.h"
+#include "document/MailSaver.h"
+#include "managers/ManagerDocs.h"
+#include "tests/support/ManagerTestKit.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/RedDotMgr.h"
+
+namespace {
+
+using engine::Node;
+
+class RedDotMgrTest : public ui_test::UiTest {
+protected:
+    void TearDown() override {
+        dots()->reset();
+        UiTest::TearDown();
+    }
+    static RedDotMgr* dots() { return RedDotMgr::getInstance(); }
+    static RedDotTree& tree(RedDotKind kind) { return dots()->getTree(kind); }
+    Node* screenNode() {
+        Node* node = Node::create();
+        node->setContentSize(engine::Size(100, 60));
+        uiLayer->addChild(node);
+        return node;
+    }
+    static bool badged(Node* node) { return node->getChildByTag(RedDotMgr::TAG_RED_DOT) != nullptr; }
+    static std::vector<int> keys(const RedDotTree& t) {
+        std::vector<int> found;
+        for (const auto& entry : t.children) found.push_back(entry.first);
+        return found;
+    }
+    test_support::DocumentFixture document;
+    test_support::ConfigFixture config;
+};
+
+TEST_F(RedDotMgrTest, BadgesAppearOnlyForLitTreesAndKeysAndNeverCreateAKey) {
+    Node* button = screenNode();
+    dots()->addMailDot(button, -5, -5);
+    dots()->addMailItemDot(7, button, 0, 0);
+    dots()->addWeaponAccessoryDot(11, 2, button, 0, 0);
+    EXPECT_FALSE(badged(button));
+    EXPECT_FALSE(tree(RedDotKind::Mail).has(7));
+
+    tree(RedDotKind::Weapon).ensure(11);
+    dots()->addWeaponAccessoryDot(11, 2, button, 0, 0);
+    EXPECT_FALSE(badged(button));
+    EXPECT_FALSE(tree(RedDotKind::Weapon).find(11)->has(2));
+
+    tree(RedDotKind::Mail).ensure(7);
+    dots()->addMailDot(button, -5, -5);
+    Node* badge = button->getChildByTag(RedDotMgr::TAG_RED_DOT);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getLocalZOrder(), RedDotMgr::Z_RED_DOT);
+    const engine::Rect box = badge->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMaxX(), 95);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 55);
+}
+
+TEST_F(RedDotMgrTest, ANodeWithABadgeGetsNoSecondOneFromAnyTree) {
+    Node* button = screenNode();
+    tree(RedDotKind::Mail).ensure(7);
+    tree(RedDotKind::Shop).ensure(2);
+    dots()->addMailItemDot(7, button, 0, 0);
+    dots()->addMailItemDot(7, button, 0, 0);
+    dots()->addShopDot(button, 0, 0);
+    int badges = 0;
+    for (Node* child : button->getChildren()) badges += child->getTag() == RedDotMgr::TAG_RED_DOT;
+    EXPECT_EQ(badges, 1);
+    EXPECT_EQ(tree(RedDotKind::Mail).find(7)->dots.size(), 1u);
+    EXPECT_TRUE(tree(RedDotKind::Shop).dots.empty());
+}
+
+TEST_F(RedDotMgrTest, DroppingAKeyTakesItsBadgesOffEveryLiveScreenAndOnlyThose) {
+    auto* mails = saverOf<MailSaver>();
+    mails->createItem(1);
+    mails->createItem(2);
+    dots()->checkMail();
+    EXPECT_EQ(keys(tree(RedDotKind::Mail)), (std::vector<int>{1, 2}));
+
+    Node* firstCell = screenNode();
+    Node* secondCell = screenNode();
+    Node* otherScreenCell = screenNode();
+    Node* mailButton = screenNode();
+    dots()->addMailItemDot(1, firstCell, 0, 0);
+    dots()->addMailItemDot(2, secondCell, 0, 0);
+    dots()->addMailItemDot(1, otherScreenCell, 0, 0);
+    dots()->addMailDot(mailButton, 0, 0);
+
+    mails->getItem(1)->setClaimed(true);
+    dots()->checkMail();
+    EXPECT_FALSE(badged(firstCell));
+    EXPECT_FALSE(badged(otherScreenCell));
+    EXPECT_TRUE(badged(secondCell));
+    EXPECT_TRUE(badged(mailButton));
+
+    mails->getItem(2)->setClaimed(true);
+    dots()->checkMail();
+    EXPECT_FALSE(badged(secondCell));
+    EXPECT_FALSE(badged(mailButton));
+    EXPECT_TRUE(keys(tree(RedDotKind::Mail)).empty());
+}
+
+TEST_F(RedDotMgrTest, ABadgeOfADestroyedScreenIsKeptUntilItsTreeDropsIt) {
+    tree(RedDotKind::Mail).ensure(3);
+    Node* cell = screenNode();
+    dots()->addMailItemDot(3, cell, 0, 0);
+    Node* badge = tree(RedDotKind::Mail).find(3)->dots.front().get();
+    cell->removeFromParent();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(badge->getParent(), nullptr);
+    EXPECT_EQ(badge->getReferenceCount(), 1u);
+    dots()->removeRedDot(tree(RedDotKind::Mail).find(3));
+    EXPECT_TRUE(tree(RedDotKind::Mail).find(3)->dots.empty());
+    EXPECT_TRUE(tree(RedDotKind::Mail).has(3));
+}
+
+TEST_F(RedDotMgrTest, TheStoreCheckLightsWhatCanBeComposedAndIsIdempotent) {
+    config.load<ItemConfig>(R"([{"item_id": 1001, "compose_item": 1002, "compose_cost": 3},
+                                {"item_id": 1002, "compose_item": 1003, "compose_cost": 5},
+                                {"item_id": 1003, "compose_item": 1010, "compose_cost": 2},
+                                {"item_id": 1010, "compose_item": 1020, "compose_cost": 4}])");
+    struct Case {
+        int id;
+        int owned;
+        bool lit;
+    };
+    const Case cases[] = {{1001, 3, true}, {1002, 4, false}, {1003, 9, true}, {1010, 0, false}, {1020, 0, true}};
+    for (const Case& c : cases) document.setMaterial(c.id, c.owned);
+    Node* cell = screenNode();
+    dots()->checkStore();
+    dots()->addStoreItemDot(1001, cell, 0, 0);
+    dots()->checkStore();
+    for (const Case& c : cases) EXPECT_EQ(tree(RedDotKind::Store).has(c.id), c.lit) << c.id;
+    EXPECT_TRUE(badged(cell));
+    EXPECT_EQ(tree(RedDotKind::Store).find(1001)->dots.size(), 1u);
+}
+
+}  // namespace
