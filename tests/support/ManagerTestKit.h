@@ -10,9 +10,25 @@
 #include <string>
 #include <vector>
 
+#include "document/AccessorySaver.h"
+#include "document/AccountSaver.h"
+#include "document/AchievementSaver.h"
+#include "document/ChampionshipSaver.h"
+#include "document/DailySaver.h"
 #include "document/DocumentServices.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
+#include "document/GameEventSaver.h"
+#include "document/MailSaver.h"
+#include "document/MaterialSaver.h"
+#include "document/MineSaver.h"
+#include "document/MissionStageSaver.h"
+#include "document/PlayerSaver.h"
+#include "document/ShopSaver.h"
+#include "document/SkillSaver.h"
+#include "document/ThirdpartySaver.h"
+#include "document/TutorialSaver.h"
+#include "document/WeaponSaver.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -21,6 +37,7 @@
 #include "managers/AchievementMgr.h"
 #include "managers/ManagerHooks.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestClocks.h"
 
 namespace test_support {
 
@@ -42,7 +59,7 @@ private:
     std::vector<std::function<void()>> clears_;
 };
 
-// A loaded, empty document in a scratch writable directory, bound to GameDataMgr `index`.
+// A loaded document of default savers in a scratch writable directory, bound to GameDataMgr `index`.
 class DocumentFixture {
 public:
     explicit DocumentFixture(int index = 0) : index_(index) {
@@ -53,6 +70,13 @@ public:
         writeRaw(document_->getDocumentPath(),
                  "{\"data\":" + data + ",\"check\":\"" + GameDocument::getCheckCode(data) + "\"}");
         EXPECT_TRUE(document_->load());
+        // Every saver exists, as in a document that has been saved once.
+        for (const char* name :
+             {AccessorySaver::NAME, AccountSaver::NAME, AchievementSaver::NAME, ChampionshipSaver::NAME,
+              DailySaver::NAME, GameEventSaver::NAME, MailSaver::NAME, MaterialSaver::NAME, MineSaver::NAME,
+              MissionStageSaver::NAME, PlayerSaver::NAME, ShopSaver::NAME, SkillSaver::NAME, ThirdpartySaver::NAME,
+              TutorialSaver::NAME, WeaponSaver::NAME})
+            document_->getSaver(name);
         GameDataMgr::getInst(index_)->setup(document_.get());
     }
     ~DocumentFixture() {
