@@ -4,14 +4,18 @@
 #include <set>
 #include <string>
 
+#include "base/util/ServerClock.h"
 #include "document/AccessoryItemSaver.h"
+#include "document/DailySaver.h"
 #include "document/GameDataMgr.h"
 #include "document/MailItemSaver.h"
 #include "document/MailSaver.h"
+#include "document/TutorialSaver.h"
 #include "document/WeaponItemSaver.h"
 #include "engine/base/Log.h"
 #include "managers/AccessoryMgr.h"
 #include "managers/AchievementMgr.h"
+#include "managers/HeadIconMgr.h"
 #include "managers/ManagerDocs.h"
 #include "managers/MaterialMgr.h"
 #include "managers/ResultCode.h"
@@ -160,11 +164,31 @@ void RedDotMgr::checkMail() {
     removeRootDotsWhenDark(RedDotKind::Mail);
 }
 
-void RedDotMgr::checkHeadIcon() { waitsFor("checkHeadIcon", "HeadIconMgr"); }
 void RedDotMgr::checkMine() { waitsFor("checkMine", "MineMgr"); }
 void RedDotMgr::checkDifficult() { waitsFor("checkDifficult", "MissionManager"); }
 void RedDotMgr::checkCombat() { waitsFor("checkCombat", "CombatMgr"); }
 void RedDotMgr::checkEnergy() { waitsFor("checkEnergy", "MissionManager"); }
 void RedDotMgr::checkGameEvents() { waitsFor("checkGameEvents", "GameEventMgr and ShopMgr"); }
 void RedDotMgr::checkShop() { waitsFor("checkShop", "ShopMgr"); }
-void RedDotMgr::checkSign() { waitsFor("checkSign", "the server clock"); }
+
+void RedDotMgr::checkHeadIcon() {
+    RedDotTree& tree = getTree(RedDotKind::HeadIcon);
+    const TutorialSaver* viewed = saverOf<TutorialSaver>();
+    for (int id : HeadIconMgr::getInst()->getExtensionHeadIcons()) {
+        if (viewed != nullptr && viewed->isHeadiconViewed(id)) {
+            tree.drop(id);
+        } else {
+            tree.ensure(id);
+        }
+    }
+    removeRootDotsWhenDark(RedDotKind::HeadIcon);
+}
+
+void RedDotMgr::checkSign() {
+    const DailySaver* daily = saverOf<DailySaver>();
+    if (daily != nullptr && ServerClock::getDayNum(daily->getSignLastTime()) >= 1) {
+        getTree(RedDotKind::Sign).ensure(0);
+    } else {
+        getTree(RedDotKind::Sign).clear();
+    }
+}

@@ -5,7 +5,6 @@
 namespace {
 SceneHost* g_sceneHost = nullptr;
 ScreenPopupFactory* g_popupFactory = nullptr;
-OnlineClock* g_onlineClock = nullptr;
 RatingService* g_ratingService = nullptr;
 
 template <class T>
@@ -19,20 +18,17 @@ T* registered(T* side, bool& warned, const char* name) {
 
 bool g_warnedSceneHost = false;
 bool g_warnedPopupFactory = false;
-bool g_warnedOnlineClock = false;
 bool g_warnedRatingService = false;
 }  // namespace
 
 void UiServices::setSceneHost(SceneHost* host) { g_sceneHost = host; }
 void UiServices::setPopupFactory(ScreenPopupFactory* factory) { g_popupFactory = factory; }
-void UiServices::setOnlineClock(OnlineClock* clock) { g_onlineClock = clock; }
 void UiServices::setRatingService(RatingService* service) { g_ratingService = service; }
 
 SceneHost* UiServices::sceneHost() { return registered(g_sceneHost, g_warnedSceneHost, "scene host"); }
 ScreenPopupFactory* UiServices::popupFactory() {
     return registered(g_popupFactory, g_warnedPopupFactory, "screen popup factory");
 }
-OnlineClock* UiServices::onlineClock() { return registered(g_onlineClock, g_warnedOnlineClock, "online clock"); }
 RatingService* UiServices::ratingService() {
     return registered(g_ratingService, g_warnedRatingService, "rating service");
 }
@@ -50,9 +46,4 @@ engine::Node* UiServices::getSystemLayer() {
 engine::Node* UiServices::getTutorialNode() {
     SceneHost* host = sceneHost();
     return host != nullptr ? host->getTutorialNode() : nullptr;
-}
-
-bool UiServices::isServerTimeCorrected() {
-    OnlineClock* clock = onlineClock();
-    return clock != nullptr && clock->isServerTimeCorrected();
 }

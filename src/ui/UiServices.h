@@ -1,6 +1,6 @@
 #pragma once
 // Calls that the UI kit makes into subsystems built above it: scene hosting, the screens' own
-// popups, the online clock and the platform's rating. Each of those registers its side at
+// popups and the platform's rating. Each of those registers its side at
 // start-up (tests register recording ones); until then a call does nothing, returns the
 // offline answer and is logged once.
 
@@ -55,16 +55,6 @@ public:
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
 };
 
-// The common server's corrected clock and its rate-dialog rule.
-class OnlineClock {
-public:
-    virtual ~OnlineClock() = default;
-    virtual bool isServerTimeCorrected() = 0;
-    virtual long long getServerTime() = 0;
-    virtual bool isRateShow() = 0;
-    virtual int getRateReward() = 0;
-};
-
 // The store rating on the platform side.
 class RatingService {
 public:
@@ -77,18 +67,15 @@ class UiServices {
 public:
     static void setSceneHost(SceneHost* host);
     static void setPopupFactory(ScreenPopupFactory* factory);
-    static void setOnlineClock(OnlineClock* clock);
     static void setRatingService(RatingService* service);
 
     // Null (logged once) while nothing is registered.
     static SceneHost* sceneHost();
     static ScreenPopupFactory* popupFactory();
-    static OnlineClock* onlineClock();
     static RatingService* ratingService();
 
     // Shorthands that give the offline answer without a registered side.
     static engine::Node* getPopupLayer();
     static engine::Node* getSystemLayer();
     static engine::Node* getTutorialNode();
-    static bool isServerTimeCorrected();
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ItemConfig.h"
+#include "document/DailySaver.h"
 #include "document/MailSaver.h"
 #include "managers/ManagerDocs.h"
 #include "tests/support/ManagerTestKit.h"
@@ -137,6 +138,33 @@ TEST_F(RedDotMgrTest, TheStoreCheckLightsWhatCanBeComposedAndIsIdempotent) {
     for (const Case& c : cases) EXPECT_EQ(tree(RedDotKind::Store).has(c.id), c.lit) << c.id;
     EXPECT_TRUE(badged(cell));
     EXPECT_EQ(tree(RedDotKind::Store).find(1001)->dots.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class RedDotSignTest : public RedDotMgrTest {};
+
+TEST_F(RedDotSignTest, SignInIsLitOnlyOnALaterDayOfACorrectedClock) {
+    struct Case {
+        bool corrected;
+        int64_t lastSign;
+        bool lit;
+    };
+    const int64_t now = serverClock.serverTime;
+    const Case cases[] = {
+        {true, now - 86400, true}, {true, now - 10, false}, {false, now - 86400 * 3, false}, {true, -1, true}};
+    for (const Case& c : cases) {
+        tree(RedDotKind::Sign).ensure(0);
+        Node* button = screenNode();
+        dots()->addSignDot(button, 0, 0);
+        serverClock.corrected = c.corrected;
+        saverOf<DailySaver>()->setSignLastTime(c.lastSign);
+        dots()->checkSign();
+        EXPECT_EQ(tree(RedDotKind::Sign).has(0), c.lit) << c.lastSign;
+        EXPECT_EQ(badged(button), c.lit) << c.lastSign;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "base/SoundManager.h"
 #include "base/util/GameClock.h"
+#include "base/util/ServerClock.h"
 #include "base/util/TextSource.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -78,16 +79,17 @@ public:
     std::vector<PopupBase*> popups;
 };
 
-class RecordingOnlineClock : public OnlineClock {
+// A corrected (or not) server clock at a chosen time.
+class RecordingServerClock : public ServerClockSource {
 public:
+    int64_t getServerTime() override { return serverTime; }
+    int getDayNum(int64_t t) override {
+        if (!corrected || t >= serverTime) return 0;
+        return static_cast<int>(serverTime / 86400 - t / 86400);
+    }
     bool isServerTimeCorrected() override { return corrected; }
-    long long getServerTime() override { return serverTime; }
-    bool isRateShow() override { return rateShow; }
-    int getRateReward() override { return rateReward; }
     bool corrected = false;
-    long long serverTime = 0;
-    bool rateShow = false;
-    int rateReward = 0;
+    int64_t serverTime = 1'700'000'000;
 };
 
 class UiTest : public ::testing::Test {
@@ -106,7 +108,7 @@ protected:
         scene->addChild(host.systemLayer, 400);
         UiServices::setSceneHost(&host);
         UiServices::setPopupFactory(&factory);
-        UiServices::setOnlineClock(&online);
+        ServerClock::setSource(&serverClock);
         director()->runWithScene(scene);
         director()->mainLoop(0.0f);
     }
@@ -117,7 +119,7 @@ protected:
         if (host.paused != nullptr) host.paused->release();
         UiServices::setSceneHost(nullptr);
         UiServices::setPopupFactory(nullptr);
-        UiServices::setOnlineClock(nullptr);
+        ServerClock::setSource(nullptr);
         engine::EventDispatcher::getInstance().removeAllListeners();
         engine::Director::destroyInstance();
         engine::AutoreleasePool::instance().drain();
@@ -156,7 +158,7 @@ protected:
     engine::Layer* uiLayer = nullptr;
     RecordingSceneHost host;
     RecordingPopupFactory factory;
-    RecordingOnlineClock online;
+    RecordingServerClock serverClock;
     engine::TouchTracker touches;
 };
 
