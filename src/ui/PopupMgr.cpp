@@ -25,6 +25,10 @@ PopupMgr* PopupMgr::getInstance() {
     return &instance;
 }
 
+PopupMgr::PopupMgr() { ManagerHooks::setRatePopup(this); }
+
+PopupMgr::~PopupMgr() { ManagerHooks::setRatePopup(nullptr); }
+
 void PopupMgr::addPopup(PopupBase* popup, bool overlay) {
     if (popup == nullptr) return;
     if (queue_.empty()) showMaskLayer();

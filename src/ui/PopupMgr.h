@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "managers/ManagerHooks.h"
 
 class PopupBase;
 class PopupMask;
 
-class PopupMgr {
+class PopupMgr : public RatePopupSwitch {
 public:
     static constexpr int Z_MASK = 1;
     static constexpr int Z_SHOWN = 2;
@@ -30,7 +31,7 @@ public:
     void onEnterScene(int sceneId);
 
     // Arms or disarms the rate-us box of the next command-centre or championship entry.
-    void setRatePopup(bool armed) { rateArmed_ = armed; }
+    void setRatePopup(bool armed) override { rateArmed_ = armed; }
     bool isRatePopupArmed() const { return rateArmed_; }
 
     // Placement steps: a popup onto the current popup layer at z 2; the mask made or detached.
@@ -48,7 +49,9 @@ public:
     PopupMgr& operator=(const PopupMgr&) = delete;
 
 private:
-    PopupMgr() = default;
+    // Registers itself as the managers' rate-box switch.
+    PopupMgr();
+    ~PopupMgr() override;
 
     // Held so that a scene torn down without clear() leaves nothing dangling.
     engine::RefPtr<PopupMask> mask_;
