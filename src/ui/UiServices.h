@@ -41,6 +41,8 @@ public:
     virtual void goScene(int sceneId, bool recordBack) = 0;
     // A reward popup over everything; the callback runs when it is dismissed.
     virtual void showRewards(const ItemAmounts& rewards, std::function<void(PopupBase*)> callback) = 0;
+    // The UI state cache's shop tab, read by the shop scene when it opens.
+    virtual void setShopTabIdx(int tab) = 0;
     // The battle layer while the current scene is the battle, else null.
     virtual TutorialBattleInput* getBattleInput() = 0;
 };

@@ -49,6 +49,7 @@ public:
         (void)callback;
         rewards.push_back(list);
     }
+    void setShopTabIdx(int tab) override { calls.push_back("shop tab " + std::to_string(tab)); }
     TutorialBattleInput* getBattleInput() override { return battle; }
 
     engine::Node* popupLayer = nullptr;
