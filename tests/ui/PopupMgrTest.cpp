@@ -5,11 +5,13 @@
 #include "base/HighlightButton.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
+#include "engine/core/Action.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/core/Menu.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupMask.h"
+#include "ui/UIActionMgr.h"
 
 namespace {
 
@@ -190,6 +192,23 @@ TEST_F(PopupMgrTest, ClearForgetsEverythingWithoutDetaching) {
     EXPECT_EQ(mgr()->getTopPopup(), nullptr);
     EXPECT_EQ(mgr()->getMask(), nullptr);
     EXPECT_TRUE(onScreen(p));
+}
+
+}  // namespace
+
+namespace {
+
+class UIActionMgrTest : public ui_test::UiTest {};
+
+TEST_F(UIActionMgrTest, TheSlideInIsFastAtTheStartAndStopsOnTheOffset) {
+    engine::Node* panel = engine::Node::create();
+    uiLayer->addChild(panel);
+    panel->runAction(UIActionMgr::createEnterMoveAction(engine::Vec2(100, 0)));
+    frames(1, 0.0f);
+    frames(1, 0.125f);
+    EXPECT_NEAR(panel->getPositionX(), 75, 0.5);
+    frames(2, 0.125f);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 100);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "config/AchievementConfig.h"
 #include "config/ItemConfig.h"
+#include "document/AchievementSaver.h"
 #include "document/DailySaver.h"
 #include "document/MailSaver.h"
 #include "managers/ManagerDocs.h"
@@ -165,6 +167,41 @@ TEST_F(RedDotSignTest, SignInIsLitOnlyOnALaterDayOfACorrectedClock) {
         EXPECT_EQ(tree(RedDotKind::Sign).has(0), c.lit) << c.lastSign;
         EXPECT_EQ(badged(button), c.lit) << c.lastSign;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RedDotAchievementTest : public RedDotMgrTest {};
+
+TEST_F(RedDotAchievementTest, FinishedTiersBelowTheLastLevelAreLitAndTheRootGoesDarkWithTheLast) {
+    config.load<AchievementConfig>(R"([{"id": 2, "exp1": "10|20|30|40|50|60|70|80|90|100|110|120|130|140|150|160"},
+                                       {"id": 3, "exp1": "5|6"}])");
+    auto* achievements = saverOf<AchievementSaver>();
+    struct Case {
+        int kind;
+        int level;
+        int exp;
+        bool lit;
+    };
+    const Case cases[] = {{2, 0, 10, true}, {2, 0, 9, false}, {2, 15, 999, false}, {3, 1, 6, true}, {3, 2, 99, false}};
+    for (const Case& c : cases) {
+        achievements->getItem(c.kind)->setLevel(c.level);
+        achievements->getItem(c.kind)->setExp(c.exp);
+        dots()->checkAchievement();
+        dots()->checkAchievement();
+        EXPECT_EQ(tree(RedDotKind::Achievement).has(c.kind), c.lit) << c.kind << " " << c.level << " " << c.exp;
+    }
+    achievements->getItem(3)->setLevel(1);
+    achievements->getItem(3)->setExp(6);
+    dots()->checkAchievement();
+    Node* plate = screenNode();
+    dots()->addAchievementDot(plate, 0, 0);
+    ASSERT_TRUE(badged(plate));
+    achievements->getItem(3)->setExp(0);
+    dots()->checkAchievement();
+    EXPECT_FALSE(badged(plate));
 }
 
 }  // namespace
