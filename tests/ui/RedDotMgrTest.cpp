@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "config/AccessoryConfig.h"
+#include "config/AccessoryParamConfig.h"
 #include "config/AchievementConfig.h"
 #include "config/ItemConfig.h"
+#include "config/WeaponConfig.h"
+#include "config/WeaponStarupConfig.h"
 #include "document/AchievementSaver.h"
 #include "document/DailySaver.h"
 #include "document/MailSaver.h"
+#include "document/WeaponItemSaver.h"
 #include "managers/ManagerDocs.h"
 #include "tests/support/ManagerTestKit.h"
 #include "tests/ui/UiTestSupport.h"
@@ -201,6 +206,52 @@ TEST_F(RedDotAchievementTest, FinishedTiersBelowTheLastLevelAreLitAndTheRootGoes
     ASSERT_TRUE(badged(plate));
     achievements->getItem(3)->setExp(0);
     dots()->checkAchievement();
+    EXPECT_FALSE(badged(plate));
+}
+
+}  // namespace
+
+namespace {
+
+class RedDotWeaponTest : public RedDotMgrTest {
+protected:
+    void SetUp() override {
+        RedDotMgrTest::SetUp();
+        // Weapon rows are keyed by the item id of level 0 (weapon id x 100).
+        config.load<WeaponConfig>(R"([{"weapon_id": 1100, "accessory_1": 1, "accessory_2": 2},
+                                      {"weapon_id": 2100, "accessory_1": 1}])");
+        config.load<WeaponStarupConfig>(R"([{"star_num": 0, "atk_growth_rate": 1}])");
+        config.load<AccessoryConfig>(R"([{"accessory_id": 2001, "type": 1, "rank": 1},
+                                         {"accessory_id": 2002, "type": 2, "rank": 1}])");
+        config.load<AccessoryParamConfig>(R"([{"rank": 1, "unlock_fragment": 5}])");
+        document.data()->getWeapon(11)->setLevel(1);
+    }
+};
+
+TEST_F(RedDotWeaponTest, APositionIsLitWhileALockedAccessoryOfItsTypeCanBeUnlocked) {
+    document.setMaterial(2001, 5);
+    document.setMaterial(2002, 4);
+    dots()->checkWeapon();
+    dots()->checkWeapon();
+    RedDotTree& weapons = tree(RedDotKind::Weapon);
+    EXPECT_EQ(keys(weapons), (std::vector<int>{0, 11}));
+    EXPECT_EQ(keys(*weapons.find(11)), std::vector<int>{0});
+
+    Node* plate = screenNode();
+    Node* slot = screenNode();
+    dots()->addWeaponRootDot(plate, 0, 0);
+    dots()->addWeaponAccessoryDot(11, 0, slot, 0, 0);
+    ASSERT_TRUE(badged(plate));
+    ASSERT_TRUE(badged(slot));
+
+    // Tower 21 is not owned: its position with the same type stays dark.
+    EXPECT_FALSE(weapons.has(21));
+    EXPECT_FALSE(weapons.has(1));
+
+    document.setMaterial(2001, 4);
+    dots()->checkWeapon();
+    EXPECT_TRUE(keys(weapons).empty());
+    EXPECT_FALSE(badged(slot));
     EXPECT_FALSE(badged(plate));
 }
 
