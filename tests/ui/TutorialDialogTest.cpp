@@ -124,8 +124,8 @@ TEST_F(TutorialDialogTest, TheTapOnTheHoleReachesTheControlAndPauseAndResumeKeep
     TutorialDialog::FocusNodes nodes = dialog->getFocusNodes();
     nodes.push_back(second);
     dialog->setFocusNodes(nodes);
-    for (engine::Node* node : nodes) node->release();
     nodes.pop_back();
+    for (engine::Node* node : nodes) node->release();  // the references getFocusNodes handed out
     host.systemLayer->addChild(dialog.get());
     frames(1);
     for (int text = 0; text < 3; ++text) {
