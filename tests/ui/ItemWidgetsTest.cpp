@@ -11,8 +11,10 @@
 #include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/TexturesConst.h"
+#include "base/util/EventDef.h"
 #include "config/AccessoryConfig.h"
 #include "config/ItemAutoSupplyConfig.h"
+#include "document/GameDataMgr.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
@@ -253,6 +255,34 @@ TEST_F(ItemWidgetsTest, ClosingTheShortagePopupBuysNothingAndRunsNoCallback) {
     EXPECT_TRUE(popup->isClosing());
     EXPECT_EQ(retries, 0);
     EXPECT_EQ(document.data()->getMaterial(100), 100);
+}
+
+}  // namespace
+
+namespace {
+
+class ShortagePriceTest : public ItemWidgetsTest {};
+
+TEST_F(ShortagePriceTest, ThePriceTurnsWhiteOnceATopUpBringsEnoughCrystals) {
+    document.setMaterial(100, 10);
+    RefPtr<LackItemsPopup> popup = made<LackItemsPopup>();
+    popup->loadData({{1001, 7}}, 0);
+    PopupMgr::getInstance()->addPopup(popup.get(), true);
+    frames(1);
+    EXPECT_EQ(popup->getPriceNode()->getLabel()->getColor(), engine::Color3B(255, 0, 0));
+    document.setMaterial(100, 40);
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    EXPECT_EQ(popup->getPriceNode()->getLabel()->getColor(), engine::Color3B(255, 255, 255));
+}
+
+TEST_F(ShortagePriceTest, ACellWithoutItsNumberKeepsItHiddenAcrossLoads) {
+    RefPtr<CommonItem> cell = made<CommonItem>();
+    const float full = cell->getContentSize().height;
+    cell->hideNumber();
+    EXPECT_LT(cell->getContentSize().height, full);
+    cell->loadData(1001, 4, -1);
+    EXPECT_FALSE(cell->getStrip()->isVisible());
+    EXPECT_FALSE(cell->getCountLabel()->isVisible());
 }
 
 }  // namespace
