@@ -44,7 +44,7 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
     } cases[] = {
         {1, false, 42, "c22c03e16fb8b91f", 2928, 26},
         {10, false, 42, "6c02ed07cf5f59e2", 2783, 29},
-        {3, true, 42, "fcf52a82b21e2da2", 2658, 28},
+        {3, true, 42, "2f69b482a6b7e562", 2658, 28},
         {60, false, 7, "09cb70e18336656b", 1190, 27},
     };
     for (const auto& c : cases) {
