@@ -18,6 +18,7 @@
 #include "config/StageInfoConfig.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
+#include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ManagerSetup.h"
 
@@ -118,6 +119,7 @@ Result run(const Options& options) {
         return result;
     }
     GameDataMgr::getInst(0)->setup(&document);
+    static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
     Selection selection(options);
     OfflineHooks hooks;
     BattleServices::setSelection(&selection);
@@ -164,7 +166,7 @@ std::string describe(const Options& options, const Result& result) {
         return text;
     }
     std::snprintf(text, sizeof(text),
-                  "stage mode %d, stage %d, difficulty %d, %s mission, seed %lld, step %.6f s\n"
+                  "stage mode %d, stage %d, difficulty %d, %s mission, seed %lld, step %.6f s, %s attack\n"
                   "result: %s\n"
                   "battle time: %.3f s\n"
                   "kills: %d\n"
@@ -176,6 +178,7 @@ std::string describe(const Options& options, const Result& result) {
                   "digest: %s\n",
                   options.stageMode, options.stageId, options.difficulty, options.bossMission ? "boss" : "normal",
                   static_cast<long long>(options.seed), static_cast<double>(options.step),
+                  options.autoAttack ? "automatic" : "no",
                   !result.finished ? "unfinished" : (result.win ? "won" : "lost"),
                   static_cast<double>(result.battleTime), result.kills, result.coins, result.score, result.wallHp,
                   result.wallFullHp, result.spawned, result.frames, BattleDigest::toHex(result.digest).c_str());
