@@ -9,6 +9,7 @@
 #include "battle/model/BattleDigest.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
+#include "battle/model/BattleModelSetup.h"
 #include "battle/model/BattleServices.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MonsterGenerator.h"
@@ -18,43 +19,47 @@
 #include "config/StageInfoConfig.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
+#include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ManagerSetup.h"
+#include "managers/MissionManager.h"
 
 namespace battlesim {
 
 namespace {
 
-// The campaign choice of the command line: the given stage and difficulty, its normal or boss mission.
-class Selection final : public CampaignSelection {
+// The difficulty of the command line, as the stage map's tab would give it.
+class Difficulty final : public SelectedDifficulty {
 public:
-    explicit Selection(const Options& options) : options_(options) {}
-    int getDifficultTabId() override { return options_.difficulty; }
-    const StageInfoConfigItem* getNormalStageConfigItem(int) override {
-        return StageInfoConfig::getConfig()->getItemByConfigId(options_.stageId);
-    }
-    int getCurrentMissionId() override {
-        const StageInfoConfigItem* stage = getNormalStageConfigItem(options_.difficulty);
-        if (!stage) return 0;
-        return options_.bossMission ? StageInfoConfig::getBossMission(*stage, options_.difficulty)
-                                    : stage->getNormalMission();
-    }
-    bool isMainMission() override { return true; }
-    bool isMainBossMission() override { return options_.bossMission; }
-    int getCurrentMissionSeqId() override { return 0; }
+    explicit Difficulty(int value) : value_(value) {}
+    int getDifficultTabId() override { return value_; }
 
 private:
-    const Options& options_;
+    int value_;
 };
 
-// Offline: nothing is uploaded, and the game events and mines are not part of a simulated fight.
-class OfflineHooks final : public BattleResultHooks {
+// Offline: the cloud copy is not part of a simulated fight.
+class OfflineUpload final : public DocumentUpload {
 public:
-    void addWeeklyMissionExp(int, int) override {}
-    void checkMineUnlock() override {}
     void uploadDocument(bool) override {}
 };
+
+// The campaign plays the stage's main mission: the reached stage is the given one, its exp 0 for
+// the normal mission or at the stage's cap for the boss mission.
+bool chooseCampaignMission(const Options& options, std::string* error) {
+    const StageInfoConfigItem* stage = StageInfoConfig::getConfig()->getItemByConfigId(options.stageId);
+    if (!stage) {
+        if (error) *error = "stage " + std::to_string(options.stageId) + " has no row";
+        return false;
+    }
+    MissionStageSaver* saver = GameDataMgr::getInst(0)->getMissionSaver();
+    saver->setDifficultStageId(options.difficulty, options.stageId);
+    saver->setDifficultExp(options.difficulty, options.bossMission ? stage->getMissionExp() : 0);
+    MissionManager::getInstance()->init();
+    MissionManager::getInstance()->takeMission(0);
+    return true;
+}
 
 // A scratch writable directory, so that a run never touches a real save.
 class ScratchDir {
@@ -87,6 +92,7 @@ bool loadPackage(const std::string& packageDir, std::string* error) {
         return false;
     }
     ManagerSetup::registerDocumentSinks();
+    BattleModelSetup::registerServices();
     ConfigsManager::getInstance()->init();
     if (!ConfigsManager::getInstance()->loadDocument(*config)) {
         if (error) *error = "data/data.json is no configuration document";
@@ -119,17 +125,19 @@ Result run(const Options& options) {
         return result;
     }
     GameDataMgr::getInst(0)->setup(&document);
+    Difficulty difficulty(options.difficulty);
+    OfflineUpload upload;
+    MissionManager::setSelectedDifficulty(&difficulty);
+    BattleServices::setSelectedDifficulty(&difficulty);
+    BattleServices::setDocumentUpload(&upload);
+    const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
     static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
-    Selection selection(options);
-    OfflineHooks hooks;
-    BattleServices::setSelection(&selection);
-    BattleServices::setResultHooks(&hooks);
     // The game-wide stream (critical hits, coin drops) follows the seed too.
     RandomManager::getGameRandom().setSeed(options.seed);
 
     const int coinsBefore = GameDataMgr::getInst(0)->getMaterial(101);
     BattleModelMgr* manager = BattleModelMgr::getInstance();
-    if (manager->init(options.stageMode, options.stageId, options.seed)) {
+    if (chosen && manager->init(options.stageMode, options.stageId, options.seed)) {
         BattleModel* battle = manager->getBattle(0);
         result.started = true;
         const auto loopStart = std::chrono::steady_clock::now();
@@ -148,12 +156,13 @@ Result run(const Options& options) {
         result.frames = battle->getTimeSeqId();
         result.spawned = battle->getMonsterGenerator()->getSeqCounter();
         result.digest = BattleDigest::of(*battle);
-    } else {
+    } else if (result.error.empty()) {
         result.error = "the battle did not start (see the log)";
     }
     manager->clear();
-    BattleServices::setSelection(nullptr);
-    BattleServices::setResultHooks(nullptr);
+    MissionManager::setSelectedDifficulty(nullptr);
+    BattleServices::setSelectedDifficulty(nullptr);
+    BattleServices::setDocumentUpload(nullptr);
     GameDataMgr::getInst(0)->setup(nullptr);
     return result;
 }

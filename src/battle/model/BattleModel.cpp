@@ -2,7 +2,6 @@
 
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleLogic.h"
-#include "battle/model/BattleServices.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
@@ -15,6 +14,7 @@
 #include "battle/model/WeaponModelMgr.h"
 #include "document/DocumentServices.h"
 #include "engine/base/Log.h"
+#include "managers/MissionManager.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 std::unique_ptr<MissionBase> createMission(int stageMode, int& missionId) {
     missionId = 0;
     if (stageMode == StageMode::CAMPAIGN) {
-        missionId = BattleServices::selection().getCurrentMissionId();
+        missionId = MissionManager::getInstance()->getCurrentMissionId();
         return std::make_unique<MissionNormal>();
     }
     return nullptr;

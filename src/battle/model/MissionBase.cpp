@@ -5,10 +5,10 @@
 
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
-#include "battle/model/BattleServices.h"
 #include "battle/model/MonsterGenerator.h"
 #include "config/ZombieConfig.h"
 #include "engine/base/Log.h"
+#include "managers/GameEventMgr.h"
 
 void MissionBase::init(int, int, int battleIndex) {
     currentTime_ = 0;
@@ -25,7 +25,7 @@ void MissionBase::update(float dt) {
 
 void MissionBase::processResult(bool) {
     if (battle_ && battle_->getBattleIndex() == 0) {
-        BattleServices::result().addWeeklyMissionExp(2, battle_->getData()->getKills());
+        GameEventMgr::getInstance()->addWeeklyMissionExp(2, battle_->getData()->getKills());
     }
 }
 

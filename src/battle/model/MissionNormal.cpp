@@ -19,7 +19,10 @@
 #include "document/MissionItemSaver.h"
 #include "document/MissionStageSaver.h"
 #include "engine/base/Log.h"
+#include "managers/GameEventMgr.h"
 #include "managers/ManagerHooks.h"
+#include "managers/MineMgr.h"
+#include "managers/MissionManager.h"
 #include "managers/PlayerMgr.h"
 
 namespace {
@@ -36,13 +39,8 @@ MissionStageSaver* localMissionSaver() {
 
 void MissionNormal::init(int stageId, int missionId, int battleIndex) {
     MissionBase::init(stageId, missionId, battleIndex);
-    CampaignSelection& selection = BattleServices::selection();
-    difficulty_ = selection.getDifficultTabId();
-    if (difficulty_ < 0 || difficulty_ > 2) {
-        QV_LOGE("MissionNormal: difficulty %d does not exist; the stage is played on normal", difficulty_);
-        difficulty_ = 0;
-    }
-    stage_ = selection.getNormalStageConfigItem(difficulty_);
+    difficulty_ = BattleServices::selectedDifficulty();
+    stage_ = MissionManager::getInstance()->getNormalStageConfigItem(difficulty_);
     if (!stage_) {
         QV_LOGE("MissionNormal: no stage row for difficulty %d; the mission is empty", difficulty_);
         return;
@@ -105,7 +103,7 @@ void MissionNormal::initParams() {
     if (!saver) return;
     videoBonus_ = false;
     const int exp = saver->getDifficultExp(difficulty_);
-    const float k = BattleServices::selection().isMainMission() ? 1.0f : 0.8f;
+    const float k = MissionManager::getInstance()->isMainMission() ? 1.0f : 0.8f;
     hpRate_ = k * StageInfoConfig::getHpFactor(*stage_, difficulty_, exp);
     atkRate_ = static_cast<float>(StageInfoConfig::getAttackFactor(*stage_, exp));
     fillModelIds();
@@ -162,26 +160,26 @@ void MissionNormal::processResult(bool win) {
         QV_LOGE("MissionNormal: the mission has no stage or mission row; its result grants nothing");
         return;
     }
-    CampaignSelection& selection = BattleServices::selection();
+    MissionManager* missions = MissionManager::getInstance();
     GameDataMgr* data = GameDataMgr::getInst(0);
     const bool main = mission_->getMissionType() == 0;
     const int reason = main ? 1 : 2;
-    if (battle_ && main && selection.isMainBossMission()) {
+    if (battle_ && main && missions->isMainBossMission()) {
         ManagerHooks::statistics().stage(stage_->getConfigId() + difficulty_ * 100, false, win, currentTime_ / 1000,
                                          battle_->getData()->isUseSpecialSkill());
     }
     int honorExp = 0;
     if (win && !main) {
-        const int seq = selection.getCurrentMissionSeqId();
+        const int seq = missions->getCurrentMissionSeqId();
         const MissionItemSaver* item = saver->getMissionItem(seq);
         videoBonus_ = item && item->getViewedVideoAd();
         saver->removeMission(seq);
         DocumentServices::addAchievementExp(5, 1);
         honorExp = mission_->getPlayerExp();
-        BattleServices::result().addWeeklyMissionExp(5, 1);
+        GameEventMgr::getInstance()->addWeeklyMissionExp(5, 1);
     }
     if (win && main) {
-        const bool boss = selection.isMainBossMission();
+        const bool boss = missions->isMainBossMission();
         saver->setDifficultExp(difficulty_, std::min(saver->getDifficultExp(difficulty_) + 5, stage_->getMissionExp()));
         if (boss) {
             saver->setDifficultStageId(difficulty_, saver->getDifficultStageId(difficulty_) + 1);
@@ -189,7 +187,7 @@ void MissionNormal::processResult(bool win) {
             honorExp = stage_->getPlayerExp();
             if (difficulty_ == 0) {
                 DocumentServices::addAchievementExp(1, saver->getStageId() - 1);
-                BattleServices::result().checkMineUnlock();
+                MineMgr::getInst()->checkUnlock();
                 ManagerHooks::redDots().checkCombat();
                 data->checkWeaponUnlock();
             }
@@ -202,7 +200,7 @@ void MissionNormal::processResult(bool win) {
         PlayerMgr::getInstance()->addHonorExp(honorExp);
         data->updateMaterials(rewardItems_, reason, true);
         processBranchMissionResult();
-        BattleServices::result().uploadDocument(false);
+        BattleServices::uploadDocument(false);
     } else {
         rewardItems_.clear();
     }

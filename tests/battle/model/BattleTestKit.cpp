@@ -2,8 +2,10 @@
 
 #include "battle/model/MonsterSpriteData.h"
 #include "config/ConfigsManager.h"
-#include "config/StageInfoConfig.h"
 #include "document/GameDataMgr.h"
+#include "document/GameEventSaver.h"
+#include "document/MissionStageSaver.h"
+#include "document/WeeklyMissionItemSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 
@@ -31,9 +33,11 @@ const char* const kConfig = R"({
   "hp_growth_normal": 0.0, "attack_rate": 1, "attack_growth": 0, "mission_exp": 20, "player_exp": 25,
   "normal_mission": 11, "boss_mission": 12},
  {"stage_id": 2, "zombie_sec": 0, "formation_id": 1, "formation_amount": 3, "hp_normal": 1.0,
-  "attack_rate": 1, "normal_mission": 11, "boss_mission": 12},
+  "attack_rate": 1, "mission_exp": 20, "normal_mission": 11, "boss_mission": 12},
  {"stage_id": 3, "zombie_sec": 250, "formation_id": 99, "formation_amount": 3, "hp_normal": 1.0,
-  "attack_rate": 1, "normal_mission": 11, "boss_mission": 12}
+  "attack_rate": 1, "mission_exp": 20, "normal_mission": 11, "boss_mission": 12},
+ {"stage_id": 4, "zombie_sec": 250, "formation_id": 1, "formation_amount": 3, "hp_normal": 1.0,
+  "attack_rate": 1, "mission_exp": 20, "normal_mission": 999, "boss_mission": 999}
 ],
 "zombie_formation": [
  {"formation_id": 1, "formation_time": "10|25|40"}
@@ -90,10 +94,6 @@ void loadTestData() {
     sprites->parseDocument(parsed.root);
 }
 
-const StageInfoConfigItem* Selection::getNormalStageConfigItem(int) {
-    return StageInfoConfig::getConfig()->getItemByConfigId(stageId);
-}
-
 void BattleTest::SetUp() {
     loadTestData();
     ASSERT_FALSE(scratch_.path().empty());
@@ -102,15 +102,21 @@ void BattleTest::SetUp() {
     document_->init();
     document_->load();
     GameDataMgr::getInst(0)->setup(document_.get());
-    BattleServices::setSelection(&selection_);
-    BattleServices::setResultHooks(&hooks_);
+    auto* events = static_cast<GameEventSaver*>(document_->getSaver(GameEventSaver::NAME));
+    events->createWeeklyMissionItemSaver(2);
+    events->createWeeklyMissionItemSaver(5);
+    MissionManager::getInstance()->init();
+    MissionManager::setSelectedDifficulty(&difficulty_);
+    BattleServices::setSelectedDifficulty(&difficulty_);
+    BattleServices::setDocumentUpload(&upload_);
 }
 
 void BattleTest::TearDown() {
     battle_.reset();
     BattleModelMgr::getInstance()->clear();
-    BattleServices::setSelection(nullptr);
-    BattleServices::setResultHooks(nullptr);
+    MissionManager::setSelectedDifficulty(nullptr);
+    BattleServices::setSelectedDifficulty(nullptr);
+    BattleServices::setDocumentUpload(nullptr);
     GameDataMgr::getInst(0)->setup(nullptr);
     document_.reset();
 }
@@ -134,6 +140,19 @@ MonsterModel& BattleTest::spawn(int monsterId, float x, float y, float hpRate, f
 
 void BattleTest::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) battle_->update(dt);
+}
+
+void BattleTest::playMainMission(int stageId, int exp) {
+    MissionStageSaver* saver = GameDataMgr::getInst(0)->getMissionSaver();
+    saver->setDifficultStageId(difficulty_.value, stageId);
+    saver->setDifficultExp(difficulty_.value, exp);
+    MissionManager::getInstance()->takeMission(0);
+}
+
+int BattleTest::weeklyExp(int kind) {
+    auto* events = static_cast<GameEventSaver*>(document_->getSaver(GameEventSaver::NAME));
+    const WeeklyMissionItemSaver* item = events->getWeeklyMissionItemSaver(kind);
+    return item ? item->getExp() : -1;
 }
 
 }  // namespace battle_test

@@ -19,6 +19,7 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "document/GameDocument.h"
+#include "managers/MissionManager.h"
 #include "tests/support/TempDir.h"
 
 namespace battle_test {
@@ -33,31 +34,16 @@ constexpr int SHOOTER = 160;    // ranged (160), attack offset (20, 100)
 // Loads the test tables and sprite data (again on every call: tests may change them).
 void loadTestData();
 
-class Selection final : public CampaignSelection {
+class TestDifficulty final : public SelectedDifficulty {
 public:
-    int difficulty = 0;
-    int stageId = 1;
-    int missionId = 11;
-    bool main = true;
-    bool mainBoss = false;
-    int seqId = 0;
-
-    int getDifficultTabId() override { return difficulty; }
-    const StageInfoConfigItem* getNormalStageConfigItem(int) override;
-    int getCurrentMissionId() override { return missionId; }
-    bool isMainMission() override { return main; }
-    bool isMainBossMission() override { return mainBoss; }
-    int getCurrentMissionSeqId() override { return seqId; }
+    int value = 0;
+    int getDifficultTabId() override { return value; }
 };
 
-class RecordingHooks final : public BattleResultHooks {
+class RecordingUpload final : public DocumentUpload {
 public:
-    std::vector<std::string> calls;
-    void addWeeklyMissionExp(int kind, int amount) override {
-        calls.push_back("weekly " + std::to_string(kind) + " " + std::to_string(amount));
-    }
-    void checkMineUnlock() override { calls.push_back("mines"); }
-    void uploadDocument(bool) override { calls.push_back("upload"); }
+    int uploads = 0;
+    void uploadDocument(bool) override { ++uploads; }
 };
 
 // A mission whose finished flag and spawns the test controls.
@@ -97,11 +83,15 @@ protected:
     MonsterModel& spawn(int monsterId, float x, float y, float hpRate = 1, float atkRate = 1, int bossFlag = 0);
     // Steps the battle by n frames of dt.
     void step(int frames, float dt);
+    // The reached stage of the difficulty and its exp; the main mission becomes the current one.
+    void playMainMission(int stageId, int exp = 0);
+    // The weekly-mission exp of a kind (its item is created by SetUp for kinds 2 and 5).
+    int weeklyExp(int kind);
 
     test_support::TempDir scratch_;
     std::unique_ptr<GameDocument> document_;
-    Selection selection_;
-    RecordingHooks hooks_;
+    TestDifficulty difficulty_;
+    RecordingUpload upload_;
     std::unique_ptr<BattleModel> battle_;
     ScriptedMission* mission_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestKit.h"
+#include "battle/model/BattleModelSetup.h"
 #include "battle/model/BossBloodModel.h"
 #include "document/GameDataMgr.h"
 #include "document/MissionItemSaver.h"
@@ -13,10 +14,10 @@ namespace {
 
 class MissionNormalTest : public BattleTest {
 protected:
-    // A campaign battle through the manager, as the loading scene builds it.
-    BattleModel& campaign(int stageId, int missionId) {
-        selection_.stageId = stageId;
-        selection_.missionId = missionId;
+    // A campaign battle of the stage's main mission through the manager, as the loading scene
+    // builds it; an exp at the stage's cap makes it the boss mission.
+    BattleModel& campaign(int stageId, int exp = 0) {
+        playMainMission(stageId, exp);
         EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, 0, 11));
         BattleModel& battle = *BattleModelMgr::getInstance()->getBattle(0);
         // The wall holds for as long as these tests watch the spawns.
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(MissionNormalTest, NormalMonstersComeOnTheIntervalAndFormationsAtTheirTimes) {
-    BattleModel& battle = campaign(1, 11);
+    BattleModel& battle = campaign(1);
     MissionBase& mission = *battle.getMission();
     EXPECT_EQ(mission.getNormalInterval(), 4000);
     EXPECT_EQ(mission.getTotalTime(), 40000);
@@ -57,7 +58,7 @@ TEST_F(MissionNormalTest, NormalMonstersComeOnTheIntervalAndFormationsAtTheirTim
 }
 
 TEST_F(MissionNormalTest, ScriptedSpawnsFireStrictlyAfterTheirTimeWithTheWarningAhead) {
-    BattleModel& battle = campaign(1, 12);
+    BattleModel& battle = campaign(1, 20);
     MissionNormal& mission = static_cast<MissionNormal&>(*battle.getMission());
     ASSERT_EQ(mission.getCustomSpawns().size(), 3u);
     EXPECT_EQ(mission.getCustomSpawns()[0].startTime, 20000);
@@ -91,39 +92,36 @@ TEST_F(MissionNormalTest, ScriptedSpawnsFireStrictlyAfterTheirTimeWithTheWarning
 }
 
 TEST_F(MissionNormalTest, AZombieRateOfZeroGivesNoNormalMonsters) {
-    BattleModel& battle = campaign(2, 11);
+    BattleModel& battle = campaign(2);
     EXPECT_EQ(battle.getMission()->getNormalInterval(), 0);
     EXPECT_EQ(spawnTimes(battle, 12000), (std::vector<int>{10125, 10375, 10625}));
 }
 
 TEST_F(MissionNormalTest, AStageWithoutFormationsHasNoNormalMonsters) {
-    BattleModel& battle = campaign(3, 11);
+    BattleModel& battle = campaign(3);
     EXPECT_EQ(battle.getMission()->getTotalTime(), 0);
     EXPECT_TRUE(spawnTimes(battle, 9000).empty());
 }
 
 TEST_F(MissionNormalTest, MissingStageOrMissionRowsRefuseTheBattle) {
-    const struct {
-        int stageId;
-        int missionId;
-    } cases[] = {{99, 11}, {1, 999}};
-    for (const auto& c : cases) {
-        selection_.stageId = c.stageId;
-        selection_.missionId = c.missionId;
+    // Stage 0 has no row at or below it; stage 4's missions have no rows.
+    for (int stageId : {0, 4}) {
+        playMainMission(stageId);
         EXPECT_FALSE(BattleModelMgr::getInstance()->init(0, 0, 5));
         EXPECT_EQ(BattleModelMgr::getInstance()->getBattle(0), nullptr);
         // Nor does such a mission pay out when its result is claimed outside a battle.
         const int coins = GameDataMgr::getInst(0)->getMaterial(101);
         MissionNormal claimed;
-        claimed.init(0, c.missionId, 0);
+        claimed.init(0, MissionManager::getInstance()->getCurrentMissionId(), 0);
         claimed.processResult(true);
         EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(101), coins);
         EXPECT_TRUE(claimed.getRewardItems().empty());
+        EXPECT_EQ(upload_.uploads, 0);
     }
 }
 
 TEST_F(MissionNormalTest, AMainWinGrantsRewardsAndCapsTheDifficultyExp) {
-    saver().setDifficultExp(0, 18);
+    playMainMission(1, 18);
     const int coins = GameDataMgr::getInst(0)->getMaterial(101);
     MissionNormal claimed;
     claimed.init(0, 11, 0);
@@ -131,40 +129,50 @@ TEST_F(MissionNormalTest, AMainWinGrantsRewardsAndCapsTheDifficultyExp) {
     EXPECT_EQ(claimed.getRewardItems(), (ItemAmounts{{101, 50}}));
     EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(101), coins + 50);
     EXPECT_EQ(saver().getDifficultExp(0), 20);
+    EXPECT_EQ(saver().getDifficultStageId(0), 1);
     EXPECT_EQ(saver().getStageClearTimes(), 1);
-    // Outside a battle: no weekly kills, no coins of a battle.
-    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"upload"}));
+    EXPECT_EQ(upload_.uploads, 1);
+    // Outside a battle: no weekly kills.
+    EXPECT_EQ(weeklyExp(2), 0);
 }
 
 TEST_F(MissionNormalTest, ABossWinAdvancesTheStageAndResetsItsExp) {
-    selection_.mainBoss = true;
-    saver().setDifficultExp(0, 7);
-    const int stage = saver().getDifficultStageId(0);
+    playMainMission(1, 20);
+    ASSERT_TRUE(MissionManager::getInstance()->isMainBossMission());
     MissionNormal claimed;
-    claimed.init(0, 12, 0);
+    claimed.init(0, MissionManager::getInstance()->getCurrentMissionId(), 0);
     claimed.processResult(true);
-    EXPECT_EQ(saver().getDifficultStageId(0), stage + 1);
+    EXPECT_EQ(saver().getDifficultStageId(0), 2);
     EXPECT_EQ(saver().getDifficultExp(0), 0);
-    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"mines", "upload"}));
+}
+
+TEST_F(MissionNormalTest, TheClaimWithoutABattleGoesThroughTheMissionManager) {
+    BattleModelSetup::registerServices();
+    playMainMission(1, 3);
+    const int coins = GameDataMgr::getInst(0)->getMaterial(101);
+    MissionManager::getInstance()->claimMissionReward(0);
+    EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(101), coins + 50);
+    EXPECT_EQ(saver().getDifficultExp(0), 8);
+    MissionManager::setCampaignMissionClaim(nullptr);
 }
 
 TEST_F(MissionNormalTest, ABranchWinWithAWatchedVideoDoublesTheRewards) {
-    selection_.main = false;
     for (bool video : {false, true}) {
         saver().addMission(14, 0, 0);
         const int seq = saver().getMissions().rbegin()->first;
         saver().getMissionItem(seq)->setViewedVideoAd(video);
-        selection_.seqId = seq;
-        hooks_.calls.clear();
+        MissionManager::getInstance()->takeMission(seq);
+        ASSERT_FALSE(MissionManager::getInstance()->isMainMission());
+        const int weekly = weeklyExp(5);
         MissionNormal claimed;
-        claimed.init(0, 14, 0);
+        claimed.init(0, MissionManager::getInstance()->getCurrentMissionId(), 0);
         claimed.processResult(true);
         EXPECT_EQ(claimed.getRewardItems(), (ItemAmounts{{101, video ? 100 : 50}}));
         EXPECT_EQ(saver().getMissionItem(seq), nullptr);
-        EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"weekly 5 1", "upload"}));
+        EXPECT_EQ(weeklyExp(5), weekly + 1);
     }
     // A main mission never doubles.
-    selection_.main = true;
+    playMainMission(1);
     MissionNormal main;
     main.init(0, 11, 0);
     main.processResult(true);
@@ -172,7 +180,7 @@ TEST_F(MissionNormalTest, ABranchWinWithAWatchedVideoDoublesTheRewards) {
 }
 
 TEST_F(MissionNormalTest, ALostBattleCreditsItsCoinsAndKills) {
-    BattleModel& battle = campaign(1, 11);
+    BattleModel& battle = campaign(1);
     const int coins = GameDataMgr::getInst(0)->getMaterial(101);
     battle.getMonsterGenerator()->addMonster(WALKER, 600, 300, 0, 1, 1, 0, 0);
     battle.getMonsterModelMgr()->getMonsters().back()->beHit(1000, false);
@@ -190,7 +198,8 @@ TEST_F(MissionNormalTest, ALostBattleCreditsItsCoinsAndKills) {
     EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(101), coins + collected);
     EXPECT_EQ(battle.getData()->getCoin(), 0);
     EXPECT_TRUE(battle.getMission()->getRewardItems().empty());
-    EXPECT_EQ(hooks_.calls, (std::vector<std::string>{"weekly 2 1"}));
+    EXPECT_EQ(weeklyExp(2), 1);
+    EXPECT_EQ(upload_.uploads, 0);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
     } cases[] = {
         {1, false, 42, true, "d434764b6c263a9c", 3790, 33},
         {10, false, 42, true, "928bef53352bc557", 4555, 39},
-        {3, true, 42, false, "941539bcd84dbafd", 4025, 37},
+        {3, true, 42, false, "3e9ed2bcb52b232e", 4019, 37},
         {60, false, 7, false, "fefa25e88cc6cf3b", 1314, 29},
     };
     for (const auto& c : cases) {
