@@ -115,6 +115,8 @@ void BattleLayer::initSprites() {
     else
         reportMissingBattlePart("weapon sprites");
 
+    bulletSprites_.setBattleId(battleIndex_);
+    monsterBulletSprites_.setBattleId(battleIndex_);
     monsterSprites_.setBattleId(battleIndex_);
     registry->setMonsterMgr(&monsterSprites_);
 
@@ -249,6 +251,8 @@ void BattleLayer::update(float dt) {
     }
     battle->update(dt);
     monsterSprites_.update(battlefield_, dt);
+    bulletSprites_.update(battlefield_, dt);
+    monsterBulletSprites_.update(battlefield_, dt);
     if (skillBar_) skillBar_->updateAim(dt);
     if (weapons_) weapons_->updateData();
     if (MissionBase* mission = battle->getMission(); mission && mission->isWarning()) showWarning();

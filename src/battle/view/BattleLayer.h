@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "battle/view/BulletSpriteMgr.h"
+#include "battle/view/MonsterBulletSpriteMgr.h"
 #include "battle/view/MonsterSpriteMgr.h"
 #include "engine/core/Layer.h"
 
@@ -76,6 +78,8 @@ public:
     engine::Node* getSwitchArea() const { return switchArea_; }
     engine::Node* getResultPage() const { return resultPage_; }
     MonsterSpriteMgr& getMonsterSprites() { return monsterSprites_; }
+    BulletSpriteMgr& getBulletSprites() { return bulletSprites_; }
+    MonsterBulletSpriteMgr& getMonsterBulletSprites() { return monsterBulletSprites_; }
     const std::map<int, bool>& getTutorialShown() const { return tutorialShown_; }
     int getSkillTouch() const { return skillTouch_; }
     int getCannonTouch() const { return cannonTouch_; }
@@ -103,7 +107,9 @@ private:
     Castle* wall_ = nullptr;
     engine::Node* towerDown_ = nullptr;
     engine::Node* towerUp_ = nullptr;
+    BulletSpriteMgr bulletSprites_;
     MonsterSpriteMgr monsterSprites_;
+    MonsterBulletSpriteMgr monsterBulletSprites_;
     WeaponSpritesView* weapons_ = nullptr;
     SkillBarView* skillBar_ = nullptr;
     DefInfoPanel* infoPanel_ = nullptr;

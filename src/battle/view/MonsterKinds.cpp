@@ -5,9 +5,13 @@
 
 #include "base/ShadowUtils.h"
 #include "base/SkeletonAnimationExt.h"
+#include "battle/model/BattleConstants.h"
+#include "battle/model/JuliModel.h"
+#include "battle/model/LavaTyrantModel.h"
 #include "battle/model/MonsterStatus.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
+#include "engine/core/TransformActions.h"
 
 namespace {
 
@@ -34,6 +38,23 @@ Juli* Juli::create(MonsterModel* model, int battleIndex) {
 
 void Juli::skill() { playBehavior("skill", true, "skill"); }
 
+void Juli::initWithModel(MonsterModel* model) {
+    Monster::initWithModel(model);
+    if (auto* juli = dynamic_cast<JuliModel*>(model)) juli->setCustomListener(this);
+}
+
+void Juli::onDie(bool animate) {
+    if (auto* juli = dynamic_cast<JuliModel*>(model_)) juli->setCustomListener(nullptr);
+    Monster::onDie(animate);
+}
+
+void Juli::onJump() {
+    auto* juli = dynamic_cast<JuliModel*>(model_);
+    if (!juli) return;
+    runAction(engine::JumpTo::create(juli->getJumpDuration(),
+                                     engine::Vec2(BattleConstants::BATTLE_WIDTH, juli->getJumpDstY()), 10, 1));
+}
+
 LavaTyrant* LavaTyrant::create(MonsterModel* model, int battleIndex) {
     return createKind<LavaTyrant>([&] { return new (std::nothrow) LavaTyrant(model, battleIndex); });
 }
@@ -56,6 +77,7 @@ void LavaTyrant::onEnter() {
 void LavaTyrant::updateData() {
     if (status_ == static_cast<int>(MonsterStatus::DIE)) return;
     Monster::updateData();
+    if (auto* lava = dynamic_cast<LavaTyrantModel*>(model_)) rushing_ = lava->isRush();
 }
 
 void LavaTyrant::skill() { playBehavior("skill", true, "skill"); }

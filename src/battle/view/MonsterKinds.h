@@ -2,6 +2,7 @@
 // The three bosses with a view of their own: each loops its skill animation; the Juli listens
 // for its model's jumps and the lava tyrant leaves fading afterimages while it rushes.
 
+#include "battle/model/JuliListener.h"
 #include "battle/view/Monster.h"
 
 class JixieZombie : public Monster {
@@ -13,10 +14,13 @@ private:
     using Monster::Monster;
 };
 
-class Juli : public Monster {
+class Juli : public Monster, public JuliListener {
 public:
     static Juli* create(MonsterModel* model, int battleIndex);
     void skill() override;
+    void initWithModel(MonsterModel* model) override;
+    void onDie(bool animate) override;
+    void onJump() override;
 
 private:
     using Monster::Monster;

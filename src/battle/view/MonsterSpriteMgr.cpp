@@ -2,6 +2,7 @@
 
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
+#include "battle/model/JuliModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/view/Monster.h"
@@ -74,7 +75,10 @@ void MonsterSpriteMgr::removeMonster(Monster* monster) {
 
 void MonsterSpriteMgr::clear() {
     if (BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_)) {
-        for (const auto& held : battle->getMonsterModelMgr()->getMonsters()) held->setListener(nullptr);
+        for (const auto& held : battle->getMonsterModelMgr()->getMonsters()) {
+            held->setListener(nullptr);
+            if (auto* juli = dynamic_cast<JuliModel*>(held.get())) juli->setCustomListener(nullptr);
+        }
     }
     sprites_.clear();
 }

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "BattleViewKit.h"
+#include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MissionBase.h"
+#include "battle/model/MonsterBulletModelMgr.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/view/BattleScene.h"
@@ -43,6 +45,7 @@ TEST_F(BattleLayerTest, MonsterSpritesFollowTheModelAndArePooled) {
     layer_ = startBattle(5);
     std::set<int> seen;
     int frame = 0;
+    int bulletFrames = 0;
     for (; frame < 30 * 240 && !battle()->isFinished(); ++frame) {
         // The test plays the weapons: a monster that comes near the wall falls.
         for (const auto& model : battle()->getMonsterModelMgr()->getMonsters()) {
@@ -60,15 +63,41 @@ TEST_F(BattleLayerTest, MonsterSpritesFollowTheModelAndArePooled) {
             EXPECT_EQ(sprite->getParent(), layer_->getBattlefield());
         }
         ASSERT_EQ(alive, liveMonsters(battle())) << "frame " << frame;
+        for (const auto& model : battle()->getBulletModelMgr()->getBullets()) {
+            auto it = layer_->getBulletSprites().getSprites().find(model->getSeqId());
+            ASSERT_NE(it, layer_->getBulletSprites().getSprites().end());
+            ASSERT_EQ(it->second->getModel(), model.get());
+            if (!model->isFinished()) {
+                EXPECT_EQ(it->second->getPosition(), model->getPosition());
+            }
+            ++bulletFrames;
+        }
+        for (const auto& [seqId, sprite] : layer_->getBulletSprites().getSprites()) {
+            (void)seqId;
+            const auto& listed = battle()->getBulletModelMgr()->getBullets();
+            EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                                    [&](const auto& m) { return m.get() == sprite->getModel(); }));
+        }
+        for (const auto& model : battle()->getMonsterBulletModelMgr()->getBullets()) {
+            auto it = layer_->getMonsterBulletSprites().getSprites().find(model->getSeqId());
+            ASSERT_NE(it, layer_->getMonsterBulletSprites().getSprites().end());
+            EXPECT_EQ(it->second->getPosition(), model->getPosition());
+        }
+        ASSERT_EQ(layer_->getMonsterBulletSprites().getSprites().size(),
+                  battle()->getMonsterBulletModelMgr()->getBullets().size());
         for (const auto& model : battle()->getMonsterModelMgr()->getMonsters()) seen.insert(model->getSeqId());
     }
     EXPECT_GT(seen.size(), 10u);
+    EXPECT_GT(bulletFrames, 100);
+    // Bullet nodes are reused too: far fewer were built than bullets flew.
+    EXPECT_LT(layer_->getBulletSprites().getCreatedCount(), bulletFrames / 10);
     // Sprites were built only while the pool had none of a monster id: far fewer than monsters.
     EXPECT_LT(layer_->getMonsterSprites().getCreatedCount(), static_cast<int>(seen.size()));
     EXPECT_GT(services_.roars, 0);
 }
 
-TEST_F(BattleLayerTest, TheResultAppearsOnceAfterTheModelFinished) {
+TEST_F(BattleLayerTest, ALostBattleShowsItsResultOnceAtOnceOverAPausedField) {
+    autoAttack_ = false;
     layer_ = startBattle(5);
     battle()->getCastle()->setHp(1, battle()->getCastle()->getFullHp());
     int frame = 0;
@@ -89,6 +118,27 @@ TEST_F(BattleLayerTest, TheResultAppearsOnceAfterTheModelFinished) {
     EXPECT_FLOAT_EQ(battle()->getBattleTime(), timeAtFinish);
     ASSERT_NE(layer_->getResultPage(), nullptr);
     EXPECT_EQ(layer_->getResultPage()->getParent(), layer_->getUILayer());
+}
+
+TEST_F(BattleLayerTest, AWonBattleKeepsRunningThreeSecondsBeforeItsResult) {
+    layer_ = startBattle(5);
+    int frame = 0;
+    while (!battle()->isFinished() && frame++ < 30 * 600) frames(1);
+    ASSERT_TRUE(battle()->isFinished());
+    ASSERT_TRUE(battle()->isWin());
+    frames(1);
+    EXPECT_TRUE(layer_->isResultShowed());
+    const float playTime = layer_->getPlayTime();
+    frames(88);  // just under 3 s: the field runs, no page yet
+    EXPECT_EQ(services_.resultPages, 0);
+    EXPECT_GT(layer_->getPlayTime(), playTime + 2.9f);
+    frames(4);
+    EXPECT_EQ(services_.resultPages, 1);
+    EXPECT_FALSE(layer_->isPaused());
+    frames(60);
+    EXPECT_EQ(services_.resultPages, 1);
+    layer_->onEnterForeground();  // once the result is shown, coming back does not pause
+    EXPECT_FALSE(layer_->isPaused());
 }
 
 TEST_F(BattleLayerTest, PauseStopsModelAndViewAndResumeContinuesBoth) {
@@ -195,6 +245,7 @@ TEST_F(BattleLayerTest, TheBossWarningShowsOnceAndTutorialGroupsOpenOnTheirTimes
 // Leaving the battle scene clears the models once, after the layers have left; the layers
 // unregister from the models, so no notice reaches a sprite that is gone.
 TEST_F(BattleLayerTest, TheSceneClearsTheModelsWhenItLeaves) {
+    chooseStage(1);
     ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
     BattleScene* scene = BattleScene::create();
     ASSERT_NE(scene, nullptr);

@@ -26,36 +26,26 @@
 #include "config/StageInfoConfig.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
+#include "document/MissionStageSaver.h"
+#include "document/PlayerSaver.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Sprite.h"
+#include "managers/MissionManager.h"
 #include "tests/support/TempDir.h"
 
 namespace battle_view_test {
 
-class Selection final : public CampaignSelection {
+class Difficulty final : public SelectedDifficulty {
 public:
-    int stageId = 1;
     int getDifficultTabId() override { return 0; }
-    const StageInfoConfigItem* getNormalStageConfigItem(int) override {
-        return StageInfoConfig::getConfig()->getItemByConfigId(stageId);
-    }
-    int getCurrentMissionId() override {
-        const StageInfoConfigItem* stage = getNormalStageConfigItem(0);
-        return stage ? stage->getNormalMission() : 0;
-    }
-    bool isMainMission() override { return true; }
-    bool isMainBossMission() override { return false; }
-    int getCurrentMissionSeqId() override { return 0; }
 };
 
-class QuietHooks final : public BattleResultHooks {
+class QuietUpload final : public DocumentUpload {
 public:
-    void addWeeklyMissionExp(int, int) override {}
-    void checkMineUnlock() override {}
     void uploadDocument(bool) override {}
 };
 
@@ -175,8 +165,9 @@ protected:
         document_->init();
         document_->load();
         GameDataMgr::getInst(0)->setup(document_.get());
-        BattleServices::setSelection(&selection_);
-        BattleServices::setResultHooks(&hooks_);
+        MissionManager::setSelectedDifficulty(&difficulty_);
+        BattleServices::setSelectedDifficulty(&difficulty_);
+        BattleServices::setDocumentUpload(&upload_);
         BattleViewServices::install(&services_);
         RandomManager::getGameRandom().setSeed(11);
         SoundManager::getInstance()->setSound(false);
@@ -197,21 +188,33 @@ protected:
             BattleSpriteMgr::getInstance(i)->clear();
         }
         BattleViewServices::install(nullptr);
-        BattleServices::setSelection(nullptr);
-        BattleServices::setResultHooks(nullptr);
+        MissionManager::setSelectedDifficulty(nullptr);
+        BattleServices::setSelectedDifficulty(nullptr);
+        BattleServices::setDocumentUpload(nullptr);
     }
 
     virtual engine::Size windowSize() const { return engine::Size(1280, 720); }
 
     // A battle of the model for stage 1 and a running scene holding its layer of index 0.
     BattleLayer* startBattle(int64_t seed = 3) {
-        EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, selection_.stageId, seed));
+        chooseStage(stageId_);
+        // With automatic attack the weapons fire on their own.
+        static_cast<PlayerSaver*>(document_->getSaver(PlayerSaver::NAME))->setAutoAtk(autoAttack_);
+        EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, stageId_, seed));
         engine::Scene* scene = engine::Scene::create();
         BattleLayer* layer = BattleLayer::create(0);
         scene->addChild(layer);
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->mainLoop(0);
         return layer;
+    }
+    // The campaign plays the stage's normal mission, as the stage map would choose it.
+    static void chooseStage(int stageId) {
+        MissionStageSaver* saver = GameDataMgr::getInst(0)->getMissionSaver();
+        saver->setDifficultStageId(0, stageId);
+        saver->setDifficultExp(0, 0);
+        MissionManager::getInstance()->init();
+        MissionManager::getInstance()->takeMission(0);
     }
     BattleModel* battle() { return BattleModelMgr::getInstance()->getBattle(0); }
     static void frames(int count, float dt = STEP) {
@@ -220,8 +223,10 @@ protected:
 
     test_support::TempDir scratch_;
     std::unique_ptr<GameDocument> document_;
-    Selection selection_;
-    QuietHooks hooks_;
+    int stageId_ = 1;
+    bool autoAttack_ = true;
+    Difficulty difficulty_;
+    QuietUpload upload_;
     RecordingServices services_;
 };
 
