@@ -1,0 +1,37 @@
+#pragma once
+// The online steps of the loading chain: the server time, the configuration update, the player
+// registration and the ranking. The request layer registers its side when it exists; until then
+// the offline side answers each request as a failed transport, which is the chain's own offline
+// path, one frame later as a reply would come.
+
+#include <functional>
+
+class LoadingChainServices {
+public:
+    virtual ~LoadingChainServices() = default;
+    // Asks for the server time; the callback runs whether it succeeds or not.
+    virtual void requestServerTime(std::function<void()> callback) = 0;
+    // Brings the configuration up to date and loads it; the callback runs once a configuration
+    // has loaded (never when none could be loaded).
+    virtual void updateConfig(std::function<void()> callback) = 0;
+    // Registers the player; the callback gets whether it worked.
+    virtual void loadPlayer(std::function<void(bool)> callback) = 0;
+    virtual void initRanking() = 0;
+
+    // The registered side (null: the offline one). The caller keeps ownership.
+    static void install(LoadingChainServices* services);
+    static LoadingChainServices& get();
+};
+
+// Without the request layer: every request fails as a transport would; the configuration loads
+// from the writable copy "gamedata", else from the package's "data/data.json".
+class OfflineChainServices : public LoadingChainServices {
+public:
+    static constexpr const char* WRITABLE_CONFIG = "gamedata";
+    static constexpr const char* PACKAGE_CONFIG = "data/data.json";
+
+    void requestServerTime(std::function<void()> callback) override;
+    void updateConfig(std::function<void()> callback) override;
+    void loadPlayer(std::function<void(bool)> callback) override;
+    void initRanking() override;
+};
