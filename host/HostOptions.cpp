@@ -29,7 +29,8 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
 
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
-           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--help] [--version]\n"
+           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--play DIR]\n"
+           "               [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -40,6 +41,8 @@ const char* hostUsage() {
            "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
            "                  3 the game's widgets (default: the pages take turns)\n"
            "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
+           "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
+           "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -82,6 +85,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;
+        } else if (arg == "--play") {
+            if (!value(v) || v.empty()) return fail("--play needs a directory for the pictures");
+            options.playDir = v;
         } else if (arg == "--language") {
             if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
             options.language = v;
@@ -98,6 +104,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
+    if (!options.playDir.empty() && options.demo) return fail("--play runs the game; it cannot go with --demo");
     return options;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerSetup.h"
+#include "managers/StringManager.h"
 #include "managers/WeaponMgr.h"
 #include "net/CommonServerService.h"
 #include "platform/PlatformHelper.h"
@@ -35,7 +36,9 @@ AppDelegate::AppDelegate() : backgroundTime_(0) {}
 
 AppDelegate::~AppDelegate() { engine::AudioEngine::current().end(); }
 
-void AppDelegate::onGLContextAttributes() { engine::Application::setGLContextAttributes(engine::GLContextAttributes{}); }
+void AppDelegate::onGLContextAttributes() {
+    engine::Application::setGLContextAttributes(engine::GLContextAttributes{});
+}
 
 bool AppDelegate::onLaunch() {
     PlatformHelper::initException();
@@ -50,6 +53,8 @@ bool AppDelegate::onLaunch() {
     RedDotMgr::getInstance();
     PopupMgr::getInstance();
     SceneManager::getInstance();
+    StringManager::getInstance()->setCoverSceneRestart(
+        [] { SceneManager::getInstance()->goScene(SceneManager::COVER, true); });
     CoverScene::setLoadFinishedSource([] { return GameController::getInstance()->isLoadFinished(); });
 
     engine::Director* director = engine::Director::getInstance();

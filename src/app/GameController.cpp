@@ -59,10 +59,13 @@ void GameController::init() {
     MonsterSpriteData::getInstance()->init();
     StringManager::getInstance()->init();
     StatisticsService::getInstance()->init();
+    LoadingChainServices::get().initConfig();
     LoadingChainServices::get().requestServerTime([this] { onSettingLoaded(); });
 }
 
-void GameController::onSettingLoaded() { LoadingChainServices::get().updateConfig([this] { onConfigLoaded(); }); }
+void GameController::onSettingLoaded() {
+    LoadingChainServices::get().updateConfig([this] { onConfigLoaded(); });
+}
 
 void GameController::onConfigLoaded() {
     GameDocument::getInstance()->init();

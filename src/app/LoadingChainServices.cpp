@@ -1,10 +1,12 @@
 #include "app/LoadingChainServices.h"
 
 #include "config/ConfigDocumentFile.h"
+#include "config/ConfigsManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/FileUtils.h"
+#include "managers/StringManager.h"
 #include "net/CommonServerService.h"
 
 namespace {
@@ -25,6 +27,12 @@ void LoadingChainServices::install(LoadingChainServices* services) { s_installed
 LoadingChainServices& LoadingChainServices::get() {
     static OfflineChainServices offline;
     return s_installed != nullptr ? *s_installed : offline;
+}
+
+void OfflineChainServices::initConfig() {
+    ConfigsManager::getInstance()->init();
+    const std::string texts = StringManager::getInstance()->getLanguageFilePath();
+    if (!loadConfigDocumentFile(texts)) QV_LOGE("loading: the texts %s could not be loaded", texts.c_str());
 }
 
 void OfflineChainServices::requestServerTime(std::function<void()> callback) {

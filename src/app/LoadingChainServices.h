@@ -9,6 +9,8 @@
 class LoadingChainServices {
 public:
     virtual ~LoadingChainServices() = default;
+    // The configuration registry and the texts of the current language.
+    virtual void initConfig() = 0;
     // Asks for the server time; the callback runs whether it succeeds or not.
     virtual void requestServerTime(std::function<void()> callback) = 0;
     // Brings the configuration up to date and loads it; the callback runs once a configuration
@@ -30,6 +32,7 @@ public:
     static constexpr const char* WRITABLE_CONFIG = "gamedata";
     static constexpr const char* PACKAGE_CONFIG = "data/data.json";
 
+    void initConfig() override;
     void requestServerTime(std::function<void()> callback) override;
     void updateConfig(std::function<void()> callback) override;
     void loadPlayer(std::function<void(bool)> callback) override;

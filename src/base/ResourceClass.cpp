@@ -72,40 +72,65 @@ std::string ResourceClass::getSkinBoxId(int index) {
 
 std::string ResourceClass::getMonsterType(int type) {
     switch (type) {
-        case 1: return TexturesConst::MONSTER_TYPE_NORMAL;
-        case 2: return TexturesConst::MONSTER_TYPE_SPEED;
-        case 3: return TexturesConst::MONSTER_TYPE_STRONG;
-        case 4: return TexturesConst::MONSTER_TYPE_BOSS;
-        default: return std::string();
+        case 1:
+            return TexturesConst::MONSTER_TYPE_NORMAL;
+        case 2:
+            return TexturesConst::MONSTER_TYPE_SPEED;
+        case 3:
+            return TexturesConst::MONSTER_TYPE_STRONG;
+        case 4:
+            return TexturesConst::MONSTER_TYPE_BOSS;
+        default:
+            return std::string();
     }
 }
 
 std::string ResourceClass::getAntiZombieIcon(int kind) {
     switch (kind) {
-        case 0: return TexturesConst::MONSTER_UI_NORMAL;
-        case 1: return TexturesConst::MONSTER_UI_SPEED;
-        case 2: return TexturesConst::MONSTER_UI_STRONG;
-        case 3: return TexturesConst::MONSTER_UI_BOSS;
-        default: return std::string();
+        case 0:
+            return TexturesConst::MONSTER_UI_NORMAL;
+        case 1:
+            return TexturesConst::MONSTER_UI_SPEED;
+        case 2:
+            return TexturesConst::MONSTER_UI_STRONG;
+        case 3:
+            return TexturesConst::MONSTER_UI_BOSS;
+        default:
+            return std::string();
     }
 }
 
 std::string ResourceClass::getAccessoryTypeIcon(int type) {
     switch (type) {
-        case 1: return TexturesConst::ACCESSORY_TYPE_AIM;
-        case 2: return TexturesConst::ACCESSORY_TYPE_CHIP;
-        case 11: case 21: case 31: case 41: case 51: case 61: case 71: case 81: return TexturesConst::ACCESSORY_TYPE_BULLET;
-        case 12: case 22: case 32: case 42: return TexturesConst::ACCESSORY_TYPE_MAGAZINE;
-        default: return std::string();
+        case 1:
+            return TexturesConst::ACCESSORY_TYPE_AIM;
+        case 2:
+            return TexturesConst::ACCESSORY_TYPE_CHIP;
+        case 11:
+        case 21:
+        case 31:
+        case 41:
+        case 51:
+        case 61:
+        case 71:
+        case 81:
+            return TexturesConst::ACCESSORY_TYPE_BULLET;
+        case 12:
+        case 22:
+        case 32:
+        case 42:
+            return TexturesConst::ACCESSORY_TYPE_MAGAZINE;
+        default:
+            return std::string();
     }
 }
 
 std::string ResourceClass::getZombieSound(int type) {
-    static const char* const sounds[] = {SoundsConst::MAN_2,   SoundsConst::MAN_3,     SoundsConst::MAN_4,
-                                         SoundsConst::WOMAN_5, SoundsConst::WOMAN_6,   SoundsConst::WOMAN_7,
-                                         SoundsConst::DOG_8,   SoundsConst::BUG_9,     SoundsConst::BIRD_10,
-                                         SoundsConst::COWBOY_11, SoundsConst::JULI_12, SoundsConst::SPIDER_MACHINE_13,
-                                         SoundsConst::RONGYANBAOJUN_14};
+    static const char* const sounds[] = {
+        SoundsConst::MAN_2,           SoundsConst::MAN_3,     SoundsConst::MAN_4,   SoundsConst::WOMAN_5,
+        SoundsConst::WOMAN_6,         SoundsConst::WOMAN_7,   SoundsConst::DOG_8,   SoundsConst::BUG_9,
+        SoundsConst::BIRD_10,         SoundsConst::COWBOY_11, SoundsConst::JULI_12, SoundsConst::SPIDER_MACHINE_13,
+        SoundsConst::RONGYANBAOJUN_14};
     return type >= 2 && type <= 14 ? sounds[type - 2] : SoundsConst::MAN_1;
 }
 

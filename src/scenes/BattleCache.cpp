@@ -53,7 +53,8 @@ void BattleCache::initMonsterCache() {
 const char* BattleCache::getWeaponCache(int weaponId) {
     WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId);
     if (weapon == nullptr) return nullptr;
-    const char* const* spine = ResourceClass::getWeaponSpine(WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin()));
+    const char* const* spine =
+        ResourceClass::getWeaponSpine(WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin()));
     return spine != nullptr ? spine[1] : nullptr;
 }
 
@@ -91,13 +92,18 @@ void BattleCache::addWeaponExtras(int weaponId) {
             textures({TexturesConst::ROCKET});
             skeletons({SpinesConst::EXPLODE});
             break;
-        case 22: skeletons({SpinesConst::RANSHAODAN, SpinesConst::BURN}); break;
+        case 22:
+            skeletons({SpinesConst::RANSHAODAN, SpinesConst::BURN});
+            break;
         case 23:
             skeletons({SpinesConst::LIQUID_NITROGEN});
             lists_.sheets.emplace_back(PlistsConst::SHUANG[0], PlistsConst::SHUANG[1]);
             break;
-        case 24: skeletons({SpinesConst::LIGHTNING, SpinesConst::DIANTA_ATTACK}); break;
-        default: break;
+        case 24:
+            skeletons({SpinesConst::LIGHTNING, SpinesConst::DIANTA_ATTACK});
+            break;
+        default:
+            break;
     }
 }
 
@@ -114,18 +120,42 @@ void BattleCache::initWeaponAndSkillCache() {
 
 void BattleCache::initBattleCache() {
     const char* const textures[] = {
-        TexturesConst::CRITICAL_HIT,        TexturesConst::MONSTER_BULLET,       TexturesConst::BATTLE_1,
-        TexturesConst::WALL_LV_1,           TexturesConst::AIM_ARROW,            TexturesConst::AIM_CIRCLE,
-        TexturesConst::AIM_CIRCLE_GRADIENT, TexturesConst::AIM_FAN,              TexturesConst::AIM_RECT,
-        TexturesConst::AIM_ROW,             TexturesConst::AIM_SIDE,             TexturesConst::AIM_WALL,
-        TexturesConst::BOMBER,              TexturesConst::BOMBER_ROCKET,        TexturesConst::ROCKET,
-        TexturesConst::GAME_BTN_PAUSE,      TexturesConst::DEF_BULLET,           TexturesConst::DEF_BULLET_EMPTY,
-        TexturesConst::GAME_ICON_AIRBOMB,   TexturesConst::GAME_PROGRESS,        TexturesConst::GAME_PROGRESS_CUSOR,
-        TexturesConst::GAME_SKILL_BG,       TexturesConst::GAME_SKILL_ENERGY,    TexturesConst::GAME_SKILL_HIGHLIGHT,
-        TexturesConst::GAME_STAGE_BG,       TexturesConst::GAME_TOP,             TexturesConst::SNIPE_AIM,
-        TexturesConst::DEF_BLOOD,           TexturesConst::DEF_BLOOD_BG,         TexturesConst::PAUSE_BG_IN,
-        TexturesConst::PAUSE_BG_OUT,        TexturesConst::PAUSE_BTN_CONTINUE,   TexturesConst::PAUSE_BTN_HOME,
-        TexturesConst::PAUSE_BTN_RESTART,   TexturesConst::GUN_FIRE,             TexturesConst::GUN_LIGHT,
+        TexturesConst::CRITICAL_HIT,
+        TexturesConst::MONSTER_BULLET,
+        TexturesConst::BATTLE_1,
+        TexturesConst::WALL_LV_1,
+        TexturesConst::AIM_ARROW,
+        TexturesConst::AIM_CIRCLE,
+        TexturesConst::AIM_CIRCLE_GRADIENT,
+        TexturesConst::AIM_FAN,
+        TexturesConst::AIM_RECT,
+        TexturesConst::AIM_ROW,
+        TexturesConst::AIM_SIDE,
+        TexturesConst::AIM_WALL,
+        TexturesConst::BOMBER,
+        TexturesConst::BOMBER_ROCKET,
+        TexturesConst::ROCKET,
+        TexturesConst::GAME_BTN_PAUSE,
+        TexturesConst::DEF_BULLET,
+        TexturesConst::DEF_BULLET_EMPTY,
+        TexturesConst::GAME_ICON_AIRBOMB,
+        TexturesConst::GAME_PROGRESS,
+        TexturesConst::GAME_PROGRESS_CUSOR,
+        TexturesConst::GAME_SKILL_BG,
+        TexturesConst::GAME_SKILL_ENERGY,
+        TexturesConst::GAME_SKILL_HIGHLIGHT,
+        TexturesConst::GAME_STAGE_BG,
+        TexturesConst::GAME_TOP,
+        TexturesConst::SNIPE_AIM,
+        TexturesConst::DEF_BLOOD,
+        TexturesConst::DEF_BLOOD_BG,
+        TexturesConst::PAUSE_BG_IN,
+        TexturesConst::PAUSE_BG_OUT,
+        TexturesConst::PAUSE_BTN_CONTINUE,
+        TexturesConst::PAUSE_BTN_HOME,
+        TexturesConst::PAUSE_BTN_RESTART,
+        TexturesConst::GUN_FIRE,
+        TexturesConst::GUN_LIGHT,
     };
     for (const char* path : textures) lists_.textures.push_back(path);
 }

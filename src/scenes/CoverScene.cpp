@@ -223,7 +223,8 @@ void CoverScene::onCacheFinished() {
         return;
     }
     logo_->setCompleteListener([this, showButton](engine::TrackEntry* entry) {
-        if (entry != nullptr && entry->getAnimationName() == "chuxian_play") logo_->setAnimation(0, "xunhuan_play", true);
+        if (entry != nullptr && entry->getAnimationName() == "chuxian_play")
+            logo_->setAnimation(0, "xunhuan_play", true);
         showButton();
     });
 }

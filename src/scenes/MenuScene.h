@@ -16,9 +16,9 @@ class MenuScene : public BaseScene {
 public:
     struct Setup {
         int sceneId;
-        int titleTextId;          // 0: no top bar (the home scene has its own bars)
-        const char* background;   // TexturesConst path
-        const char* waitsFor;     // the hosted screen, for the log
+        int titleTextId;         // 0: no top bar (the home scene has its own bars)
+        const char* background;  // TexturesConst path
+        const char* waitsFor;    // the hosted screen, for the log
     };
 
     explicit MenuScene(const Setup& setup) : setup_(setup) {}

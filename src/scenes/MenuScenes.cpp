@@ -50,18 +50,24 @@ CombatCenterScene::CombatCenterScene()
     : MenuScene(menu(SceneManager::COMBAT_CENTER, TextDefine::COMBAT_CENTER, "combat mode list and panel")) {}
 
 ChampionshipScene::ChampionshipScene()
-    : MenuScene(menu(SceneManager::CHAMPIONSHIP, TextDefine::RANKING, "championship top bar, ranking and info panels")) {}
+    : MenuScene(
+          menu(SceneManager::CHAMPIONSHIP, TextDefine::RANKING, "championship top bar, ranking and info panels")) {}
 
 ShopScene::ShopScene() : MenuScene(menu(SceneManager::SHOP, TextDefine::SHOP, "shop pages")) {}
 
 const char* UpgradeScene::pageName(int upgradeIndex) {
     switch (upgradeIndex) {
-        case 0: return "weapon upgrade page";
-        case 1: return "skill upgrade page";
-        case 2: return "accessory upgrade page";
-        default: return "upgrade page (no page for this index)";
+        case 0:
+            return "weapon upgrade page";
+        case 1:
+            return "skill upgrade page";
+        case 2:
+            return "accessory upgrade page";
+        default:
+            return "upgrade page (no page for this index)";
     }
 }
 
 UpgradeScene::UpgradeScene()
-    : MenuScene(menu(SceneManager::UPGRADE, TextDefine::UPGRADE, pageName(UIDataCache::getInstance()->getUpgradeIndex()))) {}
+    : MenuScene(
+          menu(SceneManager::UPGRADE, TextDefine::UPGRADE, pageName(UIDataCache::getInstance()->getUpgradeIndex()))) {}

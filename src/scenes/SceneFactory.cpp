@@ -40,23 +40,40 @@ BattleLayer* layerOf(engine::Scene* scene) {
 
 engine::Scene* createGameScene(int sceneId) {
     switch (sceneId) {
-        case SceneManager::COVER: return engine::createAutoreleased<CoverScene>();
-        case SceneManager::HOME: return engine::createAutoreleased<HomeScene>();
-        case SceneManager::MAIN: return engine::createAutoreleased<MainScene>();
-        case SceneManager::RESEARCH: return engine::createAutoreleased<ResearchScene>();
-        case SceneManager::EQUIP: return engine::createAutoreleased<EquipScene>();
-        case SceneManager::MINE: return engine::createAutoreleased<MineScene>();
-        case SceneManager::BACKPACK: return engine::createAutoreleased<BackpackScene>();
-        case SceneManager::RANK: return engine::createAutoreleased<RankScene>();
-        case SceneManager::ACHIEVEMENT: return engine::createAutoreleased<AchievementScene>();
-        case SceneManager::EVENT: return engine::createAutoreleased<EventScene>();
-        case SceneManager::COMBAT_CENTER: return engine::createAutoreleased<CombatCenterScene>();
-        case SceneManager::CHAMPIONSHIP: return engine::createAutoreleased<ChampionshipScene>();
-        case SceneManager::SHOP: return engine::createAutoreleased<ShopScene>();
-        case SceneManager::UPGRADE: return engine::createAutoreleased<UpgradeScene>();
-        case SceneManager::LOADING: return LoadingScene::scene();
-        case SceneManager::BATTLE: return BattleScene::create();
-        default: return nullptr;
+        case SceneManager::COVER:
+            return engine::createAutoreleased<CoverScene>();
+        case SceneManager::HOME:
+            return engine::createAutoreleased<HomeScene>();
+        case SceneManager::MAIN:
+            return engine::createAutoreleased<MainScene>();
+        case SceneManager::RESEARCH:
+            return engine::createAutoreleased<ResearchScene>();
+        case SceneManager::EQUIP:
+            return engine::createAutoreleased<EquipScene>();
+        case SceneManager::MINE:
+            return engine::createAutoreleased<MineScene>();
+        case SceneManager::BACKPACK:
+            return engine::createAutoreleased<BackpackScene>();
+        case SceneManager::RANK:
+            return engine::createAutoreleased<RankScene>();
+        case SceneManager::ACHIEVEMENT:
+            return engine::createAutoreleased<AchievementScene>();
+        case SceneManager::EVENT:
+            return engine::createAutoreleased<EventScene>();
+        case SceneManager::COMBAT_CENTER:
+            return engine::createAutoreleased<CombatCenterScene>();
+        case SceneManager::CHAMPIONSHIP:
+            return engine::createAutoreleased<ChampionshipScene>();
+        case SceneManager::SHOP:
+            return engine::createAutoreleased<ShopScene>();
+        case SceneManager::UPGRADE:
+            return engine::createAutoreleased<UpgradeScene>();
+        case SceneManager::LOADING:
+            return LoadingScene::scene();
+        case SceneManager::BATTLE:
+            return BattleScene::create();
+        default:
+            return nullptr;
     }
 }
 

@@ -33,15 +33,23 @@ constexpr int CRYSTAL = 100;
 
 const char* entrySound(int sceneId) {
     switch (sceneId) {
-        case SceneManager::HOME: return SoundsConst::ENTER_HOME;
-        case SceneManager::MAIN: return SoundsConst::ENTER_COMMAND_CENTER;
-        case SceneManager::RESEARCH: return SoundsConst::ENTER_RESEARCH;
-        case SceneManager::MINE: return SoundsConst::ENTER_MINE;
-        case SceneManager::BACKPACK: return SoundsConst::ENTER_STORE;
-        case SceneManager::SHOP: return SoundsConst::ENTER_SHOP;
+        case SceneManager::HOME:
+            return SoundsConst::ENTER_HOME;
+        case SceneManager::MAIN:
+            return SoundsConst::ENTER_COMMAND_CENTER;
+        case SceneManager::RESEARCH:
+            return SoundsConst::ENTER_RESEARCH;
+        case SceneManager::MINE:
+            return SoundsConst::ENTER_MINE;
+        case SceneManager::BACKPACK:
+            return SoundsConst::ENTER_STORE;
+        case SceneManager::SHOP:
+            return SoundsConst::ENTER_SHOP;
         case SceneManager::LOADING:
-        case SceneManager::BATTLE: return nullptr;
-        default: return SoundsConst::SWITCH_SCENE;
+        case SceneManager::BATTLE:
+            return nullptr;
+        default:
+            return SoundsConst::SWITCH_SCENE;
     }
 }
 
@@ -189,10 +197,10 @@ void SceneManager::showToarstView(const std::string& text) {
     layer->addChild(toast);
     toast->setPosition(layer->getContentSize().width / 2, layer->getContentSize().height / 2);
     toast->setOpacity(0);
-    toast->runAction(engine::Sequence::create({engine::FadeIn::create(0.2f), engine::DelayTime::create(1.0f),
-                                               engine::Spawn::create({engine::FadeOut::create(0.2f),
-                                                                      engine::MoveBy::create(0.2f, engine::Vec2(0, 50))}),
-                                               engine::RemoveSelf::create()}));
+    toast->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(0.2f), engine::DelayTime::create(1.0f),
+         engine::Spawn::create({engine::FadeOut::create(0.2f), engine::MoveBy::create(0.2f, engine::Vec2(0, 50))}),
+         engine::RemoveSelf::create()}));
 }
 
 void SceneManager::showGameError(int code, const ItemAmounts* items) {
@@ -201,11 +209,20 @@ void SceneManager::showGameError(int code, const ItemAmounts* items) {
     SoundManager::getInstance()->playEffect(SoundsConst::ERROR);
     int textId = 0;
     switch (code) {
-        case 1: textId = TextDefine::Insufficient_coin; break;
-        case 2: textId = TextDefine::Insufficient_crystal; break;
-        case 3: textId = TextDefine::Insufficient_material; break;
-        case 5: textId = TextDefine::Too_many_tasks; break;
-        default: return;
+        case 1:
+            textId = TextDefine::Insufficient_coin;
+            break;
+        case 2:
+            textId = TextDefine::Insufficient_crystal;
+            break;
+        case 3:
+            textId = TextDefine::Insufficient_material;
+            break;
+        case 5:
+            textId = TextDefine::Too_many_tasks;
+            break;
+        default:
+            return;
     }
     showToarstView(StringManager::getInstance()->getString(textId));
 }
