@@ -12,15 +12,6 @@
 namespace scenes_test {
 namespace {
 
-// A device clock that moves on by a fixed step at every reading, as if each load took that long.
-class SteppingClock : public ClockSource {
-public:
-    uint64_t deviceMillis() override { return now += step; }
-    uint64_t monotonicMillis() override { return now; }
-    uint64_t now = 1'000'000;
-    uint64_t step = 0;
-};
-
 class CoverCacheTest : public SceneTest {
 protected:
     void SetUp() override {

@@ -42,6 +42,15 @@ public:
     int id;
 };
 
+// A device clock that moves on by a fixed step at every reading, as if each load took that long.
+class SteppingClock : public ClockSource {
+public:
+    uint64_t deviceMillis() override { return now += step; }
+    uint64_t monotonicMillis() override { return now; }
+    uint64_t now = 1'000'000;
+    uint64_t step = 0;
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
