@@ -84,10 +84,14 @@ TEST_F(BattleLoadingTest, FourWeaponsAddTheirExtrasAndTheBomber) {
     equip(12, 14, 21, 23);
     auto cache = preload();
     const PreloadLists& lists = cache->getLists();
-    const std::vector<std::string> head = {TexturesConst::CROSSHAIR_CIRCLE, TexturesConst::CROSSHAIR_CIRCLE_IN,
-                                           TexturesConst::CROSSHAIR_CIRCLE_OUT, TexturesConst::CROSSHAIR_CROSS,
-                                           TexturesConst::ROCKET, TexturesConst::BOMBER_ROCKET,
-                                           TexturesConst::BOMBER, TexturesConst::CRITICAL_HIT};
+    const std::vector<std::string> head = {TexturesConst::CROSSHAIR_CIRCLE,
+                                           TexturesConst::CROSSHAIR_CIRCLE_IN,
+                                           TexturesConst::CROSSHAIR_CIRCLE_OUT,
+                                           TexturesConst::CROSSHAIR_CROSS,
+                                           TexturesConst::ROCKET,
+                                           TexturesConst::BOMBER_ROCKET,
+                                           TexturesConst::BOMBER,
+                                           TexturesConst::CRITICAL_HIT};
     ASSERT_EQ(lists.textures.size(), 36u + 7u);
     EXPECT_EQ(std::vector<std::string>(lists.textures.begin(), lists.textures.begin() + 8), head);
     EXPECT_EQ(lists.sheets.front().first, "plists/particle/monsters/ice/shuang.plist");
