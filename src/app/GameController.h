@@ -7,9 +7,6 @@
 
 class GameController {
 public:
-    // The key mixed into request signatures (29 printable characters); a setting of the build.
-    static constexpr const char* REQUEST_KEY = "qv-request-signing-key-000001";
-
     static GameController* getInstance();
 
     bool isLoadFinished() const { return loadFinished_; }
