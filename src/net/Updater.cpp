@@ -4,7 +4,7 @@
 
 #include "base/util/GameClock.h"
 #include "base/util/LocalTime.h"
-#include "engine/base/Log.h"
+#include "managers/CombatMgr.h"
 #include "net/CommonServerService.h"
 #include "net/RequestUtil.h"
 
@@ -13,19 +13,12 @@ namespace {
 // Seconds between re-sync requests at the least.
 constexpr int64_t kResyncSeconds = 15;
 
-std::function<void()>& combatReset() {
-    static std::function<void()> reset;
-    return reset;
-}
-
 }  // namespace
 
 Updater* Updater::getInstance() {
     static Updater* const instance = new Updater();
     return instance;
 }
-
-void Updater::setCombatReset(std::function<void()> reset) { combatReset() = std::move(reset); }
 
 void Updater::start() {
     scheduleUpdate();
@@ -47,11 +40,6 @@ void Updater::checkServerTime() {
     if (LocalTime::hour(clock->getLastLocalTime()) == LocalTime::hour(now)) return;
     if (!(clock->getLastRequestTime() + kResyncSeconds < now)) return;
     clock->init({}, false);
-    if (combatReset()) {
-        combatReset()();
-    } else {
-        static bool logged = false;
-        if (!logged) QV_LOGW("updater: no combat-attempt reset is registered; the daily reset is skipped");
-        logged = true;
-    }
+    // On the clock from before this sync, whose reply comes in a later frame.
+    CombatMgr::getInst()->updateNum();
 }

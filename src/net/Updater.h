@@ -3,8 +3,6 @@
 // their callbacks, then re-syncs the server clock when the local hour has changed since the last
 // sync (at most once per 15 s of requests) and runs the daily reset of the combat attempts.
 
-#include <functional>
-
 #include "engine/core/Node.h"
 
 class Updater : public engine::Node {
@@ -18,11 +16,6 @@ public:
 
     void update(float dt) override;
     void checkServerTime();
-
-    // The combat attempts' daily reset (CombatMgr::updateNum), run after each hourly re-sync. It is
-    // registered at start-up until the combat manager is linked here; unset, the reset is skipped
-    // and the skip logged once.
-    static void setCombatReset(std::function<void()> reset);
 
 private:
     Updater() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/util/EventDef.h"
+#include "document/MissionStageSaver.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/json/JsonNode.h"
@@ -16,6 +17,7 @@
 #include "net/Updater.h"
 #include "tests/net/loopback/LoopbackEnvironment.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ManagerTestKit.h"
 #include "tests/support/TestClocks.h"
 
 namespace {
@@ -149,14 +151,8 @@ TEST_F(ServerClockTest, DayNumbersFollowTheLocalCalendarOfTheSyncedTime) {
 
 class UpdaterTest : public test_support::EngineTest {
 protected:
-    UpdaterTest() {
-        loopback::server().reset();
-        Updater::setCombatReset([this] { ++combatResets; });
-    }
-    ~UpdaterTest() override {
-        Updater::getInstance()->stop();
-        Updater::setCombatReset({});
-    }
+    UpdaterTest() { loopback::server().reset(); }
+    ~UpdaterTest() override { Updater::getInstance()->stop(); }
     // Frames until the clock has no request on its way.
     void framesUntilSynced() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -168,8 +164,11 @@ protected:
         EXPECT_FALSE(CommonServerService::getInstance()->isLoadingServerTime());
     }
 
+    // When the combat attempts were last refilled (0: never).
+    int64_t combatRefill() const { return document.data()->getMissionSaver()->getCombatUpdateTime(); }
+
     test_support::ScopedTimeZone zone{"UTC0"};
-    int combatResets = 0;
+    test_support::DocumentFixture document;
 };
 
 TEST_F(UpdaterTest, TheClockIsSyncedAgainOnceTheLocalHourChanged) {
@@ -181,22 +180,24 @@ TEST_F(UpdaterTest, TheClockIsSyncedAgainOnceTheLocalHourChanged) {
     ASSERT_EQ(CommonServerService::getInstance()->getLastLocalTime(), tenToEleven);
     ASSERT_EQ(p_phpRequests(), 1);
 
+    ASSERT_EQ(combatRefill(), 0);
+
     struct Step {
         int64_t at;
         int requests;
-        int combatResets;
+        bool refilled;  // the daily reset of the combat attempts ran (on a new server day)
     } steps[] = {
-        {tenToEleven + 9, 1, 0},   // 10:59:59, the same hour
-        {tenToEleven + 15, 1, 0},  // 11:00:05, but only 15 s after the request
-        {tenToEleven + 16, 2, 1},  // 11:00:06
-        {tenToEleven + 40, 2, 1},  // synced at 11:00:06: the same hour again
+        {tenToEleven + 9, 1, false},   // 10:59:59, the same hour
+        {tenToEleven + 15, 1, false},  // 11:00:05, but only 15 s after the request
+        {tenToEleven + 16, 2, true},   // 11:00:06
+        {tenToEleven + 40, 2, true},   // synced at 11:00:06: the same hour again
     };
     for (const Step& step : steps) {
         device.setSeconds(step.at);
         framesUntilSynced();
         frames(2);
         EXPECT_EQ(p_phpRequests(), step.requests) << step.at - tenToEleven;
-        EXPECT_EQ(combatResets, step.combatResets) << step.at - tenToEleven;
+        EXPECT_EQ(combatRefill() != 0, step.refilled) << step.at - tenToEleven;
     }
 }
 
