@@ -2,6 +2,7 @@
 // while the game is not built, the toolkit showcase) on a real clock.
 
 #include "HostOptions.h"
+#include "OnlineStart.h"
 #include "ShowcaseApplication.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
         return 1;
     }
+    host::startOnline(options->server);
     const long frames = runner.run(options->frames);
     std::printf("qv_host: %ld frames, %.1f frames/s%s\n", frames, runner.framesPerSecond(),
                 engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
