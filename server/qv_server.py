@@ -315,8 +315,15 @@ class Handler(BaseHTTPRequestHandler):
             value = answer()
             return value if isinstance(value, str) else json.dumps(value, separators=(",", ":"), ensure_ascii=False)
 
-        if not self.scripted(path, own_answer):
-            self.answer(200, own_answer())
+        try:
+            if not self.scripted(path, own_answer):
+                self.answer(200, own_answer())
+        except ProtocolError as error:
+            entry["error"] = str(error)
+            self.answer_json({"errorcode": -100, "error": str(error)}, 400)
+        except (OSError, ValueError, KeyError, TypeError) as error:
+            entry["error"] = f"server fault: {error!r}"
+            self.answer_json({"errorcode": -500, "error": entry["error"]}, 500)
 
     # ---- the protocol ----
 
