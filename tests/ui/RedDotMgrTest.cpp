@@ -432,6 +432,18 @@ TEST_F(RedDotProgressTest, EnergyIsLitAtItsCapAndSpendingTakesTheBadgeOff) {
     EXPECT_FALSE(badged(search));
 }
 
+TEST_F(RedDotProgressTest, InitFillsTheTreesButLeavesTheDifficultiesToTheMissionPage) {
+    // No combat-info or VIP rows: the combat centre is open and energy counts as full.
+    setStage(25);
+    dots()->init();
+    EXPECT_TRUE(tree(RedDotKind::Combat).has(0));
+    EXPECT_TRUE(tree(RedDotKind::Energy).has(0));
+    EXPECT_TRUE(tree(RedDotKind::Mine).has(0));
+    EXPECT_FALSE(tree(RedDotKind::Difficult).isLit());
+    dots()->checkDifficult();
+    EXPECT_EQ(keys(tree(RedDotKind::Difficult)), std::vector<int>{1});
+}
+
 }  // namespace
 
 namespace {
