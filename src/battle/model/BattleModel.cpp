@@ -3,12 +3,15 @@
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleLogic.h"
 #include "battle/model/BossBloodModel.h"
+#include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MissionBase.h"
 #include "battle/model/MissionNormal.h"
+#include "battle/model/MonsterBulletModelMgr.h"
 #include "battle/model/MonsterGenerator.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/RandomManager.h"
+#include "battle/model/WeaponModelMgr.h"
 #include "document/DocumentServices.h"
 #include "engine/base/Log.h"
 #include "managers/MissionManager.h"
@@ -34,6 +37,10 @@ BattleModel::~BattleModel() { clear(); }
 void BattleModel::clear() {
     // The monsters go before the parts they may reach.
     if (monsterMgr_) monsterMgr_->clear();
+    weaponMgr_.reset();
+    bulletMgr_.reset();
+    launcher_ = nullptr;
+    monsterBulletMgr_.reset();
     generator_.reset();
     monsterMgr_.reset();
     logic_.reset();
@@ -76,6 +83,13 @@ bool BattleModel::initWithMission(int stageId, int stageMode, int64_t seed, std:
     generator_->init(mission_->getMonsterIds());
     monsterMgr_ = std::make_unique<MonsterModelMgr>(*this);
     monsterMgr_->init();
+    monsterBulletMgr_ = std::make_unique<MonsterBulletModelMgr>(*this);
+    monsterBulletMgr_->init();
+    launcher_ = monsterBulletMgr_.get();
+    bulletMgr_ = std::make_unique<BulletModelMgr>(*this);
+    bulletMgr_->init();
+    weaponMgr_ = std::make_unique<WeaponModelMgr>(*this);
+    weaponMgr_->init();
     castle_ = std::make_unique<CastleModel>(*this);
     castle_->init();
     logic_ = std::make_unique<BattleLogic>(index_);
@@ -92,8 +106,10 @@ void BattleModel::update(float dt) {
     battleTime_ += dt;
     ++frameCount_;
     monsterMgr_->update(dt);
-    // Skills, player bullets, monster bullets and weapons step here, in that order, once their
-    // managers exist.
+    // The skills step here once their manager exists.
+    bulletMgr_->update(dt);
+    monsterBulletMgr_->update(dt);
+    weaponMgr_->update(dt);
     castle_->update(dt);
     mission_->update(dt);
     generator_->update(dt);
@@ -137,8 +153,9 @@ void BattleModel::processReplay() {
 }
 
 bool BattleModel::changeWeapon() {
-    // The cannons arrive with the weapon manager; until then there is nothing to swap.
-    return false;
+    if (!weaponMgr_ || !weaponMgr_->changeCannon()) return false;
+    // The skill manager hears of the swap, and the replay records it, once they exist.
+    return true;
 }
 
 void BattleModel::changeWave() {

@@ -12,11 +12,14 @@
 class BattleLogic;
 class BattleReplayModel;
 class BossBloodModel;
+class BulletModelMgr;
 class CastleModel;
 class MissionBase;
 class MonsterBulletLauncher;
+class MonsterBulletModelMgr;
 class MonsterGenerator;
 class MonsterModelMgr;
+class WeaponModelMgr;
 
 class BattleModel {
 public:
@@ -48,6 +51,10 @@ public:
     CastleModel* getCastle() { return castle_.get(); }
     MonsterGenerator* getMonsterGenerator() { return generator_.get(); }
     MonsterModelMgr* getMonsterModelMgr() { return monsterMgr_.get(); }
+    const MonsterModelMgr* getMonsterModelMgr() const { return monsterMgr_.get(); }
+    BulletModelMgr* getBulletModelMgr() { return bulletMgr_.get(); }
+    MonsterBulletModelMgr* getMonsterBulletModelMgr() { return monsterBulletMgr_.get(); }
+    WeaponModelMgr* getWeaponModelMgr() { return weaponMgr_.get(); }
     MissionBase* getMission() { return mission_.get(); }
     BossBloodModel* getBossBloodModel() { return bossBlood_.get(); }
     BattleLogic* getLogic() { return logic_.get(); }
@@ -72,6 +79,9 @@ private:
     std::unique_ptr<CastleModel> castle_;
     std::unique_ptr<MonsterGenerator> generator_;
     std::unique_ptr<MonsterModelMgr> monsterMgr_;
+    std::unique_ptr<MonsterBulletModelMgr> monsterBulletMgr_;
+    std::unique_ptr<BulletModelMgr> bulletMgr_;
+    std::unique_ptr<WeaponModelMgr> weaponMgr_;
     std::unique_ptr<MissionBase> mission_;
     std::unique_ptr<BossBloodModel> bossBlood_;
     std::unique_ptr<BattleLogic> logic_;

@@ -11,6 +11,7 @@
 #include "battle/model/MonsterBulletLauncher.h"
 #include "battle/model/MonsterListener.h"
 #include "battle/model/MonsterSpriteData.h"
+#include "battle/model/RandomManager.h"
 #include "config/items/ZombieConfigItem.h"
 #include "engine/base/Log.h"
 
@@ -265,10 +266,19 @@ bool MonsterModel::beHitBySkill(int, int damage, float repelDistance, float dirX
 void MonsterModel::die(bool) {
     // A dead monster stays dead: no second notice. Monsters of the opponent's battle against a
     // recording die by the replayed deaths, which arrive with the championship duel.
+    enterDeath(true);
+}
+
+void MonsterModel::enterDeath(bool animate) {
     if (isDead()) return;
     stopCount_ = 0;
     status_ = MonsterStatus::DIE;
-    if (listener_) listener_->onDie(true);
+    if (listener_) listener_->onDie(animate);
+}
+
+float MonsterModel::randomBossY() {
+    const int span = static_cast<int>(BattleConstants::BATTLE_HEIGHT);
+    return BattleConstants::BATTLE_Y_MIN + static_cast<float>(RandomManager::getBossLocationNextInt(span, battleId_));
 }
 
 void MonsterModel::beRepel(float distance, float dirX, float dirY) {
