@@ -7,6 +7,7 @@
 #include "document/TestData.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/RejectedCopies.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "platform/PlatformHelper.h"
@@ -123,7 +124,7 @@ bool GameDocument::load() {
             // Keep the rejected file out of reach of the next save.
             QV_LOGE("save file %s: %s; kept as %s", documentPath_.c_str(), docReason.c_str(),
                     getRejectedPath().c_str());
-            if (!engine::FileUtils::getInstance().renameFile(documentPath_, getRejectedPath()))
+            if (!engine::setAsideRejected(documentPath_, getRejectedPath()))
                 QV_LOGE("could not keep the rejected save file aside");
         }
         const std::string tmpReason = loadFileReason(temporaryPath_);

@@ -258,6 +258,18 @@ TEST_F(DocumentFiles, ARejectedDocIsNeverOverwrittenBySaving) {
     writeRaw(dir / "doc", second);
     ASSERT_TRUE(doc().load());
     EXPECT_EQ(readRaw(dir / "doc.bad"), second) << "the latest rejected file is kept";
+    EXPECT_EQ(readRaw(dir / "doc.bad.1"), first) << "the earlier one moves on";
+
+    // Five copies at most: the newest as "doc.bad", the oldest dropped first.
+    for (int coins = 3; coins <= 7; ++coins) {
+        writeRaw(dir / "doc", docText(coinsData(coins)) + "\n");
+        ASSERT_TRUE(doc().load());
+    }
+    for (int n = 0; n < 5; ++n) {
+        const std::string name = n == 0 ? "doc.bad" : "doc.bad." + std::to_string(n);
+        EXPECT_EQ(readRaw(dir / name), docText(coinsData(7 - n)) + "\n") << name;
+    }
+    EXPECT_FALSE(exists(dir / "doc.bad.5"));
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ TEST_F(UserSettingsTest, ADamagedFileGivesDefaultsIsLoggedAndKeptAside) {
         settings.setInt("dataversion", 52);
         EXPECT_EQ(engine::UserSettings(file).getInt("dataversion", 1), 52);
     }
+    // Each damaged file keeps its own copy, the newest without a number.
+    EXPECT_EQ(readRaw(file + ".corrupt.1"), damaged[2]);
+    EXPECT_EQ(readRaw(file + ".corrupt.2"), damaged[1]);
+    EXPECT_EQ(readRaw(file + ".corrupt.3"), damaged[0]);
 }
 
 TEST_F(UserSettingsTest, AFailedWriteKeepsTheChangeForTheNextFlush) {
