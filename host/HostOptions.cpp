@@ -1,8 +1,16 @@
 #include "HostOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/assetgen/Generator.h"
 
 namespace host {
 namespace {
@@ -20,9 +28,10 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
 }  // namespace
 
 const char* hostUsage() {
-    return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
-           "               [--page N] [--screenshot FILE]\n"
+    return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
+           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
+           "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
            "  --writable DIR  the writable directory (default: the engine's)\n"
            "  --window WxH    window size in pixels (default: 1280x720)\n"
@@ -30,7 +39,8 @@ const char* hostUsage() {
            "  --demo          run the toolkit showcase instead of the game\n"
            "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
            "                  3 the game's widgets (default: the pages take turns)\n"
-           "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
+           "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
+           "  --help          this text;  --version  the version\n";
 }
 
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error) {
@@ -49,6 +59,10 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         std::string v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--fixed-step") {
+            options.fixedStep = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--page") {
@@ -83,7 +97,56 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             return fail("unknown option " + arg);
         }
     }
+    if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
     return options;
+}
+
+std::string packageDirectoryProblem(const std::string& directory) {
+    const std::filesystem::path folder =
+        directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the package directory " + folder.string() + " does not exist" +
+               (error ? " (" + error.message() + ")" : std::string());
+    }
+    if (!std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, error)) {
+        return "the package directory " + folder.string() + " holds no application package (no " +
+               assetgen::kPackageMarker + "; qv_assetgen builds one)";
+    }
+    return {};
+}
+
+std::string writableDirectoryProblem(const std::string& directory) {
+    const std::filesystem::path folder = directory;
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        return "the writable path " + directory + " is not a directory";
+    }
+    if (!std::filesystem::create_directories(folder, error) && error) {
+        return "cannot create the writable directory " + directory + ": " + error.message();
+    }
+    // Permissions alone do not tell (a read-only file system, or root): make a file and remove it.
+    const std::string probe = (folder / (".qv_write_check_" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return "the writable directory " + directory + " is not writable: " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::string screenshotFileProblem(const std::string& file) {
+    const std::filesystem::path path = file;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return "cannot write the screenshot " + file + ": it is a directory";
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(parent, error)) {
+        return "cannot write the screenshot " + file + ": the directory " + parent.string() + " does not exist";
+    }
+    if (::access(parent.c_str(), W_OK) != 0) {
+        return "cannot write the screenshot " + file + ": " + std::strerror(errno);
+    }
+    return {};
 }
 
 }  // namespace host

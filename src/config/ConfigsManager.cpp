@@ -72,6 +72,7 @@ void ConfigsManager::load(const char* text) {
 bool ConfigsManager::loadDocument(std::string_view text) {
     engine::JsonLimits limits;
     limits.maxBytes = ConfigsManager::MAX_DOCUMENT_BYTES;
+    limits.maxValues = ConfigsManager::MAX_DOCUMENT_VALUES;
     const engine::JsonParseResult result = engine::parseJson(text, engine::JsonSyntax::Relaxed, limits);
     if (!result.ok) {
         QV_LOGE("configuration document rejected: %s (byte %zu)", result.error.c_str(), result.errorOffset);

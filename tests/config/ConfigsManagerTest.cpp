@@ -112,6 +112,17 @@ TEST_F(ConfigsManagerTest, LanguageDocumentsReplaceOnlyTheTextTables) {
     EXPECT_EQ(ZombieConfig::getConfig()->rows[0]->getBodyRate(), 1.25f);
 }
 
+TEST_F(ConfigsManagerTest, ADocumentWithinTheSizeLimitLoadsHoweverManyValuesItHolds) {
+    // Over four million values (the JSON reader's own default bound) in about 8 MB.
+    std::string text = R"({"weapon":[{"weapon_id":7}],"padding":[0)";
+    text.reserve(9u << 20);
+    for (int i = 0; i < 4200000; ++i) text += ",0";
+    text += "]}";
+    ASSERT_LT(text.size(), ConfigsManager::MAX_DOCUMENT_BYTES);
+    EXPECT_TRUE(store->loadDocument(text));
+    EXPECT_EQ(weaponIds(), (std::vector<int>{7}));
+}
+
 TEST_F(ConfigsManagerTest, UpdateMergesTheNamedTables) {
     store->load(R"({"weapon":[{"weapon_id":1},{"weapon_id":2}],"skin":[{"print":1}]})");
     const auto root = engine::parseJson(R"({"weapon":[{"weapon_id":1,"validate":0},{"weapon_id":3}],"nope":[]})");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/util/md5.h"
 #include "document/AccountSaver.h"
 #include "document/GameDocument.h"
@@ -244,6 +246,26 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
             EXPECT_TRUE(readRaw(scratch / "doc.bad") == row.doc) << row.what;
         }
     }
+}
+
+TEST_F(DocumentFiles, SavingAndLoadingWorkUnderARelativeWritableDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    for (const char* relative : {"reldoc", "./nested/../reldoc2/"}) {
+        SCOPED_TRACE(relative);
+        engine::FileUtils::getInstance().setWritablePath(relative);
+        doc().init();
+        ASSERT_TRUE(doc().load());
+        auto* materials = static_cast<MaterialSaver*>(doc().getSaver(MaterialSaver::NAME));
+        materials->updateMaterial(101, 4321 - materials->getMaterialCount(101));
+        ASSERT_TRUE(doc().save());
+        const std::string folder = std::filesystem::path(relative).lexically_normal().string();
+        EXPECT_TRUE(exists(dir / (folder + "/doc")));
+        ASSERT_TRUE(doc().load());
+        EXPECT_EQ(doc().getLoadSource(), GameDocument::Source::Document);
+        EXPECT_EQ(coinsOf(doc()), 4321);
+    }
+    std::filesystem::current_path(before);
 }
 
 TEST_F(DocumentFiles, ARejectedDocIsNeverOverwrittenBySaving) {

@@ -105,5 +105,3 @@ void BM_CompactCheck(benchmark::State& state) {
 BENCHMARK(BM_CompactCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
