@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::files().setFile(kAside, kEarlier));
 
     engine::UserSettings settings(kPath);
-    const bool rejected = fuzz::files().file(kAside) != kEarlier;
+    // A rejected file moves the earlier copy on.
+    const bool rejected = fuzz::files().isFile(kAside + ".1");
     if (rejected) {
         FUZZ_CHECK(fuzz::files().file(kAside) == file);
         FUZZ_CHECK(fuzz::files().file(kAside + ".1") == kEarlier);
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(fuzz::files().file(kPath) == file);
-    FUZZ_CHECK(!fuzz::files().isFile(kAside + ".1"));
+    FUZZ_CHECK(fuzz::files().file(kAside) == kEarlier);
 
     // A change is written and read back; taking it out again leaves a stable text.
     const bool had = settings.has("fuzz.probe");
