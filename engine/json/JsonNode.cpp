@@ -66,11 +66,6 @@ JsonTextData* boolData(bool value) {
     return &data[value ? 1 : 0];
 }
 
-const JsonTextData* asText(const JsonNode::Data* d) {
-    return (d && (d->kind == JsonKind::String || d->kind == JsonKind::Number)) ? static_cast<const JsonTextData*>(d)
-                                                                               : nullptr;
-}
-
 const JsonObjectData* asObject(const JsonNode::Data* d) {
     return (d && d->kind == JsonKind::Object) ? static_cast<const JsonObjectData*>(d) : nullptr;
 }
@@ -188,46 +183,9 @@ JsonNode JsonNode::numberText(std::string_view text) {
 
 JsonNode JsonNode::boolean(bool value) { return JsonNodeAccess::boolean(value); }
 
-JsonKind JsonNode::kind() const noexcept { return data_ ? data_->kind : JsonKind::Null; }
+const std::string& JsonNode::emptyText() noexcept { return kEmptyText; }
 
-const std::string& JsonNode::text() const noexcept {
-    const JsonTextData* t = asText(data_);
-    return t ? t->text : kEmptyText;
-}
-
-double JsonNode::number() const noexcept {
-    return (data_ && data_->kind == JsonKind::Number) ? static_cast<const JsonNumberData*>(data_)->value : 0.0;
-}
-
-bool JsonNode::boolean() const noexcept { return data_ && data_->kind == JsonKind::Bool && data_->flag; }
-
-std::size_t JsonNode::size() const noexcept {
-    if (const JsonObjectData* o = asObject(data_)) return o->members.size();
-    if (const JsonArrayData* a = asArray(data_)) return a->elements.size();
-    return 0;
-}
-
-const JsonNode& JsonNode::at(std::size_t i) const noexcept {
-    if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].value : kNullNode;
-    if (const JsonArrayData* a = asArray(data_)) return i < a->elements.size() ? a->elements[i] : kNullNode;
-    return kNullNode;
-}
-
-const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
-    if (const JsonObjectData* o = asObject(data_)) return i < o->members.size() ? o->members[i].name : kEmptyText;
-    if (const JsonArrayData* a = asArray(data_))
-        return (a->names && i < a->names->size()) ? (*a->names)[i] : kEmptyText;
-    return kEmptyText;
-}
-
-const JsonNode* JsonNode::find(std::string_view name) const noexcept {
-    const JsonObjectData* o = asObject(data_);
-    if (!o) return nullptr;
-    for (const JsonMember& m : o->members) {
-        if (m.name == name) return &m.value;
-    }
-    return nullptr;
-}
+const JsonNode& JsonNode::nullNode() noexcept { return kNullNode; }
 
 void JsonNode::detach() {
     if (!data_ || data_->refs.load(std::memory_order_acquire) == 1) return;

@@ -2,10 +2,13 @@
 // A JSON value with shared, copy-on-write data: copying is O(1), a mutation detaches first.
 // Object members keep their order and duplicates; a number keeps its value and its text as written.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -98,20 +101,112 @@ public:
     bool operator==(const JsonNode& other) const noexcept;
     bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
 
-    // True when both nodes share the same data: a copy that has not been changed since, or equal
-    // short values that one parse produced.
+    // True when both nodes share the same data: a copy that has not been changed since, or empty
+    // containers that one parse produced.
     bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
 
-    struct Data;  // defined in JsonNodeData.h, used by the reader and the writer
+    struct Data;  // defined below: the accessors are inline
 
 private:
     explicit JsonNode(Data* adopted) noexcept : data_(adopted) {}
     // Drops one owner of the data; the last frees it.
     static void releaseData(Data* data) noexcept;
+    // What the accessors give for an absent child or a kind without text.
+    static const std::string& emptyText() noexcept;
+    static const JsonNode& nullNode() noexcept;
     void detach();
     friend struct JsonNodeAccess;
 
     Data* data_ = nullptr;  // null node: no data
 };
+
+// The data behind a node. The reader and the writer make and read it (JsonNodeData.h); everybody
+// else goes through JsonNode.
+struct JsonNode::Data {
+    std::atomic<std::uint32_t> refs{1};
+    JsonKind kind = JsonKind::Null;
+    bool flag = false;      // Bool: the value. Number: the text is one the reader accepts.
+    bool immortal = false;  // static data, never freed
+    bool pooled = false;    // lives in a JsonSlab, not in its own heap block
+};
+
+// Strings and booleans (whose text stays empty).
+struct JsonTextData : JsonNode::Data {
+    std::string text;
+};
+
+struct JsonNumberData : JsonTextData {
+    double value = 0.0;
+};
+
+struct JsonMember {
+    std::string name;
+    JsonNode value;
+};
+
+struct JsonObjectData : JsonNode::Data {
+    std::vector<JsonMember> members;
+};
+
+struct JsonArrayData : JsonNode::Data {
+    std::vector<JsonNode> elements;
+    // One per element for an array made from an object's members; null for every other array.
+    std::unique_ptr<std::vector<std::string>> names;
+};
+
+inline JsonKind JsonNode::kind() const noexcept { return data_ ? data_->kind : JsonKind::Null; }
+
+inline const std::string& JsonNode::text() const noexcept {
+    if (data_ && (data_->kind == JsonKind::String || data_->kind == JsonKind::Number)) {
+        return static_cast<const JsonTextData*>(data_)->text;
+    }
+    return emptyText();
+}
+
+inline double JsonNode::number() const noexcept {
+    return (data_ && data_->kind == JsonKind::Number) ? static_cast<const JsonNumberData*>(data_)->value : 0.0;
+}
+
+inline bool JsonNode::boolean() const noexcept { return data_ && data_->kind == JsonKind::Bool && data_->flag; }
+
+inline std::size_t JsonNode::size() const noexcept {
+    if (!data_) return 0;
+    if (data_->kind == JsonKind::Object) return static_cast<const JsonObjectData*>(data_)->members.size();
+    if (data_->kind == JsonKind::Array) return static_cast<const JsonArrayData*>(data_)->elements.size();
+    return 0;
+}
+
+inline const JsonNode& JsonNode::at(std::size_t i) const noexcept {
+    if (data_ && data_->kind == JsonKind::Object) {
+        const auto& members = static_cast<const JsonObjectData*>(data_)->members;
+        if (i < members.size()) return members[i].value;
+    } else if (data_ && data_->kind == JsonKind::Array) {
+        const auto& elements = static_cast<const JsonArrayData*>(data_)->elements;
+        if (i < elements.size()) return elements[i];
+    }
+    return nullNode();
+}
+
+inline const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
+    if (data_ && data_->kind == JsonKind::Object) {
+        const auto& members = static_cast<const JsonObjectData*>(data_)->members;
+        if (i < members.size()) return members[i].name;
+    } else if (data_ && data_->kind == JsonKind::Array) {
+        const auto* a = static_cast<const JsonArrayData*>(data_);
+        if (a->names && i < a->names->size()) return (*a->names)[i];
+    }
+    return emptyText();
+}
+
+inline const JsonNode* JsonNode::find(std::string_view name) const noexcept {
+    if (!data_ || data_->kind != JsonKind::Object) return nullptr;
+    for (const JsonMember& m : static_cast<const JsonObjectData*>(data_)->members) {
+        if (m.name.size() == name.size() &&
+            std::char_traits<char>::compare(m.name.data(), name.data(), name.size()) == 0) {
+            return &m.value;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace engine

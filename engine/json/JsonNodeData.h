@@ -1,47 +1,11 @@
 #pragma once
-// The shared data behind JsonNode; seen by the node, the reader and the writer only.
+// Making and sharing the data behind JsonNode; used by the node, the reader and the writer only.
 
-#include <atomic>
-#include <memory>
 #include <new>
-#include <string>
-#include <vector>
 
 #include "engine/json/JsonNode.h"
 
 namespace engine {
-
-struct JsonNode::Data {
-    std::atomic<std::uint32_t> refs{1};
-    JsonKind kind = JsonKind::Null;
-    bool flag = false;      // Bool: the value. Number: the text is one the reader accepts.
-    bool immortal = false;  // static data, never freed
-    bool pooled = false;    // lives in a JsonSlab, not in its own heap block
-};
-
-// Strings and booleans (whose text stays empty).
-struct JsonTextData : JsonNode::Data {
-    std::string text;
-};
-
-struct JsonNumberData : JsonTextData {
-    double value = 0.0;
-};
-
-struct JsonMember {
-    std::string name;
-    JsonNode value;
-};
-
-struct JsonObjectData : JsonNode::Data {
-    std::vector<JsonMember> members;
-};
-
-struct JsonArrayData : JsonNode::Data {
-    std::vector<JsonNode> elements;
-    // One per element for an array made from an object's members; null for every other array.
-    std::unique_ptr<std::vector<std::string>> names;
-};
 
 // Bump allocation of scalar data for one parse. Each slab counts its live objects and is freed
 // when the last one goes, whichever thread releases it; the pool itself may go first.

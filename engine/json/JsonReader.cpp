@@ -13,7 +13,9 @@
 #endif
 
 #include "engine/base/NumberText.h"
+#include "engine/json/JsonFullReader.h"
 #include "engine/json/JsonNodeData.h"
+#include "engine/json/JsonTreeParser.h"
 
 namespace engine {
 namespace {
@@ -210,44 +212,6 @@ protected:
     Stop stop_ = Stop::None;
 };
 
-// Short scalars repeat a lot (0, 1, "", ids of kinds); within one parse, equal ones share their
-// data. This saves time and bounds the memory of hostile texts such as [0,0,0,...].
-// Texts lie in the reader's padded buffer, so 16 bytes can be loaded from any of them.
-class ScalarCache {
-public:
-    static constexpr std::size_t kMaxText = 16;
-    static_assert(kMaxText <= kScanPadding);
-
-    template <typename Make>
-    JsonNode get(JsonKind kind, const char* s, SizeType length, Make make) {
-        if (length > kMaxText) return make();
-        std::uint64_t words[2];
-        std::memcpy(words, s, sizeof words);
-        if (length < 8) {
-            words[0] &= (std::uint64_t{1} << (8 * length)) - 1;  // the text's bytes on a little-endian machine
-            words[1] = 0;
-        } else if (length < 16) {
-            words[1] &= (std::uint64_t{1} << (8 * (length - 8))) - 1;
-        }
-        std::uint64_t h = (words[0] * 0x9E3779B97F4A7C15ull) ^ (words[1] * 0xC2B2AE3D27D4EB4Full) ^
-                          (static_cast<std::uint64_t>(length) << 3 | static_cast<std::uint64_t>(kind));
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        JsonNode& slot = slots_[(h >> 40) & (kSlots - 1)];
-        const JsonNode::Data* d = JsonNodeAccess::data(slot);
-        if (d && d->kind == kind) {
-            const std::string& text = static_cast<const JsonTextData*>(d)->text;
-            if (text.size() == length && std::memcmp(text.data(), s, length) == 0) return slot;
-        }
-        slot = make();
-        return slot;
-    }
-
-private:
-    static constexpr std::size_t kSlots = 4096;
-    JsonNode slots_[kSlots];
-};
-
 // Builds the node tree while parsing. An object collects its members in place, its room reserved
 // from the size of the last object closed at the same depth (rows of one table share their keys);
 // array elements wait on a scratch stack and move into their array, sized exactly, when it closes.
@@ -261,25 +225,21 @@ public:
     bool Null() { return add(JsonNode()); }
     bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
-        return add(cache_.get(JsonKind::Number, s, length, [&] {
-            auto* d = pool_.make<JsonNumberData>();
-            if (!d) d = JsonNodeAccess::newNumber();
-            d->kind = JsonKind::Number;
-            d->text.assign(s, length);
-            d->value = numberTokenValue(s, length);
-            d->flag = true;
-            return JsonNodeAccess::adopt(d);
-        }));
+        auto* d = pool_.make<JsonNumberData>();
+        if (!d) d = JsonNodeAccess::newNumber();
+        d->kind = JsonKind::Number;
+        d->text.assign(s, length);
+        d->value = numberTokenValue(s, length);
+        d->flag = true;
+        return add(JsonNodeAccess::adopt(d));
     }
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        return add(cache_.get(JsonKind::String, s, length, [&] {
-            auto* d = pool_.make<JsonTextData>();
-            if (!d) d = JsonNodeAccess::newString();
-            d->kind = JsonKind::String;
-            d->text.assign(s, length);
-            return JsonNodeAccess::adopt(d);
-        }));
+        auto* d = pool_.make<JsonTextData>();
+        if (!d) d = JsonNodeAccess::newString();
+        d->kind = JsonKind::String;
+        d->text.assign(s, length);
+        return add(JsonNodeAccess::adopt(d));
     }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
@@ -377,7 +337,6 @@ private:
     std::vector<JsonNode> elements_;
     std::vector<Open> open_;
     std::vector<std::size_t> sizeHints_;  // members of the last object closed, by depth
-    ScalarCache cache_;
 };
 
 // Finds where the value of the first top-level member of a name stands in the text.
@@ -478,20 +437,10 @@ bool runReader(std::string_view text, Stream& stream, Handler& handler, std::str
 
 }  // namespace
 
-JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLimits& limits) {
+JsonParseResult parseJsonFull(std::string_view text, JsonSyntax syntax, const JsonLimits& limits,
+                              std::size_t offsetBase) {
     JsonParseResult out;
-    if (text.size() > limits.maxBytes) {
-        out.error = "Text larger than " + std::to_string(limits.maxBytes) + " bytes.";
-        out.errorOffset = limits.maxBytes;
-        return out;
-    }
     const bool strict = syntax == JsonSyntax::Strict;
-    // Hand-edited documents may start with a UTF-8 byte order mark; the relaxed syntax skips it.
-    std::size_t skipped = 0;
-    if (!strict && text.substr(0, 3) == "\xEF\xBB\xBF") {
-        skipped = 3;
-        text.remove_prefix(3);
-    }
     // Parsed in place in a private copy: strings are decoded where they stand. Zero bytes after
     // the text keep every 16-byte load of the scans inside the buffer.
     std::string buffer;
@@ -502,12 +451,35 @@ JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLi
     BuildingHandler handler(limits, strict);
     bool ok = strict ? runReader<kStrictFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset)
                      : runReader<kRelaxedFlags | kInsitu>(text, stream, handler, &out.error, &out.errorOffset);
-    out.errorOffset += ok ? 0 : skipped;
     if (ok) {
         out.root = handler.takeRoot();
         out.ok = true;
+    } else {
+        out.errorOffset += offsetBase;
     }
     return out;
+}
+
+JsonParseResult parseJson(std::string_view text, JsonSyntax syntax, const JsonLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        JsonParseResult out;
+        out.error = "Text larger than " + std::to_string(limits.maxBytes) + " bytes.";
+        out.errorOffset = limits.maxBytes;
+        return out;
+    }
+    // Hand-edited documents may start with a UTF-8 byte order mark; the relaxed syntax skips it.
+    std::size_t skipped = 0;
+    if (syntax == JsonSyntax::Relaxed && text.substr(0, 3) == "\xEF\xBB\xBF") {
+        skipped = 3;
+        text.remove_prefix(3);
+    }
+    if (std::optional<JsonNode> tree = parseJsonTree(text, syntax, limits)) {
+        JsonParseResult out;
+        out.root = std::move(*tree);
+        out.ok = true;
+        return out;
+    }
+    return parseJsonFull(text, syntax, limits, skipped);
 }
 
 bool isCompactJson(std::string_view text) {

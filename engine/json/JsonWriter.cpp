@@ -1,8 +1,12 @@
 #include "engine/json/JsonWriter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
-#include <rapidjson/writer.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Utf8.h"
 #include "engine/json/JsonNodeData.h"
@@ -11,81 +15,176 @@ namespace engine {
 
 namespace {
 
-// RapidJSON output stream writing into a std::string through a raw cursor; the string is cut to
-// the written length by finish().
-class StringOutput {
-public:
-    using Ch = char;
-    explicit StringOutput(std::string& out) : out_(out), length_(out.size()) {}
-    void reserve(std::size_t count) {
-        if (out_.size() - length_ < count) out_.resize(std::max(out_.size() * 2, length_ + count + 64));
+// What each byte below 0x80 needs in a string: 0 nothing, 'u' a \u00XX escape, else the letter of
+// its short escape.
+constexpr char kNoEscape = 0;
+struct EscapeTable {
+    char of[128] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 0x20; ++c) of[c] = 'u';
+        of[static_cast<int>('\b')] = 'b';
+        of[static_cast<int>('\f')] = 'f';
+        of[static_cast<int>('\n')] = 'n';
+        of[static_cast<int>('\r')] = 'r';
+        of[static_cast<int>('\t')] = 't';
+        of[static_cast<int>('"')] = '"';
+        of[static_cast<int>('\\')] = '\\';
     }
-    void putUnsafe(char c) { out_[length_++] = c; }
-    void Put(char c) {
-        reserve(1);
-        putUnsafe(c);
-    }
-    void Flush() {}
-    void finish() { out_.resize(length_); }
-
-private:
-    std::string& out_;
-    std::size_t length_;
 };
+constexpr EscapeTable kEscapes;
 
-// Found by argument-dependent lookup from RapidJSON's writer, in place of its one-by-one defaults.
-inline void PutReserve(StringOutput& stream, std::size_t count) { stream.reserve(count); }
-inline void PutUnsafe(StringOutput& stream, char c) { stream.putUnsafe(c); }
-
-using Writer = rapidjson::Writer<StringOutput>;
-
-template <typename Emit>
-void withValidText(const std::string& text, Emit emit) {
-    if (firstInvalidUtf8(text) == std::string_view::npos) {
-        emit(text);
-    } else {
-        emit(replaceInvalidUtf8(text));
+bool holdsByteAbove7F(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))) return true;
     }
+#endif
+    for (; p != end; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) return true;
+    }
+    return false;
 }
 
-void writeNode(const JsonNode& node, Writer& w) {
+// Writes into a std::string through a raw cursor; the string is cut to the written length at the end.
+class Output {
+public:
+    explicit Output(std::string& out) : out_(out), length_(out.size()) {
+        out_.resize(std::max<std::size_t>(out_.capacity(), length_ + 256));
+        cursor_ = out_.data() + length_;
+        end_ = out_.data() + out_.size();
+    }
+    ~Output() { out_.resize(static_cast<std::size_t>(cursor_ - out_.data())); }
+
+    // Room for count more bytes.
+    void reserve(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - cursor_) >= count) return;
+        const std::size_t used = static_cast<std::size_t>(cursor_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, used + count + 256));
+        cursor_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+    void put(char c) { *cursor_++ = c; }
+    void put(const char* s, std::size_t n) {
+        std::memcpy(cursor_, s, n);
+        cursor_ += n;
+    }
+    void write(std::string_view s) {
+        reserve(s.size());
+        put(s.data(), s.size());
+    }
+
+    // The text in quotes with the minimal escapes; bytes that are not valid UTF-8 become U+FFFD.
+    void string(std::string_view text) {
+        if (holdsByteAbove7F(text) && firstInvalidUtf8(text) != std::string_view::npos) {
+            escaped(replaceInvalidUtf8(text));
+        } else {
+            escaped(text);
+        }
+    }
+
+private:
+    // From p to the first byte that needs an escape (a quote, a backslash, a control byte) or end.
+    static const char* plainRun(const char* p, const char* end) {
+#if defined(__SSE2__)
+        for (; end - p >= 16; p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
+            const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+            const unsigned stop =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+            if (stop) return p + __builtin_ctz(stop);
+        }
+#endif
+        for (; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x80 && kEscapes.of[c] != kNoEscape) return p;
+        }
+        return p;
+    }
+
+    void escaped(std::string_view text) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char* p = text.data();
+        const char* end = p + text.size();
+        reserve(text.size() + 2);
+        put('"');
+        for (;;) {
+            const char* run = p;
+            p = plainRun(p, end);
+            put(run, static_cast<std::size_t>(p - run));
+            if (p == end) break;
+            const auto c = static_cast<unsigned char>(*p++);
+            // The escape takes up to 6 bytes; the rest of the text and the closing quote follow.
+            reserve(6 + static_cast<std::size_t>(end - p) + 1);
+            put('\\');
+            const char e = kEscapes.of[c];
+            if (e == 'u') {
+                put("u00", 3);
+                put(kHex[c >> 4]);
+                put(kHex[c & 0x0F]);
+            } else {
+                put(e);
+            }
+        }
+        put('"');
+    }
+
+    std::string& out_;
+    std::size_t length_;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+};
+
+void writeNode(const JsonNode& node, Output& out) {
     const JsonNode::Data* d = JsonNodeAccess::data(node);
     switch (node.kind()) {
         case JsonKind::Null:
-            w.Null();
+            out.write("null");
             return;
         case JsonKind::Bool:
-            w.Bool(node.boolean());
+            out.write(d->flag ? "true" : "false");
             return;
-        case JsonKind::Number: {
-            const std::string& text = node.text();
-            if (d->flag) {
-                w.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-            } else {
-                w.Null();  // no JSON text for this number (not finite, or not a number text)
-            }
+        case JsonKind::Number:
+            // A number without a JSON text (not finite, or not a number text) is written as null.
+            out.write(d->flag ? std::string_view(static_cast<const JsonNumberData*>(d)->text) : "null");
             return;
-        }
         case JsonKind::String:
-            withValidText(node.text(), [&](const std::string& t) {
-                w.String(t.data(), static_cast<rapidjson::SizeType>(t.size()));
-            });
+            out.string(static_cast<const JsonTextData*>(d)->text);
             return;
         case JsonKind::Array: {
-            w.StartArray();
-            for (std::size_t i = 0, n = node.size(); i < n; ++i) writeNode(node.at(i), w);
-            w.EndArray();
+            const auto& elements = static_cast<const JsonArrayData*>(d)->elements;
+            out.reserve(1);
+            out.put('[');
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (i) {
+                    out.reserve(1);
+                    out.put(',');
+                }
+                writeNode(elements[i], out);
+            }
+            out.reserve(1);
+            out.put(']');
             return;
         }
         case JsonKind::Object: {
-            w.StartObject();
-            for (std::size_t i = 0, n = node.size(); i < n; ++i) {
-                withValidText(node.nameAt(i), [&](const std::string& t) {
-                    w.Key(t.data(), static_cast<rapidjson::SizeType>(t.size()));
-                });
-                writeNode(node.at(i), w);
+            const auto& members = static_cast<const JsonObjectData*>(d)->members;
+            out.reserve(1);
+            out.put('{');
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (i) {
+                    out.reserve(1);
+                    out.put(',');
+                }
+                out.string(members[i].name);
+                out.reserve(1);
+                out.put(':');
+                writeNode(members[i].value, out);
             }
-            w.EndObject();
+            out.reserve(1);
+            out.put('}');
             return;
         }
     }
@@ -94,10 +193,8 @@ void writeNode(const JsonNode& node, Writer& w) {
 }  // namespace
 
 void writeJson(const JsonNode& node, std::string& out) {
-    StringOutput stream(out);
-    Writer writer(stream);
-    writeNode(node, writer);
-    stream.finish();
+    Output output(out);
+    writeNode(node, output);
 }
 
 std::string writeJson(const JsonNode& node) {

@@ -62,6 +62,8 @@ void GameDataMgr::updateEvent(const std::string& name, void* data) {
 
 MissionStageSaver* GameDataMgr::getMissionSaver() { return saverOf<MissionStageSaver>(doc()); }
 
+BaseSaver* GameDataMgr::getSaver(const std::string& name) { return doc()->getSaver(name); }
+
 WeaponItemSaver* GameDataMgr::getWeapon(int weaponId) {
     return weaponId == 0 ? nullptr : saverOf<WeaponSaver>(doc())->getItem(weaponId);
 }

@@ -9,6 +9,7 @@
 #include "document/ItemAmount.h"
 
 class AccessoryItemSaver;
+class BaseSaver;
 class GameDocument;
 class MissionStageSaver;
 class SkillItemSaver;
@@ -29,6 +30,9 @@ public:
     static void updateEvent(const std::string& name, void* data);
 
     MissionStageSaver* getMissionSaver();
+    // The bound document's saver of that name, created with its defaults; null for a name that no
+    // saver has.
+    BaseSaver* getSaver(const std::string& name);
     // Created on demand; null for id 0.
     WeaponItemSaver* getWeapon(int weaponId);
     SkillItemSaver* getSkill(int weaponId);

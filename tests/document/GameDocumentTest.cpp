@@ -11,7 +11,6 @@
 #include "document/MaterialSaver.h"
 #include "document/PlayerSaver.h"
 #include "document/WeaponSaver.h"
-#include "platform/PlatformHelper.h"
 #include "tests/document/DocumentTestSupport.h"
 
 namespace {
@@ -38,11 +37,11 @@ int coinsOf(GameDocument& doc) {
 class DocumentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformHelper::setUUIDSource([] { return std::string(kUuid); });
+        DocumentServices::setUUIDSource([] { return std::string(kUuid); });
         doc().init();
     }
     void TearDown() override {
-        PlatformHelper::setUUIDSource(nullptr);
+        DocumentServices::setUUIDSource(nullptr);
         G_XorKey = 0;
     }
     static GameDocument& doc() { return *GameDocument::getInstance(); }
@@ -144,13 +143,22 @@ TEST_F(DocumentFiles, NewDocumentHoldsTheStartingGoods) {
 }
 
 TEST_F(DocumentFiles, NewDocumentsGetAFreshAnonymousId) {
-    PlatformHelper::setUUIDSource(nullptr);
+    DocumentServices::setUUIDSource(nullptr);
     ASSERT_TRUE(doc().load());
     const std::string first = static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId();
     doc().loadNewDoc();
     const std::string second = static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId();
     EXPECT_EQ(first.size(), 36u);
     EXPECT_NE(first, second);
+}
+
+TEST_F(DocumentFiles, TheRegisteredUuidSourceIsAskedFirstAndAnEmptyAnswerFallsBack) {
+    ASSERT_TRUE(doc().load());
+    EXPECT_EQ(static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId(), kUuid);
+    DocumentServices::setUUIDSource([] { return std::string(); });
+    doc().loadNewDoc();
+    EXPECT_EQ(static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId().size(), 36u)
+        << "a document never gets an empty anonymous id";
 }
 
 TEST_F(DocumentFiles, SaveLoadSaveIsByteIdenticalUnderAnyMask) {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/io/PackageMarker.h"
 #include "tools/assetgen/Generator.h"
 #include "tools/cli/CommandLine.h"
 
@@ -21,7 +22,7 @@ namespace {
 bool replaceable(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec)) return true;
-    if (std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec)) return true;
+    if (std::filesystem::is_regular_file(folder / engine::kPackageMarker, ec)) return true;
     return std::filesystem::is_directory(folder / "images/ui", ec) &&
            std::filesystem::is_directory(folder / "sounds", ec) &&
            std::filesystem::is_regular_file(folder / "data/monster.json", ec);

@@ -125,6 +125,7 @@ BENCHMARK(VisitQueueAndBatch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return cli::runBenchmarks(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
         Frame& f = frameScene();
         if (f.scene) f.scene->release();
         engine::Director::destroyInstance();

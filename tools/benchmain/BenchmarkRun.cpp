@@ -18,7 +18,7 @@ std::string programName(const char* argv0) {
 
 }  // namespace
 
-int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRun) {
+int runBenchmarks(int argc, char** argv, const std::function<void()>& run) {
     const std::string name = programName(argc > 0 ? argv[0] : nullptr);
     const std::string usage = "usage: " + name + " [--benchmark_filter=REGEX] [other --benchmark_ options]\n";
     const std::vector<std::string> args = arguments(argc, argv);
@@ -34,9 +34,12 @@ int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRun) 
     if (argc > 1) {
         return usageError(name, "unknown argument " + std::string(argv[1]), usage);
     }
-    benchmark::RunSpecifiedBenchmarks();
+    if (run) {
+        run();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
-    if (afterRun) afterRun();
     return 0;
 }
 

@@ -7,7 +7,8 @@
 
 namespace cli {
 
-// The exit status. afterRun (when given) is called once the benchmarks have run, and only then.
-int runBenchmarks(int argc, char** argv, const std::function<void()>& afterRun = {});
+// The exit status. run (when given) runs the benchmarks in place of the library's plain
+// RunSpecifiedBenchmarks, once the command line has been accepted, and only then.
+int runBenchmarks(int argc, char** argv, const std::function<void()>& run = {});
 
 }  // namespace cli

@@ -27,7 +27,6 @@ private:
     void init();
     void transform(const unsigned char block[kBlockSize]);
     static void encode(unsigned char* output, const uint32_t* input, uint32_t length);
-    static void decode(uint32_t* output, const unsigned char* input, uint32_t length);
 
     bool finished_;
     unsigned char buffer_[kBlockSize];
@@ -38,4 +37,4 @@ private:
 
 std::ostream& operator<<(std::ostream& out, MD5 digest);
 
-std::string md5(std::string text);
+std::string md5(const std::string& text);

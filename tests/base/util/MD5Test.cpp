@@ -26,6 +26,8 @@ TEST(MD5Test, KnownDigests) {
         // Zero bytes are hashed like any other byte.
         {std::string("\0", 1), "93b885adfe0da089cdf634904fd59f71"},
         {std::string("a\0b", 3), "70350f6027bce3713f6b76473084309b"},
+        // Many whole blocks in one update.
+        {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21"},
     };
     for (const DigestCase& c : cases) {
         EXPECT_EQ(md5(c.text), c.digest) << "text of " << c.text.size() << " bytes";

@@ -62,6 +62,30 @@ TEST(JsonWriter, InvalidUtf8IsReplaced) {
     EXPECT_EQ(writeJson(node), "{\"k\xEF\xBF\xBD\":\"a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\"}");
 }
 
+// Strings are scanned in blocks and the output grows as it goes: escapes at every position, texts
+// much longer than the output's first room, and bytes above 0x7F after a long ASCII run.
+TEST(JsonWriter, EscapesAtEveryPositionAndLongTexts) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string plain;
+        for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string text = plain.substr(0, at) + "\x01" + plain.substr(at) + "\"";
+            EXPECT_EQ(writeJson(JsonNode::string(text)),
+                      "\"" + plain.substr(0, at) + "\\u0001" + plain.substr(at) + "\\\"\"");
+        }
+    }
+    EXPECT_EQ(writeJson(JsonNode::string(std::string(100000, '"'))).size(), 200002u);
+    const std::string ascii(40, 'x');
+    EXPECT_EQ(writeJson(JsonNode::string(ascii + "\xC3\xA9")), "\"" + ascii + "\xC3\xA9\"");
+    EXPECT_EQ(writeJson(JsonNode::string(ascii + "\xC3")), "\"" + ascii + "\xEF\xBF\xBD\"");
+    JsonNode list = JsonNode::array();
+    for (int i = 0; i < 1000; ++i) list.append(JsonNode::string("v\n" + std::to_string(i)));
+    const std::string written = writeJson(list);
+    auto back = engine::parseJson(written);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.root, list);
+}
+
 TEST(JsonWriter, BuiltNumbers) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {

@@ -1,0 +1,235 @@
+#include "managers/MineMgr.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "base/util/EventDef.h"
+#include "config/MineInfoConfig.h"
+#include "config/MineLevelConfig.h"
+#include "config/VipRankConfig.h"
+#include "document/GameConstants.h"
+#include "document/GameDataMgr.h"
+#include "document/MineItemSaver.h"
+#include "document/MineSaver.h"
+#include "document/MissionStageSaver.h"
+#include "document/PlayerSaver.h"
+#include "managers/GameDays.h"
+#include "managers/ManagerDocs.h"
+#include "managers/ManagerHooks.h"
+#include "managers/ResultCode.h"
+
+namespace {
+
+const MineInfoConfigItem* mineRow(int mineId) { return MineInfoConfig::getConfig()->getItemByConfigId(mineId); }
+const MineLevelConfigItem* levelRow(int level) { return MineLevelConfig::getConfig()->getItemByConfigId(level); }
+
+int clampToInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int reachedStage() { return GameDataMgr::getInst(0)->getMissionSaver()->getStageId(); }
+
+}  // namespace
+
+MineMgr* MineMgr::getInst() {
+    static MineMgr instance;
+    return &instance;
+}
+
+void MineMgr::init() {
+    maxLevel_ = MineLevelConfig::getConfig()->getMaxLevel();
+    checkUnlock();
+}
+
+void MineMgr::checkUnlock() {
+    const int stage = reachedStage();
+    for (const MineInfoConfigItem* row : MineInfoConfig::getConfig()->rows) {
+        if (row->getOpenStage() > stage) continue;
+        MineItemSaver* mine = item(row->getConfigId());
+        if (mine->getLevel() == 0) mine->setLevel(1);
+    }
+}
+
+std::vector<int> MineMgr::getItems() const {
+    std::vector<int> ids;
+    for (const MineInfoConfigItem* row : MineInfoConfig::getConfig()->rows) ids.push_back(row->getConfigId());
+    return ids;
+}
+
+bool MineMgr::isUnlock(int mineId) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    return row != nullptr && reachedStage() >= row->getOpenStage();
+}
+
+int MineMgr::getUnlockStageId(int mineId) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    return row ? row->getOpenStage() : -1;
+}
+
+int MineMgr::getItemId(int mineId) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    return row ? row->getItem() : -1;
+}
+
+int MineMgr::getMaxWorker(int level) const {
+    const MineLevelConfigItem* row = levelRow(level);
+    return row ? row->getWorker() : 0;
+}
+
+int MineMgr::getMaxTime(int level) const {
+    const MineLevelConfigItem* row = levelRow(level);
+    return row ? row->getTime() : 0;
+}
+
+int MineMgr::getEfficiency(int level) const {
+    const MineLevelConfigItem* row = levelRow(level);
+    return row ? row->getEfficiency() : 0;
+}
+
+ItemAmount MineMgr::getCost(int mineId, int workers, int units) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    if (!row) return {0, 0};
+    return {row->getCostItem(), clampToInt(int64_t{units} * row->getCost1worker30min() * workers)};
+}
+
+ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    const MineLevelConfigItem* level = levelRow(existing(mineId).getLevel());
+    if (!row || !level) return {0, 0};
+    const VipRankConfigItem* vip = VipRankConfig::getConfig()->getItemByConfigId(saverOf<PlayerSaver>()->getVipLevel());
+    // A VIP level without a row adds no bonus.
+    const int64_t vipRate = vip ? vip->getOreRate() : 0;
+    const int64_t amount =
+        int64_t{units} * row->getRate1worker30min() * workers * (vipRate + 10 * int64_t{level->getEfficiency()}) / 1000;
+    return {row->getItem(), clampToInt(amount)};
+}
+
+int MineMgr::start(int mineId, int workers, int units) {
+    if (!mineRow(mineId)) return ResultCode::AT_MAXIMUM;
+    const MineItemSaver& current = existing(mineId);
+    const int level = current.getLevel();
+    // A busy or unclaimed mine keeps its job; a job must fit the level's limits.
+    if (current.getWorkerNum() > 0 || current.getTotalTime() > 0) return ResultCode::AT_MAXIMUM;
+    if (workers < 1 || units < 1 || workers > getMaxWorker(level) || units > getMaxTime(level))
+        return ResultCode::AT_MAXIMUM;
+
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const auto [costId, cost] = getCost(mineId, workers, units);
+    if (data->getMaterial(costId) < cost) {
+        if (costId == GameConstants::MATERIAL_COIN) return ResultCode::NOT_ENOUGH_COIN;
+        if (costId == GameConstants::MATERIAL_CRYSTAL) return ResultCode::NOT_ENOUGH_CRYSTAL;
+        return ResultCode::NOT_ENOUGH_MATERIAL;
+    }
+    if (data->getMaterial(GameConstants::MATERIAL_WORKER) < workers) return ResultCode::AT_MAXIMUM;
+
+    data->updateMaterial(costId, -cost, 0);
+    data->updateMaterial(GameConstants::MATERIAL_WORKER, -workers, 0);
+    MineItemSaver* mine = item(mineId);
+    const int64_t now = GameDays::deviceNow();
+    if (mine->getStartTime() <= now) mine->setStartTime(now);
+    mine->setWorkerNum(workers);
+    mine->setTotalTime(units * UNIT_TIME);
+    data->save();
+    changed();
+    return ResultCode::OK;
+}
+
+int MineMgr::leftTime(const MineItemSaver& mine) const {
+    const int64_t elapsed = GameDays::deviceNow() - mine.getStartTime();
+    if (elapsed > mine.getTotalTime()) return 0;
+    return clampToInt(mine.getTotalTime() - elapsed);
+}
+
+int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(mineId)); }
+
+int MineMgr::getPercent(int mineId) const {
+    const MineItemSaver* mine = &existing(mineId);
+    if (mine->getWorkerNum() == 0 || mine->getTotalTime() == 0) return 0;
+    const int64_t elapsed = GameDays::deviceNow() - mine->getStartTime();
+    return static_cast<int>(std::clamp<int64_t>(elapsed * 100 / mine->getTotalTime(), 0, 100));
+}
+
+ItemAmount MineMgr::getWorkingReward(int mineId) const {
+    const MineItemSaver* mine = &existing(mineId);
+    ItemAmount reward = getReward(mineId, mine->getWorkerNum(), mine->getTotalTime() / UNIT_TIME);
+    const int left = leftTime(*mine);
+    if (left == 0 || mine->getTotalTime() <= 0) return reward;
+    const float done = static_cast<float>(mine->getTotalTime() - left) / static_cast<float>(mine->getTotalTime());
+    reward.second = static_cast<int>(static_cast<float>(reward.second) * done);
+    return reward;
+}
+
+void MineMgr::speedup(int mineId) {
+    const int left = leftTime(existing(mineId));
+    if (left < 1) return;
+    MineItemSaver* mine = item(mineId);
+    mine->setStartTime(mine->getStartTime() - left / 2);
+    mine->setSpeeduped(1);
+    GameDataMgr::getInst(0)->save();
+}
+
+ItemAmount MineMgr::claim(int mineId, int multiplier) {
+    const MineItemSaver& current = existing(mineId);
+    if (leftTime(current) > 0) return {0, 0};
+    const int workers = current.getWorkerNum();
+    if (workers == 0) return {getItemId(mineId), 0};
+    MineItemSaver* mine = item(mineId);
+
+    const ItemAmount reward = getReward(mineId, workers, mine->getTotalTime() / UNIT_TIME);
+    const int amount = clampToInt(int64_t{multiplier} * reward.second);
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->updateMaterial(reward.first, amount, 0);
+    data->updateMaterial(GameConstants::MATERIAL_WORKER, workers, 0);
+    mine->setWorkerNum(0);
+    mine->setTotalTime(0);
+    mine->setSpeeduped(0);
+    data->save();
+    changed();
+    return {reward.first, amount};
+}
+
+int MineMgr::getUpgradeCost(int mineId) const {
+    const MineInfoConfigItem* row = mineRow(mineId);
+    const MineLevelConfigItem* level = levelRow(existing(mineId).getLevel());
+    if (!row || !level) return 0;
+    return clampToInt(int64_t{level->getCoinRate()} * row->getCoinBase());
+}
+
+int MineMgr::upgrade(int mineId) {
+    if (!mineRow(mineId)) return ResultCode::AT_MAXIMUM;
+    const int level = existing(mineId).getLevel();
+    if (!levelRow(level) || level >= MineLevelConfig::getConfig()->getMaxLevel()) return ResultCode::AT_MAXIMUM;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const int cost = getUpgradeCost(mineId);
+    if (data->getMaterial(GameConstants::MATERIAL_COIN) < cost) return ResultCode::NOT_ENOUGH_COIN;
+    data->updateMaterial(GameConstants::MATERIAL_COIN, -cost, 0);
+    item(mineId)->setLevel(level + 1);
+    data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    GameDataMgr::updateEvent(EventDef::UI_MineUpdate, nullptr);
+    return ResultCode::OK;
+}
+
+ItemAmounts MineMgr::claimUnlockReward() {
+    const ItemAmounts reward{
+        {GameConstants::MATERIAL_COIN, 1000}, {GameConstants::MATERIAL_WORKER, 20}, {1120, 20}, {1020, 50}};
+    GameDataMgr::getInst(0)->updateMaterials(reward, 0, true);
+    return reward;
+}
+
+MineItemSaver* MineMgr::item(int mineId) const { return saverOf<MineSaver>()->getItem(mineId); }
+
+const MineItemSaver& MineMgr::existing(int mineId) const {
+    // Reads and refusals never add an item to the document.
+    static const MineItemSaver idle(0);
+    const auto& items = saverOf<MineSaver>()->getItems();
+    const auto found = items.find(mineId);
+    return found != items.end() ? *found->second : idle;
+}
+
+void MineMgr::changed() const {
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    GameDataMgr::updateEvent(EventDef::UI_MineUpdate, nullptr);
+    ManagerHooks::redDots().checkMine();
+}

@@ -1,0 +1,377 @@
+#include "managers/ShopMgr.h"
+
+#include <algorithm>
+
+#include "base/util/EventDef.h"
+#include "base/util/ServerClock.h"
+#include "config/GiftAccessoryConfig.h"
+#include "config/GiftAccessoryV2Config.h"
+#include "config/GiftResearchConfig.h"
+#include "config/ShopExchangeConfig.h"
+#include "config/ShopGiftpackConfig.h"
+#include "config/ShopPurchaseConfig.h"
+#include "document/GameConstants.h"
+#include "document/GameDataMgr.h"
+#include "document/GiftpackSaver.h"
+#include "document/PlayerSaver.h"
+#include "document/ShopSaver.h"
+#include "managers/GameDays.h"
+#include "managers/GameEventMgr.h"
+#include "managers/ManagerDocs.h"
+#include "managers/ManagerHooks.h"
+#include "managers/ResultCode.h"
+#include "managers/ServerDiscount.h"
+#include "managers/SkinMgr.h"
+#include "managers/WeaponMgr.h"
+
+namespace {
+
+constexpr int DAY = 86400;
+constexpr int LOCAL_PACK_CRYSTALS = 2000;
+constexpr int CUBE_PACK_COUNT = 50;
+// Table flags of the accessory packs.
+constexpr int FIRST_ACCESSORY_TABLE = 0;
+constexpr int SECOND_ACCESSORY_TABLE = 2;
+
+int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+int spendReason(int packType) {
+    switch (packType) {
+        case 11:
+            return 10;
+        case 12:
+            return 11;
+        case 13:
+            return 12;
+        default:
+            return 0;
+    }
+}
+
+int shortageCode(int materialId) {
+    if (materialId == GameConstants::MATERIAL_COIN) return ResultCode::NOT_ENOUGH_COIN;
+    if (materialId == GameConstants::MATERIAL_CRYSTAL) return ResultCode::NOT_ENOUGH_CRYSTAL;
+    return ResultCode::NOT_ENOUGH_MATERIAL;
+}
+
+void cardsChanged() {
+    GameDataMgr::updateEvent(EventDef::UI_CardUpdate, nullptr);
+    ManagerHooks::redDots().checkGameEvents();
+}
+
+}  // namespace
+
+ShopMgr* ShopMgr::getInstance() {
+    static ShopMgr instance;
+    return &instance;
+}
+
+ShopSaver* ShopMgr::saver() const { return saverOf<ShopSaver>(); }
+
+int ShopMgr::getCrystalExtra(int configId) const {
+    const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
+    if (!row) return 0;
+    int64_t bonus = 0;
+    // A missing or zero "first_rate" gives no bonus rather than taking crystals away.
+    if (saver()->getPurchaseTimes(configId) == 0) bonus = int64_t{row->getNum()} * std::max(row->getFirstRate() - 1, 0);
+    if (ServerDiscount::isInDiscount()) bonus += int64_t{ServerDiscount::getDiscountExtra()} * row->getNum() / 100;
+    return clampToInt(bonus);
+}
+
+void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
+    ManagerHooks::purchases().purchaseCrystal(configId - 1, configId, extraNum);
+}
+
+ItemAmounts ShopMgr::onCrystalPurchased(int configId, int) {
+    const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
+    if (!row) return {};
+    const int amount = clampToInt(int64_t{row->getNum()} + getCrystalExtra(configId));
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
+    saver()->addPurchaseTimes(configId);
+    data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    return {{GameConstants::MATERIAL_CRYSTAL, amount}};
+}
+
+void ShopMgr::onPurchasedMonthCard() {
+    ShopSaver* s = saver();
+    const int64_t now = ServerClock::getServerTime();
+    const int64_t claimTime = s->getMonthCardClaimTime();
+    // Judged on the server clock even before a sync, so that a card bought offline is not taken
+    // for a running one with a claim time of 0 or a lapsed card's old time.
+    const int64_t daysSinceClaim = GameDays::localDate(now) - GameDays::localDate(claimTime);
+    if (claimTime == 0 || daysSinceClaim > s->getMonthCardDays()) {
+        s->setMonthCardDays(MONTH_CARD_DAYS);
+        s->setMonthCardClaimTime(now - DAY);
+    } else {
+        s->setMonthCardDays(
+            clampToInt(int64_t{s->getMonthCardDays()} - GameDays::serverDayNum(claimTime) + MONTH_CARD_DAYS));
+    }
+    saverOf<PlayerSaver>()->setEnableAutoAtk(true);
+    cardsChanged();
+}
+
+void ShopMgr::onPurchasedForeverCard() {
+    saver()->setForeverCard(true);
+    cardsChanged();
+}
+
+int ShopMgr::onClaimMonthCard(bool checkOnly) {
+    ShopSaver* s = saver();
+    const int days = s->getMonthCardDays();
+    const int elapsed = GameDays::serverDayNum(s->getMonthCardClaimTime());
+    if (days < elapsed || days <= 0) return ResultCode::NOT_ACTIVE;
+    if (elapsed < 1) return ResultCode::CLAIMED_TODAY;
+    if (checkOnly) return ResultCode::OK;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, MONTH_CARD_CRYSTAL, 0);
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    s->setMonthCardDays(days - elapsed);
+    s->setMonthCardClaimTime(ServerClock::getServerTime());
+    data->save();
+    ManagerHooks::redDots().checkGameEvents();
+    return ResultCode::OK;
+}
+
+int ShopMgr::onClaimForeverCard(bool checkOnly) {
+    ShopSaver* s = saver();
+    if (!s->getForeverCard()) return ResultCode::NOT_ACTIVE;
+    if (GameDays::serverDayNum(s->getForeverCardClaimTime()) < 1) return ResultCode::CLAIMED_TODAY;
+    if (checkOnly) return ResultCode::OK;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, FOREVER_CARD_CRYSTAL, 0);
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    s->setForeverCardClaimTime(ServerClock::getServerTime());
+    data->save();
+    ManagerHooks::redDots().checkGameEvents();
+    return ResultCode::OK;
+}
+
+bool ShopMgr::isOffered(const ShopGiftpackConfigItem& row) const {
+    const PlayerSaver* player = saverOf<PlayerSaver>();
+    const int honor = player->getHonorLevel();
+    if (honor < row.getStartLv() || honor > row.getEndLv() || player->getVipLevel() < row.getVipLv()) return false;
+    // A one-time pack is offered until it is bought.
+    return row.getRecoverHour() != 0 || saver()->getGiftpack(row.getConfigId())->getBuyTimes() == 0;
+}
+
+std::vector<const ShopGiftpackConfigItem*> ShopMgr::getGiftpackItems() {
+    std::vector<const ShopGiftpackConfigItem*> offered;
+    for (const ShopGiftpackConfigItem* row : ShopGiftpackConfig::getConfig()->rows) {
+        if (!isOffered(*row)) continue;
+        GiftpackSaver* pack = saver()->getGiftpack(row->getConfigId());
+        if (pack->getBuyTimes() == 0) pack->setNum(row->getMaxNum());
+        offered.push_back(row);
+    }
+    return offered;
+}
+
+void ShopMgr::updateGiftpack(const std::vector<const ShopGiftpackConfigItem*>& rows) {
+    const int64_t now = GameDays::deviceNow();
+    bool any = false;
+    for (const ShopGiftpackConfigItem* row : rows) {
+        if (!row || row->getRecoverHour() <= 0) continue;
+        GiftpackSaver* pack = saver()->getGiftpack(row->getConfigId());
+        if (pack->getUpdateTime() == 0 || pack->getNum() >= row->getMaxNum()) continue;
+        const int64_t period = int64_t{row->getRecoverHour()} * 3600;
+        const int64_t elapsed = now - pack->getUpdateTime();
+        if (elapsed < period) continue;
+        const int64_t periods = std::min<int64_t>(elapsed / period, int64_t{row->getMaxNum()} - pack->getNum());
+        pack->setNum(clampToInt(pack->getNum() + periods));
+        pack->setUpdateTime(pack->getUpdateTime() + periods * period);
+        any = true;
+    }
+    if (!any) return;
+    GameDataMgr::getInst(0)->save();
+    GameDataMgr::updateEvent(EventDef::UI_giftpackNumChange, nullptr);
+}
+
+ItemAmounts ShopMgr::getGiftpackItems(int giftpackId) const {
+    const ShopGiftpackConfigItem* row = ShopGiftpackConfig::getConfig()->getItemByConfigId(giftpackId);
+    return row ? ShopGiftpackConfig::getItems(*row) : ItemAmounts{};
+}
+
+int ShopMgr::buyGiftpack(const ShopGiftpackConfigItem& row) {
+    if (!isOffered(row)) return ResultCode::AT_MAXIMUM;
+    GiftpackSaver* pack = saver()->getGiftpack(row.getConfigId());
+    // A pack never bought holds its full stock.
+    const int count = pack->getBuyTimes() == 0 ? row.getMaxNum() : pack->getNum();
+    if (count < 1) return ResultCode::AT_MAXIMUM;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    if (data->getMaterial(GameConstants::MATERIAL_CRYSTAL) < row.getPrice()) return ResultCode::NOT_ENOUGH_CRYSTAL;
+
+    if (count >= row.getMaxNum()) pack->setUpdateTime(GameDays::deviceNow());
+    pack->setNum(count - 1);
+    pack->setBuyTimes(pack->getBuyTimes() + 1);
+    for (const ItemAmount& item : ShopGiftpackConfig::getItems(row)) data->updateMaterial(item.first, item.second, 0);
+    data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -row.getPrice(), spendReason(row.getType()));
+    data->save();
+    GameDataMgr::updateEvent(row.getRecoverHour() != 0 ? EventDef::UI_giftpackNumChange : EventDef::UI_giftpackChange,
+                             nullptr);
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    return ResultCode::OK;
+}
+
+int ShopMgr::getVippackConfigId(int vipLevel) const {
+    for (const ShopGiftpackConfigItem* row : ShopGiftpackConfig::getConfig()->rows)
+        if (row->getVipLv() == vipLevel) return row->getConfigId();
+    return -1;
+}
+
+int ShopMgr::getLocalGiftpackOrgPrice(int index) const {
+    switch (index) {
+        case LOCAL_WEAPONS:
+            return 10000;
+        case LOCAL_CUBES:
+            return 20000;
+        case LOCAL_ACCESSORY:
+            return 5000;
+        case LOCAL_SKINS:
+            return 2000;
+        default:
+            return 10000;
+    }
+}
+
+int ShopMgr::getLocalGPAccessoryPrice(int configId, int tableFlag) const {
+    if (tableFlag != 0) {
+        const GiftAccessoryV2ConfigItem* row = GiftAccessoryV2Config::getConfig()->getItemByConfigId(configId);
+        return row ? row->getPrice() : 0;
+    }
+    const GiftAccessoryConfigItem* row = GiftAccessoryConfig::getConfig()->getItemByConfigId(configId);
+    return row ? static_cast<int>(row->getPrice()) : 0;
+}
+
+int ShopMgr::getLocalGPAccessoryPriceOrg(int configId, int tableFlag) const {
+    if (tableFlag == 0) return 5000;
+    const GiftAccessoryV2ConfigItem* row = GiftAccessoryV2Config::getConfig()->getItemByConfigId(configId);
+    return row ? row->getBasePrice() : 0;
+}
+
+int ShopMgr::getLocalGPAccessoryPriority(int configId) const {
+    const GiftAccessoryV2ConfigItem* row = GiftAccessoryV2Config::getConfig()->getItemByConfigId(configId);
+    return row ? row->getPriority() : 0;
+}
+
+ItemAmounts ShopMgr::getLocalGPAccessoryItems(int configId, int tableFlag) const {
+    if (tableFlag == FIRST_ACCESSORY_TABLE) {
+        const GiftAccessoryConfigItem* row = GiftAccessoryConfig::getConfig()->getItemByConfigId(configId);
+        return row ? GiftAccessoryConfig::getItems(*row) : ItemAmounts{};
+    }
+    if (tableFlag == SECOND_ACCESSORY_TABLE) {
+        const GiftAccessoryV2ConfigItem* row = GiftAccessoryV2Config::getConfig()->getItemByConfigId(configId);
+        return row ? GiftAccessoryV2Config::getItems(*row) : ItemAmounts{};
+    }
+    return {};
+}
+
+int ShopMgr::getLocalGPResearchPrice(int configId) const {
+    const GiftResearchConfigItem* row = GiftResearchConfig::getConfig()->getItemByConfigId(configId);
+    return row ? row->getPrice() : 0;
+}
+
+int ShopMgr::getLocalGPResearchPriceOrg(int configId) const {
+    const GiftResearchConfigItem* row = GiftResearchConfig::getConfig()->getItemByConfigId(configId);
+    return row ? row->getBasePrice() : 0;
+}
+
+int ShopMgr::getLocalGPResearchConfigId(int star) const {
+    const GiftResearchConfigItem* row = GiftResearchConfig::getConfig()->getItemForStar(star);
+    return row ? row->getConfigId() : -1;
+}
+
+ItemAmounts ShopMgr::getLocalGPResearchItems(int configId) const {
+    const GiftResearchConfigItem* row = GiftResearchConfig::getConfig()->getItemByConfigId(configId);
+    return row ? GiftResearchConfig::getItems(*row) : ItemAmounts{};
+}
+
+bool ShopMgr::canDeliverLocalGiftpack(int index, int configId, int tableFlag) const {
+    switch (index) {
+        case LOCAL_WEAPONS:
+        case LOCAL_CUBES:
+        case LOCAL_SKINS:
+            return true;
+        case LOCAL_ACCESSORY:
+            if (tableFlag == FIRST_ACCESSORY_TABLE)
+                return GiftAccessoryConfig::getConfig()->getItemByConfigId(configId) != nullptr;
+            if (tableFlag == SECOND_ACCESSORY_TABLE)
+                return GiftAccessoryV2Config::getConfig()->getItemByConfigId(configId) != nullptr;
+            return false;
+        case LOCAL_RESEARCH:
+            return GiftResearchConfig::getConfig()->getItemByConfigId(configId) != nullptr;
+        default:
+            return false;
+    }
+}
+
+ItemAmounts ShopMgr::onLocalGiftpackPurchased(int index, int configId, int tableFlag) {
+    // Nothing is counted as delivered without the goods.
+    if (!canDeliverLocalGiftpack(index, configId, tableFlag)) return {};
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    ItemAmounts given;
+    switch (index) {
+        case LOCAL_WEAPONS:
+            WeaponMgr::unlockWeapons();
+            data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, LOCAL_PACK_CRYSTALS, 0);
+            GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+            break;
+        case LOCAL_CUBES:
+            for (int cube = GameConstants::CUBE_FIRST; cube <= GameConstants::CUBE_LAST; ++cube)
+                given.emplace_back(cube, CUBE_PACK_COUNT);
+            given.emplace_back(GameConstants::MATERIAL_CRYSTAL, LOCAL_PACK_CRYSTALS);
+            for (const ItemAmount& item : given) data->updateMaterial(item.first, item.second, 0);
+            GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+            break;
+        case LOCAL_ACCESSORY:
+            given = getLocalGPAccessoryItems(configId, tableFlag);
+            data->updateMaterials(given, 0, true);
+            break;
+        case LOCAL_SKINS:
+            SkinMgr::getInst()->onPurchasedGoldenSkins();
+            break;
+        case LOCAL_RESEARCH:
+            given = getLocalGPResearchItems(configId);
+            data->updateMaterials(given, 0, true);
+            break;
+        default:
+            break;
+    }
+    const int eventId = GameEventMgr::EVENT_GIFTPACK_WEAPON + index;
+    GiftpackSaver* pack = saver()->getGiftpackLocal(index);
+    pack->setUpdateTime(pack->getUpdateTime() - GameEventMgr::getGiftpackCD(eventId));
+    pack->setViewed(false);
+    pack->setNum(pack->getNum() + 1);
+    pack->setBuyTimes(pack->getBuyTimes() + 1);
+    GameEventMgr::getInstance()->resetPopupEvent(eventId);
+    return given;
+}
+
+std::vector<int> ShopMgr::getExchangeItems(int weapon) const {
+    std::vector<int> ids;
+    for (const ShopExchangeConfigItem* row : ShopExchangeConfig::getConfig()->rows)
+        if (row->getWeapon() == 0 || row->getWeapon() == weapon) ids.push_back(row->getConfigId());
+    return ids;
+}
+
+int ShopMgr::getExchangeLeftTime(int accessoryId) const {
+    const int64_t last = saver()->getExchangeItem(accessoryId);
+    if (last == 0) return 0;
+    return static_cast<int>(std::clamp<int64_t>(last + EXCHANGE_CD - GameDays::deviceNow(), 0, INT32_MAX));
+}
+
+int ShopMgr::exchange(int accessoryId) {
+    const ShopExchangeConfigItem* row = ShopExchangeConfig::getConfig()->getItemByConfigId(accessoryId);
+    if (!row) return ResultCode::AT_MAXIMUM;
+    if (getExchangeLeftTime(accessoryId) > 0) return ResultCode::CLAIMED_TODAY;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const ItemAmounts costs = ShopExchangeConfig::getCostItems(*row);
+    for (const ItemAmount& cost : costs)
+        if (data->getMaterial(cost.first) < cost.second) return shortageCode(cost.first);
+    for (const ItemAmount& cost : costs) data->updateMaterial(cost.first, -cost.second, 3);
+    data->updateMaterial(accessoryId, row->getFragmentNum(), 0);
+    saver()->setExchangeItem(accessoryId, GameDays::deviceNow());
+    data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    return ResultCode::OK;
+}

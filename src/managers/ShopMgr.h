@@ -1,0 +1,79 @@
+#pragma once
+// The shop's rules: crystal products and their bonus, the month and forever cards, the crystal
+// gift packs by honour and VIP level (one-time or refilling on the device clock), the five local
+// gift packs sold for real money, and the accessory exchange offers.
+
+#include <cstdint>
+#include <vector>
+
+#include "document/ItemAmount.h"
+
+class ShopGiftpackConfigItem;
+class ShopSaver;
+
+class ShopMgr {
+public:
+    static constexpr int MONTH_CARD_CRYSTAL = 200;
+    static constexpr int FOREVER_CARD_CRYSTAL = 300;
+    static constexpr int EXCHANGE_CD = 39600;
+    static constexpr int MONTH_CARD_DAYS = 30;
+    // Indexes of the local gift packs.
+    static constexpr int LOCAL_WEAPONS = 0;
+    static constexpr int LOCAL_CUBES = 1;
+    static constexpr int LOCAL_ACCESSORY = 2;
+    static constexpr int LOCAL_SKINS = 3;
+    static constexpr int LOCAL_RESEARCH = 4;
+
+    static ShopMgr* getInstance();
+
+    // Bonus crystals of a crystal product: the first-purchase bonus and the discount's extra.
+    int getCrystalExtra(int configId) const;
+    // Starts the store purchase of a crystal product.
+    void purchaseCrystalItem(int configId, int extraNum);
+    // Delivers a verified crystal product: its "num" and the bonus recomputed from its row (the
+    // payload's bonus is not trusted). Empty when the product has no row: nothing was delivered.
+    ItemAmounts onCrystalPurchased(int configId, int extraNum);
+    // Card deliveries; the purchase bridge saves.
+    void onPurchasedMonthCard();
+    void onPurchasedForeverCard();
+    // Today's card crystals: 0 claimed (or claimable when check-only); 7 no card; 6 claimed today.
+    int onClaimMonthCard(bool checkOnly);
+    int onClaimForeverCard(bool checkOnly);
+
+    // The crystal gift packs on offer, in table order.
+    std::vector<const ShopGiftpackConfigItem*> getGiftpackItems();
+    // Refills the listed packs by whole periods of their "recover_hour".
+    void updateGiftpack(const std::vector<const ShopGiftpackConfigItem*>& rows);
+    // The pack's contents; empty without a row.
+    ItemAmounts getGiftpackItems(int giftpackId) const;
+    // Sells one pack for crystals: 0 sold; 8 none left or not offered to the player; 2 crystals short.
+    int buyGiftpack(const ShopGiftpackConfigItem& row);
+    int getVippackConfigId(int vipLevel) const;
+
+    int getLocalGiftpackOrgPrice(int index) const;
+    int getLocalGPAccessoryPrice(int configId, int tableFlag) const;
+    int getLocalGPAccessoryPriceOrg(int configId, int tableFlag) const;
+    int getLocalGPAccessoryPriority(int configId) const;
+    // Contents of an accessory pack of the first table (flag 0) or the second (flag 2).
+    ItemAmounts getLocalGPAccessoryItems(int configId, int tableFlag) const;
+    int getLocalGPResearchPrice(int configId) const;
+    int getLocalGPResearchPriceOrg(int configId) const;
+    int getLocalGPResearchConfigId(int star) const;
+    ItemAmounts getLocalGPResearchItems(int configId) const;
+    // Whether a verified local gift pack can be delivered (an accessory or research pack needs
+    // its row).
+    bool canDeliverLocalGiftpack(int index, int configId, int tableFlag) const;
+    // Delivers a verified local gift pack and returns the goods listed; the bridge saves.
+    ItemAmounts onLocalGiftpackPurchased(int index, int configId, int tableFlag);
+
+    // The exchange offers of a weapon tab (rows of tab 0 show on every tab).
+    std::vector<int> getExchangeItems(int weapon) const;
+    // Seconds until the offer can be taken again.
+    int getExchangeLeftTime(int accessoryId) const;
+    // Takes an offer: 0 done; 8 no offer; 6 cooling down; 1, 2 or 3 a cost short.
+    int exchange(int accessoryId);
+
+private:
+    ShopSaver* saver() const;
+    bool isOffered(const ShopGiftpackConfigItem& row) const;
+};

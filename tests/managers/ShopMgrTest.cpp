@@ -1,0 +1,266 @@
+// The shop: crystal bonus and deliveries, the month and forever cards on the server clock, the
+// refilling crystal packs on the device clock, local gift packs and exchanges.
+
+#include <gtest/gtest.h>
+
+#include "config/GiftAccessoryV2Config.h"
+#include "config/GiftResearchConfig.h"
+#include "config/ShopExchangeConfig.h"
+#include "config/ShopGiftpackConfig.h"
+#include "config/ShopPurchaseConfig.h"
+#include "document/GiftpackSaver.h"
+#include "document/PlayerSaver.h"
+#include "document/ShopSaver.h"
+#include "managers/GameEventMgr.h"
+#include "managers/ManagerDocs.h"
+#include "managers/ResultCode.h"
+#include "managers/ServerDiscount.h"
+#include "managers/ShopMgr.h"
+#include "tests/managers/ClockZones.h"
+#include "tests/support/ManagerTestKit.h"
+
+namespace {
+
+using clock_zones::local;
+using test_support::ConfigFixture;
+using test_support::DocumentFixture;
+using test_support::RecordingHooks;
+using test_support::TestServerClock;
+
+constexpr int CRYSTAL = 100;
+constexpr int HOUR = 3600;
+
+class Discount : public DiscountSource {
+public:
+    explicit Discount(int percent) : extra(percent) { ServerDiscount::setSource(this); }
+    ~Discount() override { ServerDiscount::setSource(nullptr); }
+    bool isInDiscount() override { return true; }
+    int64_t getDiscountEndTime() override { return 0; }
+    int getDiscountExtra() override { return extra; }
+    int extra;
+};
+
+class ShopTest : public clock_zones::ZonedTest {
+protected:
+    void SetUp() override {
+        config_.load<ShopPurchaseConfig>(R"([{"id":1,"type":1,"num":300,"first_rate":2},
+                                             {"id":2,"type":1,"num":100,"first_rate":0}])");
+    }
+    ShopSaver* shop() { return saverOf<ShopSaver>(); }
+    int crystals() { return doc_.data()->getMaterial(CRYSTAL); }
+
+    ConfigFixture config_;
+    DocumentFixture doc_;
+    RecordingHooks hooks_;
+    TestServerClock clock_{local(2027, 6, 10, 12)};
+    ShopMgr* mgr_ = ShopMgr::getInstance();
+};
+
+TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
+    {
+        Discount discount(20);
+        EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
+        mgr_->purchaseCrystalItem(1, 360);
+        EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
+        // The payload's bonus is not trusted: the verified product's row decides.
+        EXPECT_EQ(mgr_->onCrystalPurchased(1, 99999), (ItemAmounts{{CRYSTAL, 660}}));
+    }
+    EXPECT_EQ(crystals(), 660);
+    EXPECT_EQ(shop()->getPurchaseTimes(1), 1);
+    EXPECT_EQ(mgr_->getCrystalExtra(1), 0);
+    EXPECT_EQ(mgr_->getCrystalExtra(2), 0);  // no "first_rate": no bonus, nothing taken
+    EXPECT_EQ(mgr_->getCrystalExtra(9), 0);
+
+    const std::string before = doc_.text();
+    EXPECT_TRUE(mgr_->onCrystalPurchased(9, 500).empty());
+    EXPECT_EQ(doc_.text(), before);
+}
+
+TEST_P(ShopTest, MonthCardDaysAndClaims) {
+    mgr_->onPurchasedMonthCard();
+    EXPECT_EQ(shop()->getMonthCardDays(), 30);
+    EXPECT_TRUE(saverOf<PlayerSaver>()->getEnableAutoAtk());
+    EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::OK);
+    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+    EXPECT_EQ(crystals(), 200);
+    EXPECT_EQ(shop()->getMonthCardDays(), 29);
+    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::CLAIMED_TODAY);
+
+    // Ten days left, claimed two local days ago: a rebuy gives 38, the next claim leaves 36.
+    shop()->setMonthCardDays(10);
+    shop()->setMonthCardClaimTime(local(2027, 6, 8, 23, 0));
+    mgr_->onPurchasedMonthCard();
+    EXPECT_EQ(shop()->getMonthCardDays(), 38);
+    EXPECT_EQ(shop()->getMonthCardClaimTime(), local(2027, 6, 8, 23, 0));
+    ASSERT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+    EXPECT_EQ(shop()->getMonthCardDays(), 36);
+
+    // Days used up.
+    shop()->setMonthCardDays(1);
+    shop()->setMonthCardClaimTime(local(2027, 6, 7, 12));
+    EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::NOT_ACTIVE);
+}
+
+TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsKept) {
+    clock_.setCorrected(false);
+    mgr_->onPurchasedMonthCard();
+    EXPECT_EQ(shop()->getMonthCardDays(), 30);
+    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::CLAIMED_TODAY);  // waits for the sync
+    clock_.setCorrected(true);
+    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+    EXPECT_EQ(shop()->getMonthCardDays(), 29);
+
+    // A lapsed card (5 days left, last claim 20 days ago) bought again offline starts fresh.
+    shop()->setMonthCardDays(5);
+    shop()->setMonthCardClaimTime(local(2027, 5, 21, 12));
+    clock_.setCorrected(false);
+    mgr_->onPurchasedMonthCard();
+    clock_.setCorrected(true);
+    EXPECT_EQ(shop()->getMonthCardDays(), 30);
+    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+    EXPECT_EQ(shop()->getMonthCardDays(), 29);
+}
+
+TEST_P(ShopTest, ForeverCardOnceADay) {
+    EXPECT_EQ(mgr_->onClaimForeverCard(true), ResultCode::NOT_ACTIVE);
+    mgr_->onPurchasedForeverCard();
+    EXPECT_EQ(mgr_->onClaimForeverCard(false), ResultCode::OK);
+    EXPECT_EQ(crystals(), 300);
+    clock_.set(local(2027, 6, 10, 23, 59, 59));
+    EXPECT_EQ(mgr_->onClaimForeverCard(false), ResultCode::CLAIMED_TODAY);
+    clock_.set(local(2027, 6, 11, 0, 0));
+    EXPECT_EQ(mgr_->onClaimForeverCard(true), ResultCode::OK);
+}
+
+QV_ZONED_SUITE(ShopTest);
+
+class ShopPackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config_.load<ShopGiftpackConfig>(R"([
+          {"id":1,"start_lv":1,"end_lv":10,"vip_lv":0,"max_num":3,"recover_hour":8,"price":100,"type":11,
+           "item1":1201,"num1":2,"item2":1202,"num2":0},
+          {"id":2,"start_lv":1,"end_lv":10,"vip_lv":0,"max_num":1,"recover_hour":0,"price":500,"type":12,
+           "item1":1203,"num1":1},
+          {"id":3,"start_lv":5,"end_lv":10,"vip_lv":0,"max_num":1,"recover_hour":0,"price":10},
+          {"id":4,"start_lv":1,"end_lv":10,"vip_lv":2,"max_num":1,"recover_hour":0,"price":10}])");
+        doc_.setMaterial(CRYSTAL, 10000);
+    }
+    const ShopGiftpackConfigItem& row(int id) { return *ShopGiftpackConfig::getConfig()->getItemByConfigId(id); }
+    GiftpackSaver* pack(int id) { return saverOf<ShopSaver>()->getGiftpack(id); }
+    std::vector<int> offered() {
+        std::vector<int> ids;
+        for (const ShopGiftpackConfigItem* r : mgr_->getGiftpackItems()) ids.push_back(r->getConfigId());
+        return ids;
+    }
+
+    ConfigFixture config_;
+    DocumentFixture doc_;
+    RecordingHooks hooks_;
+    test_support::DeviceClock clock_{1800000000};
+    ShopMgr* mgr_ = ShopMgr::getInstance();
+};
+
+TEST_F(ShopPackTest, RefillsAtEightTwentyAndTwentyFourHours) {
+    const int64_t t = 1800000000;
+    EXPECT_EQ(offered(), (std::vector<int>{1, 2}));
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(mgr_->buyGiftpack(row(1)), ResultCode::OK);
+    EXPECT_EQ(pack(1)->getUpdateTime(), t);
+    EXPECT_EQ(pack(1)->getNum(), 0);
+    EXPECT_EQ(doc_.data()->getMaterial(1201), 6);
+    EXPECT_EQ(hooks_.callsStartingWith("use 100 100 10").size(), 3u);
+
+    const std::string before = doc_.text();
+    EXPECT_EQ(mgr_->buyGiftpack(row(1)), ResultCode::AT_MAXIMUM);
+    EXPECT_EQ(doc_.text(), before);
+
+    const struct {
+        int64_t hours;
+        int count;
+        int64_t clock;
+    } steps[] = {
+        {7, 0, t}, {8, 1, t + 8 * HOUR}, {20, 2, t + 16 * HOUR}, {24, 3, t + 24 * HOUR}, {40, 3, t + 24 * HOUR}};
+    for (const auto& s : steps) {
+        clock_.setSeconds(t + s.hours * HOUR);
+        mgr_->updateGiftpack(mgr_->getGiftpackItems());
+        EXPECT_EQ(pack(1)->getNum(), s.count) << s.hours;
+        EXPECT_EQ(pack(1)->getUpdateTime(), s.clock) << s.hours;
+    }
+}
+
+TEST_F(ShopPackTest, RefusalsLeaveEverythingAsItWas) {
+    ASSERT_EQ(mgr_->buyGiftpack(row(2)), ResultCode::OK);
+    EXPECT_EQ(hooks_.callsStartingWith("use 100 500 11").size(), 1u);
+    EXPECT_EQ(offered(), (std::vector<int>{1}));
+    const struct {
+        int id;
+        int crystals;
+        int code;
+    } cases[] = {
+        {2, 10000, ResultCode::AT_MAXIMUM},       // a one-time pack bought
+        {3, 10000, ResultCode::AT_MAXIMUM},       // below the honour window
+        {4, 10000, ResultCode::AT_MAXIMUM},       // below its VIP level
+        {1, 99, ResultCode::NOT_ENOUGH_CRYSTAL},  //
+    };
+    for (const auto& c : cases) {
+        doc_.setMaterial(CRYSTAL, c.crystals);
+        const std::string before = doc_.text();
+        EXPECT_EQ(mgr_->buyGiftpack(row(c.id)), c.code) << c.id;
+        EXPECT_EQ(doc_.text(), before) << c.id;
+    }
+    saverOf<PlayerSaver>()->setVipLevel(2);
+    EXPECT_EQ(mgr_->getVippackConfigId(2), 4);
+    EXPECT_EQ(mgr_->getVippackConfigId(9), -1);
+    doc_.setMaterial(CRYSTAL, 10);
+    EXPECT_EQ(mgr_->buyGiftpack(row(4)), ResultCode::OK);
+    EXPECT_EQ(mgr_->getGiftpackItems(1), (ItemAmounts{{1201, 2}}));
+}
+
+TEST_F(ShopPackTest, LocalGiftpacksDeliverOnlyWithTheirRows) {
+    config_.load<GiftAccessoryV2Config>(R"([{"id":7,"price":999,"base_price":1999,"priority":5,
+                                             "item1":2001,"num1":10}])");
+    config_.load<GiftResearchConfig>(R"([{"id":3,"star":4,"price":499,"base_price":999,"item1":1101,"num1":5}])");
+    test_support::TestServerClock server{1800000000};
+    GiftpackSaver* cubes = saverOf<ShopSaver>()->getGiftpackLocal(1);
+    cubes->setUpdateTime(1800000000);
+    GameEventMgr::getInstance()->addPopupedEvent(202);
+
+    const ItemAmounts given = mgr_->onLocalGiftpackPurchased(1, -1, 0);
+    ASSERT_EQ(given.size(), 9u);
+    EXPECT_EQ(given.front(), (ItemAmount{3001, 50}));
+    EXPECT_EQ(given.back(), (ItemAmount{CRYSTAL, 2000}));
+    EXPECT_EQ(cubes->getUpdateTime(), 1800000000 - 259200);
+    EXPECT_EQ(cubes->getBuyTimes(), 1);
+    EXPECT_FALSE(GameEventMgr::getInstance()->isPopuped(202));
+
+    EXPECT_EQ(mgr_->onLocalGiftpackPurchased(2, 7, 2), (ItemAmounts{{2001, 10}}));
+    EXPECT_EQ(mgr_->onLocalGiftpackPurchased(4, 3, 0), (ItemAmounts{{1101, 5}}));
+    EXPECT_EQ(mgr_->getLocalGPResearchConfigId(4), 3);
+    EXPECT_EQ(mgr_->getLocalGPAccessoryPriceOrg(7, 2), 1999);
+    EXPECT_EQ(mgr_->getLocalGPAccessoryPriority(7), 5);
+    const std::string before = doc_.text();
+    EXPECT_TRUE(mgr_->onLocalGiftpackPurchased(4, 8, 0).empty());
+    EXPECT_TRUE(mgr_->onLocalGiftpackPurchased(2, 7, 0).empty());
+    EXPECT_TRUE(mgr_->onLocalGiftpackPurchased(5, 0, 0).empty());
+    EXPECT_EQ(doc_.text(), before);
+}
+
+TEST_F(ShopPackTest, ExchangeOnceEveryElevenHours) {
+    config_.load<ShopExchangeConfig>(R"([{"accessory_id":2001,"weapon":0,"fragment_num":3,"item1":101,"num1":50},
+                                         {"accessory_id":2002,"weapon":2,"fragment_num":1},
+                                         {"accessory_id":2003,"weapon":9,"fragment_num":1}])");
+    EXPECT_EQ(mgr_->getExchangeItems(2), (std::vector<int>{2001, 2002}));
+    EXPECT_EQ(mgr_->getExchangeItems(5), (std::vector<int>{2001}));
+    EXPECT_EQ(mgr_->exchange(2001), ResultCode::NOT_ENOUGH_COIN);
+    doc_.setMaterial(101, 100);
+    ASSERT_EQ(mgr_->exchange(2001), ResultCode::OK);
+    EXPECT_EQ(doc_.data()->getMaterial(2001), 3);
+    EXPECT_EQ(mgr_->getExchangeLeftTime(2001), 39600);
+    clock_.setSeconds(1800000000 + 39599);
+    EXPECT_EQ(mgr_->exchange(2001), ResultCode::CLAIMED_TODAY);
+    clock_.setSeconds(1800000000 + 39600);
+    EXPECT_EQ(mgr_->exchange(2001), ResultCode::OK);
+    EXPECT_EQ(mgr_->exchange(2999), ResultCode::AT_MAXIMUM);
+}
+
+}  // namespace
