@@ -7,9 +7,9 @@
 // same text; a rejected one is kept aside byte for byte, and the next save neither touches it
 // nor fails.
 
+#include "document/DocumentServices.h"
 #include "document/GameDocument.h"
 #include "document/GameSecurity.h"
-#include "platform/PlatformHelper.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::string wrapped(std::string_view dataText) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
-    PlatformHelper::setUUIDSource([] { return std::string("00000000-0000-4000-8000-000000000000"); });
+    DocumentServices::setUUIDSource([] { return std::string("00000000-0000-4000-8000-000000000000"); });
     G_XorKey = 0x2545F491;
     return 0;
 }
