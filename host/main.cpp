@@ -3,6 +3,7 @@
 // with --fixed-step by 1/60 s a frame as fast as it goes.
 
 #include "HostOptions.h"
+#include "OnlineStart.h"
 #include "ShowcaseApplication.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     if (!options->demo) {
         application = std::make_unique<AppDelegate>();
         demo = false;
+        host::useServer(options->server);
         if (!options->playDir.empty()) {
             playThrough = std::make_unique<host::PlayThrough>(
                 options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
@@ -133,6 +135,8 @@ int main(int argc, char** argv) {
 #ifdef QV_HOST_HAS_GAME
     if (playThrough) playThrough->start();
 #endif
+    // The game's loading chain does its own online start; the showcase has the host's.
+    if (demo) host::startOnline(options->server);
     const auto started = std::chrono::steady_clock::now();
     const long frames = runner.run(options->frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

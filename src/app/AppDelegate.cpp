@@ -86,7 +86,7 @@ void AppDelegate::onEnterForeground() {
     if (backgroundTime_ != 0 && std::llabs(now - backgroundTime_) > STALE_SECONDS) {
         CommonServerService* server = CommonServerService::getInstance();
         server->setServerTimeInvalid();
-        if (!server->isLoadingServerTime()) LoadingChainServices::get().requestServerTime([] {});
+        LoadingChainServices::get().requestServerTime([] {});  // joins a sync that is still running
     }
     engine::EventDispatcher::getInstance().dispatchCustom(EventDef::SYS_ENTER_FOREGROUND);
     PlatformHelper::announceCompletedVideo();

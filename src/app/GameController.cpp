@@ -27,6 +27,9 @@
 #include "managers/MissionManager.h"
 #include "managers/StringManager.h"
 #include "managers/WeaponMgr.h"
+#include "net/RequestUtil.h"
+#include "net/ServerSettings.h"
+#include "net/Updater.h"
 #include "platform/AndroidAppJniUtil.h"
 #include "platform/PlatformHelper.h"
 #include "platform/StatisticsService.h"
@@ -53,12 +56,14 @@ GameController* GameController::getInstance() {
 void GameController::init() {
     loadFinished_ = false;
     G_XorKey = RandomManager::getGameNextInt(1000000000);
+    RequestUtil::getInstance()->init(ServerSettings::get().signingKey);
     SoundManager::getInstance()->init();
     ShaderProgramManager::getInstance()->link();
     AnimationMgr::getInstance()->init();
     MonsterSpriteData::getInstance()->init();
     StringManager::getInstance()->init();
     StatisticsService::getInstance()->init();
+    Updater::getInstance()->start();
     LoadingChainServices::get().initConfig();
     LoadingChainServices::get().requestServerTime([this] { onSettingLoaded(); });
 }

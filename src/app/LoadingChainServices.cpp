@@ -13,9 +13,6 @@ namespace {
 
 LoadingChainServices* s_installed = nullptr;
 
-// Transport code of a request that could not be sent.
-constexpr int TRANSPORT_FAILED = -1;
-
 void nextFrame(std::function<void()> function) {
     engine::Director::getInstance()->getScheduler()->performInNextFrame(std::move(function));
 }
@@ -25,31 +22,37 @@ void nextFrame(std::function<void()> function) {
 void LoadingChainServices::install(LoadingChainServices* services) { s_installed = services; }
 
 LoadingChainServices& LoadingChainServices::get() {
-    static OfflineChainServices offline;
-    return s_installed != nullptr ? *s_installed : offline;
+    static GameChainServices game;
+    return s_installed != nullptr ? *s_installed : game;
 }
 
-void OfflineChainServices::initConfig() {
+void GameChainServices::initConfig() {
     ConfigsManager::getInstance()->init();
     const std::string texts = StringManager::getInstance()->getLanguageFilePath();
     if (!loadConfigDocumentFile(texts)) QV_LOGE("loading: the texts %s could not be loaded", texts.c_str());
 }
 
-void OfflineChainServices::requestServerTime(std::function<void()> callback) {
-    QV_LOGI("loading: no request layer; the game runs offline (server time not corrected)");
-    CommonServerService::getInstance()->startServerTimeRequest(std::move(callback), false);
-    nextFrame([] { CommonServerService::getInstance()->responseServerTime(TRANSPORT_FAILED, ""); });
+void GameChainServices::requestServerTime(std::function<void()> callback) {
+    CommonServerService::getInstance()->init(
+        [callback] {
+            if (!CommonServerService::getInstance()->isServerTimeCorrected()) {
+                QV_LOGI("loading: the game server gave no time; the game runs offline on the device clock");
+            }
+            if (callback) callback();
+        },
+        false);
 }
 
-void OfflineChainServices::updateConfig(std::function<void()> callback) {
+void GameChainServices::updateConfig(std::function<void()> callback) {
     nextFrame([callback] {
         const std::string writable = engine::FileUtils::getInstance().getWritablePath() + WRITABLE_CONFIG;
         bool loaded = engine::FileUtils::getInstance().isFileExist(writable) && loadConfigDocumentFile(writable);
+        // No configuration update service yet: the stored copy, else the package's.
         if (loaded) {
-            QV_LOGI("loading: offline, configuration from the writable copy");
+            QV_LOGI("loading: no configuration update; the configuration of the writable copy");
         } else {
             loaded = loadConfigDocumentFile(PACKAGE_CONFIG);
-            if (loaded) QV_LOGI("loading: offline, configuration from the package");
+            if (loaded) QV_LOGI("loading: no configuration update; the configuration of the package");
         }
         if (!loaded) {
             QV_LOGE("loading: no configuration could be loaded; the game cannot start");
@@ -59,11 +62,11 @@ void OfflineChainServices::updateConfig(std::function<void()> callback) {
     });
 }
 
-void OfflineChainServices::loadPlayer(std::function<void(bool)> callback) {
+void GameChainServices::loadPlayer(std::function<void(bool)> callback) {
     nextFrame([callback] {
-        QV_LOGI("loading: offline, the player is not registered");
+        QV_LOGI("loading: no registration service yet; the player plays unregistered");
         callback(false);
     });
 }
 
-void OfflineChainServices::initRanking() { QV_LOGI("loading: offline, no ranking"); }
+void GameChainServices::initRanking() { QV_LOGI("loading: no ranking service yet"); }

@@ -1,8 +1,9 @@
 #pragma once
 // The online steps of the loading chain: the server time, the configuration update, the player
-// registration and the ranking. The request layer registers its side when it exists; until then
-// the offline side answers each request as a failed transport, which is the chain's own offline
-// path, one frame later as a reply would come.
+// registration and the ranking. The game's side asks the server for its time through the request
+// layer; the configuration update, registration and ranking services are not built yet, so those
+// steps answer as a failed transport would, one frame later: the chain's own offline path. Tests
+// install recording sides.
 
 #include <functional>
 
@@ -20,14 +21,14 @@ public:
     virtual void loadPlayer(std::function<void(bool)> callback) = 0;
     virtual void initRanking() = 0;
 
-    // The registered side (null: the offline one). The caller keeps ownership.
+    // The installed side (null: the game's). The caller keeps ownership.
     static void install(LoadingChainServices* services);
     static LoadingChainServices& get();
 };
 
-// Without the request layer: every request fails as a transport would; the configuration loads
-// from the writable copy "gamedata", else from the package's "data/data.json".
-class OfflineChainServices : public LoadingChainServices {
+// The server time from the game server; the configuration from the writable copy "gamedata",
+// else from the package's "data/data.json"; no registration and no ranking yet.
+class GameChainServices : public LoadingChainServices {
 public:
     static constexpr const char* WRITABLE_CONFIG = "gamedata";
     static constexpr const char* PACKAGE_CONFIG = "data/data.json";

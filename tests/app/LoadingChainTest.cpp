@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameController.h"
@@ -12,6 +14,7 @@
 #include "document/MineSaver.h"
 #include "document/PlayerSaver.h"
 #include "net/CommonServerService.h"
+#include "net/ServerSettings.h"
 #include "tests/scenes/SceneTestKit.h"
 
 namespace {
@@ -81,10 +84,19 @@ TEST_F(LoadingChainTest, AStoredUserIdFinishesInsideTheDocumentStep) {
 }
 
 TEST_F(LoadingChainTest, OfflineTheGameStillStartsFromThePackage) {
+    // A game server that refuses the connection.
+    const ServerSettings saved = ServerSettings::get();
+    ServerSettings unreachable = saved;
+    unreachable.useOneHost("http://127.0.0.1:9");
+    ServerSettings::set(unreachable);
     ConfigsManager::getInstance()->init();
     StageInfoConfig::getConfig()->init(engine::JsonNode::array());
     chain()->init();
-    for (int i = 0; i < 10 && !chain()->isLoadFinished(); ++i) frames(1);
+    for (int i = 0; i < 500 && !chain()->isLoadFinished(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ServerSettings::set(saved);
     EXPECT_TRUE(chain()->isLoadFinished());
     EXPECT_FALSE(CommonServerService::getInstance()->isServerTimeCorrected());
     EXPECT_FALSE(CommonServerService::getInstance()->isLoadingServerTime());
