@@ -50,7 +50,7 @@ public:
 };
 
 // A cannon stand-in: a node that records what the layer asks of it.
-class RecordingCannon final : public engine::Node, public CannonView {
+class RecordingCannon : public engine::Node, public CannonView {
 public:
     std::vector<std::string> calls;
     engine::Vec2 lastAim;
@@ -114,7 +114,7 @@ public:
     void updateAim(float) override {}
 };
 
-class RecordingServices final : public BattleViewServices {
+class RecordingServices : public BattleViewServices {
 public:
     std::vector<std::string> calls;
     RecordingWeapons* weapons = nullptr;
