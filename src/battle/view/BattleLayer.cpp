@@ -118,6 +118,8 @@ void BattleLayer::initSprites() {
     bulletSprites_.setBattleId(battleIndex_);
     monsterBulletSprites_.setBattleId(battleIndex_);
     monsterSprites_.setBattleId(battleIndex_);
+    skillSprites_.setBattleId(battleIndex_);
+    registry->setSkillMgr(&skillSprites_);
     registry->setMonsterMgr(&monsterSprites_);
 
     if (weapons_) {
@@ -253,6 +255,7 @@ void BattleLayer::update(float dt) {
     monsterSprites_.update(battlefield_, dt);
     bulletSprites_.update(battlefield_, dt);
     monsterBulletSprites_.update(battlefield_, dt);
+    skillSprites_.update(battlefield_, dt);
     if (skillBar_) skillBar_->updateAim(dt);
     if (weapons_) weapons_->updateData();
     if (MissionBase* mission = battle->getMission(); mission && mission->isWarning()) showWarning();

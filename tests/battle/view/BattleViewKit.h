@@ -142,6 +142,12 @@ public:
         return engine::Node::create();
     }
     engine::Node* createChampionshipResultPage() override { return nullptr; }
+    engine::Node* createGroundMarker(int aimType, float width, float height) override {
+        calls.push_back("marker " + std::to_string(aimType));
+        engine::Node* marker = engine::Node::create();
+        marker->setContentSize(engine::Size(width, height));
+        return marker;
+    }
     void showTutorial(int group, const std::vector<engine::Node*>&) override {
         calls.push_back("tutorial " + std::to_string(group));
     }

@@ -17,6 +17,8 @@ public:
     bool castWorks = true;
     int casts = 0;
     int getNum(int, int) override { return charges; }
+    std::vector<SkillEntry> getModels(int) override { return {}; }
+    std::vector<SkillUnitEntry> getUnits(int, const SkillModel*) override { return {}; }
     bool cast(int, int skillId, int x, int y) override {
         EXPECT_EQ(skillId, 0);
         EXPECT_EQ(x, 0);
