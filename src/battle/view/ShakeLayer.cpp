@@ -5,6 +5,7 @@
 
 #include "app/BattleShakeHook.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/BattleViewRandom.h"
 
 ShakeLayer* ShakeLayer::create() { return engine::createAutoreleased<ShakeLayer>(); }
 
@@ -33,7 +34,7 @@ void ShakeLayer::update(float dt) {
         amplitude_ = 0;
         return;
     }
-    const double angle = random_.nextDouble() * 2.0 * std::numbers::pi;
+    const double angle = battleViewRandom().nextDouble() * 2.0 * std::numbers::pi;
     setPosition(static_cast<float>(amplitude_ * std::cos(angle)), static_cast<float>(amplitude_ * std::sin(angle)));
     amplitude_ = static_cast<float>(static_cast<double>(amplitude_) - DECAY_PER_SECOND * static_cast<double>(dt));
 }

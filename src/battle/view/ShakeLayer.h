@@ -3,7 +3,6 @@
 // in a random direction every 0.03 s, the distance falling by 15 units per second until it is
 // gone and the layer is back at rest.
 
-#include "base/util/Random.h"
 #include "engine/core/Node.h"
 
 class ShakeLayer : public engine::Node {
@@ -27,5 +26,4 @@ private:
     float elapsed_ = 0;
     float amplitude_ = 0;
     bool shaking_ = false;
-    Random random_{0x5A4B};
 };

@@ -12,6 +12,7 @@
 #include "battle/view/FatalEffect.h"
 #include "battle/view/Monster.h"
 #include "battle/view/MonsterBloodBar.h"
+#include "battle/view/MonsterKinds.h"
 #include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/WarningSprite.h"
@@ -229,6 +230,25 @@ TEST_F(MonsterSpriteTest, ADeadMonsterFadesAndReachesThePoolAfterItsDeath) {
     EXPECT_EQ(monster->getSeqId(), next->getSeqId());
     EXPECT_EQ(monster->getSkeleton()->getOpacity(), 255);
     engine::AudioEngine::setCurrent(nullptr);
+}
+
+TEST_F(MonsterSpriteTest, TheThreeBossKindsLoopTheirSkillWhereAPlainMonsterPlaysItOnce) {
+    struct Case {
+        int monsterId;
+        bool kind;
+    };
+    for (const Case& c : {Case{POLICE, false}, Case{903, true}, Case{904, true}, Case{905, true}}) {
+        MonsterModel* model = spawn(c.monsterId);
+        Monster* monster = sprite(model);
+        ASSERT_NE(monster, nullptr) << c.monsterId;
+        EXPECT_EQ(dynamic_cast<JixieZombie*>(monster) != nullptr, model->getModelId() == 905) << c.monsterId;
+        EXPECT_EQ(dynamic_cast<Juli*>(monster) != nullptr, model->getModelId() == 904) << c.monsterId;
+        EXPECT_EQ(dynamic_cast<LavaTyrant*>(monster) != nullptr, model->getModelId() == 906) << c.monsterId;
+        monster->skill();
+        engine::TrackEntry* entry = monster->getSkeleton()->getCurrent(0);
+        ASSERT_NE(entry, nullptr) << c.monsterId;
+        EXPECT_EQ(entry->getLoop(), c.kind) << c.monsterId;
+    }
 }
 
 TEST_F(MonsterSpriteTest, TheOpponentsMonstersOnlyFlash) {
