@@ -1,8 +1,16 @@
 #include "HostOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/io/PackageMarker.h"
 
 namespace host {
 namespace {
@@ -17,12 +25,26 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
     return true;
 }
 
+// scheme://host[:port] of http or https, without a path (a trailing "/" is dropped).
+bool parseServerOrigin(std::string text, std::string& out) {
+    if (!text.empty() && text.back() == '/') text.pop_back();
+    const std::size_t scheme = text.find("://");
+    if (scheme == std::string::npos || (text.compare(0, scheme, "http") != 0 && text.compare(0, scheme, "https") != 0))
+        return false;
+    const std::string host = text.substr(scheme + 3);
+    if (host.empty() || host.find_first_of("/?#@ ") != std::string::npos) return false;
+    out = text;
+    return true;
+}
+
 }  // namespace
 
 const char* hostUsage() {
-    return "usage: qv_host [--frames N] [--package DIR] [--writable DIR] [--window WxH] [--language CODE] [--demo]\n"
-           "               [--page N] [--screenshot FILE]\n"
+    return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
+           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL] [--help]\n"
+           "               [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
+           "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
            "  --writable DIR  the writable directory (default: the engine's)\n"
            "  --window WxH    window size in pixels (default: 1280x720)\n"
@@ -30,7 +52,9 @@ const char* hostUsage() {
            "  --demo          run the toolkit showcase instead of the game\n"
            "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
            "                  3 the game's widgets (default: the pages take turns)\n"
-           "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n";
+           "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
+           "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
+           "  --help          this text;  --version  the version\n";
 }
 
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error) {
@@ -49,6 +73,10 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         std::string v;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--fixed-step") {
+            options.fixedStep = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--page") {
@@ -68,6 +96,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;
+        } else if (arg == "--server") {
+            if (!value(v) || !parseServerOrigin(v, options.server))
+                return fail("--server needs an address like http://127.0.0.1:8080");
         } else if (arg == "--language") {
             if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
             options.language = v;
@@ -83,7 +114,56 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             return fail("unknown option " + arg);
         }
     }
+    if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
     return options;
+}
+
+std::string packageDirectoryProblem(const std::string& directory) {
+    const std::filesystem::path folder =
+        directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return "the package directory " + folder.string() + " does not exist" +
+               (error ? " (" + error.message() + ")" : std::string());
+    }
+    if (!std::filesystem::is_regular_file(folder / engine::kPackageMarker, error)) {
+        return "the package directory " + folder.string() + " holds no application package (no " +
+               engine::kPackageMarker + "; qv_assetgen builds one)";
+    }
+    return {};
+}
+
+std::string writableDirectoryProblem(const std::string& directory) {
+    const std::filesystem::path folder = directory;
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        return "the writable path " + directory + " is not a directory";
+    }
+    if (!std::filesystem::create_directories(folder, error) && error) {
+        return "cannot create the writable directory " + directory + ": " + error.message();
+    }
+    // Permissions alone do not tell (a read-only file system, or root): make a file and remove it.
+    const std::string probe = (folder / (".qv_write_check_" + std::to_string(::getpid()))).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return "the writable directory " + directory + " is not writable: " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+std::string screenshotFileProblem(const std::string& file) {
+    const std::filesystem::path path = file;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return "cannot write the screenshot " + file + ": it is a directory";
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!std::filesystem::is_directory(parent, error)) {
+        return "cannot write the screenshot " + file + ": the directory " + parent.string() + " does not exist";
+    }
+    if (::access(parent.c_str(), W_OK) != 0) {
+        return "cannot write the screenshot " + file + ": " + std::strerror(errno);
+    }
+    return {};
 }
 
 }  // namespace host

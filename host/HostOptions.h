@@ -17,12 +17,23 @@ struct HostOptions {
     bool demo = false;       // run the toolkit showcase even when the game is linked
     int page = 0;            // showcase page 1 to 3 shown throughout; 0: the pages take turns
     std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
+    std::string server;      // "" : offline; else the game server as scheme://host[:port]
+    bool fixedStep = false;  // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool help = false;
+    bool version = false;
 };
 
 // nullopt with a message in *error for an unknown option or a bad value.
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args, std::string* error);
 
 const char* hostUsage();
+
+// Empty when the directory ("" : the current one) holds a generated application package; else why not.
+std::string packageDirectoryProblem(const std::string& directory);
+// Empty when the directory exists (it is created when missing) and a file can be made in it; else
+// why not, with the system's reason.
+std::string writableDirectoryProblem(const std::string& directory);
+// Empty when the screenshot file can be written where it is named; else why not.
+std::string screenshotFileProblem(const std::string& file);
 
 }  // namespace host

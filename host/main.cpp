@@ -1,7 +1,9 @@
-// The desktop/headless host: sets up files, audio and the Director, then runs the game (or,
-// while the game is not built, the toolkit showcase) on a real clock.
+// The desktop/headless host: checks its directories, sets up files, audio and the Director, then
+// runs the game (or, while the game is not built, the toolkit showcase) on a real clock, or
+// with --fixed-step by 1/60 s a frame as fast as it goes.
 
 #include "HostOptions.h"
+#include "OnlineStart.h"
 #include "ShowcaseApplication.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -12,11 +14,13 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/OffscreenView.h"
+#include "tools/cli/CommandLine.h"
 
 #ifdef QV_HOST_HAS_GAME
 #include "app/AppDelegate.h"
 #endif
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,16 +39,31 @@ int main(int argc, char** argv) {
         std::printf("%s", host::hostUsage());
         return 0;
     }
-
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    if (!options->packageDir.empty()) {
-        if (!files.isDirectoryExist(options->packageDir)) {
-            std::fprintf(stderr, "qv_host: the package directory %s does not exist\n", options->packageDir.c_str());
-            return 2;
-        }
-        files.setPackageDirectory(options->packageDir);
+    if (options->version) {
+        std::printf("qv_host %s\n", cli::version());
+        return 0;
     }
-    if (!options->writableDir.empty()) files.setWritablePath(options->writableDir);
+
+    // Every directory and file is checked before anything runs.
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::string> problems;
+    problems.push_back(host::packageDirectoryProblem(options->packageDir));
+    if (!options->packageDir.empty()) files.setPackageDirectory(options->packageDir);
+    if (!options->writableDir.empty()) {
+        problems.push_back(host::writableDirectoryProblem(options->writableDir));
+        // A relative writable directory is made absolute against the current directory here.
+        if (problems.back().empty()) files.setWritablePath(options->writableDir);
+    } else {
+        problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
+    }
+    if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
+    bool refused = false;
+    for (const std::string& problem : problems) {
+        if (problem.empty()) continue;
+        std::fprintf(stderr, "qv_host: %s\n", problem.c_str());
+        refused = true;
+    }
+    if (refused) return 2;
     if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
     std::printf("qv_host: package %s, writable %s\n",
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
@@ -81,15 +100,26 @@ int main(int argc, char** argv) {
         application = std::make_unique<host::ShowcaseApplication>(settings);
     }
 
-    engine::ApplicationRunner runner(*application);
+    // With a fixed step the clock stands still within a frame and moves on by 1/60 s between
+    // frames, in place of the wait.
+    double steppedSeconds = 0.0;
+    engine::ApplicationRunner runner = options->fixedStep ? engine::ApplicationRunner(
+                                                                *application, [&] { return steppedSeconds; },
+                                                                [&](double) { steppedSeconds += 1.0 / 60.0; })
+                                                          : engine::ApplicationRunner(*application);
     if (!runner.launch(
             engine::Size(static_cast<float>(options->windowWidth), static_cast<float>(options->windowHeight)))) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
         return 1;
     }
+    host::startOnline(options->server);
+    const auto started = std::chrono::steady_clock::now();
     const long frames = runner.run(options->frames);
-    std::printf("qv_host: %ld frames, %.1f frames/s%s\n", frames, runner.framesPerSecond(),
-                engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double framesPerSecond =
+        options->fixedStep ? (seconds > 0 ? frames / seconds : 0.0) : runner.framesPerSecond();
+    std::printf("qv_host: %ld frames%s, %.1f frames/s%s\n", frames, options->fixedStep ? " of 1/60 s" : "",
+                framesPerSecond, engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
 
     int status = 0;
     if (view) {

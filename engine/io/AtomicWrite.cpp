@@ -38,28 +38,28 @@ const char* writeStepName(WriteStep step) {
     return "?";
 }
 
-WriteResult writeFileAtomically(const std::string& path, std::string_view data) {
+WriteResult writeFileAtomically(const std::string& path, std::string_view data, const std::string& temporaryPath) {
     FileSystem& fs = FileSystem::current();
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = temporaryPath.empty() ? path + ".tmp" : temporaryPath;
     errno = 0;
     FileHandle handle = kNoFile;
     if (!fs.openForWrite(tmp, handle)) return failed(WriteStep::Open, path);
+    WriteStep step = WriteStep::None;
     errno = 0;
     if (!fs.write(handle, data)) {
-        const int saved = errno;
-        fs.close(handle);
-        errno = saved;
-        return failed(WriteStep::Write, path);
+        step = WriteStep::Write;
+    } else if (errno = 0; !fs.sync(handle)) {
+        step = WriteStep::Sync;
     }
+    const int saved = errno;
     errno = 0;
-    if (!fs.sync(handle)) {
-        const int saved = errno;
-        fs.close(handle);
-        errno = saved;
-        return failed(WriteStep::Sync, path);
+    if (!fs.close(handle) && step == WriteStep::None) step = WriteStep::Close;
+    if (step != WriteStep::None) {
+        const int error = step == WriteStep::Close ? errno : saved;
+        fs.remove(tmp);
+        errno = error;
+        return failed(step, path);
     }
-    errno = 0;
-    if (!fs.close(handle)) return failed(WriteStep::Close, path);
     errno = 0;
     if (!fs.rename(tmp, path)) return failed(WriteStep::Rename, path);
     return {};

@@ -1,6 +1,7 @@
 #pragma once
-// The one way to save a file: the data goes to path + ".tmp", is flushed to the device, and only
-// then replaces the target in one rename. A failed write leaves the previous target untouched.
+// The one way to save a file: the data goes to a temporary file (path + ".tmp" unless named), is
+// flushed to the device, and only then replaces the target in one rename. A failed write leaves
+// the previous target untouched.
 
 #include <string>
 #include <string_view>
@@ -20,8 +21,9 @@ struct WriteResult {
     explicit operator bool() const { return ok(); }
 };
 
-// Writes through FileSystem::current(). The temporary file of a failed write is left where it
-// is (a reader that finds the target missing may look at it; it is never renamed half-written).
-WriteResult writeFileAtomically(const std::string& path, std::string_view data);
+// Writes through FileSystem::current(). A write that fails before the rename removes its
+// temporary file again, as it holds no complete copy; after a failed rename the complete,
+// synced temporary file stays (a reader that finds the target missing may take it).
+WriteResult writeFileAtomically(const std::string& path, std::string_view data, const std::string& temporaryPath = {});
 
 }  // namespace engine

@@ -4,11 +4,25 @@
 #include "engine/io/FileSystem.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+// A relative writable directory is fixed against the current directory when it is set: relative
+// names inside it are otherwise taken for names inside it a second time, or looked up in the package.
+std::string absoluteDirectory(const std::string& directory) {
+    if (isAbsolute(directory)) return withTrailingSlash(directory);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    if (error) {
+        QV_LOGE("cannot make the writable directory %s absolute: %s", directory.c_str(), error.message().c_str());
+        return withTrailingSlash(directory);
+    }
+    return withTrailingSlash(absolute.lexically_normal().string());
+}
 
 std::string defaultWritablePath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
@@ -17,7 +31,7 @@ std::string defaultWritablePath() {
     if (const char* home = std::getenv("HOME"); home && *home == '/') {
         return withTrailingSlash(home) + ".local/share/quorvanti/";
     }
-    return "./quorvanti-data/";
+    return absoluteDirectory("quorvanti-data");
 }
 
 }  // namespace
@@ -88,7 +102,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 void FileUtils::setWritablePath(const std::string& directory) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        writablePath_ = withTrailingSlash(directory.empty() ? std::string("./") : directory);
+        writablePath_ = absoluteDirectory(directory.empty() ? std::string(".") : directory);
         writableReady_ = false;
     }
     getWritablePath();
@@ -144,7 +158,15 @@ std::optional<std::string> FileUtils::getContents(const std::string& path, std::
     const std::string full = fullPathForFilename(path);
     if (full.empty()) return std::nullopt;
     auto data = FileSystem::current().readAll(full, maxBytes);
-    if (!data) QV_LOGW("cannot read %s (unreadable or larger than %zu bytes)", full.c_str(), maxBytes);
+    if (!data) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(full, error);
+        if (!error && size > maxBytes) {
+            QV_LOGE("refused to read %s: %ju bytes, over the limit of %zu bytes", full.c_str(), size, maxBytes);
+        } else {
+            QV_LOGW("cannot read %s", full.c_str());
+        }
+    }
     return data;
 }
 

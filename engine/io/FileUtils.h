@@ -37,7 +37,9 @@ public:
     std::vector<std::string> getSearchPaths() const;
 
     // The writable directory, created (with its parents) when set or first asked for.
-    // Always ends with "/". Default: $XDG_DATA_HOME/quorvanti/, else $HOME/.local/share/quorvanti/.
+    // Always absolute (a relative one is taken from the current directory when set) and ends
+    // with "/". Default: $XDG_DATA_HOME/quorvanti/, else $HOME/.local/share/quorvanti/, else
+    // quorvanti-data/ in the current directory.
     void setWritablePath(const std::string& directory);
     std::string getWritablePath();
 

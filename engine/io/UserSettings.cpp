@@ -4,6 +4,7 @@
 #include "engine/io/AtomicWrite.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/RejectedCopies.h"
 
 #include <zlib.h>
 
@@ -150,8 +151,7 @@ void UserSettings::load() {
         return;
     }
     // Keep the damaged file for a later look; the next write starts a fresh one.
-    const std::string aside = filePath_ + ".corrupt";
-    const bool kept = fs.rename(filePath_, aside);
+    const bool kept = setAsideRejected(filePath_, filePath_ + ".corrupt");
     QV_LOGE("stored settings %s are damaged; using defaults%s", filePath_.c_str(),
             kept ? " (old file kept as .corrupt)" : "");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Stored key-value settings of the application: one small file in the writable directory,
-// rewritten atomically on every change. A damaged file is set aside (".corrupt") and the settings
-// start from their defaults.
+// rewritten atomically on every change. A damaged file is set aside (".corrupt", earlier ones
+// ".corrupt.1" and on) and the settings start from their defaults.
 
 #include <map>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/io/AtomicWrite.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -13,6 +13,63 @@ namespace engine {
 namespace {
 // Pictures larger than this are refused rather than allocated.
 constexpr uint64_t kMaxPixels = 16384ull * 16384ull;
+// Deflate never expands its input more than about 1032 times (two bits per 258-byte match).
+constexpr uint64_t kMaxDeflateRatio = 1032;
+
+uint32_t bigEndian32(std::string_view bytes, size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+int channelsOf(uint8_t colorType) {
+    switch (colorType) {
+        case 0:
+        case 3:
+            return 1;
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+    }
+    return 0;
+}
+
+// Walks the chunk list before libpng sees it, so that neither a chunk length nor the picture
+// size that the header claims can make the decoder allocate more than the bytes can hold. An
+// empty result lets libpng go on (and judge everything else); otherwise it says why not.
+std::string chunkFault(std::string_view bytes) {
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
+    uint64_t rowBytes = 0, height = 0, imageData = 0;
+    size_t at = 8;
+    while (bytes.size() - at >= 8) {
+        const uint32_t length = bigEndian32(bytes, at);
+        const std::string type(bytes.substr(at + 4, 4));
+        if (length > 0x7fffffffu || uint64_t(length) + 12 > bytes.size() - at) {
+            return "chunk " + type + " declares " + std::to_string(length) + " bytes, more than the " +
+                   std::to_string(bytes.size()) + "-byte file holds";
+        }
+        if (type == "IHDR" && length == 13) {
+            const uint64_t bitsPerPixel = uint64_t(uint8_t(bytes[at + 16])) * channelsOf(uint8_t(bytes[at + 17]));
+            rowBytes = bigEndian32(bytes, at + 8) * bitsPerPixel / 8;
+            height = bigEndian32(bytes, at + 12);
+        } else if (type == "IDAT") {
+            imageData += length;
+        } else if (type == "IEND") {
+            break;
+        }
+        at += 12 + size_t(length);
+    }
+    // At least rowBytes * height bytes come out of the image data, whatever the interlacing.
+    const uint64_t mostPixelBytes = (imageData + 1) * kMaxDeflateRatio;
+    if (rowBytes > 0 && height > mostPixelBytes / rowBytes) {
+        return "the header claims " + std::to_string(height) + " rows of " + std::to_string(rowBytes) +
+               " bytes, more than " + std::to_string(imageData) + " bytes of image data can hold";
+    }
+    return {};
+}
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
@@ -27,6 +84,10 @@ Image::Image(int width, int height, std::vector<uint8_t> rgba)
 bool Image::loadPNG(std::string_view bytes) {
     width_ = height_ = 0;
     rgba_.clear();
+    if (const std::string fault = chunkFault(bytes); !fault.empty()) {
+        QV_LOGE("Image: PNG refused: %s", fault.c_str());
+        return false;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
@@ -86,10 +147,11 @@ std::string Image::encodePNG() const {
 bool Image::savePNG(const std::string& path) const {
     std::string bytes = encodePNG();
     if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        QV_LOGE("Image: cannot write %s", path.c_str());
+    // A failed write keeps the picture that was there before.
+    const WriteResult written = writeFileAtomically(path, bytes);
+    if (!written) {
+        QV_LOGE("Image: cannot write %s (%s: %s)", path.c_str(), writeStepName(written.failedStep),
+                written.error ? std::strerror(written.error) : "no error code");
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -333,11 +334,14 @@ bool Reader::readAnimation(const JsonNode& value, SkeletonClip& out, const std::
 
 bool Reader::readBoneTimelines(const JsonNode& value, BoneTimelines& out, const std::string& where) {
     if (!value.isObject()) return fail(where, "not an object");
+    std::set<std::string> kinds;
     for (size_t i = 0; i < value.size(); ++i) {
         const std::string& kind = value.nameAt(i);
         const JsonNode& keys = value.at(i);
         std::string keysWhere = where + " " + kind;
         if (!keys.isArray()) return fail(keysWhere, "not an array");
+        // A timeline given twice would append its keys to the first one's, out of order.
+        if (!kinds.insert(kind).second) return fail(keysWhere, "timeline given twice");
         if (kind == "rotate") {
             float previous = 0;
             for (size_t k = 0; k < keys.size(); ++k) {
@@ -377,11 +381,14 @@ bool Reader::readPairKeys(const JsonNode& keys, float fallback, float factor, st
 
 bool Reader::readSlotTimelines(const JsonNode& value, SlotTimelines& out, const std::string& where) {
     if (!value.isObject()) return fail(where, "not an object");
+    std::set<std::string> kinds;
     for (size_t i = 0; i < value.size(); ++i) {
         const std::string& kind = value.nameAt(i);
         const JsonNode& keys = value.at(i);
         std::string keysWhere = where + " " + kind;
         if (!keys.isArray()) return fail(keysWhere, "not an array");
+        // A timeline given twice would append its keys to the first one's, out of order.
+        if (!kinds.insert(kind).second) return fail(keysWhere, "timeline given twice");
         float previous = 0;
         for (size_t k = 0; k < keys.size(); ++k) {
             const JsonNode& key = keys.at(k);
@@ -425,6 +432,8 @@ SkeletonReadResult SkeletonJson::readText(const std::string& text, TextureAtlas*
         result.error = reader.error();
         return result;
     }
+    // What the reader accepts must pass the data's own check.
+    if (!data->check(&result.error)) return result;
     // Every region was found while reading; this keeps the atlas with the data.
     if (atlas && !data->bindRegions(atlas, &result.error)) return result;
     result.data = std::move(data);

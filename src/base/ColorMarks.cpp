@@ -19,16 +19,19 @@ int characterCount(const std::string& text, size_t from, size_t to) {
     return count;
 }
 
-// A well-formed mark starting with the "[" at open: where its marked text starts and ends and
-// where the closing "]" is. False when the "[" starts no mark.
-bool markAt(const std::string& text, size_t open, size_t& innerBegin, size_t& close, engine::Color3B& color) {
-    size_t letter = open + 1;
-    if (letter >= text.size() || !ColorMarks::colorOfLetter(text[letter], color)) return false;
-    size_t dropped = letter + 1;
-    if (dropped >= text.size() || text[dropped] == ']') return false;
-    innerBegin = nextCharacter(text, dropped);
-    close = text.find(']', innerBegin);
-    return close != std::string::npos;
+// The mark that starts with the "[" at open: where its marked text starts and where its "]" is.
+// False when no "]" follows, or the first one is less than three characters after the "[".
+bool markAt(const std::string& text, size_t open, size_t& innerBegin, size_t& close) {
+    close = text.find(']', open + 1);
+    if (close == std::string::npos) return false;
+    // "[", the letter and the dropped character come before the marked text.
+    size_t at = open;
+    for (int skipped = 0; skipped < 3; ++skipped) {
+        at = nextCharacter(text, at);
+        if (at > close) return false;
+    }
+    innerBegin = at;
+    return true;
 }
 
 }  // namespace
@@ -61,37 +64,32 @@ bool ColorMarks::colorOfLetter(char letter, engine::Color3B& color) {
 ColorMarkedText ColorMarks::parse(const std::string& text) {
     ColorMarkedText result;
     result.shown.reserve(text.size());
-    size_t plainBegin = 0;
-    size_t search = 0;
-    while (true) {
-        size_t open = text.find('[', search);
-        if (open == std::string::npos) break;
+    size_t rest = 0;
+    for (;;) {
+        const size_t open = text.find('[', rest);
         size_t innerBegin = 0;
         size_t close = 0;
-        engine::Color3B color;
-        if (!markAt(text, open, innerBegin, close, color)) {
-            search = open + 1;  // a plain "["
-            continue;
-        }
-        result.shown.append(text, plainBegin, open - plainBegin);
-        result.length += characterCount(text, plainBegin, open);
+        if (open == std::string::npos || !markAt(text, open, innerBegin, close)) break;
+        result.shown.append(text, rest, open - rest);
+        result.length += characterCount(text, rest, open);
         ColorMarkSpan span;
         span.from = result.length;
+        span.colorLetter = colorOfLetter(text[open + 1], span.color);
         result.shown.append(text, innerBegin, close - innerBegin);
         result.length += characterCount(text, innerBegin, close);
         span.to = result.length;
-        span.color = color;
         result.marks.push_back(span);
-        plainBegin = search = close + 1;
+        rest = close + 1;
     }
-    result.shown.append(text, plainBegin, std::string::npos);
-    result.length += characterCount(text, plainBegin, text.size());
+    result.shown.append(text, rest, std::string::npos);
+    result.length += characterCount(text, rest, text.size());
     return result;
 }
 
 bool ColorMarks::isWholeMark(const std::string& text, engine::Color3B& color) {
     size_t innerBegin = 0;
     size_t close = 0;
-    if (text.empty() || text[0] != '[' || !markAt(text, 0, innerBegin, close, color)) return false;
-    return close + 1 == text.size();
+    if (text.empty() || text[0] != '[' || !markAt(text, 0, innerBegin, close) || close + 1 != text.size()) return false;
+    colorOfLetter(text[1], color);
+    return true;
 }

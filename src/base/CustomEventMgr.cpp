@@ -20,14 +20,16 @@ CustomEventMgr::CustomEventMgr() : watcher_(*this) { engine::NodeHooks::addObser
 // Listeners still recorded at process end stay with the dispatcher; only the records go.
 CustomEventMgr::~CustomEventMgr() { engine::NodeHooks::removeObserver(&watcher_); }
 
-void CustomEventMgr::addEvent(const std::string& name, Callback callback, engine::Node* node) {
+engine::EventListener* CustomEventMgr::addEvent(const std::string& name, Callback callback, engine::Node* node) {
     std::shared_ptr<engine::EventListener> listener =
         engine::EventDispatcher::getInstance().addCustomListener(name, std::move(callback), kListenerPriority);
     if (!listener) {
         QV_LOGE("CustomEventMgr: no listener registered for event \"%s\" (empty name or callback)", name.c_str());
-        return;
+        return nullptr;
     }
+    engine::EventListener* const added = listener.get();
     listeners_[node].push_back(std::move(listener));
+    return added;
 }
 
 void CustomEventMgr::removeAllEvents(engine::Node* node) {

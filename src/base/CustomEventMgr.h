@@ -29,8 +29,9 @@ public:
 
     // Registers a listener for the name with the engine's dispatcher (fixed priority 1) and
     // records it under the node. Nothing is merged: subscribing twice runs the callback twice.
-    // An empty name or callback registers nothing (logged).
-    void addEvent(const std::string& name, Callback callback, engine::Node* node);
+    // An empty name or callback registers nothing (logged). Returns the listener (null when none
+    // was registered); it stays valid until the node's subscriptions are removed.
+    engine::EventListener* addEvent(const std::string& name, Callback callback, engine::Node* node);
     // Removes the node's listeners from the dispatcher in the order they were added and forgets
     // the node. Nothing happens for a node without subscriptions.
     void removeAllEvents(engine::Node* node);

@@ -158,7 +158,8 @@ LabelEx* LabelEx::create(const std::string& text, int fontStyle, int fontSize, c
 }
 
 Color3B LabelEx::getCustomColor(const std::string& text, const Color3B& color) {
-    Color3B markColor;
+    // Only a text that is one whole mark colours the label; one that merely begins with "[" does not.
+    Color3B markColor = color;
     return ColorMarks::isWholeMark(text, markColor) ? markColor : color;
 }
 
@@ -169,7 +170,7 @@ std::string LabelEx::enableTextColorInfo(const std::string& text, bool paint) {
         int next = 0;
         for (const ColorMarkSpan& span : marked.marks) {
             colorOn(_baseColor, next, span.from);
-            colorOn(span.color, span.from, span.to);
+            colorOn(span.colorLetter ? span.color : _baseColor, span.from, span.to);
             next = span.to;
         }
         colorOn(_baseColor, next, marked.length);
@@ -184,12 +185,9 @@ void LabelEx::colorOn(const Color3B& color, int from, int to) {
 }
 
 void LabelEx::setString(const std::string& text) {
-    if (!colorMarks_) {
-        engine::Label::setString(text);
-        return;
-    }
+    // Marks are taken out of the shown text either way; only a label with colour marks on paints.
     engine::Label::setString(enableTextColorInfo(text, false));
-    enableTextColorInfo(text, true);
+    if (colorMarks_) enableTextColorInfo(text, true);
 }
 
 void LabelEx::setAdditionalKerning(float space) {

@@ -1,8 +1,8 @@
 #pragma once
 // The game's text label: the font comes from a font style (an int) and the current language,
-// which also adapt size, colour and horizontal scale. With colour marks on, well-formed marks
-// (ColorMarks.h) are hidden and their text painted in the marks' colours; with them off, the
-// text shows exactly as given.
+// which also adapt size, colour and horizontal scale. Colour marks (ColorMarks.h) are taken out
+// of the shown text; with colour marks on, their text is painted in the marks' colours, with
+// them off nothing is painted.
 //
 // Font styles in language 0: 1 "font/TITLE.fnt", 2 "font/GOLDEN_TITLE.fnt", 3 "font/RED_TITLE.fnt"
 // (bitmap fonts, scaled by size / 64), 4 the system font "ArialRoundedMTBold", every other value
@@ -39,7 +39,7 @@ public:
     // The system font name to create for a font name in the current language.
     static std::string getSystemFontFor(const std::string& fontName);
 
-    // The mark's colour when the whole text is one well-formed mark, else the given colour.
+    // The letter's colour when the whole text is one mark with a colour letter, else the given colour.
     static engine::Color3B getCustomColor(const std::string& text, const engine::Color3B& color);
     // The text as shown; with paint on, the letters of the label are painted as well.
     std::string enableTextColorInfo(const std::string& text, bool paint);

@@ -6,6 +6,7 @@
 
 #include "config/ConfigTables.h"
 #include "engine/base/Log.h"
+#include "engine/io/AtomicWrite.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
@@ -40,15 +41,6 @@ std::optional<std::string_view> cacheText(std::string_view file) {
     return nul == std::string_view::npos ? body : body.substr(0, nul);
 }
 
-bool writeCacheFile(const std::string& tmpPath, const std::string& savePath, std::string_view data) {
-    engine::FileSystem& files = engine::FileSystem::current();
-    engine::FileHandle handle = engine::kNoFile;
-    if (!files.openForWrite(tmpPath, handle)) return false;
-    const bool written = files.write(handle, data) && files.sync(handle);
-    const bool closed = files.close(handle);
-    return written && closed && files.rename(tmpPath, savePath);
-}
-
 }  // namespace
 
 ConfigsManager* ConfigsManager::getInstance() {
@@ -80,6 +72,7 @@ void ConfigsManager::load(const char* text) {
 bool ConfigsManager::loadDocument(std::string_view text) {
     engine::JsonLimits limits;
     limits.maxBytes = ConfigsManager::MAX_DOCUMENT_BYTES;
+    limits.maxValues = ConfigsManager::MAX_DOCUMENT_VALUES;
     const engine::JsonParseResult result = engine::parseJson(text, engine::JsonSyntax::Relaxed, limits);
     if (!result.ok) {
         QV_LOGE("configuration document rejected: %s (byte %zu)", result.error.c_str(), result.errorOffset);
@@ -129,7 +122,7 @@ bool ConfigsManager::save() const {
     std::string data = lengthPrefix(static_cast<std::uint32_t>(text.size() + 1));
     data += text;
     data.push_back('\0');
-    if (!writeCacheFile(tmpPath, savePath, data)) {
+    if (!engine::writeFileAtomically(savePath, data, tmpPath)) {
         QV_LOGE("configuration cache not written to %s", savePath.c_str());
         return false;
     }

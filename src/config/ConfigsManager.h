@@ -18,6 +18,9 @@ public:
     static constexpr const char* VERSION = "version";
     // Largest document text that is loaded (32 MiB).
     static constexpr std::size_t MAX_DOCUMENT_BYTES = 32u << 20;
+    // Most values such a text can hold ("[0,0,...]" takes two bytes a value), so that the size
+    // limit alone decides which documents load.
+    static constexpr std::size_t MAX_DOCUMENT_VALUES = MAX_DOCUMENT_BYTES / 2 + 1;
 
     // The one registry of the process, created on first use (not initialised, no tables).
     static ConfigsManager* getInstance();

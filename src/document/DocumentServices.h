@@ -1,7 +1,10 @@
 #pragma once
 // Calls that the document layer makes into subsystems built above it (achievements, red dots,
-// statistics). Each of those registers its side at start-up; until then a call is skipped and
-// logged once.
+// statistics, the platform's UUIDs). Each of those registers its side at start-up; until then a
+// call is skipped and logged once (UUIDs are then made on this device).
+
+#include <functional>
+#include <string>
 
 class AchievementSink {
 public:
@@ -30,9 +33,14 @@ public:
     static void setAchievements(AchievementSink* sink);
     static void setRedDots(RedDotSink* sink);
     static void setStatistics(StatisticsSink* sink);
+    // The platform's source of new UUIDs; an empty function removes it.
+    static void setUUIDSource(std::function<std::string()> source);
 
     static void addAchievementExp(int kind, int amount);
     static void checkWeaponRedDot();
     static void currencyGet(int materialId, int amount, int reason);
     static void currencyUse(int materialId, int amount, int reason);
+    // A new UUID from the registered source; one made on this device when there is none or it
+    // answers with the empty text (a document never gets an empty id).
+    static std::string newUUID();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/util/EventDef.h"
 #include "document/AccessorySaver.h"
 #include "document/AccountSaver.h"
 #include "document/DocumentServices.h"
@@ -19,9 +20,6 @@
 #include "engine/core/EventDispatcher.h"
 
 namespace {
-const char* const UI_UPDATE_MATERIAL = "UI_updateMaterial";
-const char* const UI_UPDATE_WEAPON = "UI_updateWeapon";
-
 template <class T>
 T* saverOf(GameDocument* document) {
     return static_cast<T*>(document->getSaver(T::NAME));
@@ -122,7 +120,7 @@ void GameDataMgr::updateMaterial(int id, int delta, int reason) {
 
 void GameDataMgr::updateMaterials(const ItemAmounts& list, int reason, bool add) {
     for (const auto& [id, count] : list) getInst(0)->updateMaterial(id, add ? count : negated(count), reason);
-    updateEvent(UI_UPDATE_MATERIAL, nullptr);
+    updateEvent(EventDef::UI_updateMaterial, nullptr);
 }
 
 bool GameDataMgr::isWeaponEquipped(int weaponId) {
@@ -160,7 +158,7 @@ int GameDataMgr::equipAccessory(int accessoryId, int weaponId, int slot, bool fo
     accessory->setEquippedWeaponIndex(slot);
     save();
     DocumentServices::checkWeaponRedDot();
-    updateEvent(UI_UPDATE_WEAPON, nullptr);
+    updateEvent(EventDef::UI_updateWeapon, nullptr);
     return 0;
 }
 

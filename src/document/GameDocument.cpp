@@ -2,14 +2,16 @@
 
 #include "base/util/FileHelper.h"
 #include "base/util/JSONHelper.h"
+#include "base/util/md5.h"
 #include "document/AccountSaver.h"
+#include "document/DocumentServices.h"
 #include "document/SaverManager.h"
 #include "document/TestData.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/RejectedCopies.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
-#include "platform/PlatformHelper.h"
 
 const char* const GameDocument::KEY_DATA = "data";
 const char* const GameDocument::KEY_CHECK = "check";
@@ -42,7 +44,7 @@ void GameDocument::init() {
     temporaryPath_ = dir + "doc.tmp";
 }
 
-std::string GameDocument::getCheckCode(const std::string& text) { return PlatformHelper::md5(text + checkSalt()); }
+std::string GameDocument::getCheckCode(const std::string& text) { return ::md5(text + checkSalt()); }
 
 BaseSaver* GameDocument::getSaver(const std::string& name) {
     auto it = registry_.find(name);
@@ -123,7 +125,7 @@ bool GameDocument::load() {
             // Keep the rejected file out of reach of the next save.
             QV_LOGE("save file %s: %s; kept as %s", documentPath_.c_str(), docReason.c_str(),
                     getRejectedPath().c_str());
-            if (!engine::FileUtils::getInstance().renameFile(documentPath_, getRejectedPath()))
+            if (!engine::setAsideRejected(documentPath_, getRejectedPath()))
                 QV_LOGE("could not keep the rejected save file aside");
         }
         const std::string tmpReason = loadFileReason(temporaryPath_);
@@ -144,7 +146,7 @@ bool GameDocument::load() {
 void GameDocument::loadNewDoc() {
     retireRegistry();
     TestData::init();
-    static_cast<AccountSaver*>(getSaver(AccountSaver::NAME))->setAnonymousId(PlatformHelper::getNewUUID());
+    static_cast<AccountSaver*>(getSaver(AccountSaver::NAME))->setAnonymousId(DocumentServices::newUUID());
 }
 
 std::string GameDocument::getData() const {

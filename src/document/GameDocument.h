@@ -3,7 +3,8 @@
 //
 // File: {"data":{<one member per saver, in name order>},"check":"<md5 of the data text + salt>"}.
 // Load order: "doc", else "doc.tmp" (left by an interrupted write), else a new document. A "doc"
-// that is present but rejected is kept aside as "doc.bad" so the next save cannot destroy it.
+// that is present but rejected is kept aside as "doc.bad" so the next save cannot destroy it;
+// earlier rejected copies move on to "doc.bad.1", "doc.bad.2" and so on, the oldest dropped.
 
 #include <map>
 #include <memory>

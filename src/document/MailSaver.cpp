@@ -31,8 +31,9 @@ MailItemSaver* MailSaver::createItem(int seqId) {
 }
 
 void MailSaver::deleteItem(int seqId) {
-    auto it = std::find_if(mails_.begin(), mails_.end(), [seqId](const auto& m) { return m->getSeqId() == seqId; });
-    if (it != mails_.end() && (*it)->getClaimed()) mails_.erase(it);
+    auto it = std::find_if(mails_.begin(), mails_.end(),
+                           [seqId](const auto& m) { return m->getSeqId() == seqId && m->getClaimed(); });
+    if (it != mails_.end()) mails_.erase(it);
 }
 
 void MailSaver::deleteItemAll(bool all) {

@@ -28,7 +28,7 @@ public:
     MailItemSaver* createItem();
     // A new mail with the given sequence id, appended; the counter does not move.
     MailItemSaver* createItem(int seqId);
-    // Removes the first mail of that id when it is claimed; otherwise nothing.
+    // Removes the first claimed mail of that id; nothing when no claimed mail has it.
     void deleteItem(int seqId);
     // Every mail, or only the claimed ones.
     void deleteItemAll(bool all);

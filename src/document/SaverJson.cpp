@@ -3,6 +3,8 @@
 #include "base/util/JSONHelper.h"
 #include "base/util/MStringUtils.h"
 
+#include <limits>
+
 namespace saverjson {
 
 namespace {
@@ -17,6 +19,12 @@ engine::JsonNode wrap(const engine::JsonNode& value) {
 std::string idName(int id) { return MStringUtils::toString(static_cast<int32_t>(id)); }
 
 int idOf(const std::string& name) { return MStringUtils::toInt32(name); }
+
+int formIdOf(int id, int factor) {
+    const int64_t form = static_cast<int64_t>(id) * factor;
+    if (form < std::numeric_limits<int>::min() || form > std::numeric_limits<int>::max()) return -1;
+    return static_cast<int>(form);
+}
 
 int toInt(const engine::JsonNode& value) { return JSONHelper::optInt(wrap(value), "v", 0); }
 

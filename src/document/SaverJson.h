@@ -14,6 +14,8 @@ namespace saverjson {
 std::string idName(int id);
 // A member name read as an id (leading sign and digits; 0 without digits).
 int idOf(const std::string& name);
+// The first form id of an item, `id * factor`; -1 (no form) when that does not fit an int.
+int formIdOf(int id, int factor);
 
 // A member value converted as the keyed getters convert it (optInt, optLong, optBool).
 int toInt(const engine::JsonNode& value);

@@ -8,7 +8,7 @@ const char* const SkillItemSaver::KEY_STAR = "star";
 const char* const SkillItemSaver::KEY_ITEM_ID = "id";
 
 SkillItemSaver::SkillItemSaver(int weaponId)
-    : BaseSaver(saverjson::idName(weaponId)), itemId_(weaponId * 10), weaponId_(weaponId) {}
+    : BaseSaver(saverjson::idName(weaponId)), itemId_(saverjson::formIdOf(weaponId, 10)), weaponId_(weaponId) {}
 
 void SkillItemSaver::parse(const engine::JsonNode& items) {
     const engine::JsonNode node = JSONHelper::opt(items, getName().c_str());

@@ -11,7 +11,7 @@ const char* const WeaponItemSaver::KEY_EVO_LV = "evo_lv";
 const char* const WeaponItemSaver::KEY_ACCESSORY_EQUIPPED = "accessory_equipped";
 
 WeaponItemSaver::WeaponItemSaver(int weaponId)
-    : BaseSaver(saverjson::idName(weaponId)), itemId_(weaponId * 100), weaponId_(weaponId) {}
+    : BaseSaver(saverjson::idName(weaponId)), itemId_(saverjson::formIdOf(weaponId, 100)), weaponId_(weaponId) {}
 
 int WeaponItemSaver::getEquippedAccessory(int slot) const {
     return (slot >= 0 && slot < slotCount_) ? accessories_[slot] : 0;

@@ -1,43 +1,71 @@
 #include "platform/PlatformHelper.h"
 
-#include <array>
-#include <cstdint>
-#include <cstdio>
-#include <random>
-
+#include "base/util/EventDef.h"
+#include "base/util/FileHelper.h"
+#include "base/util/MStringUtils.h"
+#include "base/util/ServerClock.h"
+#include "base/util/UUIDHelper.h"
 #include "base/util/md5.h"
+#include "document/GameDataMgr.h"
+#include "document/GameDocument.h"
+#include "document/ThirdpartySaver.h"
+#include "engine/base/Log.h"
+#include "platform/AdUtil.h"
+#include "platform/AndroidAppJniUtil.h"
+#include "platform/AndroidDeviceUtil.h"
+#include "platform/CrashHandler.h"
+#include "platform/EventStatsHelperJNI.h"
+#include "platform/RateHelperJNI.h"
+
+bool PlatformHelper::g_isVideoComplete = false;
 
 namespace {
-std::function<std::string()>& uuidSource() {
-    static std::function<std::string()> source;
-    return source;
-}
-
-std::string nativeUUID() {
-    std::random_device device;
-    std::array<uint8_t, 16> bytes{};
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        const uint32_t word = device();
-        for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
-    }
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
-    char text[37];
-    std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-    return text;
-}
+bool g_isNotch = false;
 }  // namespace
 
 std::string PlatformHelper::md5(const std::string& text) { return ::md5(text); }
 
 std::string PlatformHelper::getNewUUID() {
-    if (uuidSource()) {
-        std::string fromPlatform = uuidSource()();
-        if (!fromPlatform.empty()) return fromPlatform;
-    }
-    return nativeUUID();
+    std::string fromJava = AndroidDeviceUtil::getNewUuidJNI();
+    if (!fromJava.empty()) return fromJava;
+    return makeRandomUUID();
 }
 
-void PlatformHelper::setUUIDSource(std::function<std::string()> source) { uuidSource() = std::move(source); }
+void PlatformHelper::initException() { CrashHandler::install(FileHelper::getWritablePath()); }
+
+void PlatformHelper::purchaseItem(const char* productId, const char* payload) {
+    AndroidAppJniUtil::purchaseItem(productId, payload);
+}
+
+void PlatformHelper::initPurchase() {}
+
+bool PlatformHelper::isVideoReady() { return AdUtil::isVideoAdReady(); }
+
+void PlatformHelper::showAdVideo() { AdUtil::showVideoAd(); }
+
+void PlatformHelper::onVideoReady() { GameDataMgr::updateEvent(EventDef::SYS_AD_READY, nullptr); }
+
+void PlatformHelper::onVideoComplete() {
+    auto* saver = static_cast<ThirdpartySaver*>(GameDocument::getInstance()->getSaver(ThirdpartySaver::NAME));
+    saver->setAdVideoUpdate(ServerClock::getServerTime());
+    saver->setAdVideoTimes(saver->getAdVideoTimes() + 1);
+    if (!GameDataMgr::getInst(0)->save()) QV_LOGW("platform: the watched video could not be saved");
+    g_isVideoComplete = true;
+}
+
+bool PlatformHelper::announceCompletedVideo() {
+    if (!g_isVideoComplete) return false;
+    g_isVideoComplete = false;
+    GameDataMgr::updateEvent(EventDef::SYS_AD_COMPLETE, nullptr);
+    return true;
+}
+
+void PlatformHelper::rate() { RateHelperJNI::rate(); }
+
+void PlatformHelper::setIsNotch(bool notch) { g_isNotch = notch; }
+
+bool PlatformHelper::isNotch() { return g_isNotch; }
+
+void PlatformHelper::af_logincompleted(int value) {
+    EventStatsHelperJNI::af_logincomplete(MStringUtils::toString(value).c_str());
+}

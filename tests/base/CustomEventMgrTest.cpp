@@ -42,7 +42,7 @@ TEST_F(CustomEventMgrTest, RemoveAllDropsOnlyThatNodesListeners) {
     RefPtr<Node> a = Node::create();
     RefPtr<Node> b = Node::create();
     mgr.addEvent(EventDef::UI_updateWeapon, record("a1"), a.get());
-    mgr.addEvent(EventDef::UI_updateWeapon, record("a2"), a.get());
+    engine::EventListener* a2 = mgr.addEvent(EventDef::UI_updateWeapon, record("a2"), a.get());
     mgr.addEvent(EventDef::UI_updateSkill, record("a3"), a.get());
     mgr.addEvent(EventDef::UI_updateWeapon, record("b1"), b.get());
     mgr.addEvent(EventDef::UI_updateSkill, record("b2"), b.get());
@@ -50,6 +50,14 @@ TEST_F(CustomEventMgrTest, RemoveAllDropsOnlyThatNodesListeners) {
 
     post(EventDef::UI_updateWeapon);
     EXPECT_EQ(calls, (std::vector<std::string>{"a1:UI_updateWeapon", "a2:UI_updateWeapon", "b1:UI_updateWeapon"}));
+
+    // The returned listener is the one registered: turning it off silences that subscription only.
+    ASSERT_NE(a2, nullptr);
+    a2->setEnabled(false);
+    calls.clear();
+    post(EventDef::UI_updateWeapon);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1:UI_updateWeapon", "b1:UI_updateWeapon"}));
+    a2->setEnabled(true);
 
     calls.clear();
     mgr.removeAllEvents(a.get());
@@ -128,8 +136,8 @@ TEST_F(CustomEventMgrTest, CallbackMayRemoveItsOwnSubscriptionsWhileDispatching)
 
 TEST_F(CustomEventMgrTest, EmptyNameOrCallbackRecordsNothing) {
     RefPtr<Node> node = Node::create();
-    mgr.addEvent("", record("x"), node.get());
-    mgr.addEvent(EventDef::UI_passStage, CustomEventMgr::Callback(), node.get());
+    EXPECT_EQ(mgr.addEvent("", record("x"), node.get()), nullptr);
+    EXPECT_EQ(mgr.addEvent(EventDef::UI_passStage, CustomEventMgr::Callback(), node.get()), nullptr);
     EXPECT_FALSE(mgr.hasEvents(node.get()));
 }
 

@@ -39,6 +39,11 @@ TEST(ConfigRowParse, IntegerFieldsTakeTheLow32BitsOfTheTruncatedValue) {
         {"\"7|8|9\"", 7},
         {"1e300", -1},
         {"\"  42abc\"", 42},
+        {"\"0x10\"", 0},
+        {"\"-0x10\"", 0},
+        {"\"inf\"", 0},
+        {"\"1e3x\"", 1000},
+        {"\"+7\"", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -61,6 +66,11 @@ TEST(ConfigRowParse, FloatAndTextFieldsConvertOtherKinds) {
         {"null", 0.0f, "null"},
         {"12.50", 12.5f, "12.50"},
         {"\"30|3|10\"", 30.0f, "30|3|10"},
+        {"\"0x10\"", 0.0f, "0x10"},
+        {"\"inf\"", 0.0f, "inf"},
+        {"\"-nan\"", 0.0f, "-nan"},
+        {"\".5e1\"", 5.0f, ".5e1"},
+        {"\"2e\"", 2.0f, "2e"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

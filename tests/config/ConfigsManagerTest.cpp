@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "config/ConfigTables.h"
 #include "config/ConfigsManager.h"
+#include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
@@ -110,6 +112,17 @@ TEST_F(ConfigsManagerTest, LanguageDocumentsReplaceOnlyTheTextTables) {
     EXPECT_EQ(ZombieConfig::getConfig()->rows[0]->getBodyRate(), 1.25f);
 }
 
+TEST_F(ConfigsManagerTest, ADocumentWithinTheSizeLimitLoadsHoweverManyValuesItHolds) {
+    // Over four million values (the JSON reader's own default bound) in about 8 MB.
+    std::string text = R"({"weapon":[{"weapon_id":7}],"padding":[0)";
+    text.reserve(9u << 20);
+    for (int i = 0; i < 4200000; ++i) text += ",0";
+    text += "]}";
+    ASSERT_LT(text.size(), ConfigsManager::MAX_DOCUMENT_BYTES);
+    EXPECT_TRUE(store->loadDocument(text));
+    EXPECT_EQ(weaponIds(), (std::vector<int>{7}));
+}
+
 TEST_F(ConfigsManagerTest, UpdateMergesTheNamedTables) {
     store->load(R"({"weapon":[{"weapon_id":1},{"weapon_id":2}],"skin":[{"print":1}]})");
     const auto root = engine::parseJson(R"({"weapon":[{"weapon_id":1,"validate":0},{"weapon_id":3}],"nope":[]})");
@@ -180,6 +193,24 @@ TEST_F(ConfigsManagerTest, TheCacheFileKeepsTheWholeStore) {
     ASSERT_TRUE(store->load());
     EXPECT_EQ(weaponIds(), (std::vector<int>{11}));
     EXPECT_EQ(TTextConfig::getConfig()->getItemByConfigId(1000)->getText(), "Start");
+}
+
+TEST_F(ConfigsManagerTest, AFailedCacheWriteKeepsTheLastCacheAndLeavesNoTemporaryFile) {
+    store->load(R"({"weapon":[{"weapon_id":11}]})");
+    ASSERT_TRUE(store->save());
+    const auto saved = engine::FileSystem::current().readAll(store->getSavePath(), 1u << 20);
+    store->load(R"({"weapon":[{"weapon_id":12}]})");
+    for (engine::FileOp op : {engine::FileOp::Write, engine::FileOp::Sync, engine::FileOp::Close}) {
+        SCOPED_TRACE(engine::fileOpName(op));
+        engine::FaultInjectingFileSystem faults;
+        faults.failOn(op, 1, ENOSPC);
+        {
+            engine::ScopedFileSystem use(faults);
+            EXPECT_FALSE(store->save());
+        }
+        EXPECT_EQ(engine::FileSystem::current().readAll(store->getSavePath(), 1u << 20), saved);
+        EXPECT_FALSE(engine::FileSystem::current().isFile(store->getTmpPath()));
+    }
 }
 
 TEST_F(ConfigsManagerTest, ADamagedOrMissingCacheChangesNothing) {

@@ -64,6 +64,8 @@ TEST_F(SaveFaults, EveryFailingStepKeepsThePreviousSave) {
                 EXPECT_FALSE(GameDocument::getInstance()->save()) << "a failed save is reported";
             }
             EXPECT_EQ(materials()->getMaterialCount(101), 999) << "memory keeps the change";
+            // Only a complete copy (the rename failed) may stay behind as "doc.tmp".
+            EXPECT_EQ(test_support::exists(dir / "doc.tmp"), op == engine::FileOp::Rename);
             EXPECT_EQ(coinsAfterRestart(), lastGood);
         }
     }

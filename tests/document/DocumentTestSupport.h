@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/EventDef.h"
 #include "document/BaseSaver.h"
 #include "document/DocumentServices.h"
 #include "document/SaverManager.h"
@@ -51,7 +52,7 @@ public:
         DocumentServices::setAchievements(this);
         DocumentServices::setRedDots(this);
         DocumentServices::setStatistics(this);
-        for (const char* name : {"UI_updateMaterial", "UI_updateWeapon"})
+        for (const char* name : {EventDef::UI_updateMaterial, EventDef::UI_updateWeapon})
             engine::EventDispatcher::getInstance().addCustomListener(
                 name, [this](engine::EventCustom* e) { add("event " + e->getEventName()); });
     }
@@ -59,7 +60,7 @@ public:
         DocumentServices::setAchievements(nullptr);
         DocumentServices::setRedDots(nullptr);
         DocumentServices::setStatistics(nullptr);
-        for (const char* name : {"UI_updateMaterial", "UI_updateWeapon"})
+        for (const char* name : {EventDef::UI_updateMaterial, EventDef::UI_updateWeapon})
             engine::EventDispatcher::getInstance().removeCustomListeners(name);
     }
 

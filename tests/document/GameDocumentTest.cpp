@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/util/md5.h"
 #include "document/AccountSaver.h"
 #include "document/GameDocument.h"
@@ -9,7 +11,6 @@
 #include "document/MaterialSaver.h"
 #include "document/PlayerSaver.h"
 #include "document/WeaponSaver.h"
-#include "platform/PlatformHelper.h"
 #include "tests/document/DocumentTestSupport.h"
 
 namespace {
@@ -36,11 +37,11 @@ int coinsOf(GameDocument& doc) {
 class DocumentFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlatformHelper::setUUIDSource([] { return std::string(kUuid); });
+        DocumentServices::setUUIDSource([] { return std::string(kUuid); });
         doc().init();
     }
     void TearDown() override {
-        PlatformHelper::setUUIDSource(nullptr);
+        DocumentServices::setUUIDSource(nullptr);
         G_XorKey = 0;
     }
     static GameDocument& doc() { return *GameDocument::getInstance(); }
@@ -142,13 +143,22 @@ TEST_F(DocumentFiles, NewDocumentHoldsTheStartingGoods) {
 }
 
 TEST_F(DocumentFiles, NewDocumentsGetAFreshAnonymousId) {
-    PlatformHelper::setUUIDSource(nullptr);
+    DocumentServices::setUUIDSource(nullptr);
     ASSERT_TRUE(doc().load());
     const std::string first = static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId();
     doc().loadNewDoc();
     const std::string second = static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId();
     EXPECT_EQ(first.size(), 36u);
     EXPECT_NE(first, second);
+}
+
+TEST_F(DocumentFiles, TheRegisteredUuidSourceIsAskedFirstAndAnEmptyAnswerFallsBack) {
+    ASSERT_TRUE(doc().load());
+    EXPECT_EQ(static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId(), kUuid);
+    DocumentServices::setUUIDSource([] { return std::string(); });
+    doc().loadNewDoc();
+    EXPECT_EQ(static_cast<AccountSaver*>(doc().getSaver(AccountSaver::NAME))->getAnonymousId().size(), 36u)
+        << "a document never gets an empty anonymous id";
 }
 
 TEST_F(DocumentFiles, SaveLoadSaveIsByteIdenticalUnderAnyMask) {
@@ -246,6 +256,26 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
     }
 }
 
+TEST_F(DocumentFiles, SavingAndLoadingWorkUnderARelativeWritableDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    for (const char* relative : {"reldoc", "./nested/../reldoc2/"}) {
+        SCOPED_TRACE(relative);
+        engine::FileUtils::getInstance().setWritablePath(relative);
+        doc().init();
+        ASSERT_TRUE(doc().load());
+        auto* materials = static_cast<MaterialSaver*>(doc().getSaver(MaterialSaver::NAME));
+        materials->updateMaterial(101, 4321 - materials->getMaterialCount(101));
+        ASSERT_TRUE(doc().save());
+        const std::string folder = std::filesystem::path(relative).lexically_normal().string();
+        EXPECT_TRUE(exists(dir / (folder + "/doc")));
+        ASSERT_TRUE(doc().load());
+        EXPECT_EQ(doc().getLoadSource(), GameDocument::Source::Document);
+        EXPECT_EQ(coinsOf(doc()), 4321);
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST_F(DocumentFiles, ARejectedDocIsNeverOverwrittenBySaving) {
     const std::string first = docText(coinsData(1)) + "\n";
     writeRaw(dir / "doc", first);
@@ -258,6 +288,18 @@ TEST_F(DocumentFiles, ARejectedDocIsNeverOverwrittenBySaving) {
     writeRaw(dir / "doc", second);
     ASSERT_TRUE(doc().load());
     EXPECT_EQ(readRaw(dir / "doc.bad"), second) << "the latest rejected file is kept";
+    EXPECT_EQ(readRaw(dir / "doc.bad.1"), first) << "the earlier one moves on";
+
+    // Five copies at most: the newest as "doc.bad", the oldest dropped first.
+    for (int coins = 3; coins <= 7; ++coins) {
+        writeRaw(dir / "doc", docText(coinsData(coins)) + "\n");
+        ASSERT_TRUE(doc().load());
+    }
+    for (int n = 0; n < 5; ++n) {
+        const std::string name = n == 0 ? "doc.bad" : "doc.bad." + std::to_string(n);
+        EXPECT_EQ(readRaw(dir / name), docText(coinsData(7 - n)) + "\n") << name;
+    }
+    EXPECT_FALSE(exists(dir / "doc.bad.5"));
 }
 
 }  // namespace

@@ -201,8 +201,15 @@ TEST(MailSaverOps, OnlyClaimedMailsAreDeleted) {
     EXPECT_EQ(mails.getItems().size(), 4u) << "an unclaimed mail stays";
     mails.deleteItem(3);
     EXPECT_EQ(mails.getItem(3), nullptr);
+    // Two mails under one id: the claimed one goes, even behind an unclaimed one.
+    MailItemSaver* unclaimed = mails.createItem(0);
+    mails.createItem(0)->setClaimed(true);
+    mails.deleteItem(0);
+    ASSERT_EQ(mails.getItems().size(), 4u);
+    EXPECT_EQ(mails.getItems()[0]->getSeqId(), 0);
+    EXPECT_EQ(mails.getItems()[3].get(), unclaimed);
     mails.deleteItemAll(false);
-    ASSERT_EQ(mails.getItems().size(), 2u);
+    ASSERT_EQ(mails.getItems().size(), 3u);
     EXPECT_EQ(mails.getItems()[0]->getSeqId(), 0);
     EXPECT_EQ(mails.getItems()[1]->getSeqId(), 2);
     mails.deleteItemAll(true);

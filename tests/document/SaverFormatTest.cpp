@@ -70,7 +70,12 @@ TEST(SaverFormat, NewItemsWriteTheirDefaultsUnderTheirId) {
     const std::pair<std::string, std::string> cases[] = {
         {dumpText(WeaponItemSaver(12)),
          R"({"12":{"level":0,"star":0,"skin":0,"id":1200,"evo_lv":0,"accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}})"},
+        {dumpText(WeaponItemSaver(21474836)), R"({"21474836":{"level":0,"star":0,"skin":0,"id":2147483600,"evo_lv":0,)"
+                                              R"("accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}})"},
+        {dumpText(WeaponItemSaver(21474837)), R"({"21474837":{"level":0,"star":0,"skin":0,"id":-1,"evo_lv":0,)"
+                                              R"("accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}})"},
         {dumpText(SkillItemSaver(21)), R"({"21":{"level":1,"star":0,"id":210}})"},
+        {dumpText(SkillItemSaver(-214748365)), R"({"-214748365":{"level":1,"star":0,"id":-1}})"},
         {dumpText(AccessoryItemSaver(2005)),
          R"({"2005":{"level":0,"id":2005,"weapon_Id":0,"weapon_index":-1,"star":0}})"},
         {dumpText(MineItemSaver(4)),
@@ -128,6 +133,11 @@ TEST(SaverFormat, ParsingAppliesDefaultsAndRangesAsStored) {
          R"({"items":{"13":{"id":1300,"accessory_equipped":{"01":7}}}})",
          R"({"weapon":{"items":{"13":{"level":0,"star":0,"skin":0,"id":1300,"evo_lv":0,)"
          R"("accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}},"equipped":{"0":11,"1":0,"2":0,"3":0}}})"},
+        {"weapon id whose form id does not fit an int", "weapon", R"({"items":{"99999999":0}})",
+         R"({"weapon":{"items":{"99999999":{"level":0,"star":0,"skin":0,"id":-1,"evo_lv":0,)"
+         R"("accessory_equipped":{"0":0,"1":0,"2":0,"3":0}}},"equipped":{"0":11,"1":0,"2":0,"3":0}}})"},
+        {"skill item id beyond the form range", "skill", R"({"items":{"2147483647":{"star":1}}})",
+         R"({"skill":{"items":{"2147483647":{"level":0,"star":1,"id":-1}}}})"},
         {"skill without level", "skill", R"({"items":{"21":{"star":2}}})",
          R"({"skill":{"items":{"21":{"level":0,"star":2,"id":-1}}}})"},
         {"accessory keeps id and place, skins sorted and unique", "accessory",

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+
 namespace {
 
 TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
@@ -29,17 +35,86 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
     ASSERT_TRUE(defaults.has_value());
     EXPECT_EQ(defaults->frames, -1);
     EXPECT_EQ(defaults->page, 0);
+    EXPECT_FALSE(defaults->fixedStep);
+    auto flags = host::parseHostOptions({"--fixed-step", "--version"}, &error);
+    ASSERT_TRUE(flags.has_value()) << error;
+    EXPECT_TRUE(flags->fixedStep);
+    EXPECT_TRUE(flags->version);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},        {"--frames", "-1"},   {"--frames", "12x"}, {"--package"},
         {"--window", "100"}, {"--window", "0x10"}, {"--language"},      {"--nope"},
-        {"--page"},          {"--page", "0"},      {"--page", "4"},
+        {"--page"},          {"--page", "0"},      {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
     };
     for (const auto& args : bad) {
         error.clear();
         EXPECT_FALSE(host::parseHostOptions(args, &error).has_value()) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(HostOptions, DirectoriesAndTheScreenshotFileAreCheckedBeforeRunning) {
+    test_support::TempDir dir;
+    test_support::writeRaw(dir / "file", "x");
+    std::filesystem::create_directories(dir / "empty");
+    struct Case {
+        const char* what;
+        std::string problem;
+        const char* expected;  // "" : no problem
+    };
+    const Case cases[] = {
+        {"the generated package", host::packageDirectoryProblem(QV_PACKAGE_DIR), ""},
+        {"an empty package directory", host::packageDirectoryProblem(dir / "empty"), "holds no application package"},
+        {"the source tree as package", host::packageDirectoryProblem(QV_SOURCE_DIR), "holds no application package"},
+        {"a missing package directory", host::packageDirectoryProblem(dir / "none"), "does not exist"},
+        {"a new writable directory", host::writableDirectoryProblem(dir / "new/deeper"), ""},
+        {"a file as writable directory", host::writableDirectoryProblem(dir / "file"), "is not a directory"},
+        {"a writable directory below a file", host::writableDirectoryProblem(dir / "file/sub"), "Not a directory"},
+        {"a screenshot in a directory", host::screenshotFileProblem(dir / "shot.png"), ""},
+        {"a screenshot in no directory", host::screenshotFileProblem(dir / "none/shot.png"), "does not exist"},
+        {"a directory as screenshot", host::screenshotFileProblem(dir / "empty"), "is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(c.problem, "");
+        } else {
+            EXPECT_NE(c.problem.find(c.expected), std::string::npos) << c.problem;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "new/deeper"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "new/deeper")) << "the write check leaves nothing behind";
+}
+
+// The real executable: refusals exit with status 2 before anything runs; --fixed-step runs at once.
+TEST(HostCommandLine, RefusesBadDirectoriesAndStepsFastOnAFixedStep) {
+    test_support::TempDir dir;
+    test_support::writeRaw(dir / "file", "x");
+    const std::string host = std::string("'") + QV_HOST_BINARY + "' ";
+    const std::string package = std::string(" --package '") + QV_PACKAGE_DIR + "'";
+    const std::string writable = " --writable '" + dir / "w" + "'";
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--frames 1 --package '" + dir.path() + "'" + writable, 2, "holds no application package"},
+        {"--frames 1" + package + " --writable '" + dir / "file" + "'", 2, "is not a directory"},
+        {"--frames 1" + package + writable + " --screenshot '" + dir / "none/x.png" + "'", 2, "x.png"},
+        {"--frames 0" + package + writable + " --screenshot '" + dir / "x.png" + "'", 2, "at least one frame"},
+        // 1800 frames of 1/60 s take 30 s in real time; stepped, a small part of that.
+        {"--fixed-step --frames 1800" + package + writable, 0, "1800 frames of 1/60 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto started = std::chrono::steady_clock::now();
+        const test_support::CommandResult run = test_support::runCommand(host + c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    }
+    EXPECT_FALSE(test_support::exists(dir / "x.png")) << "no blank picture";
 }
 
 // Runs the showcase headless on the generated package with a fake clock of 60 frames a second.

@@ -8,11 +8,12 @@ import sys
 # folders of one layer do not include each other. Longest prefix wins.
 GAME_LAYERS = [
     ["base/util"],
-    ["base", "config", "platform"],
+    ["base", "config"],
     ["document"],
     ["managers"],
     ["battle/model"],
     ["net"],
+    ["platform"],
     ["battle/view"],
     ["ui"],
     ["scenes"],

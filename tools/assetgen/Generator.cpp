@@ -1,5 +1,7 @@
 #include "tools/assetgen/Generator.h"
 
+#include "engine/io/PackageMarker.h"
+
 #include "tools/assetgen/DataAssets.h"
 #include "tools/assetgen/FontAssets.h"
 #include "tools/assetgen/Manifest.h"
@@ -25,7 +27,7 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
         return result;
     }
     PackageWriter writer(outDir);
-    writer.write(kPackageMarker, "made by qv_assetgen\n");
+    writer.write(engine::kPackageMarker, "made by qv_assetgen\n");
     TextPainter text(kLabelFont);
     bool ok = writeTextures(*manifest, writer, kLabelFont) && writePlists(*manifest, writer, text) &&
               writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&

@@ -6,9 +6,6 @@
 
 namespace assetgen {
 
-// The file at the root of every generated package.
-inline constexpr const char* kPackageMarker = ".qv_package";
-
 struct GenerationResult {
     int files = 0;
     std::string error;  // empty on success

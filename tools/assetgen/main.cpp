@@ -5,10 +5,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "engine/io/PackageMarker.h"
 #include "tools/assetgen/Generator.h"
+#include "tools/cli/CommandLine.h"
 
 namespace {
 
@@ -18,7 +22,7 @@ namespace {
 bool replaceable(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::exists(folder, ec)) return true;
-    if (std::filesystem::is_regular_file(folder / assetgen::kPackageMarker, ec)) return true;
+    if (std::filesystem::is_regular_file(folder / engine::kPackageMarker, ec)) return true;
     return std::filesystem::is_directory(folder / "images/ui", ec) &&
            std::filesystem::is_directory(folder / "sounds", ec) &&
            std::filesystem::is_regular_file(folder / "data/monster.json", ec);
@@ -27,23 +31,30 @@ bool replaceable(const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const name = "qv_assetgen";
+    const std::string usage =
+        "usage: qv_assetgen OUTDIR [--source DIR]\n"
+        "  builds the application package into OUTDIR\n"
+        "  --source DIR  the source tree to read the path tables and assets/manifest from\n";
+    const std::vector<std::string> args = cli::arguments(argc, argv);
+    if (std::optional<int> status = cli::answerHelpOrVersion(args, name, usage)) return *status;
     std::string out;
     std::string source = QV_SOURCE_DIR;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--source" && i + 1 < argc) {
-            source = argv[++i];
-        } else if (out.empty() && !arg.empty() && arg[0] != '-') {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--source") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return cli::usageError(name, "--source needs a directory", usage);
+            source = args[++i];
+        } else if (cli::isOption(arg)) {
+            return cli::usageError(name, "unknown option " + arg, usage);
+        } else if (out.empty() && !arg.empty()) {
             out = arg;
         } else {
-            out.clear();
-            break;
+            return cli::usageError(name, "one output directory only", usage);
         }
     }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: qv_assetgen OUTDIR [--source DIR]\n");
-        return 2;
-    }
+    if (out.empty()) return cli::usageError(name, "no output directory given", usage);
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     auto started = std::chrono::steady_clock::now();
     std::string staging = out + ".partial";

@@ -116,5 +116,3 @@ void BM_SwitchLanguageDocument(benchmark::State& state) {
 BENCHMARK(BM_SwitchLanguageDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -120,5 +120,3 @@ void BM_SceneTeardown(benchmark::State& state) {
 BENCHMARK(BM_SceneTeardown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

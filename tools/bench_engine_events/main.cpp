@@ -85,5 +85,3 @@ void CustomEventOverListeners(benchmark::State& state) {
 BENCHMARK(CustomEventOverListeners)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -73,5 +73,3 @@ void BM_ReloadGrid(benchmark::State& state) {
 BENCHMARK(BM_ReloadGrid);
 
 }  // namespace
-
-BENCHMARK_MAIN();

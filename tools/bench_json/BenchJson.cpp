@@ -16,6 +16,7 @@
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tools/benchmain/BenchmarkRun.h"
 
 namespace {
 
@@ -231,12 +232,10 @@ void printKeptMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    printKeptMemory();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return cli::runBenchmarks(argc, argv, [] {
+        printKeptMemory();
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.printRatios();
+    });
 }

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "tools/benchmain/BenchmarkRun.h"
 
 namespace {
 
@@ -123,13 +124,12 @@ BENCHMARK(VisitQueueAndBatch)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Frame& f = frameScene();
-    if (f.scene) f.scene->release();
-    engine::Director::destroyInstance();
-    engine::AutoreleasePool::instance().drain();
-    f.view.reset();
-    return 0;
+    return cli::runBenchmarks(argc, argv, [] {
+        benchmark::RunSpecifiedBenchmarks();
+        Frame& f = frameScene();
+        if (f.scene) f.scene->release();
+        engine::Director::destroyInstance();
+        engine::AutoreleasePool::instance().drain();
+        f.view.reset();
+    });
 }

@@ -91,5 +91,3 @@ void FrameOfSkeletons(benchmark::State& state) {
 BENCHMARK(FrameOfSkeletons)->Arg(1)->Arg(100);
 
 }  // namespace
-
-BENCHMARK_MAIN();

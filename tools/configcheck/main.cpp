@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "config/ConfigsManager.h"
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
+#include "tools/cli/CommandLine.h"
 
 namespace {
 
@@ -27,10 +29,17 @@ std::string absolute(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA.json LANG.json\n", argc > 0 ? argv[0] : "qv_configcheck");
-        return 2;
+    const char* const name = "qv_configcheck";
+    const std::string usage =
+        "usage: qv_configcheck DATA.json LANG.json\n"
+        "  loads both documents into the configuration store and checks every row;\n"
+        "  exit status 1 on any failure\n";
+    const std::vector<std::string> args = cli::arguments(argc, argv);
+    if (std::optional<int> status = cli::answerHelpOrVersion(args, name, usage)) return *status;
+    for (const std::string& arg : args) {
+        if (cli::isOption(arg)) return cli::usageError(name, "unknown option " + arg, usage);
     }
+    if (args.size() != 2) return cli::usageError(name, "two documents needed", usage);
     // The store settles its cache paths in the writable directory; keep that out of the user's home.
     std::error_code error;
     engine::FileUtils::getInstance().setWritablePath(std::filesystem::temp_directory_path(error).string());
@@ -40,7 +49,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> layoutProblems;
     const DocumentKind kinds[] = {DocumentKind::Data, DocumentKind::Language};
     for (int i = 1; i <= 2; ++i) {
-        const std::string path = absolute(argv[i]);
+        const std::string path = absolute(args[i - 1].c_str());
         if (!loadConfigDocumentFile(path)) {
             std::printf("FAIL %s: not loaded (missing, unreadable, too large or no JSON document)\n", path.c_str());
             loaded = false;

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonReader.h"
+#include "tools/cli/CommandLine.h"
 
 namespace {
 
@@ -64,11 +67,17 @@ bool checkFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE...\n", argv[0]);
-        return 2;
+    const char* const name = "qv_jsoncheck";
+    const std::string usage =
+        "usage: qv_jsoncheck FILE...\n"
+        "  parses each file as a configuration document (comments allowed); exit status 1 when any fails\n";
+    const std::vector<std::string> args = cli::arguments(argc, argv);
+    if (std::optional<int> status = cli::answerHelpOrVersion(args, name, usage)) return *status;
+    if (args.empty()) return cli::usageError(name, "no file given", usage);
+    for (const std::string& arg : args) {
+        if (cli::isOption(arg)) return cli::usageError(name, "unknown option " + arg, usage);
     }
     bool allOk = true;
-    for (int i = 1; i < argc; ++i) allOk = checkFile(argv[i]) && allOk;
+    for (const std::string& arg : args) allOk = checkFile(arg.c_str()) && allOk;
     return allOk ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 // Draws a showcase scene off-screen and writes it as PNG: sprites with blend functions, a
 // nine-slice, TrueType and bitmap-font labels, a clipped node, a progress timer and particles.
-// usage: qv_render_showcase [OUTPUT.png]   (default docs/render_showcase.png)
+// usage: qv_render_showcase OUTPUT.png
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/TempDir.h"
+#include "tools/cli/CommandLine.h"
 
 using namespace engine;
 
@@ -85,7 +88,16 @@ std::string writeBitmapFont(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string output = argc > 1 ? argv[1] : "docs/render_showcase.png";
+    const char* const name = "qv_render_showcase";
+    const std::string usage =
+        "usage: qv_render_showcase OUTPUT.png\n"
+        "  draws the engine's showcase scene off-screen and writes the frame as PNG\n";
+    const std::vector<std::string> args = cli::arguments(argc, argv);
+    if (std::optional<int> status = cli::answerHelpOrVersion(args, name, usage)) return *status;
+    if (args.size() != 1 || cli::isOption(args[0])) {
+        return cli::usageError(name, args.empty() ? "no output file given" : "bad arguments", usage);
+    }
+    const std::string& output = args[0];
     const test_support::TempDir scratchDir;
     const std::string& scratch = scratchDir.path();
     if (scratch.empty()) {

@@ -1,10 +1,12 @@
 // Draws the game's widgets off-screen and writes the frame as PNG: buttons in their normal,
 // pressed and disabled looks, labels in every font style (and in three other languages), colour
 // marks, a tab bar, a number label while it counts and a sprite while it flashes.
-// usage: qv_showcase [OUTPUT.png]   (default docs/showcase.png in the source tree)
+// usage: qv_showcase OUTPUT.png
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/BrightenSprite.h"
 #include "base/HighlightButton.h"
@@ -25,6 +27,7 @@
 #include "engine/render/OffscreenView.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
+#include "tools/cli/CommandLine.h"
 
 using engine::Color3B;
 using engine::Vec2;
@@ -120,7 +123,16 @@ void addTabs(engine::Scene* scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string output = argc > 1 ? argv[1] : std::string(QV_SOURCE_DIR) + "/docs/showcase.png";
+    const char* const name = "qv_showcase";
+    const std::string usage =
+        "usage: qv_showcase OUTPUT.png\n"
+        "  draws the game's widgets off-screen from the generated package and writes the frame as PNG\n";
+    const std::vector<std::string> args = cli::arguments(argc, argv);
+    if (std::optional<int> status = cli::answerHelpOrVersion(args, name, usage)) return *status;
+    if (args.size() != 1 || cli::isOption(args[0])) {
+        return cli::usageError(name, args.empty() ? "no output file given" : "bad arguments", usage);
+    }
+    const std::string& output = args[0];
     engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
     std::unique_ptr<engine::OffscreenView> view = engine::OffscreenView::create(kWidth, kHeight);
     if (!view) {

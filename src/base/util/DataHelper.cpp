@@ -44,8 +44,9 @@ std::string DataHelper::substr_utf8(const std::string& text, int start, int limi
     const size_t end = text.size();
     size_t position = begin;
     while (position < end) {
-        const size_t length = std::min(static_cast<size_t>(utf8_char_len(text[position])), end - position);
-        if (static_cast<long long>(position - begin + length) > limit) {
+        const size_t length = static_cast<size_t>(utf8_char_len(text[position]));
+        // A character cut short by the end of the text is never returned.
+        if (length > end - position || static_cast<long long>(position - begin + length) > limit) {
             break;
         }
         position += length;

@@ -1,5 +1,7 @@
 #include "base/util/MStringUtils.h"
 
+#include <locale.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -144,10 +146,14 @@ std::string MStringUtils::toString(const std::string& text) { return text; }
 std::string MStringUtils::toString(const char* format, ...) {
     constexpr size_t kBufferSize = 10240;
     std::string buffer(kBufferSize, '\0');
+    // The C locale's decimal point, whatever the process locale, for this thread's call only.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = cLocale ? uselocale(cLocale) : static_cast<locale_t>(nullptr);
     va_list args;
     va_start(args, format);
     const int written = std::vsnprintf(buffer.data(), kBufferSize, format, args);
     va_end(args);
+    if (previous) uselocale(previous);
     if (written < 0) {
         return std::string();
     }

@@ -25,7 +25,7 @@ public:
     static std::string toString(float value);
     static std::string toString(double value);
     static std::string toString(const std::string& text);
-    // printf-style; the result is cut at 10239 bytes.
+    // printf-style with the C locale's decimal point ("2.5", never "2,5"); the result is cut at 10239 bytes.
     static std::string toString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     // In place; white space is the six ASCII characters " \t\n\v\f\r". Each returns the text.

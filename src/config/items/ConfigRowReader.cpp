@@ -2,14 +2,55 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "base/util/JSONHelper.h"
+#include "engine/base/NumberText.h"
 
-void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
-    field = JSONHelper::nodeToInt(row_.at(index));
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the decimal number at the start of the text (white space and sign included),
+// 0 when it starts with none: hexadecimal, "inf" and "nan" are no decimal numbers.
+std::size_t decimalPrefixLength(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
 }
 
-void ConfigRowReader::read(std::size_t index, float& field) const { field = JSONHelper::nodeToFloat(row_.at(index)); }
+// A row value given as text counts as the decimal number at its start; other kinds stand as they are.
+engine::JsonNode numericValue(const engine::JsonNode& value) {
+    if (!value.isString()) return value;
+    const std::string_view text = value.text();
+    return engine::JsonNode::number(engine::parseDoublePrefix(text.substr(0, decimalPrefixLength(text))));
+}
+
+}  // namespace
+
+void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
+    field = JSONHelper::nodeToInt(numericValue(row_.at(index)));
+}
+
+void ConfigRowReader::read(std::size_t index, float& field) const {
+    field = JSONHelper::nodeToFloat(numericValue(row_.at(index)));
+}
 
 void ConfigRowReader::read(std::size_t index, std::string& field) const {
     field = JSONHelper::nodeToString(row_.at(index));

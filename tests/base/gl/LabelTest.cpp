@@ -149,20 +149,33 @@ TEST_F(LabelTest, PaintedLettersDrawInTheirColours) {
     EXPECT_EQ(yellowAndWhite(frame()).first, 0);
 }
 
-TEST_F(LabelTest, TextsWithoutWellFormedMarksShowAsWritten) {
+TEST_F(LabelTest, MarksAreTakenOutWhetherOrNotTheLabelPaints) {
     const Color3B base(10, 20, 30);
+    const long b = 0x0A141E, y = 0xFFFF00;
     struct Case {
         const char* text;
         bool marks;
+        const char* shown;
+        std::vector<long> letters;  // -1: no letter painted
     };
-    for (const Case& c : {Case{"[AB]Cool", true}, Case{"[AB]Cool", false}, Case{"12345678[y:abc]123456", false},
-                          Case{"[q:words]", true}, Case{"a[b", true}}) {
+    const Case cases[] = {
+        // Creation leaves a text that only begins with "[" whole; its "[AB]" is a mark of no colour.
+        {"[AB]Cool", true, "Cool", {b, b, b, b}},
+        {"[AB]Cool", false, "Cool", {-1, -1, -1, -1}},
+        {"12345678[y:abc]123456", false, "12345678abc123456", std::vector<long>(17, -1)},
+        {"ab[y:cd]", true, "abcd", {b, b, y, y}},
+        {"[q:words]", true, "words", {b, b, b, b, b}},
+        // Malformed: shown unchanged, nothing painted.
+        {"[c]", true, "[c]", {-1, -1, -1}},
+        {"a[b", true, "a[b", {-1, -1, -1}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         LabelEx* label = LabelManager::createLabel(c.text, 0, 24, base, c.marks);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->getString(), c.text);
+        EXPECT_EQ(label->getString(), c.shown);
         EXPECT_EQ(label->getColor(), base);
-        EXPECT_EQ(label->getChildrenCount(), 0u);  // no letter painted
+        EXPECT_EQ(letterColours(label), c.letters);
     }
 }
 

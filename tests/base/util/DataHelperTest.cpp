@@ -76,7 +76,8 @@ TEST(DataHelperTest, Utf8CutsKeepWholeCharacters) {
         {chinese, 12, 5, ""},  // past the end
         {chinese, -1, 5, ""},
         {"abc", 0, -1, ""},
-        {"a\xE4\xB8", 0, 10, "a\xE4\xB8"},  // a cut-short last character stays within the text
+        {"a\xE4\xB8", 0, 10, "a"},  // a character cut short by the end of the text is left out
+        {"a\xE4", 0, 2, "a"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DataHelper::substr_utf8(c.text, c.start, c.limit), c.expected)

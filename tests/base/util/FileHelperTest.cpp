@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/TempDir.h"
@@ -38,6 +41,22 @@ TEST_F(FileHelperTest, WritableRoundTripOfBinaryContent) {
     ASSERT_TRUE(FileHelper::write(path, ""));
     EXPECT_TRUE(FileHelper::isFileExist(path));
     EXPECT_EQ(FileHelper::read(path), "");
+}
+
+TEST_F(FileHelperTest, AFileOverTheReadLimitIsRefusedAndTheRefusalLogged) {
+    const std::string path = dir / "huge";
+    test_support::writeRaw(path, "x");
+    std::filesystem::resize_file(path, engine::FileUtils::kDefaultReadLimit + 1);  // sparse
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    EXPECT_EQ(FileHelper::read(path), "");
+    engine::setLogSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("refused to read " + path + ": 67108865 bytes, over the limit of 67108864"),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST_F(FileHelperTest, WriteIntoMissingDirectoryFailsAndCreatesNothing) {

@@ -73,6 +73,7 @@ TEST(MStringUtilsTest, ConversionsIgnoreTheCLocale) {
     const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
     EXPECT_EQ(MStringUtils::toDouble("1.5"), 1.5);
     EXPECT_EQ(MStringUtils::toString(4.99f), "4.99");
+    EXPECT_EQ(MStringUtils::toString("%.1f|%g|%d", 2.5, 0.25, 3), "2.5|0.25|3");
     std::setlocale(LC_NUMERIC, saved.c_str());
     if (!switched) {
         GTEST_LOG_(INFO) << "no decimal-comma locale installed; checked under the current locale only";

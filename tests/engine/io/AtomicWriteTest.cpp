@@ -31,11 +31,14 @@ TEST(AtomicWrite, EveryFailingStepIsReportedAndKeepsThePreviousTarget) {
     struct Case {
         engine::FileOp op;
         engine::WriteStep step;
+        const char* temporaryLeft;  // what stays in "doc.tmp"; null for no file
     };
     const Case cases[] = {
-        {engine::FileOp::OpenForWrite, engine::WriteStep::Open}, {engine::FileOp::Write, engine::WriteStep::Write},
-        {engine::FileOp::Sync, engine::WriteStep::Sync},         {engine::FileOp::Close, engine::WriteStep::Close},
-        {engine::FileOp::Rename, engine::WriteStep::Rename},
+        {engine::FileOp::OpenForWrite, engine::WriteStep::Open, nullptr},
+        {engine::FileOp::Write, engine::WriteStep::Write, nullptr},
+        {engine::FileOp::Sync, engine::WriteStep::Sync, nullptr},
+        {engine::FileOp::Close, engine::WriteStep::Close, nullptr},
+        {engine::FileOp::Rename, engine::WriteStep::Rename, "replacement"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::fileOpName(c.op));
@@ -52,6 +55,10 @@ TEST(AtomicWrite, EveryFailingStepIsReportedAndKeepsThePreviousTarget) {
             EXPECT_EQ(result.error, ENOSPC);
         }
         EXPECT_EQ(readRaw(target), "last good copy");
+        EXPECT_EQ(exists(target + ".tmp"), c.temporaryLeft != nullptr);
+        if (c.temporaryLeft) {
+            EXPECT_EQ(readRaw(target + ".tmp"), c.temporaryLeft);
+        }
         // The temporary file is always closed again, whatever step failed after opening it.
         if (c.op != engine::FileOp::OpenForWrite) {
             EXPECT_EQ(faults.calls(engine::FileOp::Close), 1);
@@ -98,6 +105,19 @@ TEST(AtomicWrite, CrashBudgetCoversConsecutiveWritesAndTheNthCallRule) {
     EXPECT_EQ(faults.bytesWritten(), 8u);
     EXPECT_EQ(readRaw(dir / "c.tmp"), "678");
     EXPECT_FALSE(exists(dir / "c"));
+}
+
+TEST(AtomicWrite, ANamedTemporaryFileIsUsedInsteadOfTheDefault) {
+    TempDir dir;
+    engine::FaultInjectingFileSystem faults;
+    engine::ScopedFileSystem use(faults);
+    faults.failOn(engine::FileOp::Rename, 1);
+    EXPECT_FALSE(engine::writeFileAtomically(dir / "cache", "body", dir / "cache.part"));
+    EXPECT_EQ(readRaw(dir / "cache.part"), "body");
+    EXPECT_FALSE(exists(dir / "cache.tmp"));
+    EXPECT_TRUE(engine::writeFileAtomically(dir / "cache", "body", dir / "cache.part"));
+    EXPECT_EQ(readRaw(dir / "cache"), "body");
+    EXPECT_FALSE(exists(dir / "cache.part"));
 }
 
 TEST(AtomicWrite, MissingDirectoryFailsAtOpenAndCreatesNothing) {

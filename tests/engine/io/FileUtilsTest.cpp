@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -75,6 +77,37 @@ TEST_F(FileUtilsTest, WritableDirectoryIsCreatedAndEndsWithASlash) {
     files.setWritablePath(writable / "nested/deeper");
     EXPECT_EQ(files.getWritablePath(), writable / "nested/deeper/");
     EXPECT_TRUE(std::filesystem::is_directory(writable / "nested/deeper"));
+}
+
+TEST_F(FileUtilsTest, ARelativeWritableDirectoryIsFixedAgainstTheCurrentDirectory) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(writable.path());
+    const std::pair<const char*, std::string> cases[] = {
+        {"reldoc", writable / "reldoc/"},
+        {"./a/../b/", writable / "b/"},
+        {"", writable.path()},
+    };
+    for (const auto& [relative, absolute] : cases) {
+        SCOPED_TRACE(relative);
+        files.setWritablePath(relative);
+        EXPECT_EQ(files.getWritablePath(), absolute);
+        // The save path is the writable directory + name, written and read back in place.
+        const std::string path = files.getWritablePath() + "doc";
+        ASSERT_TRUE(files.writeFile(path, relative));
+        EXPECT_EQ(readRaw(absolute + "doc"), relative);
+        EXPECT_EQ(files.getContents(path), std::optional<std::string>(relative));
+    }
+    // With neither XDG_DATA_HOME nor HOME the default lies in the current directory.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string xdgValue = xdg ? xdg : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    files.reset();
+    EXPECT_EQ(files.getWritablePath(), writable / "quorvanti-data/");
+    if (!home.empty()) ::setenv("HOME", home.c_str(), 1);
+    if (xdg) ::setenv("XDG_DATA_HOME", xdgValue.c_str(), 1);
+    std::filesystem::current_path(before);
 }
 
 TEST_F(FileUtilsTest, WritesRemovesAndRenamesInTheWritableDirectory) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -78,6 +79,10 @@ TEST_F(UserSettingsTest, ADamagedFileGivesDefaultsIsLoggedAndKeptAside) {
         settings.setInt("dataversion", 52);
         EXPECT_EQ(engine::UserSettings(file).getInt("dataversion", 1), 52);
     }
+    // Each damaged file keeps its own copy, the newest without a number.
+    EXPECT_EQ(readRaw(file + ".corrupt.1"), damaged[2]);
+    EXPECT_EQ(readRaw(file + ".corrupt.2"), damaged[1]);
+    EXPECT_EQ(readRaw(file + ".corrupt.3"), damaged[0]);
 }
 
 TEST_F(UserSettingsTest, AFailedWriteKeepsTheChangeForTheNextFlush) {
@@ -94,6 +99,17 @@ TEST_F(UserSettingsTest, AFailedWriteKeepsTheChangeForTheNextFlush) {
     EXPECT_EQ(engine::UserSettings(file).getString("datamd5"), "old");
     EXPECT_EQ(settings.getString("datamd5"), "new");
     EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(engine::UserSettings(file).getString("datamd5"), "new");
+
+    // A disk that takes no byte leaves no empty temporary file behind.
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Write, ENOSPC);
+        engine::ScopedFileSystem use(faults);
+        settings.setString("datamd5", "newer");
+        EXPECT_FALSE(settings.flush());
+    }
+    EXPECT_FALSE(test_support::exists(file + ".tmp"));
     EXPECT_EQ(engine::UserSettings(file).getString("datamd5"), "new");
 }
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include "engine/base/Log.h"
+#include "engine/io/FaultInjectingFileSystem.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -30,6 +37,87 @@ TEST(Image, PNGRoundTripKeepsEveryChannel) {
     ASSERT_TRUE(fromFile.loadPNGFile(path));
     EXPECT_EQ(fromFile.data(), rgba);
     std::remove(path.c_str());
+}
+
+std::string bigEndian(uint32_t v) {
+    return {char(v >> 24), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
+}
+
+// One PNG chunk with its CRC; `declared` replaces the length field when given.
+std::string chunk(const std::string& type, const std::string& data, int64_t declared = -1) {
+    const std::string body = type + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return bigEndian(declared >= 0 ? uint32_t(declared) : uint32_t(data.size())) + body +
+           bigEndian(static_cast<uint32_t>(crc));
+}
+
+std::string header(uint32_t width, uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5));
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    // A text chunk whose length field claims about 1.9 GB, its data missing (41 bytes in all).
+    auto text = [](const char* type) { return header(1, 1) + bigEndian(0x7A000000u) + type; };
+    const std::string idat = chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8));
+    const Case cases[] = {
+        {"tEXt", text("tEXt"), "chunk tEXt declares 2046820352 bytes"},
+        {"zTXt", text("zTXt"), "chunk zTXt declares"},
+        {"iTXt", text("iTXt"), "chunk iTXt declares"},
+        {"IDAT longer than the file", header(1, 1) + chunk("IDAT", "xy", 4096), "chunk IDAT declares 4096"},
+        {"16384 x 16384 in 65 bytes", header(16384, 16384) + idat + chunk("IEND", ""), "the header claims 16384 rows"},
+    };
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+    const long before = peakKilobytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        Image image;
+        EXPECT_FALSE(image.loadPNG(c.bytes));
+        EXPECT_TRUE(image.empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
+    engine::setLogSink({});
+    EXPECT_EQ(text("tEXt").size(), 41u);
+    EXPECT_LT(peakKilobytes() - before, 16 * 1024);
+
+    // A large picture that compresses well still loads.
+    const Image flat(1024, 1024, std::vector<uint8_t>(1024 * 1024 * 4, 0));
+    Image back;
+    ASSERT_TRUE(back.loadPNG(flat.encodePNG()));
+    EXPECT_EQ(back.width(), 1024);
+}
+
+TEST(Image, AFailedSaveKeepsThePictureThatWasThere) {
+    test_support::TempDir dir;
+    const std::string path = dir / "shot.png";
+    const Image first(1, 1, {1, 2, 3, 4});
+    ASSERT_TRUE(first.savePNG(path));
+    for (FileOp op : {FileOp::OpenForWrite, FileOp::Write, FileOp::Sync, FileOp::Rename}) {
+        SCOPED_TRACE(fileOpName(op));
+        FaultInjectingFileSystem faults;
+        faults.failOn(op, 1, ENOSPC);
+        {
+            ScopedFileSystem use(faults);
+            EXPECT_FALSE(Image(2, 1, std::vector<uint8_t>(8, 9)).savePNG(path));
+        }
+        Image back;
+        ASSERT_TRUE(back.loadPNGFile(path));
+        EXPECT_EQ(back.data(), first.data());
+    }
 }
 
 TEST(Image, RefusesBadInput) {

@@ -1,0 +1,72 @@
+// Every executable follows the same command-line rules: --help, --version, and exit status 2 with
+// the usage for an argument it does not take.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/RunCommand.h"
+#include "tools/cli/CommandLine.h"
+
+namespace {
+
+std::vector<std::string> executables() {
+    std::vector<std::string> paths;
+    std::stringstream all(QV_EXECUTABLES);
+    for (std::string path; std::getline(all, path, '|');) paths.push_back(path);
+    return paths;
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+TEST(CommandLine, EveryExecutableAnswersHelpAndVersionAndRefusesABadArgument) {
+    struct Case {
+        const char* args;
+        int status;
+        bool usageOnOut;  // usage on standard output (else on standard error)
+    };
+    const Case cases[] = {
+        {"--help", 0, true},
+        {"--version", 0, false},
+        {"--no-such-option", cli::kUsageError, false},
+    };
+    const std::vector<std::string> paths = executables();
+    ASSERT_GE(paths.size(), 14u);
+    test_support::TempDir dir;
+    for (const std::string& path : paths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(nameOf(path) + " " + c.args);
+            const test_support::CommandResult run =
+                test_support::runCommand("cd '" + dir.path() + "' && '" + path + "' " + c.args);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            const std::string& usageStream = c.usageOnOut ? run.out : run.err;
+            if (c.status != 0 || c.usageOnOut) {
+                EXPECT_NE(usageStream.find("usage: " + nameOf(path)), std::string::npos) << usageStream;
+            } else {
+                EXPECT_EQ(run.out, nameOf(path) + " " + cli::version() + "\n");
+            }
+        }
+    }
+    // Nothing was written: the showcases once took "--help" for the name of their picture.
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// Tools that need a file name ask for one rather than guessing a place to read or write.
+TEST(CommandLine, ToolsWithoutTheirArgumentsPrintTheUsage) {
+    test_support::TempDir dir;
+    for (const std::string& path : executables()) {
+        const std::string name = nameOf(path);
+        if (name.rfind("qv_bench", 0) == 0 || name.rfind("bench_", 0) == 0 || name == "qv_host") continue;
+        SCOPED_TRACE(name);
+        const test_support::CommandResult run = test_support::runCommand("cd '" + dir.path() + "' && '" + path + "'");
+        EXPECT_EQ(run.status, cli::kUsageError);
+        EXPECT_NE(run.err.find("usage: " + name), std::string::npos) << run.err;
+    }
+    // The showcases once wrote a picture named after an unknown argument, or into the source tree.
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace
