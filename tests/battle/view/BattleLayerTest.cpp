@@ -232,6 +232,11 @@ TEST_F(BattleLayerTest, TouchesGoToTheSkillBarTheSwitchAreaOrTheCannon) {
     touch("ended", 5, engine::Vec2(400, 500));  // released outside: no change, role freed
     EXPECT_EQ(layer_->getSwitchTouch(), -1);
     EXPECT_EQ(cannon->calls.size(), 3u);
+    cannon->active = false;  // released inside while the cannon is inactive: nothing either
+    touch("began", 8, engine::Vec2(60, 500));
+    touch("ended", 8, engine::Vec2(70, 520));
+    EXPECT_EQ(layer_->getCannon(), cannon);
+    cannon->active = true;
     EXPECT_EQ(std::count(bar->calls.begin(), bar->calls.end(), "reset"), 0);
 
     // Pausing with the panel stops attack mode: the aim is cancelled and shooting ends.

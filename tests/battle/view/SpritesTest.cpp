@@ -251,6 +251,23 @@ TEST_F(MonsterSpriteTest, TheThreeBossKindsLoopTheirSkillWhereAPlainMonsterPlays
     }
 }
 
+TEST_F(MonsterSpriteTest, AttachedNodesFollowTheMonsterUntilTheyLoseTheirParent) {
+    MonsterModel* model = spawn(POLICE, 900, 400);
+    Monster* monster = sprite(model);
+    engine::Node* aim = engine::Node::create();
+    container_->addChild(aim);
+    aim->setPosition(910, 560);
+    monster->attachNode(aim);
+    EXPECT_EQ(monster->getAttachedCount(), 1u);
+    monster->setPosition(engine::Vec2(800, 380));
+    EXPECT_EQ(aim->getPosition(), engine::Vec2(810, 540));
+    EXPECT_EQ(monster->getLocalZOrder(), 1000 - 380);
+    aim->removeFromParent();
+    monster->setPosition(engine::Vec2(790, 380));
+    EXPECT_EQ(monster->getAttachedCount(), 0u);
+    monster->detachNode(aim);  // no longer listed: nothing
+}
+
 TEST_F(MonsterSpriteTest, TheOpponentsMonstersOnlyFlash) {
     MonsterModel* model = spawn(POLICE);
     Monster* opponent = Monster::create(model, 1);
