@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/BattleControllerEffects.h"
+#include "app/BattleViewLinks.h"
 #include "app/GameController.h"
 #include "app/LoadingChainServices.h"
 #include "base/Screen.h"
@@ -47,6 +48,7 @@ bool AppDelegate::onLaunch() {
     ManagerSetup::registerDocumentSinks();
     BattleModelSetup::registerServices();
     BattleControllerEffects::install();
+    BattleViewLinks::install();
     WeaponMgr::initData();
     CommonServerService::getInstance();
     UIDataCache::getInstance();

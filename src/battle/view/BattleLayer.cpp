@@ -4,7 +4,6 @@
 #include <new>
 #include <string>
 
-#include "app/BattleController.h"
 #include "base/CustomEventMgr.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
@@ -15,6 +14,7 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MissionBase.h"
+#include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/Castle.h"
@@ -73,7 +73,6 @@ bool BattleLayer::init() {
     if (!registry) return false;
     registry->clear();
     registry->setBattleScene(this);
-    ShakeLayer::installShakeHook();
     initSprites();
     if (battleIndex_ == 0) initInterface();
     initLayout();
@@ -118,6 +117,8 @@ void BattleLayer::initSprites() {
     bulletSprites_.setBattleId(battleIndex_);
     monsterBulletSprites_.setBattleId(battleIndex_);
     monsterSprites_.setBattleId(battleIndex_);
+    skillSprites_.setBattleId(battleIndex_);
+    registry->setSkillMgr(&skillSprites_);
     registry->setMonsterMgr(&monsterSprites_);
 
     if (weapons_) {
@@ -222,7 +223,7 @@ void BattleLayer::onEnter() {
     CustomEventMgr::getInstance()->addEvent(
         EventDef::SYS_ENTER_FOREGROUND, [this](engine::EventCustom*) { onEnterForeground(); }, this);
     scheduleUpdate();
-    if (BattleController* controller = BattleController::getInstance(battleIndex_)) controller->start();
+    if (BattleControllerLink* controller = BattleControllerLink::get()) controller->start(battleIndex_);
     if (battleIndex_ == 0) SoundManager::getInstance()->playBackgroundMusic(SoundsConst::BGM_BATTLE, true);
 }
 
@@ -231,7 +232,7 @@ void BattleLayer::onExit() {
     CustomEventMgr::getInstance()->removeAllEvents(this);
     monsterSprites_.clear();
     if (BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_)) registry->clear();
-    if (BattleController* controller = BattleController::getInstance(battleIndex_)) controller->end();
+    if (BattleControllerLink* controller = BattleControllerLink::get()) controller->end(battleIndex_);
     if (battleIndex_ == 0) SoundManager::getInstance()->playBackgroundMusic(SoundsConst::BGM_NORMAL, true);
 }
 
@@ -253,6 +254,7 @@ void BattleLayer::update(float dt) {
     monsterSprites_.update(battlefield_, dt);
     bulletSprites_.update(battlefield_, dt);
     monsterBulletSprites_.update(battlefield_, dt);
+    skillSprites_.update(battlefield_, dt);
     if (skillBar_) skillBar_->updateAim(dt);
     if (weapons_) weapons_->updateData();
     if (MissionBase* mission = battle->getMission(); mission && mission->isWarning()) showWarning();

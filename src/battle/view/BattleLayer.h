@@ -12,6 +12,7 @@
 #include "battle/view/BulletSpriteMgr.h"
 #include "battle/view/MonsterBulletSpriteMgr.h"
 #include "battle/view/MonsterSpriteMgr.h"
+#include "battle/view/SkillSpriteMgr.h"
 #include "engine/core/Layer.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ public:
     MonsterSpriteMgr& getMonsterSprites() { return monsterSprites_; }
     BulletSpriteMgr& getBulletSprites() { return bulletSprites_; }
     MonsterBulletSpriteMgr& getMonsterBulletSprites() { return monsterBulletSprites_; }
+    SkillSpriteMgr& getSkillSprites() { return skillSprites_; }
     const std::map<int, bool>& getTutorialShown() const { return tutorialShown_; }
     int getSkillTouch() const { return skillTouch_; }
     int getCannonTouch() const { return cannonTouch_; }
@@ -110,6 +112,7 @@ private:
     BulletSpriteMgr bulletSprites_;
     MonsterSpriteMgr monsterSprites_;
     MonsterBulletSpriteMgr monsterBulletSprites_;
+    SkillSpriteMgr skillSprites_;
     WeaponSpritesView* weapons_ = nullptr;
     SkillBarView* skillBar_ = nullptr;
     DefInfoPanel* infoPanel_ = nullptr;

@@ -83,6 +83,10 @@ public:
     virtual engine::Node* createResultPage(int battleIndex) = 0;
     virtual engine::Node* createChampionshipResultPage() = 0;
 
+    // The ground marker of a cast skill: a circle of radius width for aim type 2, else a
+    // rectangle of that size; null when there is none.
+    virtual engine::Node* createGroundMarker(int aimType, float width, float height) = 0;
+
     // Opens a tutorial group with its focus nodes; nothing for a group already done.
     virtual void showTutorial(int group, const std::vector<engine::Node*>& focus) = 0;
     // A tutorial dialog is open.

@@ -65,11 +65,13 @@ void Castle::onBehit(float x, float y) {
                               ? static_cast<float>(model->getHp()) * 100.0f / static_cast<float>(model->getFullHp())
                               : 0;
     const bool damaged = percent <= 60;
+    // A hidden overlay shows nothing yet, whatever frame it holds: the first crack sounds too.
+    const bool wasShown = overlay_->isVisible();
     overlay_->setVisible(damaged);
     const bool sounds = battleIndex_ == 0;
     if (damaged) {
         engine::SpriteFrame* wanted = percent <= 30 ? brokenFrame_.get() : crackedFrame_.get();
-        if (wanted && !overlay_->isFrameDisplayed(wanted)) {
+        if (wanted && (!wasShown || !overlay_->isFrameDisplayed(wanted))) {
             overlay_->setSpriteFrame(wanted);
             if (sounds) SoundManager::getInstance()->playEffect(SoundsConst::WALL_BROKEN);
         }

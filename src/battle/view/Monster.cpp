@@ -19,9 +19,9 @@
 #include "battle/model/DebuffModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterSpriteData.h"
-#include "battle/model/RandomManager.h"
 #include "battle/model/SpeedManager.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/BattleViewRandom.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/FatalEffect.h"
 #include "battle/view/MonsterBloodBar.h"
@@ -289,7 +289,7 @@ void Monster::die() {
     debuffMask_ = 0;
     skeleton_->resume();
     if (data_ && data_->hasSpecialDie) {
-        playBehavior(RandomManager::getGameNextInt(2) % 2 == 1 ? "die" : "die_special", false, "die");
+        playBehavior(battleViewRandom().nextInt(2) % 2 == 1 ? "die" : "die_special", false, "die");
     } else {
         playBehavior(data_ && data_->hasDrop && intact_ ? "die_dropping" : "die", false, "die");
     }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/BattleShakeHook.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/BattleViewRandom.h"
 
 ShakeLayer* ShakeLayer::create() { return engine::createAutoreleased<ShakeLayer>(); }
 
@@ -33,14 +33,12 @@ void ShakeLayer::update(float dt) {
         amplitude_ = 0;
         return;
     }
-    const double angle = random_.nextDouble() * 2.0 * std::numbers::pi;
+    const double angle = battleViewRandom().nextDouble() * 2.0 * std::numbers::pi;
     setPosition(static_cast<float>(amplitude_ * std::cos(angle)), static_cast<float>(amplitude_ * std::sin(angle)));
     amplitude_ = static_cast<float>(static_cast<double>(amplitude_) - DECAY_PER_SECOND * static_cast<double>(dt));
 }
 
-void ShakeLayer::installShakeHook() {
-    BattleShakeHook::install([](int battleIndex, int strength) {
-        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
-        if (ShakeLayer* layer = registry ? registry->getShakeLayer() : nullptr) layer->shake(strength);
-    });
+void ShakeLayer::shakeBattle(int battleIndex, int level) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
+    if (ShakeLayer* layer = registry ? registry->getShakeLayer() : nullptr) layer->shake(level);
 }

@@ -3,7 +3,6 @@
 // in a random direction every 0.03 s, the distance falling by 15 units per second until it is
 // gone and the layer is back at rest.
 
-#include "base/util/Random.h"
 #include "engine/core/Node.h"
 
 class ShakeLayer : public engine::Node {
@@ -20,12 +19,11 @@ public:
     bool isShaking() const { return shaking_; }
     float getAmplitude() const { return amplitude_; }
 
-    // Makes every battle controller's shake move the shake layer of its battle index.
-    static void installShakeHook();
+    // Shakes the shake layer of the battle index's view; nothing while that view has none.
+    static void shakeBattle(int battleIndex, int level);
 
 private:
     float elapsed_ = 0;
     float amplitude_ = 0;
     bool shaking_ = false;
-    Random random_{0x5A4B};
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BattleViewKit.h"
+#include "battle/model/BattleDigest.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MissionBase.h"
@@ -13,6 +14,7 @@
 #include "battle/view/BattleScene.h"
 #include "battle/view/Monster.h"
 #include "battle/view/ShakeLayer.h"
+#include "engine/core/EventKeyboard.h"
 #include "engine/core/Touch.h"
 
 namespace {
@@ -94,6 +96,29 @@ TEST_F(BattleLayerTest, MonsterSpritesFollowTheModelAndArePooled) {
     // Sprites were built only while the pool had none of a monster id: far fewer than monsters.
     EXPECT_LT(layer_->getMonsterSprites().getCreatedCount(), static_cast<int>(seen.size()));
     EXPECT_GT(services_.roars, 0);
+}
+
+// The view only reads the battle: stepped through the layer, with every sprite, hit number and
+// death drawn, the battle reaches the same state as the same battle stepped headless.
+TEST_F(BattleLayerTest, ABattleComesOutTheSameWhetherItIsDrawnOrNot) {
+    const int frameCount = 30 * 45;
+    stageId_ = 12;
+    chooseStage(stageId_);
+    static_cast<PlayerSaver*>(document_->getSaver(PlayerSaver::NAME))->setAutoAtk(true);
+    RandomManager::getGameRandom().setSeed(11);
+    ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, stageId_, 9));
+    battle()->update(0);
+    for (int i = 0; i < frameCount; ++i) battle()->update(STEP);
+    const uint64_t headless = BattleDigest::of(*battle());
+    const int kills = battle()->getData()->getKills();
+    BattleModelMgr::getInstance()->clear();
+
+    RandomManager::getGameRandom().setSeed(11);
+    layer_ = startBattle(9);
+    frames(frameCount);
+    EXPECT_GT(kills, 5);
+    EXPECT_EQ(battle()->getData()->getKills(), kills);
+    EXPECT_EQ(BattleDigest::toHex(BattleDigest::of(*battle())), BattleDigest::toHex(headless));
 }
 
 TEST_F(BattleLayerTest, ALostBattleShowsItsResultOnceAtOnceOverAPausedField) {
@@ -207,6 +232,11 @@ TEST_F(BattleLayerTest, TouchesGoToTheSkillBarTheSwitchAreaOrTheCannon) {
     touch("ended", 5, engine::Vec2(400, 500));  // released outside: no change, role freed
     EXPECT_EQ(layer_->getSwitchTouch(), -1);
     EXPECT_EQ(cannon->calls.size(), 3u);
+    cannon->active = false;  // released inside while the cannon is inactive: nothing either
+    touch("began", 8, engine::Vec2(60, 500));
+    touch("ended", 8, engine::Vec2(70, 520));
+    EXPECT_EQ(layer_->getCannon(), cannon);
+    cannon->active = true;
     EXPECT_EQ(std::count(bar->calls.begin(), bar->calls.end(), "reset"), 0);
 
     // Pausing with the panel stops attack mode: the aim is cancelled and shooting ends.
@@ -258,6 +288,26 @@ TEST_F(BattleLayerTest, TheSceneClearsTheModelsWhenItLeaves) {
     EXPECT_EQ(BattleModelMgr::getInstance()->getBattle(0), nullptr);
     EXPECT_EQ(BattleSpriteMgr::getInstance(0)->getContainer(), nullptr);
     EXPECT_EQ(BattleSpriteMgr::getInstance(0)->getShakeLayer(), nullptr);
+}
+
+TEST_F(BattleLayerTest, TheBackKeyPausesUntilTheResultIsShown) {
+    chooseStage(1);
+    ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
+    BattleScene* scene = BattleScene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    frames(2);
+    scene->onKeyReleased(static_cast<int>(engine::KeyCode::Back) + 1);  // another key: nothing
+    EXPECT_FALSE(scene->getLayerBattle()->isPaused());
+    scene->onKeyReleased(static_cast<int>(engine::KeyCode::Back));
+    EXPECT_TRUE(scene->getLayerBattle()->isPaused());
+    EXPECT_EQ(std::count(services_.calls.begin(), services_.calls.end(), "pausePanel"), 1);
+    scene->getLayerBattle()->resumeGame();
+    scene->getLayerBattle()->showResult();
+    frames(1);
+    scene->getLayerBattle()->resumeGame();
+    scene->onKeyReleased(static_cast<int>(engine::KeyCode::Back));
+    EXPECT_FALSE(scene->getLayerBattle()->isPaused());
+    EXPECT_EQ(std::count(services_.calls.begin(), services_.calls.end(), "pausePanel"), 1);
 }
 
 }  // namespace

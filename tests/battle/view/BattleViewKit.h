@@ -50,7 +50,7 @@ public:
 };
 
 // A cannon stand-in: a node that records what the layer asks of it.
-class RecordingCannon final : public engine::Node, public CannonView {
+class RecordingCannon : public engine::Node, public CannonView {
 public:
     std::vector<std::string> calls;
     engine::Vec2 lastAim;
@@ -114,7 +114,7 @@ public:
     void updateAim(float) override {}
 };
 
-class RecordingServices final : public BattleViewServices {
+class RecordingServices : public BattleViewServices {
 public:
     std::vector<std::string> calls;
     RecordingWeapons* weapons = nullptr;
@@ -142,6 +142,12 @@ public:
         return engine::Node::create();
     }
     engine::Node* createChampionshipResultPage() override { return nullptr; }
+    engine::Node* createGroundMarker(int aimType, float width, float height) override {
+        calls.push_back("marker " + std::to_string(aimType));
+        engine::Node* marker = engine::Node::create();
+        marker->setContentSize(engine::Size(width, height));
+        return marker;
+    }
     void showTutorial(int group, const std::vector<engine::Node*>&) override {
         calls.push_back("tutorial " + std::to_string(group));
     }
