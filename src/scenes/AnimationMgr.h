@@ -10,7 +10,7 @@ class Animate;
 class Node;
 }  // namespace engine
 
-enum emAnimationDef {
+enum emAnimationDef : int {
     ANIMATION_BOMB_FIRE = 0,
     ANIMATION_WALL_HIT = 1,
     ANIMATION_LIGHTNING = 2,

@@ -3,6 +3,7 @@
 #include "base/SoundsConst.h"
 #include "document/MissionStageSaver.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/SceneScreens.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "ui/CommonItem.h"
 #include "ui/CommonPopupNoTitle.h"
@@ -256,6 +257,32 @@ TEST_F(SceneManagerTest, TheMenuShellsShowTheirFrameAndTopBar) {
     upgrade->getTopBar()->onBack();
     frames(1);
     EXPECT_EQ(current(), 0);
+}
+
+TEST_F(SceneManagerTest, AShellHostsItsRegisteredScreenBelowTheBarAndSurvivesAMissingOne) {
+    builder = createGameScene;
+    float givenHeight = 0;
+    SceneScreens::setFactory(SceneManager::RESEARCH, [&givenHeight](BaseScene&, float width, float height) {
+        givenHeight = height;
+        engine::Node* screen = engine::Node::create();
+        screen->setContentSize(engine::Size(width, height));
+        return screen;
+    });
+    SceneScreens::setFactory(SceneManager::UPGRADE, [](BaseScene&, float, float) { return nullptr; });
+    go(0);
+    go(3);
+    auto* research = dynamic_cast<MenuScene*>(director()->getRunningScene());
+    ASSERT_NE(research, nullptr);
+    ASSERT_NE(research->getScreen(), nullptr);
+    const float barHeight = research->getTopBar()->getBoundingBox().size.height;
+    EXPECT_FLOAT_EQ(givenHeight, director()->getWinSize().height - barHeight);
+    EXPECT_FLOAT_EQ(research->getScreen()->getBoundingBox().getMaxY(),
+                    research->getTopBar()->getBoundingBox().getMinY());
+    UIDataCache::getInstance()->setUpgradeIndex(7);  // no page for it
+    go(13);
+    EXPECT_EQ(current(), 13);
+    EXPECT_EQ(dynamic_cast<MenuScene*>(director()->getRunningScene())->getScreen(), nullptr);
+    SceneScreens::clear();
 }
 
 }  // namespace
