@@ -85,8 +85,7 @@ void JvmTest::SetUp() {
     engine::JniHelper::setJavaVM(embeddedJvm());
     useApplicationClassLoader();
     engine::JniHelper::resetMissingLog();
-    static const bool registered =
-        PlatformNatives::registerNatives(env()) && FacebookNatives::registerNatives(env());
+    static const bool registered = PlatformNatives::registerNatives(env()) && FacebookNatives::registerNatives(env());
     ASSERT_TRUE(registered);
     engine::JniStaticCall::callVoid(kCallLog, "reset", "()V");
     PurchaseRelay::reset();
