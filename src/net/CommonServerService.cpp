@@ -21,7 +21,10 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 }  // namespace
 
-CommonServerService::CommonServerService() { ServerClock::setSource(this); }
+CommonServerService::CommonServerService() {
+    ServerClock::setSource(this);
+    ServerDiscount::setSource(this);
+}
 
 CommonServerService* CommonServerService::getInstance() {
     static CommonServerService instance;

@@ -2,15 +2,16 @@
 // The common game-server service, its clock half: the server time derived from the device clock
 // and the offset fixed by the last successful "p.php" reply, local day numbers on that time, and
 // the rate-prompt and discount rules that the same reply carries. Registers itself as the game's
-// server clock. GL thread only.
+// server clock and as the source of the crystal discount. GL thread only.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "base/util/ServerClock.h"
+#include "managers/ServerDiscount.h"
 
-class CommonServerService : public ServerClockSource {
+class CommonServerService : public ServerClockSource, public DiscountSource {
 public:
     using Callback = std::function<void()>;
 
@@ -56,10 +57,10 @@ public:
     // stage not above the start; otherwise the reply's "show".
     bool isRateShow();
     int getRateReward() const { return rateReward_; }
-    int getDiscountExtra() const { return discountExtra_; }
-    int64_t getDiscountEndTime() const { return discountEnd_; }
+    int getDiscountExtra() override { return discountExtra_; }
+    int64_t getDiscountEndTime() override { return discountEnd_; }
     // Start <= server time <= end.
-    bool isInDiscount();
+    bool isInDiscount() override;
     const std::string& getDiscountImagePath() const { return discountImagePath_; }
 
 private:

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/BattleControllerEffects.h"
 #include "app/BattleShakeHook.h"
 #include "base/util/GameClock.h"
+#include "battle/model/BattleEffects.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -119,6 +121,21 @@ TEST_F(BattleControllerTest, ShakeGoesToTheRegisteredLayerOfItsBattle) {
     BattleController::getInstance(0)->shake(5);
     BattleController::getInstance(1)->shake(7);
     EXPECT_EQ(shakes, (std::vector<std::pair<int, int>>{{0, 5}, {1, 7}}));
+}
+
+TEST_F(BattleControllerTest, TheBattleModelsEffectsReachTheControllerOfTheirBattle) {
+    std::vector<std::pair<int, int>> shakes;
+    BattleShakeHook::install([&shakes](int index, int strength) { shakes.emplace_back(index, strength); });
+    BattleEffects::shake(0, 2);  // not installed yet: nothing
+    BattleControllerEffects::install();
+    BattleEffects::shake(1, 5);
+    BattleEffects::shake(3, 5);  // no such battle
+    BattleEffects::freeze(0, 150);
+    EXPECT_EQ(shakes, (std::vector<std::pair<int, int>>{{1, 5}}));
+    EXPECT_TRUE(battle->isFrozen());
+    EXPECT_FLOAT_EQ(timeScale(), BattleController::SLOW_TIME_SCALE);
+    BattleControllerEffects::uninstall();
+    EXPECT_EQ(BattleEffects::getHandler(), nullptr);
 }
 
 }  // namespace

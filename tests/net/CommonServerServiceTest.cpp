@@ -12,6 +12,7 @@
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "managers/ManagerDocs.h"
+#include "managers/ServerDiscount.h"
 #include "net/CommonServerService.h"
 #include "tests/support/ManagerTestKit.h"
 
@@ -174,8 +175,13 @@ TEST_F(CommonServerServiceTest, DiscountWindowAndRatePromptFromTheReply) {
     EXPECT_TRUE(service->isInDiscount());  // the first second
     device.setSeconds(110);
     EXPECT_TRUE(service->isInDiscount());  // the last second
+    // The shop and the events read the same window through the managers' discount seam.
+    EXPECT_TRUE(ServerDiscount::isInDiscount());
+    EXPECT_EQ(ServerDiscount::getDiscountExtra(), 20);
+    EXPECT_EQ(ServerDiscount::getDiscountEndTime(), 1010);
     device.setSeconds(111);
     EXPECT_FALSE(service->isInDiscount());
+    EXPECT_FALSE(ServerDiscount::isInDiscount());
 
     PlayerSaver* player = saverOf<PlayerSaver>();
     MissionStageSaver* stages = doc.data()->getMissionSaver();

@@ -1,0 +1,40 @@
+#include "battle/model/BattleServices.h"
+
+#include "engine/base/Log.h"
+#include "managers/MissionManager.h"
+
+namespace {
+
+SelectedDifficulty* g_difficulty = nullptr;
+DocumentUpload* g_upload = nullptr;
+bool g_warnedDifficulty = false;
+bool g_warnedUpload = false;
+
+}  // namespace
+
+void BattleServices::setSelectedDifficulty(SelectedDifficulty* source) { g_difficulty = source; }
+
+void BattleServices::setDocumentUpload(DocumentUpload* upload) { g_upload = upload; }
+
+int BattleServices::selectedDifficulty() {
+    if (!g_difficulty) {
+        if (!g_warnedDifficulty) QV_LOGW("battle: no difficulty selection registered; the normal difficulty is used");
+        g_warnedDifficulty = true;
+        return 0;
+    }
+    const int difficulty = g_difficulty->getDifficultTabId();
+    if (difficulty < 0 || difficulty > 2) {
+        QV_LOGE("battle: difficulty %d does not exist; the normal difficulty is used", difficulty);
+        return 0;
+    }
+    return difficulty;
+}
+
+void BattleServices::uploadDocument(bool force) {
+    if (g_upload) {
+        g_upload->uploadDocument(force);
+        return;
+    }
+    if (!g_warnedUpload) QV_LOGW("battle: no document upload registered; the cloud copy is not updated");
+    g_warnedUpload = true;
+}

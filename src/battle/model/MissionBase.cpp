@@ -1,0 +1,93 @@
+#include "battle/model/MissionBase.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/model/BattleMath.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/MonsterGenerator.h"
+#include "config/ZombieConfig.h"
+#include "engine/base/Log.h"
+#include "managers/GameEventMgr.h"
+
+void MissionBase::init(int, int, int battleIndex) {
+    currentTime_ = 0;
+    finished_ = false;
+    battleIndex_ = battleIndex;
+}
+
+void MissionBase::update(float dt) {
+    if (battle_) currentTime_ = static_cast<int>(battle_->getBattleTime() * 1000.0f);
+    if (finished_) return;
+    updateMonster(dt);
+    updateCustom(dt);
+}
+
+void MissionBase::processResult(bool) {
+    if (battle_ && battle_->getBattleIndex() == 0) {
+        GameEventMgr::getInstance()->addWeeklyMissionExp(2, battle_->getData()->getKills());
+    }
+}
+
+void MissionBase::addMonster(int delay) {
+    if (!battle_) return;
+    MonsterGenerator* generator = battle_->getMonsterGenerator();
+    // The id first: a mission without normal ids draws no height for a spawn it skips.
+    const int id = generator->getRandomNormalId();
+    if (id < 0) return;
+    const int y = static_cast<int>(generator->getRandomLocationY());
+    generator->addMonster(id, generator->getBornLocationX(), static_cast<float>(y), delay, getHpRate(), getAtkRate(), 0,
+                          0);
+}
+
+void MissionBase::addMonster(int delay, int y) {
+    if (!battle_) return;
+    MonsterGenerator* generator = battle_->getMonsterGenerator();
+    const int id = generator->getRandomNormalId();
+    if (id < 0) return;
+    generator->addMonster(id, generator->getBornLocationX(), static_cast<float>(y), delay, getHpRate(), getAtkRate(), 0,
+                          0);
+}
+
+void MissionBase::addMonster(int monsterId, int bossParam, int bossFlag, int delay) {
+    if (!battle_) return;
+    MonsterGenerator* generator = battle_->getMonsterGenerator();
+    const float y = generator->getRandomLocationY();
+    generator->addMonster(monsterId, generator->getBornLocationX(), y, delay, getHpRate(), getAtkRate(), bossParam,
+                          bossFlag);
+}
+
+void MissionBase::fillModelIds() {
+    modelIds_.clear();
+    auto add = [this](int monsterId) {
+        const ZombieConfigItem* row = ZombieConfig::getConfig()->getItemByConfigId(monsterId);
+        if (row) {
+            modelIds_.push_back(row->getModelId());
+        } else {
+            QV_LOGE("Mission: monster %d has no zombie row; it has no model to preload", monsterId);
+        }
+    };
+    for (int id : normalIds_) add(id);
+    for (int id : customIds_) add(id);
+}
+
+int MissionBase::bossFullHp() const {
+    long long sum = 0;
+    for (const CustomSpawn& spawn : customSpawns_) {
+        if (spawn.bossFlag <= 0) continue;
+        const ZombieConfigItem* row = ZombieConfig::getConfig()->getItemByConfigId(spawn.monsterId);
+        if (!row) continue;
+        sum += static_cast<long long>(spawn.quantity) * truncToInt(static_cast<float>(row->getBlood()) * hpRate_);
+    }
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int MissionBase::intervalOfRate(int zombieSec, const char* owner) {
+    if (zombieSec <= 0) {
+        QV_LOGE("%s: zombie rate %d gives no interval; no normal monsters come", owner, zombieSec);
+        return 0;
+    }
+    // A rate above a million per 1000 s still spawns at most one per frame.
+    return std::max(1, 1000 * 1000 / zombieSec);
+}

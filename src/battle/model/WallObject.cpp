@@ -1,0 +1,3 @@
+#include "battle/model/WallObject.h"
+
+void WallObject::hitDefender(int, float, float, int, bool) {}

@@ -1,0 +1,81 @@
+// battlesim: runs one battle headless and prints its result and a digest of its final state.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "BattleSimulation.h"
+
+namespace {
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: qv_battlesim [options]\n"
+                 "  --mode N          stage mode (0 campaign; default 0)\n"
+                 "  --stage N         stage id (default 1)\n"
+                 "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
+                 "  --boss            play the stage's boss mission\n"
+                 "  --seed N          64-bit seed, not 0 (default 1)\n"
+                 "  --step S          seconds per frame (default 1/60)\n"
+                 "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
+                 "  --package DIR     the generated package (default: this build's)\n"
+                 "  --document FILE   a save file to play with (default: a fresh document)\n");
+}
+
+bool parseLong(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool parseFloat(const char* text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text, &end);
+    return end != text && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    battlesim::Options options;
+    options.packageDir = QV_PACKAGE_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (arg == "--boss") {
+            options.bossMission = true;
+        } else if (arg == "--package" && hasValue) {
+            options.packageDir = argv[++i];
+        } else if (arg == "--document" && hasValue) {
+            options.documentPath = argv[++i];
+        } else if (arg == "--step" && hasValue && parseFloat(argv[i + 1], options.step)) {
+            ++i;
+        } else if (arg == "--max-seconds" && hasValue && parseFloat(argv[i + 1], options.maxSeconds)) {
+            ++i;
+        } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--seed") && hasValue &&
+                   parseLong(argv[i + 1], number)) {
+            ++i;
+            if (arg == "--mode") options.stageMode = static_cast<int>(number);
+            if (arg == "--stage") options.stageId = static_cast<int>(number);
+            if (arg == "--difficulty") options.difficulty = static_cast<int>(number);
+            if (arg == "--seed") options.seed = number;
+        } else {
+            std::fprintf(stderr, "qv_battlesim: bad argument \"%s\"\n", arg.c_str());
+            usage(stderr);
+            return 2;
+        }
+    }
+    if (options.seed == 0) {
+        std::fprintf(stderr, "qv_battlesim: seed 0 would take the clock; give another seed\n");
+        return 2;
+    }
+    const battlesim::Result result = battlesim::run(options);
+    const std::string text = battlesim::describe(options, result);
+    std::fputs(text.c_str(), result.started ? stdout : stderr);
+    return result.started ? 0 : 1;
+}

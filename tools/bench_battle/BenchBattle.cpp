@@ -1,0 +1,93 @@
+// The battle model's speed: one step with 500 monsters walking to and attacking the wall, and
+// whole campaign stages run headless (reported as multiples of real time).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "BattleSimulation.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/CastleModel.h"
+#include "battle/model/MissionBase.h"
+#include "battle/model/MonsterGenerator.h"
+#include "battle/model/MonsterModelMgr.h"
+#include "document/GameDataMgr.h"
+#include "document/GameDocument.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+bool ensurePackage() {
+    static const bool loaded = [] {
+        engine::setLogLevel(engine::LogLevel::Error);
+        std::string error;
+        if (!battlesim::loadPackage(QV_PACKAGE_DIR, &error)) {
+            std::fprintf(stderr, "bench_battle: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }();
+    return loaded;
+}
+
+// 500 monsters of the sample's kinds spread over the field, against a wall that never falls.
+void BM_StepWith500Monsters(benchmark::State& state) {
+    if (!ensurePackage()) {
+        state.SkipWithError("no package");
+        return;
+    }
+    GameDocument document;
+    document.loadNewDoc();
+    GameDataMgr::getInst(0)->setup(&document);
+    {
+        BattleModel battle(0);
+        battle.initWithMission(1, 0, 42, std::make_unique<MissionBase>(), 0);
+        battle.getCastle()->setHp(1 << 30, 1 << 30);
+        const int kinds[] = {101, 102, 103, 104, 105, 107, 109, 112, 113};
+        MonsterGenerator& generator = *battle.getMonsterGenerator();
+        const int count = static_cast<int>(state.range(0));
+        for (int i = 0; i < count; ++i) {
+            const float x = 240.0f + static_cast<float>((i * 37) % 1060);
+            generator.addMonster(kinds[i % 9], x, generator.getRandomLocationY(), 0, 1, 1, 0, 0);
+        }
+        // Let them reach a mix of walking, waiting and attacking.
+        for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
+        for (auto _ : state) {
+            battle.update(1.0f / 60.0f);
+        }
+        state.counters["monsters"] = static_cast<double>(battle.getMonsterModelMgr()->getMonsters().size());
+    }
+    GameDataMgr::getInst(0)->setup(nullptr);
+}
+BENCHMARK(BM_StepWith500Monsters)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// A whole campaign stage from its start to its end, at 60 frames per second of battle time.
+void BM_CampaignStage(benchmark::State& state) {
+    if (!ensurePackage()) {
+        state.SkipWithError("no package");
+        return;
+    }
+    battlesim::Options options;
+    options.packageDir = QV_PACKAGE_DIR;
+    options.stageId = static_cast<int>(state.range(0));
+    options.seed = 42;
+    double battleSeconds = 0;
+    double loopSeconds = 0;
+    for (auto _ : state) {
+        const battlesim::Result result = battlesim::run(options);
+        battleSeconds += result.battleTime;
+        loopSeconds += result.loopSeconds;
+        benchmark::DoNotOptimize(result.digest);
+    }
+    // Battle seconds per second of wall time: of the whole run (set-up and the saved result
+    // included), and of its frames alone.
+    state.counters["x_real_time"] = benchmark::Counter(battleSeconds, benchmark::Counter::kIsRate);
+    state.counters["x_real_time_frames"] = loopSeconds > 0 ? battleSeconds / loopSeconds : 0;
+    state.counters["battle_s"] = battleSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CampaignStage)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
