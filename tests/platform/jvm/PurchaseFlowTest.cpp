@@ -235,6 +235,8 @@ TEST_F(PurchaseFlow, TheProductTableAndThePurchaseStarts) {
     EXPECT_EQ(iap->getItemPrice("nothing"), 0);
     EXPECT_EQ(iap->getGiftpackId(203), "quorvanti_giftpack_accessory");
     EXPECT_EQ(iap->getGiftpackId(205), "");
+    // The billing code asks through the natives.
+    EXPECT_EQ(JniStaticCall::callInt(kAppJniHelper, "price", "(Ljava/lang/String;)I", "quorvanti_month_card"), 499);
 
     config_.load<GiftAccessoryV2Config>(R"([{"id":7,"price":999},{"id":8,"price":555}])");
     iap->purchaseSkin(4101, 7);
