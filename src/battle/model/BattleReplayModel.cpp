@@ -160,9 +160,9 @@ void BattleReplayModel::initWithLocalPlayer() {
     ownedDocument_ = std::make_unique<GameDocument>();
     GameDataMgr* local = GameDataMgr::getInst(0);
     GameDocument* source = local ? local->getDocument() : nullptr;
+    // A copy that is not taken leaves the savers at their defaults (created on first lookup).
     if (!source || !source->isLoaded() || !ownedDocument_->loadData(source->getData())) {
-        QV_LOGW("BattleReplayModel: the local document could not be copied; the robot fights with new goods");
-        ownedDocument_->loadNewDoc();
+        QV_LOGW("BattleReplayModel: the local document could not be copied; the robot fights with default goods");
     }
     document_ = ownedDocument_.get();
     GameDataMgr::getInst(1)->setup(document_);
@@ -258,8 +258,8 @@ bool BattleReplayModel::parse(const std::string& text) {
     }
 
     // The copy of the author's goods, checked before it is bound.
+    // Savers of a fresh registry start at their defaults; the sections are parsed over them.
     auto copy = std::make_unique<GameDocument>();
-    copy->loadNewDoc();
     auto* player = static_cast<PlayerSaver*>(copy->getSaver(PlayerSaver::NAME));
     auto* weapons = static_cast<WeaponSaver*>(copy->getSaver(WeaponSaver::NAME));
     auto* skills = static_cast<SkillSaver*>(copy->getSaver(SkillSaver::NAME));
