@@ -25,11 +25,24 @@ bool parseLong(const std::string& text, long lo, long hi, long& out) {
     return true;
 }
 
+// scheme://host[:port] of http or https, without a path (a trailing "/" is dropped).
+bool parseServerOrigin(std::string text, std::string& out) {
+    if (!text.empty() && text.back() == '/') text.pop_back();
+    const std::size_t scheme = text.find("://");
+    if (scheme == std::string::npos || (text.compare(0, scheme, "http") != 0 && text.compare(0, scheme, "https") != 0))
+        return false;
+    const std::string host = text.substr(scheme + 3);
+    if (host.empty() || host.find_first_of("/?#@ ") != std::string::npos) return false;
+    out = text;
+    return true;
+}
+
 }  // namespace
 
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
-           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--help] [--version]\n"
+           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL] [--help]\n"
+           "               [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -40,6 +53,7 @@ const char* hostUsage() {
            "  --page N        show page N of the showcase throughout: 1 engine drawing, 2 the package,\n"
            "                  3 the game's widgets (default: the pages take turns)\n"
            "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
+           "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -82,6 +96,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;
+        } else if (arg == "--server") {
+            if (!value(v) || !parseServerOrigin(v, options.server))
+                return fail("--server needs an address like http://127.0.0.1:8080");
         } else if (arg == "--language") {
             if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
             options.language = v;

@@ -17,6 +17,7 @@ struct HostOptions {
     bool demo = false;       // run the toolkit showcase even when the game is linked
     int page = 0;            // showcase page 1 to 3 shown throughout; 0: the pages take turns
     std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
+    std::string server;      // "" : offline; else the game server as scheme://host[:port]
     bool fixedStep = false;  // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool help = false;
     bool version = false;

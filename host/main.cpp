@@ -3,6 +3,7 @@
 // with --fixed-step by 1/60 s a frame as fast as it goes.
 
 #include "HostOptions.h"
+#include "OnlineStart.h"
 #include "ShowcaseApplication.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
         return 1;
     }
+    host::startOnline(options->server);
     const auto started = std::chrono::steady_clock::now();
     const long frames = runner.run(options->frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,6 +1,7 @@
 #include "net/CommonServerService.h"
 
 #include "base/util/EventDef.h"
+#include "base/util/FileHelper.h"
 #include "base/util/GameClock.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/LocalTime.h"
@@ -10,6 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/json/JsonReader.h"
 #include "managers/ManagerDocs.h"
+#include "net/FormBody.h"
+#include "net/RequestUtil.h"
+#include "net/ServerConstants.h"
 
 namespace {
 
@@ -17,7 +21,10 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 }  // namespace
 
-CommonServerService::CommonServerService() { ServerClock::setSource(this); }
+CommonServerService::CommonServerService() {
+    ServerClock::setSource(this);
+    ServerDiscount::setSource(this);
+}
 
 CommonServerService* CommonServerService::getInstance() {
     static CommonServerService instance;
@@ -33,6 +40,29 @@ int CommonServerService::getDayNum(int64_t t) {
     if (t >= server || !corrected_) return 0;
     const int64_t offset = LocalTime::utcOffset(t);
     return static_cast<int>((server + offset) / kSecondsPerDay - (t + offset) / kSecondsPerDay);
+}
+
+bool CommonServerService::init(Callback callback, bool strict) {
+    if (loading_) {
+        if (strict_) return false;
+        if (callback) callback();
+        return true;
+    }
+    writablePath_ = FileHelper::getWritablePath();
+    callback_ = std::move(callback);
+    strict_ = strict;
+    loadServerTime();
+    return true;
+}
+
+void CommonServerService::loadServerTime() {
+    RequestUtil* requests = RequestUtil::getInstance();
+    FormBody body(requests->getPackageName());
+    body.add("version", 2).add("client", 1);
+    lastRequestTime_ = deviceSeconds();
+    requests->addNormalRequest(ServerConstants::getCommonServer() + "p.php", body.str(),
+                               [this](const int& code, const std::string& reply) { responseServerTime(code, reply); });
+    loading_ = true;
 }
 
 void CommonServerService::startServerTimeRequest(Callback callback, bool strict) {
@@ -62,7 +92,13 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
         return;
     }
     const engine::JsonNode& root = reply.root;
-    adjustServerTime(JSONHelper::optInt64(root, "currenttime", -1), lastRequestTime_, deviceSeconds());
+    const int64_t serverTime = JSONHelper::optInt64(root, "currenttime", -1);
+    if (serverTime <= 0) {
+        QV_LOGW("server time: the reply has no time; the clock keeps its offset");
+        handleFailure();
+        return;
+    }
+    adjustServerTime(serverTime, lastRequestTime_, deviceSeconds());
     const engine::JsonNode rate = JSONHelper::opt(root, "rate");
     rateShow_ = JSONHelper::optBool(rate, "show", false);
     rateReward_ = JSONHelper::optInt(rate, "reward", -1);
@@ -74,18 +110,19 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
     discountEnd_ = JSONHelper::optInt64(discount, "endtime", -1);
     if (!discountImageUrl_.empty())
         QV_LOGW("server time: discount image download waits for the image service; not fetched");
-    finish(true);
+    finish(true, true);
 }
 
 void CommonServerService::handleFailure() {
     if (!strict_ && lastLocalTime_ == -1) lastLocalTime_ = 0;
-    finish(!strict_);
+    finish(!strict_, false);
 }
 
-void CommonServerService::finish(bool callBack) {
+void CommonServerService::finish(bool callBack, bool synced) {
     if (callBack && callback_) callback_();
-    bool loaded = callBack;
-    GameDataMgr::updateEvent(EventDef::CommonService_loadTime, &loaded);
+    // Listeners (the waiting popup) take non-null data as success.
+    bool loaded = true;
+    GameDataMgr::updateEvent(EventDef::CommonService_loadTime, synced ? &loaded : nullptr);
 }
 
 bool CommonServerService::isRateShow() {

@@ -2,15 +2,16 @@
 // The common game-server service, its clock half: the server time derived from the device clock
 // and the offset fixed by the last successful "p.php" reply, local day numbers on that time, and
 // the rate-prompt and discount rules that the same reply carries. Registers itself as the game's
-// server clock. GL thread only.
+// server clock and as the source of the crystal discount. GL thread only.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "base/util/ServerClock.h"
+#include "managers/ServerDiscount.h"
 
-class CommonServerService : public ServerClockSource {
+class CommonServerService : public ServerClockSource, public DiscountSource {
 public:
     using Callback = std::function<void()>;
 
@@ -18,6 +19,11 @@ public:
     static constexpr std::size_t MAX_REPLY_BYTES = 33554432;
 
     static CommonServerService* getInstance();
+
+    // Starts a sync ("p.php"), or joins the running one: while a strict sync runs, returns false
+    // and drops the callback; while a non-strict one runs, calls the callback at once. The
+    // callback (may be empty) runs when the sync ends, unless a strict sync failed.
+    bool init(Callback callback, bool strict);
 
     // Device time minus the offset of the last sync; the device time before any sync.
     int64_t getServerTime() override;
@@ -33,13 +39,16 @@ public:
     // Device time when the last "p.php" request was queued.
     int64_t getLastRequestTime() const { return lastRequestTime_; }
 
-    // The bookkeeping of a sync being sent: stores the callback and the strict flag, records the
-    // request time and marks the sync as loading. The request layer queues the "p.php" post and
-    // hands its reply to responseServerTime.
+    // The bookkeeping of a sync being sent, without the post: stores the callback and the strict
+    // flag, records the request time and marks the sync as loading (tests that answer by hand).
     void startServerTimeRequest(Callback callback, bool strict);
+    // Records the request time, queues the "p.php" post (completion responseServerTime) and
+    // marks the sync as loading.
+    void loadServerTime();
     // The reply of "p.php" (transport code, 0 success; body): corrects the clock, stores the rate
-    // and discount members, calls the stored callback and posts CommonService_loadTime with a bool
-    // (false only for a failed strict sync).
+    // and discount members, calls the stored callback and posts CommonService_loadTime, with a
+    // pointer to true on success and null on failure. A failed non-strict sync still calls back.
+    // A reply without a positive "currenttime" is a failure: it never corrects the clock.
     void responseServerTime(int code, const std::string& body);
     // offset = now - (now - requested) / 2 - server + 1; the clock is corrected from then on.
     void adjustServerTime(int64_t server, int64_t requested, int64_t now);
@@ -48,10 +57,10 @@ public:
     // stage not above the start; otherwise the reply's "show".
     bool isRateShow();
     int getRateReward() const { return rateReward_; }
-    int getDiscountExtra() const { return discountExtra_; }
-    int64_t getDiscountEndTime() const { return discountEnd_; }
+    int getDiscountExtra() override { return discountExtra_; }
+    int64_t getDiscountEndTime() override { return discountEnd_; }
     // Start <= server time <= end.
-    bool isInDiscount();
+    bool isInDiscount() override;
     const std::string& getDiscountImagePath() const { return discountImagePath_; }
 
 private:
@@ -59,8 +68,8 @@ private:
     static int64_t deviceSeconds();
     // A failed transfer, or a body that is no JSON object or array.
     void handleFailure();
-    // Calls the stored callback when asked and posts CommonService_loadTime with that answer.
-    void finish(bool callBack);
+    // Calls the stored callback when asked and posts CommonService_loadTime (null unless synced).
+    void finish(bool callBack, bool synced);
 
     Callback callback_;
     bool strict_ = false;
@@ -69,6 +78,7 @@ private:
     int64_t timeOffset_ = 0;
     int64_t lastRequestTime_ = 0;
     int64_t lastLocalTime_ = -1;
+    std::string writablePath_;
     bool rateShow_ = false;
     int rateReward_ = 0;
     int rateStart_ = 0;

@@ -12,18 +12,25 @@
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "managers/ManagerDocs.h"
+#include "managers/ServerDiscount.h"
 #include "net/CommonServerService.h"
 #include "tests/support/ManagerTestKit.h"
 
 namespace {
 
-// The bools posted with CommonService_loadTime.
+// CommonService_loadTime as a waiting popup reads it: true for non-null data (which must point
+// to true), false for null.
 class LoadTimeEvents {
 public:
     LoadTimeEvents() {
         engine::EventDispatcher::getInstance().addCustomListener(
-            EventDef::CommonService_loadTime,
-            [this](engine::EventCustom* e) { posted.push_back(*static_cast<bool*>(e->getUserData())); });
+            EventDef::CommonService_loadTime, [this](engine::EventCustom* e) {
+                const bool* data = static_cast<bool*>(e->getUserData());
+                if (data != nullptr) {
+                    EXPECT_TRUE(*data);
+                }
+                posted.push_back(data != nullptr);
+            });
     }
     ~LoadTimeEvents() {
         engine::EventDispatcher::getInstance().removeCustomListeners(EventDef::CommonService_loadTime);
@@ -59,12 +66,21 @@ TEST_F(CommonServerServiceTest, NeverSyncedItIsTheDeviceClockUncorrected) {
     EXPECT_EQ(ServerClock::getServerTime(), 100);
     EXPECT_FALSE(ServerClock::isServerTimeCorrected());
 
-    // A failed first sync calls back, posts true and lets the updater retry (last time 0).
+    // A reply without a time corrects nothing (the clock would read about 1970).
+    service->startServerTimeRequest([this] { ++callbacks; }, false);
+    service->responseServerTime(0, R"({"country":"XX","rate":{"show":true}})");
+    EXPECT_FALSE(service->isServerTimeCorrected());
+    EXPECT_EQ(service->getServerTime(), 100);
+    EXPECT_EQ(events.posted, (std::vector<bool>{false}));
+    events.posted.clear();
+    callbacks = 0;
+
+    // A failed first sync calls back, posts null and lets the updater retry (last time 0).
     device.setSeconds(100);
     service->startServerTimeRequest([this] { ++callbacks; }, false);
     service->responseServerTime(7, "");
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(events.posted, (std::vector<bool>{true}));
+    EXPECT_EQ(events.posted, (std::vector<bool>{false}));
     EXPECT_EQ(service->getLastLocalTime(), 0);
     EXPECT_FALSE(service->isServerTimeCorrected());
     EXPECT_EQ(service->getServerTime(), 100);
@@ -105,11 +121,13 @@ TEST_F(CommonServerServiceTest, FailedSyncsKeepTheClockAndOnlyStrictOnesStayQuie
         int callbacks;
         bool posted;
     } cases[] = {
-        {"transport failure", 28, "", false, 1, true},
+        {"transport failure", 28, "", false, 1, false},
         {"transport failure, strict", 28, "", true, 0, false},
-        {"a proxy's page", 0, "<html>gateway</html>", false, 1, true},
+        {"a proxy's page", 0, "<html>gateway</html>", false, 1, false},
         {"a proxy's page, strict", 0, "<html>", true, 0, false},
-        {"a number is no object", 0, "5", false, 1, true},
+        {"a number is no object", 0, "5", false, 1, false},
+        {"no time in the reply", 0, R"({"currenttime":"soon"})", false, 1, false},
+        {"no time in the reply, strict", 0, "{}", true, 0, false},
     };
     for (const Case& c : cases) {
         callbacks = 0;
@@ -157,8 +175,13 @@ TEST_F(CommonServerServiceTest, DiscountWindowAndRatePromptFromTheReply) {
     EXPECT_TRUE(service->isInDiscount());  // the first second
     device.setSeconds(110);
     EXPECT_TRUE(service->isInDiscount());  // the last second
+    // The shop and the events read the same window through the managers' discount seam.
+    EXPECT_TRUE(ServerDiscount::isInDiscount());
+    EXPECT_EQ(ServerDiscount::getDiscountExtra(), 20);
+    EXPECT_EQ(ServerDiscount::getDiscountEndTime(), 1010);
     device.setSeconds(111);
     EXPECT_FALSE(service->isInDiscount());
+    EXPECT_FALSE(ServerDiscount::isInDiscount());
 
     PlayerSaver* player = saverOf<PlayerSaver>();
     MissionStageSaver* stages = doc.data()->getMissionSaver();

@@ -1,0 +1,35 @@
+#include "OnlineStart.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "base/util/GameClock.h"
+#include "net/CommonServerService.h"
+#include "net/RequestUtil.h"
+#include "net/ServerSettings.h"
+#include "net/Updater.h"
+
+void host::startOnline(const std::string& serverOrigin) {
+    if (serverOrigin.empty()) {
+        std::printf("qv_host: no game server given (--server); the game runs offline\n");
+        return;
+    }
+    ServerSettings settings = ServerSettings::get();
+    settings.useOneHost(serverOrigin);
+    ServerSettings::set(settings);
+    RequestUtil::getInstance()->init(settings.signingKey);
+    Updater::getInstance()->start();
+    std::printf("qv_host: game server %s; asking for the server time\n", serverOrigin.c_str());
+    CommonServerService::getInstance()->init(
+        [] {
+            CommonServerService* clock = CommonServerService::getInstance();
+            if (!clock->isServerTimeCorrected()) {
+                std::printf("qv_host: the game server gave no time; the game runs offline on the device clock\n");
+                return;
+            }
+            const int64_t device = static_cast<int64_t>(GetCurrentTime() / 1000);
+            std::printf("qv_host: server time %" PRId64 ", the device clock %+" PRId64 " s from it\n",
+                        clock->getServerTime(), device - clock->getServerTime());
+        },
+        false);
+}

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Every endpoint of the loopback game server, through its real HTTP interface."""
+import gzip
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.error
+import urllib.parse
+import urllib.request
+
+SERVER = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../server/qv_server.py")
+GAME = "com.maplorix.quorvanti"
+KEY = "test-key-of-twenty-nine-chars"
+
+
+def md5(text):
+    return hashlib.md5(text.encode("utf-8")).hexdigest()
+
+
+def form(*pairs):
+    return "&".join(["game=" + GAME] + [k + "=" + urllib.parse.quote_plus(str(v)) for k, v in pairs])
+
+
+class Endpoints(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        port_file = os.path.join(cls.dir.name, "port")
+        env = dict(os.environ, QV_SIGNING_KEY=KEY)
+        cls.process = subprocess.Popen([sys.executable, SERVER, "--port-file", port_file, "--files",
+                                        os.path.join(cls.dir.name, "files")], env=env, stdout=subprocess.DEVNULL)
+        for _ in range(200):
+            if os.path.exists(port_file):
+                break
+            time.sleep(0.05)
+        with open(port_file) as f:
+            cls.origin = "http://127.0.0.1:" + f.read().strip()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.process.terminate()
+        cls.process.wait(10)
+        cls.dir.cleanup()
+
+    def setUp(self):
+        self.post("/_qv/reset", "{}")
+
+    def post(self, path, body, headers=None):
+        request = urllib.request.Request(self.origin + path, data=body.encode() if isinstance(body, str) else body,
+                                         headers=headers or {})
+        try:
+            with urllib.request.urlopen(request, timeout=10) as reply:
+                return reply.status, reply.read(), reply.headers
+        except urllib.error.HTTPError as error:
+            return error.code, error.read(), error.headers
+
+    def service(self, endpoint, *pairs):
+        status, body, _ = self.post("/commonserver/service/" + endpoint, form(*pairs))
+        self.assertEqual(status, 200, body)
+        return json.loads(body) if body else ""
+
+    def test_every_endpoint_answers_a_well_formed_request(self):
+        self.assertGreater(self.service("p.php", ("version", 2), ("client", 1))["currenttime"], 1600000000)
+        self.assertEqual(self.service("config.php", ("dataversion", 51))["dataversion"], 51)
+        user = self.service("saveregistertime.php", ("anonymous", "anon-1"))["userid"]
+        self.assertEqual(self.service("saveregistertime.php", ("anonymous", "anon-1"))["userid"], user)
+        self.service("saveprofile.php", ("userid", user), ("name", "Ann & Bo"), ("icon", 3), ("facebookid", ""))
+        self.assertEqual(self.service("giftcode.php", ("giftcode", "QVLOOPBACK"))["errorcode"], 0)
+        self.assertEqual(self.service("giftcode.php", ("giftcode", "QVLOOPBACK"))["errorcode"], 2)
+        self.assertEqual(self.service("giftcode.php", ("giftcode", "nope"))["errorcode"], 1)
+        self.assertEqual(self.service("loadposter.php"), [])
+        self.assertEqual(self.service("matchbattle.php", ("userid", user), ("version", 3), ("time", 30))["errorcode"], 1)
+        self.assertEqual(self.service("zombie/seasontime.php")["changeflag"], 0)
+        u = str(user)
+        signed = md5("#".join(["40", GAME, u, KEY, "1"]))
+        self.assertEqual(self.service("zombie/seasonscore.php", ("userid", u), ("score", 40), ("cversion", 1),
+                                      ("verify", signed))["score"], 40)
+        self.assertEqual(self.service("zombie/seasonlastrank.php", ("userid", u), ("cversion", 1))["errorcode"], 0)
+        ranks = self.service("zombie/seasonrank.php", ("userid", u), ("score", 40), ("cversion", 1), ("verify", signed))
+        self.assertEqual(ranks["me"]["rank"], 1)
+        self.assertEqual(ranks["rank"][0]["name"], "Ann & Bo")
+        self.assertEqual(self.service("zombie/getseason.php", ("userid", u))["erorcode"], 0)
+        types = json.dumps(["power", "stage"])
+        self.assertEqual(self.service("zombie/getlastrank.php", ("userid", u), ("types", types))["power"], -1)
+        scores = '{"power":500,"stage":7}'
+        self.service("zombie/saveuserscore.php", ("userid", u), ("type2scores", scores),
+                     ("verify", md5("#".join([GAME, u, KEY, "507"]))))
+        day = self.service("zombie/getdayrank.php", ("userid", u), ("types", types))
+        self.assertEqual(day["stage"]["me"], {"rank": 1, "score": 7})
+        self.service("zombie/saveuserinfo.php", ("userid", u), ("usecoin", 1), ("getcoin", 2), ("usegem", 3),
+                     ("getgem", 4), ("vipexp", 5))
+        save = '{"data":{"x":1}}'
+        self.service("savedata.php", ("facebookid", "fb1"), ("data", save), ("verify", md5(save + "#" + GAME + "#fb1#" + KEY)))
+        status, body, _ = self.post("/commonserver/service/loaddata.php", form(("facebookid", "fb1")))
+        self.assertEqual(body.decode(), save)
+        self.service("savescore.php", ("facebookid", "fb1"), ("scores", '{"101":5}'),
+                     ("verify", md5('{"101":5}#' + GAME + "#fb1#" + KEY)))
+        self.assertEqual(self.service("loadscore.php", ("facebookids", '["fb1"]')), {"fb1": {"101": 5}})
+
+    def test_a_recording_goes_up_and_another_player_is_matched_with_it(self):
+        boundary = "qvboundary"
+        parts = [("game", GAME), ("function", "2"), ("userid", "501")]
+        body = b"".join(f'--{boundary}\r\nContent-Disposition: form-data; name="{n}"\r\n\r\n{v}\r\n'.encode()
+                        for n, v in parts)
+        body += (f'--{boundary}\r\nContent-Disposition: form-data; name="file"; filename="battle.json"\r\n'
+                 f'Content-Type: application/octet-stream\r\n\r\n').encode() + b"\x1f\x8brec" + f"\r\n--{boundary}--\r\n".encode()
+        status, reply, _ = self.post("/commonserver/service/uploadbattle.php", body,
+                                     {"Content-Type": "multipart/form-data; boundary=" + boundary})
+        self.assertEqual(status, 200, reply)
+        match = self.service("matchbattle.php", ("userid", 502), ("version", 3), ("time", 30))
+        self.assertEqual(match["errorcode"], 0)
+        with urllib.request.urlopen(self.origin + "/j1/battle/" + match["battleid"], timeout=10) as f:
+            self.assertEqual(f.read(), b"\x1f\x8brec")
+
+    def test_malformed_requests_are_refused(self):
+        cases = [
+            ("p.php", "game=" + GAME + "&client=1&version=2"),  # key order
+            ("p.php", "game=other&version=2&client=1"),
+            ("p.php", "game=" + GAME + "&version=2&client=1&extra=1"),
+            ("zombie/seasonscore.php", form(("userid", 1), ("score", 5), ("cversion", 1), ("verify", "0" * 32))),
+            ("saveprofile.php", "game=" + GAME + "&userid=1&name=a&b&icon=1&facebookid="),  # "&" not encoded
+        ]
+        for endpoint, body in cases:
+            status, reply, _ = self.post("/commonserver/service/" + endpoint, body)
+            self.assertEqual(status, 400, (endpoint, body, reply))
+        status, _, _ = self.post("/commonserver/service/uploadbattle.php", "game=" + GAME)
+        self.assertEqual(status, 400)
+        with self.assertRaises(urllib.error.HTTPError):
+            urllib.request.urlopen(self.origin + "/zombie/cfg/..%2F..%2Fport", timeout=10)
+
+    def test_scripted_answers(self):
+        path = "/commonserver/service/p.php"
+        body = form(("version", 2), ("client", 1))
+        self.post("/_qv/script", json.dumps({"path": path, "mode": "gzip", "body": '{"currenttime":9}'}))
+        status, reply, headers = self.post(path, body)
+        self.assertEqual(headers["Content-Encoding"], "gzip")
+        self.assertEqual(gzip.decompress(reply), b'{"currenttime":9}')
+        self.post("/_qv/script", json.dumps({"path": path, "mode": "404"}))
+        self.assertEqual(self.post(path, body)[0], 404)
+        self.post("/_qv/script", json.dumps({"path": path, "mode": "canned", "body": "x", "times": 2}))
+        self.assertEqual([self.post(path, body)[1] for _ in range(3)][:2], [b"x", b"x"])
+
+
+if __name__ == "__main__":
+    unittest.main()
