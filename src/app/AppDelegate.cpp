@@ -6,6 +6,7 @@
 #include "app/BattleControllerEffects.h"
 #include "app/BattleViewLinks.h"
 #include "app/GameController.h"
+#include "app/GameServices.h"
 #include "app/LoadingChainServices.h"
 #include "base/Screen.h"
 #include "base/util/EventDef.h"
@@ -49,6 +50,7 @@ bool AppDelegate::onLaunch() {
     BattleModelSetup::registerServices();
     BattleControllerEffects::install();
     BattleViewLinks::install();
+    GameServices::registerAll();
     WeaponMgr::initData();
     CommonServerService::getInstance();
     UIDataCache::getInstance();

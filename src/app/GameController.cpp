@@ -31,7 +31,9 @@
 #include "net/ServerSettings.h"
 #include "net/Updater.h"
 #include "platform/AndroidAppJniUtil.h"
+#include "platform/IAPHelper.h"
 #include "platform/PlatformHelper.h"
+#include "platform/SocialStartup.h"
 #include "platform/StatisticsService.h"
 #include "scenes/AnimationMgr.h"
 #include "scenes/UIDataCache.h"
@@ -76,7 +78,8 @@ void GameController::onConfigLoaded() {
     GameDocument::getInstance()->init();
     GameDocument::getInstance()->load();
     GameDataMgr::getInst(0)->setup(GameDocument::getInstance());
-    // Facebook sign-in and the social data transport belong to the platform's later issue.
+    // The social data transport, its data listener, both account wrappers and the Facebook login.
+    SocialStartup::onConfigLoaded();
     onDocumentLoaded();
 }
 
@@ -86,6 +89,7 @@ void GameController::onDocumentLoaded() {
     AccountSaver* account = saverOf<AccountSaver>(AccountSaver::NAME);
     PlayerSaver* player = saverOf<PlayerSaver>(PlayerSaver::NAME);
     if (account != nullptr) AndroidAppJniUtil::setAccountId(account->getAnonymousId().c_str());
+    IAPHelper::getInstance()->checkPayCache();
     WeaponMgr::initData();
     UIDataCache::getInstance()->snapshotPlayer();
     UIDataCache::getInstance()->snapshotMission();
@@ -151,13 +155,4 @@ void GameController::check() {
     }
 }
 
-void GameController::onDataLoaded(bool ok, const std::string& body) {
-    (void)ok;
-    (void)body;
-    AccountSaver* account = saverOf<AccountSaver>(AccountSaver::NAME);
-    const int loginType = account != nullptr ? account->getLoginType() : 0;
-    // Facebook (1) and Apple (3) sign-in belong to the platform's later issue; other types drop it.
-    if (loginType == 1 || loginType == 3) {
-        QV_LOGI("loading: a cloud document for login type %d waits for the sign-in wrappers", loginType);
-    }
-}
+void GameController::onDataLoaded(bool ok, const std::string& body) { SocialStartup::onDataLoaded(ok, body); }
