@@ -52,9 +52,8 @@ bool CommonServerService::downloadImage(const std::string& url) {
         QV_LOGW("image: a URL whose last segment is no <md5>.png or .jpg is not downloaded");
         return false;
     }
-    if (writablePath_.empty()) writablePath_ = FileHelper::getWritablePath();
     RequestUtil::getInstance()->addDownloadRequest(
-        url, writablePath_ + name, getMd5ByFileName(name),
+        url, FileHelper::getWritablePath() + name, getMd5ByFileName(name),
         [this](const int& code, const std::string& reply) { responseDownloadImage(code, reply); }, MAX_IMAGE_BYTES);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,14 +61,15 @@ inline void barrier() {
     EXPECT_TRUE(loopback::pumpUntil([&] { return done; }));
 }
 
-// "NAME" for null data, "NAME=<value of the data word>" otherwise.
+// "NAME" for null data, "NAME:data" otherwise; the data words themselves in `words`.
 class DataEvents {
 public:
     explicit DataEvents(std::vector<std::string> names) : names_(std::move(names)) {
         for (const std::string& name : names_)
             engine::EventDispatcher::getInstance().addCustomListener(name, [this](engine::EventCustom* e) {
                 const uintptr_t word = reinterpret_cast<uintptr_t>(e->getUserData());
-                seen.push_back(word == 0 ? e->getEventName() : e->getEventName() + "=" + std::to_string(word));
+                seen.push_back(word == 0 ? e->getEventName() : e->getEventName() + ":data");
+                words.push_back(word);
                 if (onEvent) onEvent(e);
             });
     }
@@ -75,6 +77,7 @@ public:
         for (const std::string& name : names_) engine::EventDispatcher::getInstance().removeCustomListeners(name);
     }
     std::vector<std::string> seen;
+    std::vector<uintptr_t> words;
     std::function<void(engine::EventCustom*)> onEvent;
 
 private:
