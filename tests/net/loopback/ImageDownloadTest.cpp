@@ -100,6 +100,17 @@ TEST_F(ImageDownloadTest, PostersAreStoredOnlyWhenTheirContentMatchesTheirName) 
     EXPECT_EQ(files, 1u);
 }
 
+TEST_F(ImageDownloadTest, TheServersPosterListIsFetched) {
+    const std::string image = "\x89PNG the server's poster";
+    const std::string name = md5(image) + ".png";
+    fs::create_directories(loopback::server().filesDir() + "poster");
+    test_support::writeRaw(loopback::server().filesDir() + "poster/" + name, image);
+    CommonServerService::getInstance()->requestLoadPoster();
+    waitForDownloads(1);
+    fs::remove(loopback::server().filesDir() + "poster/" + name);
+    EXPECT_EQ(test_support::readRaw(writable_ / name), image);
+}
+
 TEST_F(ImageDownloadTest, AUrlEndingInASlashIsNotDownloaded) {
     EXPECT_FALSE(CommonServerService::getInstance()->downloadImage(ServerConstants::getConfigDownload()));
     EXPECT_FALSE(CommonServerService::getInstance()->downloadImage("no slash at all"));
