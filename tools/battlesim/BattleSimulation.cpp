@@ -20,6 +20,7 @@
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
+#include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ManagerSetup.h"
 #include "managers/MissionManager.h"
@@ -130,6 +131,7 @@ Result run(const Options& options) {
     BattleServices::setSelectedDifficulty(&difficulty);
     BattleServices::setDocumentUpload(&upload);
     const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
+    static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
     // The game-wide stream (critical hits, coin drops) follows the seed too.
     RandomManager::getGameRandom().setSeed(options.seed);
 
@@ -173,7 +175,7 @@ std::string describe(const Options& options, const Result& result) {
         return text;
     }
     std::snprintf(text, sizeof(text),
-                  "stage mode %d, stage %d, difficulty %d, %s mission, seed %lld, step %.6f s\n"
+                  "stage mode %d, stage %d, difficulty %d, %s mission, seed %lld, step %.6f s, %s attack\n"
                   "result: %s\n"
                   "battle time: %.3f s\n"
                   "kills: %d\n"
@@ -185,6 +187,7 @@ std::string describe(const Options& options, const Result& result) {
                   "digest: %s\n",
                   options.stageMode, options.stageId, options.difficulty, options.bossMission ? "boss" : "normal",
                   static_cast<long long>(options.seed), static_cast<double>(options.step),
+                  options.autoAttack ? "automatic" : "no",
                   !result.finished ? "unfinished" : (result.win ? "won" : "lost"),
                   static_cast<double>(result.battleTime), result.kills, result.coins, result.score, result.wallHp,
                   result.wallFullHp, result.spawned, result.frames, BattleDigest::toHex(result.digest).c_str());

@@ -17,6 +17,7 @@ struct Options {
     float maxSeconds = 3600.0f;  // battle time after which the run stops unfinished
     std::string packageDir;      // holds data/data.json and data/monster.json
     std::string documentPath;    // a save file; empty for a fresh document
+    bool autoAttack = true;      // the player policy: the main cannon fires at will
 };
 
 struct Result {

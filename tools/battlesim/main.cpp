@@ -20,7 +20,8 @@ void usage(FILE* out) {
                  "  --step S          seconds per frame (default 1/60)\n"
                  "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
                  "  --package DIR     the generated package (default: this build's)\n"
-                 "  --document FILE   a save file to play with (default: a fresh document)\n");
+                 "  --document FILE   a save file to play with (default: a fresh document)\n"
+                 "  --no-attack       the player never fires (default: automatic attack)\n");
 }
 
 bool parseLong(const char* text, long long& out) {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--boss") {
             options.bossMission = true;
+        } else if (arg == "--no-attack") {
+            options.autoAttack = false;
         } else if (arg == "--package" && hasValue) {
             options.packageDir = argv[++i];
         } else if (arg == "--document" && hasValue) {

@@ -1,5 +1,6 @@
-// The battle model's speed: one step with 500 monsters walking to and attacking the wall, and
-// whole campaign stages run headless (reported as multiples of real time).
+// The battle model's speed: one step with 500 monsters walking to and attacking the wall, the
+// full load of 500 monsters and 1,000 player bullets in flight (with and without the bullets'
+// broad phase), and whole campaign stages run headless (reported as multiples of real time).
 
 #include <benchmark/benchmark.h>
 
@@ -8,10 +9,13 @@
 
 #include "BattleSimulation.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MissionBase.h"
 #include "battle/model/MonsterGenerator.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "battle/model/RandomManager.h"
+#include "battle/model/WeaponBulletModel.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "engine/base/Log.h"
@@ -61,6 +65,54 @@ void BM_StepWith500Monsters(benchmark::State& state) {
     GameDataMgr::getInst(0)->setup(nullptr);
 }
 BENCHMARK(BM_StepWith500Monsters)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// 500 monsters that never die and 1,000 cannon bullets in flight at the start of every step:
+// the bullets that finished are replaced (outside the timing) from random points of the field.
+void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) {
+    if (!ensurePackage()) {
+        state.SkipWithError("no package");
+        return;
+    }
+    GameDocument document;
+    document.loadNewDoc();
+    GameDataMgr::getInst(0)->setup(&document);
+    {
+        BattleModel battle(0);
+        battle.initWithMission(1, 0, 42, std::make_unique<MissionBase>(), 0);
+        battle.getCastle()->setHp(1 << 30, 1 << 30);
+        BulletModelMgr& bullets = *battle.getBulletModelMgr();
+        bullets.setBroadPhase(state.range(0) != 0);
+        const int kinds[] = {101, 102, 103, 104, 105, 107, 109, 112, 113};
+        MonsterGenerator& generator = *battle.getMonsterGenerator();
+        for (int i = 0; i < 500; ++i) {
+            const float x = 240.0f + static_cast<float>((i * 37) % 1060);
+            generator.addMonster(kinds[i % 9], x, generator.getRandomLocationY(), 0, 1.0e6f, 1, 0, 0);
+        }
+        for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
+        auto topUp = [&] {
+            std::size_t live = 0;
+            for (const auto& bullet : bullets.getBullets()) live += bullet->isFinished() ? 0 : 1;
+            for (; live < 1000; ++live) {
+                auto bullet = std::make_unique<WeaponBulletModel>(11);
+                const float x = 100.0f + static_cast<float>(RandomManager::getGameNextInt(1200));
+                const float y = 150.0f + static_cast<float>(RandomManager::getGameNextInt(600));
+                const float angle = static_cast<float>(RandomManager::getGameNextInt(61) - 30);
+                bullet->init(x, y, 4000, angle);
+                bullets.addBullet(std::move(bullet));
+            }
+        };
+        for (auto _ : state) {
+            state.PauseTiming();
+            topUp();
+            state.ResumeTiming();
+            battle.update(1.0f / 60.0f);
+        }
+        state.counters["monsters"] = static_cast<double>(battle.getMonsterModelMgr()->getMonsters().size());
+        state.counters["bullets"] = static_cast<double>(bullets.getBullets().size());
+    }
+    GameDataMgr::getInst(0)->setup(nullptr);
+}
+BENCHMARK(BM_StepWith500MonstersAnd1000Bullets)->ArgName("broad_phase")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // A whole campaign stage from its start to its end, at 60 frames per second of battle time.
 void BM_CampaignStage(benchmark::State& state) {

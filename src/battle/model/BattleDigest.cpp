@@ -5,10 +5,15 @@
 #include <memory>
 
 #include "battle/model/BattleModel.h"
+#include "battle/model/BulletModelMgr.h"
+#include "battle/model/CannonModel.h"
 #include "battle/model/CastleModel.h"
+#include "battle/model/MonsterBulletModelMgr.h"
 #include "battle/model/MonsterGenerator.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "battle/model/TowerModel.h"
+#include "battle/model/WeaponModelMgr.h"
 
 namespace {
 
@@ -62,6 +67,33 @@ uint64_t BattleDigest::of(BattleModel& battle) {
             h.add(monster->getPosition().y);
             h.add(monster->getAnimTime());
             h.add(monster->getTimeSinceAttack());
+        }
+    }
+    if (BulletModelMgr* bullets = battle.getBulletModelMgr()) {
+        for (const auto& bullet : bullets->getBullets()) {
+            h.add(bullet->getSeqId());
+            h.add(bullet->getPosition().x);
+            h.add(bullet->getPosition().y);
+            h.add(bullet->isFinished());
+        }
+    }
+    if (MonsterBulletModelMgr* bullets = battle.getMonsterBulletModelMgr()) {
+        for (const auto& bullet : bullets->getBullets()) {
+            h.add(bullet->getSeqId());
+            h.add(bullet->getPosition().x);
+            h.add(bullet->getPosition().y);
+        }
+    }
+    if (WeaponModelMgr* weapons = battle.getWeaponModelMgr()) {
+        for (int i = 0; i < 2; ++i) {
+            if (CannonModel* cannon = weapons->getCannon(i)) {
+                h.add(cannon->getAngle());
+                h.add(cannon->getCooldownTimer());
+            }
+            if (TowerModel* tower = weapons->getTower(i)) {
+                h.add(tower->getAngle());
+                h.add(tower->getAttackTimer());
+            }
         }
     }
     return h.value();

@@ -1,6 +1,6 @@
 #pragma once
-// The class of a monster by its model id. The ten model ids below get a kind of their own; the
-// kinds arrive with their classes, until then they are plain monsters like every other id.
+// The class of a monster by its model id: the ten model ids below get a kind of their own, every
+// other id is a plain monster.
 
 #include <memory>
 

@@ -6,11 +6,13 @@
 #include "battle/model/BattleEffects.h"
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MonsterBulletLauncher.h"
 #include "battle/model/MonsterListener.h"
 #include "battle/model/MonsterSpriteData.h"
+#include "battle/model/RandomManager.h"
 #include "config/items/ZombieConfigItem.h"
 #include "engine/base/Log.h"
 
@@ -262,13 +264,26 @@ bool MonsterModel::beHitBySkill(int, int damage, float repelDistance, float dirX
     return true;
 }
 
-void MonsterModel::die(bool) {
-    // A dead monster stays dead: no second notice. Monsters of the opponent's battle against a
-    // recording die by the replayed deaths, which arrive with the championship duel.
+void MonsterModel::die(bool animate) {
+    // Monsters of the opponent's battle against a recording die only by the replayed deaths.
+    if (!animate && battleId_ == 1 && battle_) {
+        const BattleReplayModel* replay = battle_->getReplay();
+        if (replay && !replay->isRobot()) return;
+    }
+    // A dead monster stays dead: no second notice.
+    enterDeath(true);
+}
+
+void MonsterModel::enterDeath(bool animate) {
     if (isDead()) return;
     stopCount_ = 0;
     status_ = MonsterStatus::DIE;
-    if (listener_) listener_->onDie(true);
+    if (listener_) listener_->onDie(animate);
+}
+
+float MonsterModel::randomBossY() {
+    const int span = static_cast<int>(BattleConstants::BATTLE_HEIGHT);
+    return BattleConstants::BATTLE_Y_MIN + static_cast<float>(RandomManager::getBossLocationNextInt(span, battleId_));
 }
 
 void MonsterModel::beRepel(float distance, float dirX, float dirY) {

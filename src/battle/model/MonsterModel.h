@@ -104,6 +104,10 @@ public:
 protected:
     // Right edge of the wall object in the way at this monster's height.
     float wallEdge();
+    // The one way into DIE: stops, notifies the listener; the manager then removes it as a kill.
+    void enterDeath(bool animate);
+    // A random height for a boss on the battle's boss location stream.
+    float randomBossY();
 
     int battleId_ = 0;
     BattleModel* battle_ = nullptr;

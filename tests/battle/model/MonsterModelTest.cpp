@@ -165,8 +165,8 @@ TEST_F(MonsterModelTest, ARangedBlowFiresAMonsterBulletFromItsAttackOffset) {
     const int wallHp = battle.getCastle()->getHp();
     step(1, 0.1f);
     ASSERT_EQ(m.getStatus(), MonsterStatus::WAIT);
-    step(16, 0.1f);  // the first blow, with no bullet manager: lands nowhere
-    EXPECT_EQ(battle.getCastle()->getHp(), wallHp);
+    step(16, 0.1f);  // the first blow flies as the battle's monster bullet and hits the wall
+    EXPECT_EQ(battle.getCastle()->getHp(), wallHp - 10);
     RecordingLauncher launcher;
     battle.setMonsterBulletLauncher(&launcher);
     m.hitDefender(-5, 0, 2);

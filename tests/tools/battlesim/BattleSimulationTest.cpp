@@ -31,32 +31,53 @@ TEST(BattleSimulationTest, TheSameSeedGivesTheSameDigest) {
     EXPECT_NE(battlesim::run(slower).digest, first.digest);
 }
 
-// Monsters against the wall, no weapons yet: every campaign stage ends lost with the wall down.
-// A change to one of these digests is explained in its commit message.
+// The starting cannon on automatic attack. A change to one of these digests is explained in its
+// commit message.
 TEST(BattleSimulationTest, PinnedCampaignBattles) {
     const struct {
         int stage;
         bool boss;
         int64_t seed;
+        bool win;
         const char* digest;
         int frames;
         int spawned;
     } cases[] = {
-        {1, false, 42, "c22c03e16fb8b91f", 2928, 26},
-        {10, false, 42, "6c02ed07cf5f59e2", 2783, 29},
-        {3, true, 42, "2f69b482a6b7e562", 2658, 28},
-        {60, false, 7, "09cb70e18336656b", 1190, 27},
+        {1, false, 42, true, "edccd779d2640e9a", 3790, 33},
+        {10, false, 42, true, "47d0eb3830cbb4ed", 4555, 39},
+        {3, true, 42, false, "3587f95a8df887ef", 4019, 37},
+        {60, false, 7, false, "d6bef51f7cc8fcca", 1314, 29},
     };
     for (const auto& c : cases) {
         const battlesim::Result r = battlesim::run(options(c.stage, c.seed, c.boss));
         ASSERT_TRUE(r.started) << r.error;
         EXPECT_TRUE(r.finished);
-        EXPECT_FALSE(r.win);
-        EXPECT_EQ(r.wallHp, 0);
+        EXPECT_EQ(r.win, c.win) << "stage " << c.stage;
+        EXPECT_EQ(r.wallHp > 0, c.win) << "stage " << c.stage;
         EXPECT_EQ(BattleDigest::toHex(r.digest), c.digest) << "stage " << c.stage << " seed " << c.seed;
         EXPECT_EQ(r.frames, c.frames) << "stage " << c.stage;
         EXPECT_EQ(r.spawned, c.spawned) << "stage " << c.stage;
     }
+}
+
+// With the starting goods of a fresh document the first stages are won and one far beyond them
+// is lost; without firing even the first is lost.
+TEST(BattleSimulationTest, AutomaticAttackWinsTheFirstStages) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        const battlesim::Result r = battlesim::run(options(stage, 11));
+        ASSERT_TRUE(r.started) << r.error;
+        EXPECT_TRUE(r.win) << "stage " << stage;
+        EXPECT_EQ(r.kills, r.spawned) << "stage " << stage;
+    }
+    const battlesim::Result far = battlesim::run(options(40, 11));
+    EXPECT_TRUE(far.finished);
+    EXPECT_FALSE(far.win);
+    EXPECT_EQ(far.wallHp, 0);
+    battlesim::Options idle = options(1, 11);
+    idle.autoAttack = false;
+    const battlesim::Result lost = battlesim::run(idle);
+    EXPECT_FALSE(lost.win);
+    EXPECT_EQ(lost.kills, 0);
 }
 
 TEST(BattleSimulationTest, ASaveFileGivesItsPlayersWall) {
@@ -71,12 +92,16 @@ TEST(BattleSimulationTest, ASaveFileGivesItsPlayersWall) {
         static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setHonorLevel(3);
         ASSERT_TRUE(document.save());
     }
+    // Without firing, the stronger wall stands longer.
     battlesim::Options withSave = options(1, 42);
+    withSave.autoAttack = false;
     withSave.documentPath = dir / "doc";
     const battlesim::Result r = battlesim::run(withSave);
     ASSERT_TRUE(r.started) << r.error;
     EXPECT_EQ(r.wallFullHp, 1300);
-    EXPECT_GT(r.battleTime, battlesim::run(options(1, 42)).battleTime);
+    battlesim::Options fresh = options(1, 42);
+    fresh.autoAttack = false;
+    EXPECT_GT(r.battleTime, battlesim::run(fresh).battleTime);
     withSave.documentPath = dir / "missing";
     EXPECT_FALSE(battlesim::run(withSave).started);
 }
@@ -85,7 +110,7 @@ TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
     const battlesim::Result r = battlesim::run(options(9999, 42));
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.error.empty());
-    battlesim::Options survival = options(1, 42);
+    battlesim::Options survival = options(9999, 42);
     survival.stageMode = 1;
     EXPECT_FALSE(battlesim::run(survival).started);
 }

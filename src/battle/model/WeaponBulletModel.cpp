@@ -1,0 +1,74 @@
+#include "battle/model/WeaponBulletModel.h"
+
+#include <cmath>
+
+#include "battle/model/BattleLogic.h"
+#include "battle/model/BattleMath.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BulletModelMgr.h"
+#include "battle/model/MonsterModel.h"
+#include "battle/model/MonsterModelMgr.h"
+
+namespace {
+constexpr float kRadiansPerDegree = 0.017453292f;
+}
+
+void WeaponBulletModel::init(float x, float y, float speed, float angle) {
+    BulletModel::init(x, y);
+    angle_ = angle;
+    const float radians = -angle * kRadiansPerDegree;
+    initMove(MOVE_STRAIGHT, speed * std::cos(radians), speed * std::sin(radians), 0, 0, 0);
+}
+
+bool WeaponBulletModel::isOutOfField() const { return x_ > FIELD_BOUND || x_ < 0 || y_ > FIELD_BOUND || y_ < 0; }
+
+bool WeaponBulletModel::update(float dt) {
+    float t = dt;
+    const float maxMove = static_cast<float>(MAX_MOVE_DISTANCE);
+    while (true) {
+        const float speed = std::hypot(vx_, vy_);
+        if (speed * t > maxMove) {
+            const float subStep = maxMove / speed;
+            if (BulletModel::update(subStep)) {
+                remove();
+                return true;
+            }
+            t -= subStep;
+            if (isOutOfField()) {
+                remove();
+                return true;
+            }
+            if (finished_) return false;
+            continue;
+        }
+        if (BulletModel::update(t)) {
+            remove();
+            return true;
+        }
+        // Slow bullets leave at the bounds too, so none flies on for ever.
+        if (isOutOfField()) {
+            remove();
+            return true;
+        }
+        return false;
+    }
+}
+
+bool WeaponBulletModel::detectCollision() {
+    if (!battle_) return false;
+    BulletModelMgr* bullets = battle_->getBulletModelMgr();
+    return bullets->visitCandidates(x_, y_, [this](MonsterModel& monster) {
+        if (monster.isDead() || !monster.isCollision(x_, y_)) return false;
+        return hitMonster(&monster, 1.0f, true);
+    });
+}
+
+bool WeaponBulletModel::hitMonster(MonsterModel* monster, float share, bool ends) {
+    bool critical = false;
+    const int damage = battle_ && battle_->getLogic()
+                           ? battle_->getLogic()->getDamageWeaponToMonster(weaponId_, monster->getMonId(), critical)
+                           : 0;
+    monster->beHit(truncToInt(static_cast<float>(damage) * share + 0.5f), critical);
+    if (ends) remove();
+    return true;
+}

@@ -1,0 +1,37 @@
+#include "battle/model/WeaponStats.h"
+
+#include "battle/model/BattleMath.h"
+#include "document/GameDataMgr.h"
+#include "document/WeaponItemSaver.h"
+#include "engine/base/Log.h"
+#include "managers/UIDataMgr.h"
+#include "managers/WeaponMgr.h"
+
+float WeaponStats::intervalOf(int speed, int speedBonus) {
+    const int rate = truncToInt(static_cast<float>(speed) * (1.0f + static_cast<float>(speedBonus) / 1000.0f));
+    if (rate < 1) return NEVER;
+    return 1000.0f / static_cast<float>(rate);
+}
+
+WeaponStats WeaponStats::load(int battleIndex, int weaponId) {
+    WeaponStats stats;
+    GameDataMgr* document = GameDataMgr::getInst(battleIndex);
+    UIDataMgr* calculator = UIDataMgr::getInst(battleIndex);
+    WeaponItemSaver* weapon = document ? document->getWeapon(weaponId) : nullptr;
+    const WeaponData* data = weapon && calculator ? calculator->getWeaponData(weapon, true) : nullptr;
+    if (!data) {
+        QV_LOGE("WeaponStats: weapon %d of battle %d has no stats; it never fires", weaponId, battleIndex);
+        return stats;
+    }
+    stats.found = true;
+    stats.modelId = WeaponMgr::getModelId(weaponId, weapon->getSkin());
+    stats.power = truncToInt(static_cast<float>(data->atk) * (1.0f + static_cast<float>(data->atkBonus) / 1000.0f));
+    stats.interval = intervalOf(data->spd, data->spdBonus);
+    if (stats.interval == NEVER) {
+        QV_LOGW("WeaponStats: weapon %d has a rate of fire below 1; it never fires", weaponId);
+    }
+    stats.special1 = data->special1;
+    stats.special2 = data->special2;
+    stats.barrelLength = static_cast<float>(WeaponMgr::getBarrelLength(stats.modelId));
+    return stats;
+}
