@@ -8,12 +8,13 @@
 #include "base/util/FileHelper.h"
 #include "base/util/GameClock.h"
 #include "base/util/JSONHelper.h"
+#include "battle/model/BattleReplayFile.h"
+#include "battle/model/BattleReplayModel.h"
+#include "battle/model/BattleServices.h"
 #include "document/AccountSaver.h"
 #include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/Gzip.h"
-#include "engine/json/JsonReader.h"
 #include "managers/ManagerDocs.h"
 #include "net/ChampionshipService.h"
 #include "net/FormBody.h"
@@ -27,6 +28,7 @@ ChampionshipService::ChampionshipService() {
     const std::string writable = FileHelper::getWritablePath();
     uploadPath_ = writable + UPLOAD_NAME;
     downloadPath_ = writable + DOWNLOAD_NAME;
+    BattleServices::setChampionshipTransport(this);
 }
 
 ChampionshipService* ChampionshipService::getInst() {
@@ -45,7 +47,7 @@ void ChampionshipService::matchReplay() {
     RequestUtil* requests = RequestUtil::getInstance();
     FormBody body(requests->getPackageName());
     body.add("userid", saverOf<AccountSaver>()->getServerUserId())
-        .add("version", RECORDING_VERSION)
+        .add("version", BattleReplayModel::VERSION)
         .add("time", MATCH_TIME);
     requests->addNormalRequest(ServerConstants::getChampionshipMatch(), body.str(),
                                [this](const int& code, const std::string& reply) { responseMatchReplay(code, reply); });
@@ -88,9 +90,10 @@ void ChampionshipService::responseDownloadReplay(int code, const std::string& bo
     }
     const std::optional<engine::JsonNode> reply = ServerReply::parse(body);
     const bool stored = reply && JSONHelper::optBool(*reply, RequestUtil::KEY_DOWNLOAD_SUCCESS, false);
-    if (!stored || !engine::isGzipFile(downloadPath_)) {
+    BattleReplayModel check;
+    if (!stored || !BattleReplayFile::read(downloadPath_, check)) {
         // Whatever arrived is no recording: fought as a match without one.
-        QV_LOGW("championship: the downloaded recording is not a gzip file; a robot copy is fought");
+        QV_LOGW("championship: the downloaded recording was refused; a robot copy is fought");
         engine::FileUtils::getInstance().removeFile(downloadPath_);
         downloadPath_ = NO_REPLAY;
     }
@@ -103,24 +106,25 @@ void ChampionshipService::onMatchFinished(bool ok) {
                                                           reinterpret_cast<void*>(static_cast<uintptr_t>(ok ? 1 : 0)));
 }
 
-void ChampionshipService::uploadRecording(const std::string& recordingText) {
-    if (uploading_) {
-        // One upload file: the next recording waits for the upload that reads it.
-        waitingRecording_ = recordingText;
+void ChampionshipService::uploadReplay(const std::string& path) {
+    if (!uploading_) {
+        startUpload(path);
         return;
     }
-    startUpload(recordingText);
+    // The upload on its way still reads its file, and the request layer deletes that path when it
+    // is done: the new recording waits under its own name (a later one replaces it).
+    const std::string waiting = path + ".next";
+    if (!engine::FileUtils::getInstance().renameFile(path, waiting)) {
+        QV_LOGW("championship: the recording could not be kept for its upload; not uploaded");
+        return;
+    }
+    waitingUpload_ = path;
 }
 
-void ChampionshipService::startUpload(const std::string& recordingText) {
-    uploadPath_ = FileHelper::getWritablePath() + UPLOAD_NAME;
-    if (!engine::writeGzipFile(uploadPath_, recordingText).ok()) {
-        QV_LOGW("championship: the recording could not be written; not uploaded");
-        return;
-    }
+void ChampionshipService::startUpload(const std::string& path) {
     uploading_ = true;
     RequestUtil::getInstance()->addUploadRequest(
-        ServerConstants::getChampionshipUpload(), uploadPath_,
+        ServerConstants::getChampionshipUpload(), path,
         [this](const int& code, const std::string& reply) { responseUploadReplay(code, reply); });
 }
 
@@ -128,9 +132,11 @@ void ChampionshipService::responseUploadReplay(int code, const std::string& body
     (void)code;
     (void)body;
     uploading_ = false;
-    if (waitingRecording_) {
-        std::string next = std::move(*waitingRecording_);
-        waitingRecording_.reset();
-        startUpload(next);
-    }
+    if (!waitingUpload_) return;
+    const std::string path = std::move(*waitingUpload_);
+    waitingUpload_.reset();
+    if (engine::FileUtils::getInstance().renameFile(path + ".next", path))
+        startUpload(path);
+    else
+        QV_LOGW("championship: the waiting recording is gone; not uploaded");
 }

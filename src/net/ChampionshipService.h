@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/BattleReplayFile.h"
+#include "battle/model/BattleServices.h"
 #include "document/ItemAmount.h"
 #include "engine/json/JsonNode.h"
 #include "net/RankItemData.h"
 
-class ChampionshipService {
+class ChampionshipService : public ChampionshipTransport {
 public:
     using RankList = std::vector<std::unique_ptr<RankItemData>>;
 
@@ -25,15 +27,14 @@ public:
     static constexpr int SEASON_ENDING_TIME = 603000;
     // Sent as "cversion".
     static constexpr int VERSION = 1;
-    // The recording format asked for ("version") and the "time" of a match request.
-    static constexpr int RECORDING_VERSION = 3;
+    // The "time" of a match request.
     static constexpr int MATCH_TIME = 30;
     // The download path after a match without a recording to fight.
     static constexpr const char* NO_REPLAY = "no_replay";
-    static constexpr const char* DOWNLOAD_NAME = "battle_tmp";
-    static constexpr const char* UPLOAD_NAME = "battle.json";
-    // Longest recording file that is downloaded (compressed).
-    static constexpr std::size_t MAX_RECORDING_BYTES = 4u << 20;
+    static constexpr const char* DOWNLOAD_NAME = BattleServices::DOWNLOAD_FILE;
+    static constexpr const char* UPLOAD_NAME = BattleServices::UPLOAD_FILE;
+    // Longest recording file that is downloaded (compressed): what the battle side reads.
+    static constexpr std::size_t MAX_RECORDING_BYTES = BattleReplayFile::MAX_FILE_BYTES;
     // Mail type of the season reward.
     static constexpr int SEASON_REWARD_MAIL = 11001;
 
@@ -50,13 +51,14 @@ public:
     void responseDownloadReplay(int code, const std::string& body);
     // Posts CHAMPIONSHIP_Match with the value itself (1 or 0) as its data.
     void onMatchFinished(bool ok);
-    // Writes the recording text gzip-compressed to the upload path and uploads it (the request
-    // layer deletes the file). An upload while another is on its way waits for it.
-    void uploadRecording(const std::string& recordingText);
+    // Uploads the gzip recording file that the battle side wrote (the request layer deletes it
+    // afterwards). A file handed over while another upload is on its way waits beside it.
+    void uploadReplay(const std::string& path) override;
     void responseUploadReplay(int code, const std::string& body);
 
     const std::string& getUploadPath() const { return uploadPath_; }
-    const std::string& getDownloadPath() const { return downloadPath_; }
+    // The file the battle side reads for the opponent (or NO_REPLAY).
+    std::string getDownloadPath() override { return downloadPath_; }
     bool isNewRandom() const { return newRandom_; }
     const std::string& getBattleId() const { return battleId_; }
 
@@ -104,7 +106,7 @@ private:
     static int64_t deviceSeconds();
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
-    void startUpload(const std::string& recordingText);
+    void startUpload(const std::string& path);
 
     // The duel.
     std::string battleId_;
@@ -113,7 +115,8 @@ private:
     std::string downloadPath_;
     std::string userIdText_;
     bool uploading_ = false;
-    std::optional<std::string> waitingRecording_;
+    // A recording handed over during an upload, moved aside until that upload is done.
+    std::optional<std::string> waitingUpload_;
 
     // The season.
     int seasonId_ = 0;

@@ -36,7 +36,9 @@ RankService::RankService()
                  {RankItemData::TYPE_USERLEVEL, "userlevel"},
                  {RankItemData::TYPE_STAGE, "stage"},
                  {RankItemData::TYPE_SURVIVE, "survive"},
-                 {RankItemData::TYPE_BOSSRUSH, "bossrush"}} {}
+                 {RankItemData::TYPE_BOSSRUSH, "bossrush"}} {
+    BattleServices::setScoreCommit(this);
+}
 
 RankService* RankService::getInstance() {
     static RankService instance;

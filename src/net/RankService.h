@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/model/BattleServices.h"
 #include "net/RankItemData.h"
 
-class RankService {
+class RankService : public ScoreCommit {
 public:
     using RankList = std::vector<std::unique_ptr<RankItemData>>;
 
@@ -54,7 +55,7 @@ public:
 
     // The scores of the five rankings (the combat ones only from 1) in one signed request,
     // then the spending totals; at most once in 30 s.
-    void commitScore();
+    void commitScore() override;
     void requestSaveScore(const std::map<int, int>& scores);
     // {"name":score,...} in ascending type order, unnamed types left out.
     std::string getScoreArray(const std::map<int, int>& scores) const;

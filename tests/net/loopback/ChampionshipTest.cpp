@@ -10,6 +10,11 @@
 
 #include "base/util/EventDef.h"
 #include "base/util/FileHelper.h"
+#include "battle/model/BattleModelMgr.h"
+#include "battle/model/BattleReplayFile.h"
+#include "battle/model/BattleReplayModel.h"
+#include "battle/model/BattleServices.h"
+#include "config/BattleInfoConfig.h"
 #include "config/BattleSeasonRewardConfig.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
@@ -29,6 +34,7 @@ namespace fs = std::filesystem;
 using service_kit::kService;
 
 const std::string kMatchPath = kService + "matchbattle.php";
+const std::string kUploadPath = kService + "uploadbattle.php";
 const std::string kSeasonPath = kService + "zombie/seasontime.php";
 const std::string kCommitPath = kService + "zombie/seasonscore.php";
 const std::string kLastRankPath = kService + "zombie/seasonlastrank.php";
@@ -40,6 +46,11 @@ class ChampionshipTest : public ::testing::Test {
 protected:
     ChampionshipTest() {
         loopback::server().reset();
+        // Championship stage 1, worth about no cups at 30 s: within the window of a new player.
+        config.load<BattleInfoConfig>(
+            R"([{"battle_lv":1,"start_cup":0,"base_time":30,"lv_up_time":120,"fix_param":10,"min_cup":5,)"
+            R"("max_cup":30,"hp_rate":2,"hp_growth_sec":0.02,"hp_growth_final":1,"attack_rate":1.5,)"
+            R"("zombie_sec":250,"formation_amount":2,"mission":11}])");
         setUser(502);
         events.onEvent = [this](engine::EventCustom* e) {
             if (e->getEventName() == EventDef::CHAMPIONSHIP_Match) pathsAtEvent.push_back(service->getDownloadPath());
@@ -54,16 +65,29 @@ protected:
         service->matchReplay();
         ASSERT_TRUE(loopback::pumpUntil([&] { return events.seen.size() > before; }));
     }
-    // Uploads a recording as another player and waits until the server has it.
-    void uploadAs(int userId, const std::string& text) {
+    // A recording of the player named `name`.
+    static std::unique_ptr<BattleReplayModel> recordingOf(const std::string& name) {
+        auto recording = std::make_unique<BattleReplayModel>();
+        recording->init(1, 4, true);
+        recording->setName(name);
+        recording->setBattleTime(30);
+        recording->recordWeaponShoot(100, 12.5f);
+        return recording;
+    }
+    // The battle side writes the recording and hands it over, as another player; waits until
+    // the server has it.
+    void uploadAs(int userId, const BattleReplayModel& recording) {
         setUser(userId);
-        service->uploadRecording(text);
-        ASSERT_TRUE(loopback::pumpUntil([&] { return !service_kit::posts(kService + "uploadbattle.php").empty(); }));
-        loopback::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        const size_t before = service_kit::posts(kUploadPath).size();
+        ASSERT_TRUE(BattleReplayFile::upload(recording));
+        ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kUploadPath).size() > before; }));
+        ASSERT_TRUE(loopback::pumpUntil([&] { return !fs::exists(service->getUploadPath()); }));
+        loopback::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
         setUser(502);
     }
     std::string battleTmp() const { return FileHelper::getWritablePath() + ChampionshipService::DOWNLOAD_NAME; }
 
+    test_support::ConfigFixture config;
     test_support::DocumentFixture doc;
     service_kit::DataEvents events{
         {EventDef::CHAMPIONSHIP_Match, EventDef::CHAMPIONSHIP_CommitCup, EventDef::CHAMPIONSHIP_RankLoad}};
@@ -111,14 +135,14 @@ TEST_F(ChampionshipTest, MatchRepliesWithoutARecordingFightARobot) {
     EXPECT_EQ(service_kit::value(sent[0], "time"), "30");
 }
 
-TEST_F(ChampionshipTest, AnUploadedRecordingIsMatchedAndDownloaded) {
-    const std::string recording = R"({"stage":1001,"seed":7,"records":[1,2,3]})";
-    uploadAs(501, recording);
-    const auto uploads = loopback::server().requests();
+TEST_F(ChampionshipTest, AnUploadedRecordingIsMatchedDownloadedAndFought) {
+    const auto recording = recordingOf("ace");
+    uploadAs(501, *recording);
     EXPECT_FALSE(fs::exists(service->getUploadPath()));  // the request layer deleted it
-    EXPECT_EQ(engine::inflateGzip(test_support::readRaw(loopback::server().filesDir() + "battle/501_1"), 1 << 20)
-                  .value_or(""),
-              recording);
+    const std::string stored = test_support::readRaw(loopback::server().filesDir() + "battle/501_1");
+    BattleReplayModel uploaded;
+    ASSERT_TRUE(BattleReplayFile::read(loopback::server().filesDir() + "battle/501_1", uploaded));
+    EXPECT_EQ(uploaded.getName(), "ace");
     // A robot match first, then the match that finds the recording resets the path.
     loopback::server().script(kMatchPath, "canned", R"({"errorcode":1})");
     match();
@@ -128,11 +152,45 @@ TEST_F(ChampionshipTest, AnUploadedRecordingIsMatchedAndDownloaded) {
     EXPECT_EQ(service->getBattleId(), "501_1");
     EXPECT_EQ(service->getDownloadPath(), battleTmp());
     EXPECT_EQ(pathsAtEvent.back(), battleTmp());
-    EXPECT_EQ(engine::inflateGzip(test_support::readRaw(battleTmp()), 1 << 20).value_or(""), recording);
+    EXPECT_EQ(test_support::readRaw(battleTmp()), stored);
+
+    // The battle side finds it through the registered transport, fights it and deletes it.
+    EXPECT_EQ(BattleServices::downloadPath(), battleTmp());
+    BattleModelMgr* battles = BattleModelMgr::getInstance();
+    battles->initReplay(1);
+    EXPECT_TRUE(battles->isOpponentRecorded());
+    EXPECT_FALSE(fs::exists(battleTmp()));
+    battles->clear();
+    // After a match without a recording the robot stands in.
+    loopback::server().script(kMatchPath, "canned", R"({"errorcode":1})");
+    match();
+    battles->initReplay(1);
+    EXPECT_FALSE(battles->isOpponentRecorded());
+    battles->clear();
+}
+
+TEST_F(ChampionshipTest, RecordingsHandedOverDuringAnUploadFollowIt) {
+    // The first upload is slow; two more recordings arrive meanwhile, the last one replacing the second.
+    loopback::server().script(kUploadPath, "slow", "", 0.5);
+    setUser(501);
+    ASSERT_TRUE(BattleReplayFile::upload(*recordingOf("first")));
+    ASSERT_TRUE(BattleReplayFile::upload(*recordingOf("second")));
+    ASSERT_TRUE(BattleReplayFile::upload(*recordingOf("third")));
+    ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kUploadPath).size() == 2; }));
+    ASSERT_TRUE(loopback::pumpUntil([&] { return !fs::exists(service->getUploadPath()); }));
+    EXPECT_FALSE(fs::exists(service->getUploadPath() + ".next"));
+    auto names = [&](const std::string& id) {
+        BattleReplayModel read;
+        EXPECT_TRUE(BattleReplayFile::read(loopback::server().filesDir() + "battle/" + id, read));
+        return read.getName();
+    };
+    EXPECT_EQ(names("501_1"), "first");
+    EXPECT_EQ(names("501_2"), "third");
+    setUser(502);
 }
 
 TEST_F(ChampionshipTest, ADownloadThatIsNoRecordingIsRefused) {
-    uploadAs(501, "recording");
+    uploadAs(501, *recordingOf("ace"));
     struct Case {
         const char* name;
         const char* mode;
@@ -141,6 +199,7 @@ TEST_F(ChampionshipTest, ADownloadThatIsNoRecordingIsRefused) {
         std::string path;
     } cases[] = {
         {"not gzip", "canned", "plain text", "1", ChampionshipService::NO_REPLAY},
+        {"gzip that is no recording", "gzip", "{\"not\":\"a recording\"", "1", ChampionshipService::NO_REPLAY},
         {"a 404 page", "404", "", "1", ChampionshipService::NO_REPLAY},
         {"over the size cap", "canned", std::string(ChampionshipService::MAX_RECORDING_BYTES + 1, 'x'), "0",
          battleTmp()},
