@@ -8,6 +8,10 @@
 #include "base/util/EventDef.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/MStringUtils.h"
+#include "battle/model/BattleConstants.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
+#include "battle/model/MissionPk.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
@@ -71,6 +75,7 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
         return;
     }
     seasonId_ = JSONHelper::optInt(*reply, "season", -1);
+    takeBattleCupChange();
     if (getSeasonLeftDuration() <= SEASON_ENDING_TIME) {
         ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
         if (saver->getSeasonId() != seasonId_) {
@@ -91,7 +96,19 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
 
 void ChampionshipService::keepCupChange(int offset) { pendingCupChange_ += offset; }
 
+void ChampionshipService::takeBattleCupChange() {
+    if (duelCupTaken_) return;
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
+    if (battle == nullptr || battle->getStageMode() != StageMode::CHAMPIONSHIP || !battle->isResultProcessed()) return;
+    const auto* duel = dynamic_cast<const MissionPk*>(battle->getMission());
+    if (duel == nullptr) return;
+    // Each duel follows a match request; the battle object itself may outlive several commits.
+    keepCupChange(duel->getCupOffset());
+    duelCupTaken_ = true;
+}
+
 void ChampionshipService::requestCommitCups() {
+    takeBattleCupChange();
     const int cups = saverOf<ChampionshipSaver>()->getCup() + pendingCupChange_;
     if (cups == 0) {
         postCommitCup(true);

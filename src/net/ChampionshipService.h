@@ -66,8 +66,8 @@ public:
 
     void requestSeasonInfo();
     void responseSeasonInfo(int code, const std::string& body);
-    // The cup change of a championship battle just fought; kept until a commit carrying it is
-    // accepted by the server.
+    // A cup change to commit; kept until a commit carrying it is accepted by the server. The
+    // commit itself takes the change of the championship battle fought since the last match.
     void keepCupChange(int offset);
     int getPendingCupChange() const { return pendingCupChange_; }
     void requestCommitCups();
@@ -107,6 +107,8 @@ private:
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
     void startUpload(const std::string& path);
+    // Keeps the cup change of battle 0 once per match, when that battle is a finished duel.
+    void takeBattleCupChange();
 
     // The duel.
     std::string battleId_;
@@ -125,6 +127,8 @@ private:
     bool commitError_ = false;
     int64_t lastCommitTime_ = 0;
     int pendingCupChange_ = 0;
+    // The duel fought since the last match request has had its cup change kept.
+    bool duelCupTaken_ = false;
     int sentCupChange_ = 0;
     RankList globalList_;
     RankList friendsList_;
