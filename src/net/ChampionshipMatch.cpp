@@ -109,24 +109,29 @@ void ChampionshipService::onMatchFinished(bool ok) {
 }
 
 void ChampionshipService::uploadReplay(const std::string& path) {
-    if (!uploading_) {
-        startUpload(path);
+    if (uploading_) {
+        // Sent when the upload on its way is done; a later recording replaces it meanwhile.
+        waitingUpload_ = path;
         return;
     }
-    // The upload on its way still reads its file, and the request layer deletes that path when it
-    // is done: the new recording waits under its own name (a later one replaces it).
-    const std::string waiting = path + ".next";
-    if (!engine::FileUtils::getInstance().renameFile(path, waiting)) {
-        QV_LOGW("championship: the recording could not be kept for its upload; not uploaded");
-        return;
-    }
-    waitingUpload_ = path;
+    startUpload(path);
 }
 
 void ChampionshipService::startUpload(const std::string& path) {
+    // The transfer reads its file on its own thread: it gets a folder of its own, so that the next
+    // recording written to the path cannot change it. The file keeps its name for the form.
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const size_t slash = path.rfind('/');
+    const std::string folder = FileHelper::getWritablePath() + UPLOADING_FOLDER;
+    const std::string sending = folder + (slash == std::string::npos ? path : path.substr(slash + 1));
+    if (!files.createDirectory(folder) || !files.renameFile(path, sending)) {
+        QV_LOGW("championship: the recording could not be moved for its upload; not uploaded");
+        files.removeFile(path);
+        return;
+    }
     uploading_ = true;
     RequestUtil::getInstance()->addUploadRequest(
-        ServerConstants::getChampionshipUpload(), path,
+        ServerConstants::getChampionshipUpload(), sending,
         [this](const int& code, const std::string& reply) { responseUploadReplay(code, reply); });
 }
 
@@ -137,8 +142,5 @@ void ChampionshipService::responseUploadReplay(int code, const std::string& body
     if (!waitingUpload_) return;
     const std::string path = std::move(*waitingUpload_);
     waitingUpload_.reset();
-    if (engine::FileUtils::getInstance().renameFile(path + ".next", path))
-        startUpload(path);
-    else
-        QV_LOGW("championship: the waiting recording is gone; not uploaded");
+    startUpload(path);
 }

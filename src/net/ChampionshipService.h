@@ -33,6 +33,8 @@ public:
     static constexpr const char* NO_REPLAY = "no_replay";
     static constexpr const char* DOWNLOAD_NAME = BattleServices::DOWNLOAD_FILE;
     static constexpr const char* UPLOAD_NAME = BattleServices::UPLOAD_FILE;
+    // The writable sub-folder a recording is sent from.
+    static constexpr const char* UPLOADING_FOLDER = "uploading/";
     // Longest recording file that is downloaded (compressed): what the battle side reads.
     static constexpr std::size_t MAX_RECORDING_BYTES = BattleReplayFile::MAX_FILE_BYTES;
     // Mail type of the season reward.
@@ -52,7 +54,7 @@ public:
     // Posts CHAMPIONSHIP_Match with the value itself (1 or 0) as its data.
     void onMatchFinished(bool ok);
     // Uploads the gzip recording file that the battle side wrote (the request layer deletes it
-    // afterwards). A file handed over while another upload is on its way waits beside it.
+    // afterwards). A file handed over while another upload is on its way waits for it.
     void uploadReplay(const std::string& path) override;
     void responseUploadReplay(int code, const std::string& body);
 
@@ -117,7 +119,7 @@ private:
     std::string downloadPath_;
     std::string userIdText_;
     bool uploading_ = false;
-    // A recording handed over during an upload, moved aside until that upload is done.
+    // The path of a recording handed over during an upload, sent once that upload is done.
     std::optional<std::string> waitingUpload_;
 
     // The season.

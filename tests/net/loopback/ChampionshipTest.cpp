@@ -81,8 +81,8 @@ protected:
         const size_t before = service_kit::posts(kUploadPath).size();
         ASSERT_TRUE(BattleReplayFile::upload(recording));
         ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kUploadPath).size() > before; }));
-        ASSERT_TRUE(loopback::pumpUntil([&] { return !fs::exists(service->getUploadPath()); }));
-        loopback::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        const std::string sending = FileHelper::getWritablePath() + ChampionshipService::UPLOADING_FOLDER;
+        ASSERT_TRUE(loopback::pumpUntil([&] { return fs::is_empty(sending); }));
         setUser(502);
     }
     std::string battleTmp() const { return FileHelper::getWritablePath() + ChampionshipService::DOWNLOAD_NAME; }
@@ -177,8 +177,10 @@ TEST_F(ChampionshipTest, RecordingsHandedOverDuringAnUploadFollowIt) {
     ASSERT_TRUE(BattleReplayFile::upload(*recordingOf("second")));
     ASSERT_TRUE(BattleReplayFile::upload(*recordingOf("third")));
     ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kUploadPath).size() == 2; }));
-    ASSERT_TRUE(loopback::pumpUntil([&] { return !fs::exists(service->getUploadPath()); }));
-    EXPECT_FALSE(fs::exists(service->getUploadPath() + ".next"));
+    // Each sent file is deleted after its transfer.
+    const std::string sending = FileHelper::getWritablePath() + ChampionshipService::UPLOADING_FOLDER;
+    EXPECT_TRUE(loopback::pumpUntil([&] { return fs::is_empty(sending); }));
+    EXPECT_FALSE(fs::exists(service->getUploadPath()));
     auto names = [&](const std::string& id) {
         BattleReplayModel read;
         EXPECT_TRUE(BattleReplayFile::read(loopback::server().filesDir() + "battle/" + id, read));
