@@ -19,7 +19,8 @@ Control endpoints, for tests:
                       404 (an HTML page, status 404), slow (wait `delay` seconds, then the body),
                       stall (headers and half the body, then silence for `delay` seconds),
                       drop (close the connection without an answer), gzip (the body, or the
-                      endpoint's own answer, gzip-encoded).
+                      endpoint's own answer, gzip-encoded), redirect (status 302, or the given
+                      3xx status, to the address in body).
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
@@ -245,6 +246,11 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(delay)
         elif mode == "gzip":
             self.answer(status, body, encoding="gzip")
+        elif mode == "redirect":
+            self.send_response(status if 300 <= status < 400 else 302)
+            self.send_header("Location", body)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
         elif mode == "canned":
             self.answer(status, body)
         else:

@@ -2,6 +2,7 @@
 """Every endpoint of the loopback game server, through its real HTTP interface."""
 import gzip
 import hashlib
+import http.client
 import json
 import os
 import subprocess
@@ -161,6 +162,14 @@ class Endpoints(unittest.TestCase):
         self.assertEqual(self.post(path, body)[0], 404)
         self.post("/_qv/script", json.dumps({"path": path, "mode": "canned", "body": "x", "times": 2}))
         self.assertEqual([self.post(path, body)[1] for _ in range(3)][:2], [b"x", b"x"])
+
+    def test_a_scripted_redirect_names_its_target(self):
+        connection = http.client.HTTPConnection(self.origin[len("http://"):], timeout=10)
+        self.post("/_qv/script", json.dumps({"path": "/pics/old.png", "mode": "redirect", "body": "/pics/new.png"}))
+        connection.request("GET", "/pics/old.png")
+        reply = connection.getresponse()
+        self.assertEqual((reply.status, reply.getheader("Location")), (302, "/pics/new.png"))
+        connection.close()
 
 
 if __name__ == "__main__":

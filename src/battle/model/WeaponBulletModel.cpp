@@ -20,7 +20,10 @@ void WeaponBulletModel::init(float x, float y, float speed, float angle) {
     initMove(MOVE_STRAIGHT, speed * std::cos(radians), speed * std::sin(radians), 0, 0, 0);
 }
 
-bool WeaponBulletModel::isOutOfField() const { return x_ > FIELD_BOUND || x_ < 0 || y_ > FIELD_BOUND || y_ < 0; }
+bool WeaponBulletModel::isOutOfField() const {
+    // Written so that a position that is no number counts as outside too.
+    return !(x_ >= 0 && x_ <= FIELD_BOUND && y_ >= 0 && y_ <= FIELD_BOUND);
+}
 
 bool WeaponBulletModel::update(float dt) {
     float t = dt;

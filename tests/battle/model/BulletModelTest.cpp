@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ TEST(WeaponBulletModelTest, EveryBulletLeavesAtTheFieldsBounds) {
         EXPECT_TRUE(bullet.update(1.0f / 60.0f)) << c.x << ", " << c.y;
         EXPECT_TRUE(bullet.isFinished()) << c.x << ", " << c.y;
     }
+    ProbeBullet lost;
+    lost.init(1000, 400, std::numeric_limits<float>::quiet_NaN(), 0);
+    EXPECT_TRUE(lost.update(1.0f / 60.0f));
     ProbeBullet inside;
     inside.init(1000, 400, 60, 0);
     EXPECT_FALSE(inside.update(1.0f / 60.0f));

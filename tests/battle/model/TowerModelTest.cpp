@@ -57,10 +57,11 @@ TEST_F(TowerModelTest, EachKindPicksItsTargetAndKeepsItUntilItLeaves) {
     grenade.chooseTarget();
     EXPECT_EQ(grenade.getTargetId(), near.getSeqId());
     // Once the target has left the manager the nearest is chosen anew.
+    const int nearId = near.getSeqId();
     near.beHit(1000, false);
     battle_->getMonsterModelMgr()->update(kFrame);
     grenade.chooseTarget();
-    EXPECT_NE(grenade.getTargetId(), near.getSeqId());
+    EXPECT_NE(grenade.getTargetId(), nearId);
     EXPECT_NE(grenade.getTargetId(), -1);
     EXPECT_FALSE(grenade.isAttacking());
 }

@@ -5,11 +5,25 @@
 #include "battle/model/CannonModel.h"
 #include "battle/model/TowerModel.h"
 #include "battle/model/WeaponModelMgr.h"
+#include "battle/model/WeaponStats.h"
 
 namespace battle_test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(WeaponStatsTest, TheIntervalIsAThousandSecondsOverTheRateAndNeverBelowARateOfOne) {
+    const struct {
+        int speed, bonus;
+        float interval;
+    } cases[] = {{500, 0, 2.0f},
+                 {3000, 0, 1.0f / 3.0f},
+                 {1000, 1000, 0.5f},
+                 {0, 0, WeaponStats::NEVER},
+                 {1, -500, WeaponStats::NEVER},
+                 {-300, 0, WeaponStats::NEVER}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(WeaponStats::intervalOf(c.speed, c.bonus), c.interval) << c.speed;
+}
 
 class WeaponModelMgrTest : public WeaponBattleTest {
 protected:
