@@ -10,12 +10,16 @@
 
 #include "base/util/EventDef.h"
 #include "base/util/FileHelper.h"
+#include "battle/model/BattleConstants.h"
+#include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleReplayFile.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/BattleServices.h"
+#include "battle/model/MissionPk.h"
 #include "config/BattleInfoConfig.h"
 #include "config/BattleSeasonRewardConfig.h"
+#include "config/ConfigsManager.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/MailItemSaver.h"
@@ -427,6 +431,54 @@ TEST_F(ChampionshipSeasonTest, NoCupsNeedNoCommit) {
     EXPECT_EQ(events.seen, std::vector<std::string>{std::string(EventDef::CHAMPIONSHIP_CommitCup) + ":data"});
     service_kit::barrier();
     EXPECT_TRUE(service_kit::posts(kCommitPath).empty());
+}
+
+// A duel of the shipped sample configuration, ended and processed; every table is emptied afterwards.
+class FoughtDuel {
+public:
+    FoughtDuel() {
+        ConfigsManager::getInstance()->init();
+        loaded = ConfigsManager::getInstance()->loadDocument(
+            test_support::readRaw(std::string(QV_SOURCE_DIR) + "/assets/data/data.json"));
+        BattleModelMgr* battles = BattleModelMgr::getInstance();
+        if (!loaded || !battles->init(StageMode::CHAMPIONSHIP, 1, 5)) return;
+        // Both walls stand at 0 s: the result is settled as the mission rules it.
+        battles->getBattle(1)->setFinished(true);
+        battles->getBattle(0)->setFinished(true);
+        battles->getBattle(0)->proccessResult();
+        const auto* duel = dynamic_cast<const MissionPk*>(battles->getBattle(0)->getMission());
+        cupOffset = duel != nullptr ? duel->getCupOffset() : 0;
+    }
+    ~FoughtDuel() {
+        BattleModelMgr::getInstance()->clear();
+        for (const auto& entry : ConfigsManager::getInstance()->getTables())
+            entry.second->init(engine::JsonNode::array());
+    }
+    bool loaded = false;
+    int cupOffset = 0;
+};
+
+TEST_F(ChampionshipSeasonTest, TheDuelsCupChangeIsTakenOncePerMatch) {
+    loopback::server().script(kMatchPath, "canned", R"({"errorcode":1})");
+    match();
+    champion()->setCup(1000);
+    const int cupsBefore = champion()->getCup();
+    FoughtDuel duel;
+    ASSERT_TRUE(duel.loaded);
+    ASSERT_NE(duel.cupOffset, 0);
+    ASSERT_EQ(champion()->getCup(), cupsBefore);  // the battle itself does not change the count
+    loopback::server().script(kCommitPath, "drop");
+    service->requestCommitCups();
+    service_kit::barrier();
+    EXPECT_EQ(service->getPendingCupChange(), duel.cupOffset);
+    // The battle is still there: the next commit sends its change once, not twice.
+    service->requestCommitCups();
+    service_kit::barrier();
+    const auto commits = service_kit::posts(kCommitPath);
+    ASSERT_EQ(commits.size(), 2u);
+    EXPECT_EQ(service_kit::value(commits[1], "score"), std::to_string(cupsBefore + duel.cupOffset));
+    EXPECT_EQ(service->getPendingCupChange(), 0);
+    EXPECT_EQ(champion()->getCup(), cupsBefore + duel.cupOffset);
 }
 
 TEST_F(ChampionshipSeasonTest, TheSeasonLeftIsNeverNegative) {
