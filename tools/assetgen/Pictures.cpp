@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/Figures.h"
 
 namespace assetgen {
 
@@ -32,9 +33,9 @@ Shape shapeFromName(const std::string& name) {
 }
 
 Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
-                   TextPainter& text) {
+                   TextPainter& text, const std::optional<Rgba>& color, bool withLabel) {
     const int w = size.width, h = size.height;
-    const Rgba base = colorFromHsv(hueOf(folder), 0.5f, 0.75f);
+    const Rgba base = color ? *color : colorFromHsv(hueOf(folder), 0.5f, 0.75f);
     const Rgba dark = scaled(base, 0.5f);
     const Rgba light = scaled(base, 1.3f);
     Canvas canvas(w, h, opaque ? base : Rgba{0, 0, 0, 0});
@@ -71,9 +72,30 @@ Canvas drawPicture(const std::string& label, const std::string& folder, PixelSiz
         // Large pictures get a grid, so that scrolling and scaling can be seen.
         canvas.grid(100, Rgba{0, 0, 0, 40});
     }
+    if (!withLabel) return canvas;
     int inset = shape == Shape::Frame ? std::max(2, small / 8) : edge * 2;
     text.drawCentered(canvas, label, inset, inset, w - 2 * inset, h - 2 * inset, 28, Rgba{255, 255, 255, 255},
                       Rgba{0, 0, 0, 200});
+    return canvas;
+}
+
+PictureStyle styleOf(const ManifestEntry* line) {
+    PictureStyle style;
+    if (!line) return style;
+    style.figure = line->text("figure");
+    style.label = line->text("label") != "none";
+    Rgba color;
+    if (parseColor(line->text("color"), color)) style.color = color;
+    return style;
+}
+
+Canvas drawStyled(const PictureStyle& style, const std::string& label, const std::string& folder, PixelSize size,
+                  Shape shape, bool opaque, TextPainter& text, float phase) {
+    if (style.figure.empty() || !isFigure(style.figure)) {
+        return drawPicture(label, folder, size, shape, opaque, text, style.color, style.label);
+    }
+    Canvas canvas(size.width, size.height, opaque ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0});
+    drawFigure(canvas, style.figure, style.color ? *style.color : colorFromHsv(hueOf(label), 0.55f, 0.8f), phase);
     return canvas;
 }
 
@@ -86,7 +108,7 @@ bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontF
         TextPainter text(fontFile);
         for (size_t i = next++; i < jobs.size(); i = next++) {
             const PictureJob& job = jobs[i];
-            pngs[i] = encodeCanvas(drawPicture(job.label, job.folder, job.size, job.shape, job.opaque, text));
+            pngs[i] = encodeCanvas(drawStyled(job.style, job.label, job.folder, job.size, job.shape, job.opaque, text));
         }
     };
     unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -114,8 +136,8 @@ bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::s
             writer.fail("no image size for " + path + (line ? " (line " + std::to_string(line->line) + ")" : ""));
             return false;
         }
-        jobs.push_back(
-            {path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")), path.ends_with(".jpg")});
+        jobs.push_back({path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")),
+                        path.ends_with(".jpg"), styleOf(line)});
     }
     return writePictures(jobs, fontFile, writer);
 }

@@ -2,6 +2,7 @@
 // The generated pictures: a shape in a colour of the picture's folder with the picture's short
 // name written on it, so that every asset is recognisable on screen.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,22 @@ enum class Shape { Rect, Round, Circle, Frame, Bar };
 // Unknown names give Rect.
 Shape shapeFromName(const std::string& name);
 
-// A picture of the size; opaque pictures (JPEG names) fill every pixel.
+// A picture of the size; opaque pictures (JPEG names) fill every pixel. A colour other than
+// nothing replaces the folder's colour.
 Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
-                   TextPainter& text);
+                   TextPainter& text, const std::optional<Rgba>& color = std::nullopt, bool withLabel = true);
+
+// How a manifest line wants its picture drawn: a figure (no label) and a colour of its own.
+struct PictureStyle {
+    std::string figure;
+    std::optional<Rgba> color;
+    bool label = true;  // "label=none" leaves the name off a shape
+};
+// The style of a line ("figure=", "color=RRGGBB"); nothing for a line without them.
+PictureStyle styleOf(const ManifestEntry* line);
+// The figure of the style in its colour (the hue of the name when it has none), or the shape.
+Canvas drawStyled(const PictureStyle& style, const std::string& label, const std::string& folder, PixelSize size,
+                  Shape shape, bool opaque, TextPainter& text, float phase = 0);
 
 // One picture to draw and write.
 struct PictureJob {
@@ -28,6 +42,7 @@ struct PictureJob {
     PixelSize size;
     Shape shape = Shape::Rect;
     bool opaque = false;
+    PictureStyle style;
 };
 
 // Draws and encodes the pictures on a few threads (each with its own faces of the font file) and

@@ -120,7 +120,9 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
     out.beginDict("frames");
     for (size_t i = 0; i < frames.size(); ++i) {
         int x = static_cast<int>(i) * (frame->width + gap);
-        Canvas cell = drawPicture(engine::stemOf(frames[i]), plist.paths[0], *frame, Shape::Circle, false, text);
+        const float phase = frames.size() > 1 ? static_cast<float>(i) / static_cast<float>(frames.size() - 1) : 0;
+        Canvas cell = drawStyled(styleOf(&entry), engine::stemOf(frames[i]), plist.paths[0], *frame, Shape::Circle,
+                                 false, text, phase);
         canvas.paste(cell, x, 0);
         out.beginDict(frames[i]);
         out.string("frame", rectText(x, 0, frame->width, frame->height));

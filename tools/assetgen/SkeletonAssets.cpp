@@ -94,7 +94,8 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
                               .width = size->width,
                               .height = size->height});
             pictures.push_back({folderOf(picturePath) + "/" + pages[page], engine::stemOf(pages[page]),
-                                folderOf(jsonPath), *size, page == 0 ? Shape::Round : Shape::Frame, false});
+                                folderOf(jsonPath), *size, page == 0 ? Shape::Round : Shape::Frame, false,
+                                page == 0 ? styleOf(entry) : PictureStyle{}});
         }
         engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size);
         if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||

@@ -1,0 +1,50 @@
+#include "battle/view/BulletSpriteMgr.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
+#include "battle/model/BulletModelMgr.h"
+#include "battle/view/RecycleManager.h"
+
+void BulletSpriteMgr::update(engine::Node* container, float dt) {
+    (void)dt;
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
+    BulletModelMgr* bullets = battle ? battle->getBulletModelMgr() : nullptr;
+    if (!bullets || !container) return;
+    std::unordered_set<const WeaponBulletModel*> listed;
+    for (const auto& held : bullets->getBullets()) {
+        const WeaponBulletModel* model = held.get();
+        listed.insert(model);
+        auto it = sprites_.find(model->getSeqId());
+        Bullet* sprite = it == sprites_.end() ? nullptr : it->second.get();
+        if (!sprite) {
+            sprite = createBullet(model);
+            if (!sprite) continue;
+            container->addChild(sprite, Z_ORDER);
+            sprites_[model->getSeqId()] = sprite;
+        }
+        sprite->updateData();
+    }
+    std::vector<int> gone;
+    for (const auto& [seqId, sprite] : sprites_) {
+        if (!listed.count(sprite->getModel())) gone.push_back(seqId);
+    }
+    for (int seqId : gone) sprites_.erase(seqId);
+}
+
+Bullet* BulletSpriteMgr::createBullet(const WeaponBulletModel* model) {
+    const int type = Bullet::typeOfWeapon(model->getWeaponId());
+    if (RecycleManager* pool = RecycleManager::getInstance(battleId_)) {
+        if (auto* reused = static_cast<Bullet*>(pool->getNode(RecycleManager::KIND_BULLET, type))) {
+            reused->reset(model);
+            return reused;
+        }
+    }
+    Bullet* bullet = Bullet::createOfType(type, battleId_);
+    if (!bullet) return nullptr;
+    ++created_;
+    bullet->reset(model);
+    return bullet;
+}

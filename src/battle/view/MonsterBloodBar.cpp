@@ -1,0 +1,101 @@
+#include "battle/view/MonsterBloodBar.h"
+
+#include <algorithm>
+
+#include "base/ResourceManager.h"
+#include "base/TexturesConst.h"
+#include "base/UIHelper.h"
+#include "engine/core/AppearanceActions.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace {
+
+engine::Sprite* picture(const void* owner, const char* path) {
+    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+}  // namespace
+
+MonsterBloodBar* MonsterBloodBar::create() { return engine::createAutoreleased<MonsterBloodBar>(); }
+
+const char* MonsterBloodBar::getMonsterType(int typeId) {
+    switch (typeId) {
+        case 2:
+            return TexturesConst::MONSTER_TYPE_SPEED;
+        case 3:
+            return TexturesConst::MONSTER_TYPE_STRONG;
+        case 4:
+            return TexturesConst::MONSTER_TYPE_BOSS;
+        default:
+            return TexturesConst::MONSTER_TYPE_NORMAL;
+    }
+}
+
+bool MonsterBloodBar::init() {
+    if (!Node::init()) return false;
+    background_ = picture(this, TexturesConst::MONSTER_BLOOD_BG);
+    typeIcon_ = picture(this, TexturesConst::MONSTER_TYPE_NORMAL);
+    bar_ = engine::ProgressTimer::create(picture(this, TexturesConst::MONSTER_BLOOD));
+    bar_->setType(engine::ProgressTimer::Type::Bar);
+    bar_->setBarChangeRate(engine::Vec2(1, 0));
+    bar_->setMidpoint(engine::Vec2(-1, 0));
+    bar_->setPercentage(100);
+    addChild(background_);
+    addChild(bar_);
+    addChild(typeIcon_);
+    const engine::Size icon = typeIcon_->getContentSize(), back = background_->getContentSize();
+    setContentSize(engine::Size(icon.width + back.width, std::max(icon.height, back.height)));
+    UIHelper::setCascadeOpacityEnabled(this);
+    setOpacity(0);
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    layout();
+    return true;
+}
+
+void MonsterBloodBar::layout() {
+    const engine::Size size = getContentSize();
+    background_->setAnchorPoint(engine::Vec2(1, 0.5f));
+    background_->setPosition(size.width, size.height / 2);
+    typeIcon_->setAnchorPoint(engine::Vec2(0, 0.5f));
+    typeIcon_->setPosition(0, size.height / 2);
+    const engine::Size back = background_->getContentSize();
+    bar_->setPosition(size.width - back.width / 2, size.height / 2);
+}
+
+void MonsterBloodBar::setType(int typeId) {
+    if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, getMonsterType(typeId), false)) {
+        typeIcon_->setSpriteFrame(frame);
+    }
+}
+
+void MonsterBloodBar::updateData(float percent) {
+    faded_ = false;
+    showTimer_ = SHOW_SECONDS;
+    setOpacity(255);
+    stopAllActions();
+    bar_->setPercentage(percent);
+}
+
+void MonsterBloodBar::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void MonsterBloodBar::onExit() {
+    unscheduleUpdate();
+    Node::onExit();
+}
+
+void MonsterBloodBar::update(float dt) {
+    if (showTimer_ > 0) {
+        showTimer_ -= dt;
+    } else if (!faded_) {
+        runAction(engine::FadeOut::create(FADE_SECONDS));
+        faded_ = true;
+    }
+}
+
+MonsterBloodBar::~MonsterBloodBar() { ResourceManager::getInstance()->releaseResources(this); }

@@ -1,0 +1,439 @@
+#include "tools/assetgen/Figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <vector>
+
+namespace assetgen {
+
+namespace {
+
+struct Point {
+    float x, y;
+};
+
+// Fractions of the canvas into pixels.
+struct Frame {
+    Canvas& canvas;
+    float w() const { return static_cast<float>(canvas.width()); }
+    float h() const { return static_cast<float>(canvas.height()); }
+    Point at(float fx, float fy) const { return {fx * w(), fy * h()}; }
+};
+
+Rgba withAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
+
+void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const Point& p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(canvas.height() - 1, static_cast<int>(maxY)); ++y) {
+        for (int x = std::max(0, static_cast<int>(minX)); x <= std::min(canvas.width() - 1, static_cast<int>(maxX));
+             ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            bool inside = false;
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Point& a = points[i];
+                const Point& b = points[j];
+                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            }
+            if (inside) canvas.blend(x, y, color);
+        }
+    }
+}
+
+void line(Canvas& canvas, Point a, Point b, float thickness, Rgba color) {
+    const float r = thickness / 2;
+    const int x0 = static_cast<int>(std::min(a.x, b.x) - r - 1), x1 = static_cast<int>(std::max(a.x, b.x) + r + 1);
+    const int y0 = static_cast<int>(std::min(a.y, b.y) - r - 1), y1 = static_cast<int>(std::max(a.y, b.y) + r + 1);
+    const float dx = b.x - a.x, dy = b.y - a.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
+    for (int y = std::max(0, y0); y <= std::min(canvas.height() - 1, y1); ++y) {
+        for (int x = std::max(0, x0); x <= std::min(canvas.width() - 1, x1); ++x) {
+            const float px = x + 0.5f - a.x, py = y + 0.5f - a.y;
+            const float t = std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f);
+            const float ex = px - t * dx, ey = py - t * dy;
+            const float d = std::sqrt(ex * ex + ey * ey);
+            if (d <= r)
+                canvas.blend(x, y, color, static_cast<uint8_t>(std::clamp((r - d + 0.5f) * 255.0f, 0.0f, 255.0f)));
+        }
+    }
+}
+
+void ellipse(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
+    canvas.fillEllipse(static_cast<int>(centre.x - rx), static_cast<int>(centre.y - ry), static_cast<int>(2 * rx),
+                       static_cast<int>(2 * ry), color);
+}
+
+// A soft glow: alpha falling from the centre.
+void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const float nx = (x + 0.5f - centre.x) / rx, ny = (y + 0.5f - centre.y) / ry;
+            const float d = std::sqrt(nx * nx + ny * ny);
+            if (d < 1) canvas.blend(x, y, color, static_cast<uint8_t>((1 - d) * (1 - d) * 255));
+        }
+    }
+}
+
+void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, float turn, Rgba color) {
+    std::vector<Point> points;
+    for (int i = 0; i < spikes * 2; ++i) {
+        const float r = i % 2 == 0 ? outer : inner;
+        const float a = turn + static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(spikes);
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    polygon(canvas, points, color);
+}
+
+// A standing figure: head, torso, arms reaching left, legs. Bulk widens the shoulders.
+void humanoid(Frame f, Rgba color, float bulk, bool horns) {
+    Canvas& c = f.canvas;
+    const Rgba dark = scaled(color, 0.55f), light = scaled(color, 1.25f);
+    const float w = f.w(), h = f.h();
+    // legs
+    line(c, f.at(0.42f, 0.62f), f.at(0.36f, 0.98f), w * 0.12f * bulk, dark);
+    line(c, f.at(0.58f, 0.62f), f.at(0.64f, 0.98f), w * 0.12f * bulk, dark);
+    // torso
+    const float half = 0.17f * bulk;
+    polygon(c,
+            {f.at(0.5f - half, 0.28f), f.at(0.5f + half, 0.28f), f.at(0.5f + half * 0.8f, 0.66f),
+             f.at(0.5f - half * 0.8f, 0.66f)},
+            color);
+    // arms reaching toward the wall
+    line(c, f.at(0.5f - half, 0.32f), f.at(0.08f, 0.42f), w * 0.09f * bulk, dark);
+    line(c, f.at(0.5f + half * 0.6f, 0.32f), f.at(0.16f, 0.5f), w * 0.09f * bulk, scaled(color, 0.8f));
+    // head, looking left
+    const float head = std::min(w, h) * 0.13f * std::sqrt(bulk);
+    ellipse(c, f.at(0.46f, 0.17f), head, head, light);
+    ellipse(c, {f.at(0.46f, 0.17f).x - head * 0.5f, f.at(0.46f, 0.17f).y - head * 0.1f}, head * 0.22f, head * 0.22f,
+            Rgba{255, 230, 60, 255});
+    if (horns) {
+        const Point top = f.at(0.46f, 0.17f);
+        polygon(c,
+                {{top.x - head, top.y - head * 0.3f},
+                 {top.x - head * 0.4f, top.y - head * 0.8f},
+                 {top.x - head * 1.5f, top.y - head * 2.0f}},
+                Rgba{250, 240, 220, 255});
+        polygon(c,
+                {{top.x + head, top.y - head * 0.3f},
+                 {top.x + head * 0.4f, top.y - head * 0.8f},
+                 {top.x + head * 1.2f, top.y - head * 2.0f}},
+                Rgba{250, 240, 220, 255});
+        // the lava glow in the chest
+        glow(c, f.at(0.5f, 0.45f), w * 0.16f, h * 0.12f, Rgba{255, 120, 0, 230});
+    }
+    (void)h;
+}
+
+void dog(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    const Rgba dark = scaled(color, 0.55f);
+    const float w = f.w();
+    for (float x : {0.25f, 0.38f, 0.62f, 0.75f}) line(c, f.at(x, 0.5f), f.at(x - 0.03f, 0.98f), w * 0.07f, dark);
+    ellipse(c, f.at(0.52f, 0.48f), w * 0.32f, f.h() * 0.2f, color);
+    ellipse(c, f.at(0.16f, 0.3f), w * 0.13f, f.h() * 0.16f, scaled(color, 1.2f));
+    polygon(c, {f.at(0.02f, 0.32f), f.at(0.12f, 0.24f), f.at(0.12f, 0.42f)}, scaled(color, 1.2f));
+    line(c, f.at(0.82f, 0.42f), f.at(0.98f, 0.2f), w * 0.05f, dark);
+    ellipse(c, f.at(0.11f, 0.26f), w * 0.025f, w * 0.025f, Rgba{255, 40, 40, 255});
+}
+
+void bird(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    const Rgba dark = scaled(color, 0.6f);
+    polygon(c, {f.at(0.5f, 0.45f), f.at(0.05f, 0.05f), f.at(0.35f, 0.55f)}, dark);
+    polygon(c, {f.at(0.5f, 0.45f), f.at(0.95f, 0.05f), f.at(0.65f, 0.55f)}, dark);
+    ellipse(c, f.at(0.5f, 0.55f), f.w() * 0.16f, f.h() * 0.2f, color);
+    polygon(c, {f.at(0.36f, 0.5f), f.at(0.22f, 0.56f), f.at(0.36f, 0.6f)}, Rgba{255, 200, 40, 255});
+    ellipse(c, f.at(0.42f, 0.5f), f.w() * 0.025f, f.w() * 0.025f, Rgba{255, 40, 40, 255});
+}
+
+void worm(Frame f, Rgba color) {
+    for (int i = 5; i >= 0; --i) {
+        const float x = 0.12f + 0.15f * static_cast<float>(i);
+        const float y = 0.6f + 0.12f * std::sin(static_cast<float>(i) * 1.3f);
+        ellipse(f.canvas, f.at(x, y), f.w() * 0.1f, f.h() * 0.3f,
+                i == 0 ? scaled(color, 1.25f) : scaled(color, 1.0f - 0.06f * i));
+    }
+    ellipse(f.canvas, f.at(0.08f, 0.52f), f.w() * 0.02f, f.w() * 0.02f, Rgba{255, 255, 0, 255});
+}
+
+void blob(Frame f, Rgba color) {
+    ellipse(f.canvas, f.at(0.5f, 0.6f), f.w() * 0.42f, f.h() * 0.38f, color);
+    glow(f.canvas, f.at(0.45f, 0.55f), f.w() * 0.3f, f.h() * 0.25f, Rgba{200, 255, 80, 200});
+    ellipse(f.canvas, f.at(0.3f, 0.5f), f.w() * 0.05f, f.w() * 0.05f, Rgba{20, 20, 20, 255});
+}
+
+void robot(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    const Rgba dark = scaled(color, 0.5f);
+    line(c, f.at(0.4f, 0.62f), f.at(0.38f, 0.98f), f.w() * 0.14f, dark);
+    line(c, f.at(0.62f, 0.62f), f.at(0.64f, 0.98f), f.w() * 0.14f, dark);
+    c.fillRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
+               static_cast<int>(f.h() * 0.4f), color);
+    c.strokeRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
+                 static_cast<int>(f.h() * 0.4f), 3, dark);
+    c.fillRect(static_cast<int>(f.w() * 0.33f), static_cast<int>(f.h() * 0.06f), static_cast<int>(f.w() * 0.34f),
+               static_cast<int>(f.h() * 0.18f), scaled(color, 1.2f));
+    c.fillRect(static_cast<int>(f.w() * 0.36f), static_cast<int>(f.h() * 0.11f), static_cast<int>(f.w() * 0.12f),
+               static_cast<int>(f.h() * 0.04f), Rgba{255, 60, 40, 255});
+    // a gun arm pointing left
+    c.fillRect(0, static_cast<int>(f.h() * 0.36f), static_cast<int>(f.w() * 0.3f), static_cast<int>(f.h() * 0.07f),
+               Rgba{60, 60, 70, 255});
+}
+
+void battlefield(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    const int w = c.width(), h = c.height();
+    const int horizon = h / 9;  // above the highest monster row
+    for (int y = 0; y < h; ++y) {
+        Rgba row;
+        if (y < horizon) {
+            const float t = static_cast<float>(y) / static_cast<float>(horizon);
+            row = Rgba{static_cast<uint8_t>(60 + 40 * t), static_cast<uint8_t>(70 + 50 * t),
+                       static_cast<uint8_t>(110 + 40 * t), 255};
+        } else {
+            const float t = static_cast<float>(y - horizon) / static_cast<float>(h - horizon);
+            row = scaled(Rgba{static_cast<uint8_t>(color.r / 3 + 60), static_cast<uint8_t>(color.g / 3 + 70),
+                              static_cast<uint8_t>(color.b / 4 + 40), 255},
+                         0.75f + 0.35f * t);
+        }
+        c.fillRect(0, y, w, 1, row);
+    }
+    // Dusty lanes and a scatter of stones, fixed by position so every build is the same.
+    for (int lane = 1; lane < 6; ++lane) {
+        const int y = horizon + (h - horizon) * lane / 6;
+        c.fillRect(0, y, w, 2, Rgba{0, 0, 0, 28});
+    }
+    for (int i = 0; i < 140; ++i) {
+        const int x = (i * 7919) % w, y = horizon + (i * 104729) % (h - horizon);
+        c.fillEllipse(x, y, 6 + i % 9, 3 + i % 5, Rgba{30, 25, 20, 60});
+    }
+    c.fillRect(0, horizon - 2, w, 3, Rgba{30, 30, 40, 160});
+}
+
+void wall(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    const int w = c.width(), h = c.height();
+    const Rgba stone = color, mortar = scaled(color, 0.45f);
+    c.fillRect(0, 0, w, h, mortar);
+    const int brickH = 36, brickW = 70;
+    for (int row = 0; row * brickH < h; ++row) {
+        const int shift = row % 2 == 0 ? 0 : brickW / 2;
+        for (int x = -shift; x < w; x += brickW) {
+            const float tone = 0.85f + 0.3f * static_cast<float>((row * 13 + x * 7) % 10) / 10.0f;
+            c.fillRect(x + 3, row * brickH + 3, brickW - 6, brickH - 6, scaled(stone, tone));
+        }
+    }
+    // The battlements along the field side.
+    c.fillRect(w - 18, 0, 18, h, scaled(stone, 0.7f));
+    for (int y = 0; y < h; y += 60) c.fillRect(w - 30, y, 30, 30, scaled(stone, 1.15f));
+}
+
+void cracks(Frame f, bool broken) {
+    Canvas& c = f.canvas;
+    const Rgba dark{25, 20, 15, 230};
+    const int count = broken ? 14 : 6;
+    for (int i = 0; i < count; ++i) {
+        Point p = f.at(0.2f + 0.6f * static_cast<float>((i * 37) % 10) / 10.0f,
+                       static_cast<float>(i + 1) / static_cast<float>(count + 1));
+        for (int s = 0; s < 5; ++s) {
+            Point q{p.x + static_cast<float>(((i + s) * 53) % 41 - 20),
+                    p.y + static_cast<float>(((i * s) * 31) % 51 - 12)};
+            line(c, p, q, broken ? 5.0f : 3.0f, dark);
+            p = q;
+        }
+    }
+    if (broken) {
+        for (int i = 0; i < 5; ++i) {
+            ellipse(c, f.at(0.3f + 0.1f * static_cast<float>(i % 3), 0.15f + 0.17f * static_cast<float>(i)), 22, 16,
+                    Rgba{15, 10, 8, 220});
+        }
+    }
+}
+
+void cannon(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    // The pivot sits near the left (30 %), the barrel reaches right.
+    line(c, f.at(0.3f, 0.5f), f.at(0.98f, 0.5f), f.h() * 0.28f, scaled(color, 0.7f));
+    line(c, f.at(0.3f, 0.44f), f.at(0.96f, 0.44f), f.h() * 0.08f, scaled(color, 1.3f));
+    c.fillRect(static_cast<int>(f.w() * 0.9f), static_cast<int>(f.h() * 0.3f), static_cast<int>(f.w() * 0.08f),
+               static_cast<int>(f.h() * 0.4f), scaled(color, 0.5f));
+    ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.36f, f.h() * 0.36f, color);
+    ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.14f, f.h() * 0.14f, scaled(color, 0.5f));
+}
+
+void tower(Frame f, Rgba color) {
+    Canvas& c = f.canvas;
+    polygon(c, {f.at(0.1f, 0.98f), f.at(0.5f, 0.98f), f.at(0.42f, 0.55f), f.at(0.18f, 0.55f)}, scaled(color, 0.6f));
+    line(c, f.at(0.3f, 0.45f), f.at(0.95f, 0.45f), f.h() * 0.1f, scaled(color, 0.8f));
+    ellipse(c, f.at(0.3f, 0.45f), f.w() * 0.18f, f.w() * 0.18f, color);
+}
+
+}  // namespace
+
+bool parseColor(const std::string& text, Rgba& out) {
+    if (text.size() != 6) return false;
+    unsigned value = 0;
+    for (char ch : text) {
+        const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                          : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
+                          : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
+                                                                       : -1;
+        if (digit < 0) return false;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    out = Rgba{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
+    return true;
+}
+
+namespace {
+
+using Painter = std::function<void(Frame, Rgba, float)>;
+
+const std::map<std::string, Painter>& painters() {
+    static const std::map<std::string, Painter> table = {
+        {"battlefield", [](Frame f, Rgba c, float) { battlefield(f, c); }},
+        {"wall", [](Frame f, Rgba c, float) { wall(f, c); }},
+        {"cracks", [](Frame f, Rgba, float) { cracks(f, false); }},
+        {"rubble", [](Frame f, Rgba, float) { cracks(f, true); }},
+        {"humanoid", [](Frame f, Rgba c, float) { humanoid(f, c, 1.0f, false); }},
+        {"brute", [](Frame f, Rgba c, float) { humanoid(f, c, 1.6f, false); }},
+        {"tyrant", [](Frame f, Rgba c, float) { humanoid(f, c, 1.8f, true); }},
+        {"dog", [](Frame f, Rgba c, float) { dog(f, c); }},
+        {"bird", [](Frame f, Rgba c, float) { bird(f, c); }},
+        {"worm", [](Frame f, Rgba c, float) { worm(f, c); }},
+        {"blob", [](Frame f, Rgba c, float) { blob(f, c); }},
+        {"robot", [](Frame f, Rgba c, float) { robot(f, c); }},
+        {"cannon", [](Frame f, Rgba c, float) { cannon(f, c); }},
+        {"tower", [](Frame f, Rgba c, float) { tower(f, c); }},
+        {"streak",
+         [](Frame f, Rgba c, float) {
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, c);
+             glow(f.canvas, f.at(0.7f, 0.5f), f.w() * 0.25f, f.h() * 0.3f, Rgba{255, 255, 255, 255});
+         }},
+        {"orb",
+         [](Frame f, Rgba c, float) {
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.42f, f.h() * 0.42f, scaled(c, 0.6f));
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.32f, f.h() * 0.32f, c);
+             ellipse(f.canvas, f.at(0.38f, 0.38f), f.w() * 0.1f, f.h() * 0.1f, Rgba{255, 255, 255, 220});
+         }},
+        {"brick",
+         [](Frame f, Rgba c, float) {
+             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), c);
+             f.canvas.strokeRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), 2,
+                                 scaled(c, 0.5f));
+         }},
+        {"spit",
+         [](Frame f, Rgba c, float) {
+             glow(f.canvas, f.at(0.6f, 0.5f), f.w() * 0.4f, f.h() * 0.45f, c);
+             ellipse(f.canvas, f.at(0.3f, 0.5f), f.w() * 0.22f, f.h() * 0.35f, c);
+         }},
+        {"javelin",
+         [](Frame f, Rgba c, float) {
+             line(f.canvas, f.at(0.15f, 0.5f), f.at(1.0f, 0.5f), f.h() * 0.25f, scaled(c, 0.7f));
+             polygon(f.canvas, {f.at(0, 0.5f), f.at(0.2f, 0.1f), f.at(0.2f, 0.9f)}, Rgba{220, 220, 230, 255});
+         }},
+        {"shadow",
+         [](Frame f, Rgba, float) {
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, Rgba{0, 0, 0, 255});
+         }},
+        {"explosion",
+         [](Frame f, Rgba c, float) {
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, withAlpha(c, 255));
+             star(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.45f, f.w() * 0.2f, 9, 0.2f, withAlpha(c, 220));
+             star(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.28f, f.w() * 0.12f, 7, 0.6f, Rgba{255, 240, 150, 240});
+         }},
+        {"frost",
+         [](Frame f, Rgba c, float) {
+             glow(f.canvas, f.at(0.5f, 0.6f), f.w() * 0.5f, f.h() * 0.4f, withAlpha(c, 230));
+             for (int i = 0; i < 7; ++i) {
+                 const float x = 0.15f + 0.7f * static_cast<float>(i) / 6.0f;
+                 polygon(
+                     f.canvas,
+                     {f.at(x - 0.05f, 0.9f), f.at(x, 0.2f + 0.1f * static_cast<float>(i % 3)), f.at(x + 0.05f, 0.9f)},
+                     Rgba{210, 240, 255, 230});
+             }
+         }},
+        {"flames",
+         [](Frame f, Rgba c, float) {
+             for (int i = 0; i < 5; ++i) {
+                 const float x = 0.2f + 0.15f * static_cast<float>(i);
+                 polygon(f.canvas,
+                         {f.at(x - 0.12f, 0.95f), f.at(x, 0.15f + 0.12f * static_cast<float>(i % 2)),
+                          f.at(x + 0.12f, 0.95f)},
+                         withAlpha(c, 210));
+                 polygon(f.canvas, {f.at(x - 0.06f, 0.95f), f.at(x, 0.5f), f.at(x + 0.06f, 0.95f)},
+                         Rgba{255, 230, 90, 230});
+             }
+         }},
+        {"bolt",
+         [](Frame f, Rgba c, float) {
+             std::vector<Point> path = {f.at(0.5f, 0), f.at(0.35f, 0.3f), f.at(0.6f, 0.45f), f.at(0.4f, 0.7f),
+                                        f.at(0.55f, 1.0f)};
+             for (size_t i = 1; i < path.size(); ++i) {
+                 line(f.canvas, path[i - 1], path[i], f.w() * 0.14f, withAlpha(c, 160));
+                 line(f.canvas, path[i - 1], path[i], f.w() * 0.05f, Rgba{255, 255, 255, 255});
+             }
+         }},
+        {"spark",
+         [](Frame f, Rgba c, float phase) {
+             const float r = 0.2f + 0.3f * phase;
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * r * 1.2f, f.h() * r * 1.2f,
+                  withAlpha(c, static_cast<uint8_t>(255 * (1 - phase * 0.7f))));
+             star(f.canvas, f.at(0.5f, 0.5f), f.w() * r, f.w() * r * 0.35f, 6, phase,
+                  withAlpha(Rgba{255, 255, 220, 255}, static_cast<uint8_t>(255 * (1 - phase * 0.6f))));
+         }},
+        {"hazard",
+         [](Frame f, Rgba c, float) {
+             f.canvas.fillRect(0, 0, f.canvas.width(), f.canvas.height(), Rgba{20, 20, 20, 255});
+             const int step = f.canvas.height();
+             for (int x = -step; x < f.canvas.width() + step; x += step) {
+                 polygon(f.canvas,
+                         {{static_cast<float>(x), f.h()},
+                          {static_cast<float>(x) + f.h() * 0.5f, f.h()},
+                          {static_cast<float>(x) + f.h(), 0},
+                          {static_cast<float>(x) + f.h() * 0.5f, 0}},
+                         c);
+             }
+         }},
+        {"caution",
+         [](Frame f, Rgba c, float) {
+             polygon(f.canvas, {f.at(0.5f, 0.02f), f.at(0.98f, 0.95f), f.at(0.02f, 0.95f)}, Rgba{20, 20, 20, 255});
+             polygon(f.canvas, {f.at(0.5f, 0.12f), f.at(0.88f, 0.9f), f.at(0.12f, 0.9f)}, c);
+             line(f.canvas, f.at(0.5f, 0.35f), f.at(0.5f, 0.65f), f.w() * 0.07f, Rgba{20, 20, 20, 255});
+             ellipse(f.canvas, f.at(0.5f, 0.78f), f.w() * 0.045f, f.w() * 0.045f, Rgba{20, 20, 20, 255});
+         }},
+        {"plane",
+         [](Frame f, Rgba c, float) {
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.46f, f.h() * 0.46f, Rgba{40, 50, 60, 255});
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.4f, f.h() * 0.4f, scaled(c, 0.6f));
+             line(f.canvas, f.at(0.2f, 0.5f), f.at(0.8f, 0.5f), f.h() * 0.12f, c);
+             polygon(f.canvas, {f.at(0.45f, 0.5f), f.at(0.6f, 0.18f), f.at(0.66f, 0.18f), f.at(0.6f, 0.5f)}, c);
+             polygon(f.canvas, {f.at(0.45f, 0.5f), f.at(0.6f, 0.82f), f.at(0.66f, 0.82f), f.at(0.6f, 0.5f)}, c);
+             polygon(f.canvas, {f.at(0.22f, 0.5f), f.at(0.28f, 0.36f), f.at(0.32f, 0.36f), f.at(0.3f, 0.5f)}, c);
+             ellipse(f.canvas, f.at(0.5f, 0.72f), f.w() * 0.05f, f.h() * 0.05f, Rgba{255, 120, 40, 255});
+         }},
+        {"light",
+         [](Frame f, Rgba, float) {
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, Rgba{255, 255, 255, 255});
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool isFigure(const std::string& figure) { return painters().count(figure) != 0; }
+
+bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase) {
+    auto it = painters().find(figure);
+    if (it == painters().end()) return false;
+    it->second(Frame{canvas}, color, std::clamp(phase, 0.0f, 1.0f));
+    return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,19 @@
+#pragma once
+// Battle figures: pictures that read at a glance on the battlefield (the ground, the wall, the
+// monsters' silhouettes, projectiles, explosions and effects), drawn in place of a labelled
+// shape when the manifest names a figure. Monsters face left, toward the wall.
+
+#include <string>
+
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+// Draws the figure over the whole canvas in the colour; phase (0 to 1) steps frame sequences.
+// False, with nothing drawn, for a name that is no figure.
+bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase = 0);
+bool isFigure(const std::string& figure);
+// "RRGGBB"; nothing for a malformed text.
+bool parseColor(const std::string& text, Rgba& out);
+
+}  // namespace assetgen
