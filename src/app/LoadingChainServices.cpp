@@ -1,21 +1,14 @@
 #include "app/LoadingChainServices.h"
 
-#include "config/ConfigDocumentFile.h"
-#include "config/ConfigsManager.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
-#include "engine/io/FileUtils.h"
-#include "managers/StringManager.h"
 #include "net/CommonServerService.h"
+#include "net/GameCfgService.h"
+#include "net/PlayerService.h"
+#include "net/RankService.h"
 
 namespace {
 
 LoadingChainServices* s_installed = nullptr;
-
-void nextFrame(std::function<void()> function) {
-    engine::Director::getInstance()->getScheduler()->performInNextFrame(std::move(function));
-}
 
 }  // namespace
 
@@ -26,11 +19,7 @@ LoadingChainServices& LoadingChainServices::get() {
     return s_installed != nullptr ? *s_installed : game;
 }
 
-void GameChainServices::initConfig() {
-    ConfigsManager::getInstance()->init();
-    const std::string texts = StringManager::getInstance()->getLanguageFilePath();
-    if (!loadConfigDocumentFile(texts)) QV_LOGE("loading: the texts %s could not be loaded", texts.c_str());
-}
+void GameChainServices::initConfig() { GameCfgService::getInstance()->init(); }
 
 void GameChainServices::requestServerTime(std::function<void()> callback) {
     CommonServerService::getInstance()->init(
@@ -44,29 +33,11 @@ void GameChainServices::requestServerTime(std::function<void()> callback) {
 }
 
 void GameChainServices::updateConfig(std::function<void()> callback) {
-    nextFrame([callback] {
-        const std::string writable = engine::FileUtils::getInstance().getWritablePath() + WRITABLE_CONFIG;
-        bool loaded = engine::FileUtils::getInstance().isFileExist(writable) && loadConfigDocumentFile(writable);
-        // No configuration update service yet: the stored copy, else the package's.
-        if (loaded) {
-            QV_LOGI("loading: no configuration update; the configuration of the writable copy");
-        } else {
-            loaded = loadConfigDocumentFile(PACKAGE_CONFIG);
-            if (loaded) QV_LOGI("loading: no configuration update; the configuration of the package");
-        }
-        if (!loaded) {
-            QV_LOGE("loading: no configuration could be loaded; the game cannot start");
-            return;
-        }
-        callback();
-    });
+    GameCfgService::getInstance()->updateCfg(std::move(callback));
 }
 
 void GameChainServices::loadPlayer(std::function<void(bool)> callback) {
-    nextFrame([callback] {
-        QV_LOGI("loading: no registration service yet; the player plays unregistered");
-        callback(false);
-    });
+    PlayerService::getInstance()->loadPlayer(std::move(callback));
 }
 
-void GameChainServices::initRanking() { QV_LOGI("loading: no ranking service yet"); }
+void GameChainServices::initRanking() { RankService::getInstance()->init(); }

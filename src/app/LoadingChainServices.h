@@ -1,9 +1,9 @@
 #pragma once
-// The online steps of the loading chain: the server time, the configuration update, the player
-// registration and the ranking. The game's side asks the server for its time through the request
-// layer; the configuration update, registration and ranking services are not built yet, so those
-// steps answer as a failed transport would, one frame later: the chain's own offline path. Tests
-// install recording sides.
+// The online steps of the loading chain: the configuration registry, the server time, the
+// configuration update, the player registration and the ranking. The game's side is the request
+// layer's services, whose failed transports are the chain's own offline path (the configuration
+// from the writable copy, else the package; the player unregistered). Tests install recording
+// sides.
 
 #include <functional>
 
@@ -26,13 +26,9 @@ public:
     static LoadingChainServices& get();
 };
 
-// The server time from the game server; the configuration from the writable copy "gamedata",
-// else from the package's "data/data.json"; no registration and no ranking yet.
+// CommonServerService, GameCfgService, PlayerService and RankService.
 class GameChainServices : public LoadingChainServices {
 public:
-    static constexpr const char* WRITABLE_CONFIG = "gamedata";
-    static constexpr const char* PACKAGE_CONFIG = "data/data.json";
-
     void initConfig() override;
     void requestServerTime(std::function<void()> callback) override;
     void updateConfig(std::function<void()> callback) override;
