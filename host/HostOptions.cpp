@@ -41,8 +41,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
 
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
-           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL] [--help]\n"
-           "               [--version]\n"
+           "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
+           "               [--play DIR] [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -54,6 +54,8 @@ const char* hostUsage() {
            "                  3 the game's widgets (default: the pages take turns)\n"
            "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
            "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
+           "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
+           "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -99,6 +101,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         } else if (arg == "--server") {
             if (!value(v) || !parseServerOrigin(v, options.server))
                 return fail("--server needs an address like http://127.0.0.1:8080");
+        } else if (arg == "--play") {
+            if (!value(v) || v.empty()) return fail("--play needs a directory for the pictures");
+            options.playDir = v;
         } else if (arg == "--language") {
             if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
             options.language = v;
@@ -115,6 +120,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
+    if (!options.playDir.empty() && options.demo) return fail("--play runs the game; it cannot go with --demo");
     return options;
 }
 

@@ -18,6 +18,7 @@ struct HostOptions {
     int page = 0;            // showcase page 1 to 3 shown throughout; 0: the pages take turns
     std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
     std::string server;      // "" : offline; else the game server as scheme://host[:port]
+    std::string playDir;     // "" : no play-through; else the scripted play-through writes its pictures here
     bool fixedStep = false;  // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool help = false;
     bool version = false;

@@ -33,3 +33,14 @@ void host::startOnline(const std::string& serverOrigin) {
         },
         false);
 }
+
+void host::useServer(const std::string& serverOrigin) {
+    if (serverOrigin.empty()) {
+        std::printf("qv_host: no game server given (--server); the game runs offline\n");
+        return;
+    }
+    ServerSettings settings = ServerSettings::get();
+    settings.useOneHost(serverOrigin);
+    ServerSettings::set(settings);
+    std::printf("qv_host: game server %s\n", serverOrigin.c_str());
+}

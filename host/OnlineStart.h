@@ -11,4 +11,9 @@ namespace host {
 // has been handled. With no origin nothing is sent and the log says the game runs offline.
 void startOnline(const std::string& serverOrigin);
 
+// For the game, before it launches: points every server address at the origin, whose requests the
+// game's loading chain then sends. With no origin the addresses stay as they are and the log says
+// the game runs offline.
+void useServer(const std::string& serverOrigin);
+
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "tools/cli/CommandLine.h"
 
 #ifdef QV_HOST_HAS_GAME
+#include "PlayThrough.h"
 #include "app/AppDelegate.h"
 #endif
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
     }
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
+    if (!options->playDir.empty()) problems.push_back(host::writableDirectoryProblem(options->playDir));
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
                 files.getWritablePath().c_str());
     std::unique_ptr<engine::OffscreenView> view;
-    if (!options->screenshot.empty()) {
+    if (!options->screenshot.empty() || !options->playDir.empty()) {
         view = engine::OffscreenView::create(options->windowWidth, options->windowHeight);
         if (!view) {
             std::fprintf(stderr, "qv_host: no off-screen OpenGL ES context; cannot take the screenshot\n");
@@ -82,10 +84,28 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Application> application;
     bool demo = true;
+    // Errors logged while the game runs; the play-through counts them.
+    long errorsLogged = 0;
+    engine::setLogSink([&errorsLogged](engine::LogLevel level, const std::string& message) {
+        static const char* const marks[] = {"D", "I", "W", "E", "-"};
+        if (level == engine::LogLevel::Error) ++errorsLogged;
+        std::fprintf(stderr, "[%s] %s\n", marks[static_cast<int>(level)], message.c_str());
+    });
 #ifdef QV_HOST_HAS_GAME
+    std::unique_ptr<host::PlayThrough> playThrough;
     if (!options->demo) {
         application = std::make_unique<AppDelegate>();
         demo = false;
+        host::useServer(options->server);
+        if (!options->playDir.empty()) {
+            playThrough = std::make_unique<host::PlayThrough>(
+                options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
+        }
+    }
+#else
+    if (!options->playDir.empty()) {
+        std::fprintf(stderr, "qv_host: --play needs the game, which is not built\n");
+        return 2;
     }
 #endif
     if (demo) {
@@ -112,7 +132,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
         return 1;
     }
-    host::startOnline(options->server);
+#ifdef QV_HOST_HAS_GAME
+    if (playThrough) playThrough->start();
+#endif
+    // The game's loading chain does its own online start; the showcase has the host's.
+    if (demo) host::startOnline(options->server);
     const auto started = std::chrono::steady_clock::now();
     const long frames = runner.run(options->frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -122,7 +146,23 @@ int main(int argc, char** argv) {
                 framesPerSecond, engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
 
     int status = 0;
-    if (view) {
+#ifdef QV_HOST_HAS_GAME
+    if (playThrough) {
+        if (!playThrough->isFinished()) {
+            std::fprintf(stderr, "qv_host: the play-through did not finish in %ld frames\n", frames);
+            status = 1;
+        } else if (!playThrough->succeeded()) {
+            std::fprintf(stderr, "qv_host: the play-through failed: %s\n", playThrough->failure().c_str());
+            status = 1;
+        } else {
+            std::printf("qv_host: play-through done, %zu pictures, %ld errors logged\n", playThrough->pictures().size(),
+                        errorsLogged);
+            if (errorsLogged != 0) status = 1;
+        }
+        playThrough.reset();
+    }
+#endif
+    if (view && !options->screenshot.empty()) {
         if (view->saveFrame(options->screenshot)) {
             std::printf("qv_host: wrote the last frame to %s\n", options->screenshot.c_str());
         } else {

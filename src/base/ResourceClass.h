@@ -24,4 +24,21 @@ public:
     static std::string getRankIcon(int rank);
     // 0 or less: the skin 0 box; above 0: the skin 1 box.
     static std::string getSkinBoxId(int index);
+
+    // Table getters. An id outside the table gives the empty text (no picture), never a null path.
+    // Monster type 1 normal, 2 speed, 3 strong, 4 boss.
+    static std::string getMonsterType(int type);
+    // Monster kind index 0 normal .. 3 boss.
+    static std::string getAntiZombieIcon(int kind);
+    static std::string getAccessoryTypeIcon(int type);
+    // Types 2 to 14; any other: the first man's roar.
+    static std::string getZombieSound(int type);
+    // Battle scenes 2 to 6; any other: scene 1.
+    static std::string getSceneImg(int scene);
+    static std::string getSceneThumb(int scene);
+    // Weapon models 110-143 (cannons) and 210-242 (towers): the skeleton's base name, empty for
+    // any other model.
+    static std::string getWeaponAttackName(int modelId);
+    // The model's skeleton entry (atlas, JSON, picture); null for any other model.
+    static const char* const* getWeaponSpine(int modelId);
 };

@@ -40,11 +40,15 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
     ASSERT_TRUE(flags.has_value()) << error;
     EXPECT_TRUE(flags->fixedStep);
     EXPECT_TRUE(flags->version);
+    auto play = host::parseHostOptions({"--play", "/tmp/pictures"}, &error);
+    ASSERT_TRUE(play.has_value()) << error;
+    EXPECT_EQ(play->playDir, "/tmp/pictures");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},        {"--frames", "-1"},   {"--frames", "12x"}, {"--package"},
-        {"--window", "100"}, {"--window", "0x10"}, {"--language"},      {"--nope"},
-        {"--page"},          {"--page", "0"},      {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
+        {"--frames"},        {"--frames", "-1"},        {"--frames", "12x"}, {"--package"},
+        {"--window", "100"}, {"--window", "0x10"},      {"--language"},      {"--nope"},
+        {"--page"},          {"--page", "0"},           {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
+        {"--play"},          {"--play", "p", "--demo"},
     };
     for (const auto& args : bad) {
         error.clear();

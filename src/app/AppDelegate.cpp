@@ -1,0 +1,98 @@
+#include "app/AppDelegate.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/BattleControllerEffects.h"
+#include "app/BattleViewLinks.h"
+#include "app/GameController.h"
+#include "app/GameServices.h"
+#include "app/LoadingChainServices.h"
+#include "base/Screen.h"
+#include "base/util/EventDef.h"
+#include "base/util/GameClock.h"
+#include "battle/model/BattleModelSetup.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "managers/GameEventMgr.h"
+#include "managers/ManagerSetup.h"
+#include "managers/StringManager.h"
+#include "managers/WeaponMgr.h"
+#include "net/CommonServerService.h"
+#include "platform/PlatformHelper.h"
+#include "platform/PlatformServices.h"
+#include "scenes/CoverScene.h"
+#include "scenes/SceneManager.h"
+#include "scenes/UIDataCache.h"
+#include "ui/PopupMgr.h"
+#include "ui/RedDotMgr.h"
+
+namespace {
+
+int64_t wallSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
+
+}  // namespace
+
+AppDelegate::AppDelegate() : backgroundTime_(0) {}
+
+AppDelegate::~AppDelegate() { engine::AudioEngine::current().end(); }
+
+void AppDelegate::onGLContextAttributes() {
+    engine::Application::setGLContextAttributes(engine::GLContextAttributes{});
+}
+
+bool AppDelegate::onLaunch() {
+    PlatformHelper::initException();
+    // The services the lower layers call up through, registered before any document exists.
+    PlatformServices::registerAll();
+    ManagerSetup::registerDocumentSinks();
+    BattleModelSetup::registerServices();
+    BattleControllerEffects::install();
+    BattleViewLinks::install();
+    GameServices::registerAll();
+    WeaponMgr::initData();
+    CommonServerService::getInstance();
+    UIDataCache::getInstance();
+    RedDotMgr::getInstance();
+    PopupMgr::getInstance();
+    SceneManager::getInstance();
+    StringManager::getInstance()->setCoverSceneRestart(
+        [] { SceneManager::getInstance()->goScene(SceneManager::COVER, true); });
+    CoverScene::setLoadFinishedSource([] { return GameController::getInstance()->isLoadFinished(); });
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60.0);
+    const engine::Size window = director->getWindowSize();
+    Screen* screen = Screen::init(window.width, window.height);
+    director->setDesignResolutionSize(screen->getScaledDesignedWidth(), screen->getScaledDesignedHeight(),
+                                      engine::ResolutionPolicy::NoBorder);
+    PlatformHelper::setIsNotch(false);
+    PlatformHelper::initPurchase();
+    GameController::getInstance()->init();
+    SceneManager::getInstance()->goScene(SceneManager::COVER, true);
+    return true;
+}
+
+void AppDelegate::onEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::current().pauseBackgroundMusic();
+    engine::AudioEngine::current().pauseAllEffects();
+    backgroundTime_ = wallSeconds();
+}
+
+void AppDelegate::onEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::current().resumeBackgroundMusic();
+    engine::AudioEngine::current().resumeAllEffects();
+    const int64_t now = wallSeconds();
+    if (backgroundTime_ != 0 && std::llabs(now - backgroundTime_) > STALE_SECONDS) {
+        CommonServerService* server = CommonServerService::getInstance();
+        server->setServerTimeInvalid();
+        LoadingChainServices::get().requestServerTime([] {});  // joins a sync that is still running
+    }
+    engine::EventDispatcher::getInstance().dispatchCustom(EventDef::SYS_ENTER_FOREGROUND);
+    PlatformHelper::announceCompletedVideo();
+    GameEventMgr::getInstance()->addWeeklyMissionExp(1, 1);
+}

@@ -1,0 +1,62 @@
+#include "app/GameServices.h"
+
+#include "app/GameController.h"
+#include "battle/model/BattleServices.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "net/DocumentService.h"
+#include "platform/PlatformUi.h"
+#include "scenes/SceneManager.h"
+#include "ui/CommonItem.h"
+#include "ui/PopupMgr.h"
+#include "ui/RewardPopup.h"
+
+namespace {
+
+class CoverRestart : public DocumentRestart {
+public:
+    void restartWithLoadedDocument() override {
+        GameController::getInstance()->onDocumentLoaded();
+        SceneManager::getInstance()->goScene(SceneManager::COVER, true);
+    }
+};
+
+class CloudUpload : public DocumentUpload {
+public:
+    void uploadDocument(bool force) override { DocumentService::getInstance()->uploadDocument(force); }
+};
+
+// What the purchase flow and the account wrappers show, through the scene manager.
+class ScenePlatformUi : public PlatformUi {
+public:
+    void showToast(const std::string& text) override { SceneManager::getInstance()->showToarstView(text); }
+    void showRewards(const ItemAmounts& items, int titleTextId) override {
+        if (items.empty()) return;
+        auto* popup = engine::createAutoreleased<RewardPopup>();
+        if (popup == nullptr) return;
+        popup->loadData(items, titleTextId);
+        PopupMgr::getInstance()->addPopup(popup, true);
+    }
+    void removeEventPage(int eventId) override {
+        QV_LOGW("event pages are not built yet; the page of event %d stays", eventId);
+    }
+    void showNetworkError() override { SceneManager::getInstance()->showNetworkError(); }
+};
+
+CoverRestart g_restart;
+CloudUpload g_upload;
+ScenePlatformUi g_platformUi;
+
+}  // namespace
+
+void GameServices::registerAll() {
+    DocumentService::setRestart(&g_restart);
+    BattleServices::setDocumentUpload(&g_upload);
+    PlatformUiHooks::set(&g_platformUi);
+}
+
+void GameServices::unregisterAll() {
+    DocumentService::setRestart(nullptr);
+    BattleServices::setDocumentUpload(nullptr);
+    PlatformUiHooks::set(nullptr);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The start-up preload: the menu screens' textures, four menu skeletons, three sounds and three
+// sprite sheets (609 items), loaded while the cover scene shows, as many per frame as fit in
+// 30 ms (at least one). One instance for the whole run. GL thread only.
+
+#include <cstdint>
+
+#include "engine/core/Node.h"
+#include "scenes/PreloadLists.h"
+
+class CoverCache : public engine::Node {
+public:
+    static constexpr uint64_t FRAME_BUDGET_MS = 30;
+
+    static CoverCache* getInstance();
+
+    bool init() override;
+    void onEnter() override;
+    void update(float dt) override;
+
+    void startCache();
+    // loaded x 100 / total; 100 exactly once everything is loaded.
+    float getPercent() const;
+    void finishCache();
+    // Gives back the textures, sheets and skeleton data; sounds stay. Harmless when repeated.
+    void releaseCache();
+
+    const PreloadLists& getLists() const { return lists_; }
+    bool isRunning() const { return running_; }
+    uint64_t getLoaded() const { return loaded_; }
+    uint64_t getTotal() const { return total_; }
+
+private:
+    void initImgCahe();
+    void initSpineCache();
+    void initAudioCache();
+    void initPlistCache();
+
+    PreloadLists lists_;
+    uint64_t total_ = 0;
+    uint64_t loaded_ = 0;
+    bool running_ = false;
+};

@@ -1,0 +1,82 @@
+#include "scenes/LoadingScene.h"
+
+#include "base/LabelEx.h"
+#include "base/LabelManager.h"
+#include "base/LayoutUtil.h"
+#include "base/ResourceManager.h"
+#include "base/TexturesConst.h"
+#include "battle/model/BattleModelMgr.h"
+#include "config/TextDefine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "scenes/BattleCache.h"
+#include "scenes/CacheManager.h"
+#include "scenes/SceneManager.h"
+#include "scenes/UIDataCache.h"
+
+LoadingScene* LoadingScene::scene() { return engine::createAutoreleased<LoadingScene>(); }
+
+LoadingScene::~LoadingScene() { ResourceManager::getInstance()->releaseResources(this); }
+
+bool LoadingScene::init() {
+    BaseScene::init();
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    label_ = LabelManager::createLabel(TextDefine::Loading_Data, 0, 40, engine::Color3B(255, 255, 236), false);
+    if (label_ != nullptr) getUILayer()->addChild(label_);
+    barBackground_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BG, false);
+    if (barBackground_ == nullptr) return false;
+    getUILayer()->addChild(barBackground_, 10);
+    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BAR, false);
+    progressBar_ = bar != nullptr ? engine::ProgressTimer::create(bar) : nullptr;
+    if (progressBar_ == nullptr) return false;
+    progressBar_->setType(engine::ProgressTimer::Type::Bar);
+    progressBar_->setMidpoint(engine::Vec2(0, 0));
+    progressBar_->setBarChangeRate(engine::Vec2(1, 0));
+    progressBar_->setPercentage(0);
+    barBackground_->addChild(progressBar_);
+    if (label_ != nullptr) {
+        LayoutUtil::layoutParentBottom(label_, 0, 20);
+        LayoutUtil::layoutTop(barBackground_, label_);
+    } else {
+        LayoutUtil::layoutParentBottom(barBackground_, 0, 20);
+    }
+    LayoutUtil::layoutParentCenter(progressBar_);
+    return true;
+}
+
+void LoadingScene::onEnter() {
+    BaseScene::onEnter();
+    UIDataCache* ui = UIDataCache::getInstance();
+    if (!BattleModelMgr::getInstance()->init(ui->getMissionType(), ui->getStageId())) {
+        // No battle to preload: back to the screen that started the fight.
+        const int back = SceneManager::getInstance()->getBackEntry(SceneManager::LOADING);
+        QV_LOGE("loading: the battle of mode %d, stage %d cannot start; back to scene %d", ui->getMissionType(),
+                ui->getStageId(), back < 0 ? SceneManager::HOME : back);
+        SceneManager::getInstance()->goScene(back < 0 ? SceneManager::HOME : back, false);
+        return;
+    }
+    cache_ = BattleCache::create();
+    CacheManager::getInstance()->retainBattleCache(cache_);
+    if (cache_ == nullptr) {
+        QV_LOGE("loading: the battle preload could not be made; the battle opens without it");
+        SceneManager::getInstance()->goScene(SceneManager::BATTLE, true);
+        return;
+    }
+    addChild(cache_);
+    cache_->startCache();
+    scheduleUpdate();
+}
+
+void LoadingScene::update(float) {
+    if (cache_ == nullptr) return;
+    const float percent = cache_->getPercent();
+    progressBar_->setPercentage(percent);
+    if (percent == 100.0f) {
+        unscheduleUpdate();
+        barBackground_->setVisible(false);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A menu scene shell: the background fitted to the screen, a top bar (none for the home scene),
+// and the scene's screen from SceneScreens below the bar. Without a registered screen the shell
+// logs which screen it waits for and shows its frame.
+
+#include <string>
+
+#include "scenes/BaseScene.h"
+
+namespace engine {
+class Node;
+}
+class CommonTopBar;
+
+class MenuScene : public BaseScene {
+public:
+    struct Setup {
+        int sceneId;
+        int titleTextId;         // 0: no top bar (the home scene has its own bars)
+        const char* background;  // TexturesConst path
+        const char* waitsFor;    // the hosted screen, for the log
+    };
+
+    explicit MenuScene(const Setup& setup) : setup_(setup) {}
+    bool init() override;
+
+    int getSceneId() const { return setup_.sceneId; }
+    CommonTopBar* getTopBar() const { return topBar_; }
+    engine::Node* getScreen() const { return screen_; }
+    engine::Node* getBackground() const { return background_; }
+
+protected:
+    // Extra content of a scene, after the bar and the screen.
+    virtual bool initExtras() { return true; }
+
+private:
+    Setup setup_;
+    engine::Node* background_ = nullptr;
+    CommonTopBar* topBar_ = nullptr;
+    engine::Node* screen_ = nullptr;
+};

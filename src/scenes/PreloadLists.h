@@ -1,0 +1,29 @@
+#pragma once
+// The four lists of a preload (textures, skeletons, sounds, sprite sheets) and where each stands.
+// Items load in that fixed order, one per call: textures and sheets on behalf of the owner node
+// through the resource manager, skeleton data into the skeleton data cache, sounds into the
+// sound manager. No load result is tested: a missing file is the loader's business.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct PreloadLists {
+    std::vector<std::string> textures;
+    std::vector<std::string> skeletons;  // skeleton JSON paths
+    std::vector<std::string> sounds;
+    std::vector<std::pair<std::string, std::string>> sheets;  // plist, picture
+
+    std::size_t nextTexture = 0;
+    std::size_t nextSkeleton = 0;
+    std::size_t nextSound = 0;
+    std::size_t nextSheet = 0;
+
+    std::size_t total() const { return textures.size() + skeletons.size() + sounds.size() + sheets.size(); }
+    void rewind() { nextTexture = nextSkeleton = nextSound = nextSheet = 0; }
+    // Loads the next item for the owner; false when every list is done.
+    bool loadNext(const void* owner);
+    // Gives back the owner's textures and sheets and drops the listed skeleton data.
+    void release(const void* owner) const;
+};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "base/HighlightButton.h"
+#include "base/LabelEx.h"
+#include "base/SkeletonAnimationExt.h"
+#include "engine/core/Layer.h"
+#include "engine/core/TouchTracker.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "scenes/CoverCache.h"
+#include "scenes/CoverScene.h"
+#include "tests/scenes/SceneTestKit.h"
+
+namespace scenes_test {
+namespace {
+
+class CoverSceneTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        CoverScene::setLoadFinishedSource([this] { return loadFinished; });
+        builder = [](int id) -> engine::Scene* {
+            if (id == SceneManager::COVER) return createGameScene(id);
+            return engine::createAutoreleased<IdScene>(id);
+        };
+        go(SceneManager::COVER);
+        cover = dynamic_cast<CoverScene*>(director()->getRunningScene());
+        ASSERT_NE(cover, nullptr);
+    }
+    void TearDown() override {
+        CoverScene::setLoadFinishedSource(nullptr);
+        CoverCache::getInstance()->removeFromParent(false);
+        CoverCache::getInstance()->releaseCache();
+        SceneTest::TearDown();
+    }
+    void tapCentre() { touches.tap(engine::Vec2(640, 360)); }
+    // Frames until the preload is complete (the manual clock stands still within a frame).
+    void preloadAll() {
+        for (int i = 0; i < 700 && CoverCache::getInstance()->getPercent() < 100.0f; ++i) frames(1);
+    }
+
+    bool loadFinished = false;
+    CoverScene* cover = nullptr;
+    engine::TouchTracker touches;
+};
+
+TEST_F(CoverSceneTest, ThePromptWaitsForThePreloadAndTheLoadingChain) {
+    EXPECT_EQ(CoverCache::getInstance()->getParent(), static_cast<engine::Node*>(cover->getLogicLayer()));
+    preloadAll();
+    ASSERT_EQ(CoverCache::getInstance()->getPercent(), 100.0f);
+    frames(5);
+    EXPECT_EQ(cover->getProgressBar()->getPercentage(), 100.0f);
+    EXPECT_TRUE(cover->getBarBackground()->isVisible()) << "the chain is still running";
+    EXPECT_FALSE(cover->getStartButton()->isVisible());
+    tapCentre();
+    frames(1);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), 0) << "a tap while loading does nothing";
+
+    loadFinished = true;
+    frames(1);
+    EXPECT_FALSE(cover->getBarBackground()->isVisible());
+    ASSERT_NE(cover->getLogo(), nullptr);
+    EXPECT_TRUE(cover->getLogo()->isVisible());
+    EXPECT_FALSE(cover->isReady());
+    tapCentre();
+    frames(1);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), 0) << "a tap during the logo's entrance does nothing";
+    EXPECT_EQ(cover->getPromptLabel()->getString(), StringManager::getInstance()->getString(1000));
+
+    frames(90);
+    EXPECT_TRUE(cover->isReady());
+    EXPECT_TRUE(cover->getStartButton()->isVisible());
+    tapCentre();
+    frames(1);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
+    EXPECT_EQ(scenes()->getBackEntry(SceneManager::HOME), SceneManager::COVER);
+}
+
+TEST_F(CoverSceneTest, EnteringAgainRestartsThePreload) {
+    loadFinished = true;
+    preloadAll();
+    frames(90);
+    ASSERT_TRUE(cover->isReady());
+    go(SceneManager::HOME);
+    SteppingClock slowLoads;
+    slowLoads.step = 31;  // one item a frame
+    SetClockSource(&slowLoads);
+    go(SceneManager::COVER);
+    auto* again = dynamic_cast<CoverScene*>(director()->getRunningScene());
+    ASSERT_NE(again, nullptr);
+    EXPECT_LT(CoverCache::getInstance()->getPercent(), 100.0f);
+    EXPECT_TRUE(again->getBarBackground()->isVisible());
+    EXPECT_EQ(CoverCache::getInstance()->getLoaded(), 1u);
+    SetClockSource(&clock);
+    preloadAll();
+    frames(1);
+    EXPECT_FALSE(again->getBarBackground()->isVisible()) << "the chain has finished already";
+}
+
+}  // namespace
+}  // namespace scenes_test
