@@ -8,13 +8,10 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/base/NumberText.h"
 #include "engine/json/JsonFullReader.h"
 #include "engine/json/JsonNodeData.h"
+#include "engine/json/JsonScan.h"
 #include "engine/json/JsonTreeParser.h"
 
 namespace engine {
@@ -37,42 +34,19 @@ struct rapidjson::StreamTraits<engine::PaddedInsituStream> {
 
 #if defined(__SSE2__)
 // White space and the plain run of a string are scanned 16 bytes at a time.
-namespace engine {
-namespace {
-
-inline bool isJsonWhiteSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-inline unsigned whiteSpaceMask(__m128i block) {
-    __m128i x = _mm_cmpeq_epi8(block, _mm_set1_epi8(' '));
-    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
-    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
-    x = _mm_or_si128(x, _mm_cmpeq_epi8(block, _mm_set1_epi8('\t')));
-    return static_cast<unsigned>(_mm_movemask_epi8(x));
-}
-
-// Bytes that end the plain run of a string: a quote, a backslash, a control byte.
-inline unsigned stringStopMask(__m128i block) {
-    const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-    const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
-}
-
-}  // namespace
-}  // namespace engine
-
 template <>
 inline void rapidjson::SkipWhitespace(engine::PaddedInsituStream& is) {
     // Most calls meet no white space at all, or a single blank.
     char* p = is.src_;
-    if (!engine::isJsonWhiteSpace(*p)) return;
-    if (!engine::isJsonWhiteSpace(*++p)) {
+    if (!engine::json_scan::isBlank(*p)) return;
+    if (!engine::json_scan::isBlank(*++p)) {
         is.src_ = p;
         return;
     }
     for (;; p += 16) {
         // The text's closing zero bytes are no white space: the scan stops inside the buffer.
-        const unsigned other = ~engine::whiteSpaceMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) & 0xFFFFu;
+        const unsigned other =
+            ~engine::json_scan::blankMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) & 0xFFFFu;
         if (other) {
             is.src_ = p + __builtin_ctz(other);
             return;
@@ -91,7 +65,7 @@ inline void rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, rapid
     char* q = is.dst_;
     for (;;) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned stop = engine::stringStopMask(block);
+        const unsigned stop = engine::json_scan::stringStopMask(block);
         if (stop) {
             const unsigned length = static_cast<unsigned>(__builtin_ctz(stop));
             if (p != q) std::memmove(q, p, length);

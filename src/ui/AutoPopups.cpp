@@ -2,17 +2,22 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/LabelEx.h"
 #include "base/LayoutUtil.h"
 #include "base/util/EventDef.h"
 #include "base/util/ServerClock.h"
 #include "config/TextDefine.h"
+#include "document/DailySaver.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
+#include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
 #include "engine/base/Log.h"
 #include "engine/render/Scale9Sprite.h"
+#include "managers/DailySignMgr.h"
+#include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
 #include "managers/StringManager.h"
 #include "net/CommonServerService.h"
@@ -22,11 +27,43 @@
 #include "ui/UiServices.h"
 
 namespace {
-// Offers whose rules belong to managers that are not built yet.
-void waitsFor(const char* offer, const char* managers) {
+// The home scene shows the offers only to players past the first stages.
+constexpr int EVENT_POPUPS_AFTER_STAGE = 2;
+
+// Offers whose rules belong to a subsystem that is not built yet.
+void waitsFor(const char* offer, const char* subsystem) {
     static std::set<std::string> warned;
     if (warned.insert(offer).second)
-        QV_LOGW("popups: the %s needs %s, which is not built yet; not shown", offer, managers);
+        QV_LOGW("popups: the %s needs %s, which is not built yet; not shown", offer, subsystem);
+}
+
+void showDailySign() {
+    DailySignMgr* sign = DailySignMgr::getInstance();
+    const DailySaver* daily = saverOf<DailySaver>();
+    if (sign->isPopuped() || !sign->isAvailable() || !sign->isSignDay(daily->getSignDayNum())) return;
+    ScreenPopupFactory* screens = UiServices::popupFactory();
+    PopupBase* popup = screens != nullptr ? screens->createDailySignPopup() : nullptr;
+    if (popup == nullptr) return;
+    PopupMgr::getInstance()->addPopup(popup, false);
+    sign->setPopuped();
+}
+
+void showEventPopups() {
+    if (GameDataMgr::getInst(0)->getMissionSaver()->getStageId() <= EVENT_POPUPS_AFTER_STAGE) return;
+    GameEventMgr* events = GameEventMgr::getInstance();
+    const std::vector<int> ids = events->getPopupEvents();
+    if (ids.empty()) return;
+    ScreenPopupFactory* screens = UiServices::popupFactory();
+    if (screens == nullptr) return;
+    // Only an offer that reached the queue counts as shown.
+    std::vector<int> shown;
+    for (int id : ids) {
+        PopupBase* popup = screens->createGameEventPopup(id);
+        if (popup == nullptr) continue;
+        PopupMgr::getInstance()->addPopup(popup, false);
+        shown.push_back(id);
+    }
+    events->addPopupedEvents(shown);
 }
 }  // namespace
 
@@ -36,9 +73,9 @@ void AutoPopups::onEnterScene(int sceneId) {
     if (UiServices::getTutorialNode() != nullptr) return;
     switch (sceneId) {
         case SCENE_HOME:
-            if (ServerClock::isServerTimeCorrected()) {
-                waitsFor("daily sign-in popup", "DailySignMgr");
-                waitsFor("event popups", "GameEventMgr");
+            if (ServerClock::isServerTimeCorrected() && GameDataMgr::getInst(0)->isSetuped()) {
+                showDailySign();
+                showEventPopups();
             }
             break;
         case SCENE_COMMAND_CENTER:
@@ -51,7 +88,7 @@ void AutoPopups::onEnterScene(int sceneId) {
             break;
         }
         case SCENE_RESEARCH:
-            waitsFor("gift-pack offers after an upgrade", "ShopMgr, GameEventMgr and the UI state cache");
+            waitsFor("gift-pack offers after an upgrade", "the UI state cache's upgrade flags (UIDataCache)");
             break;
         default:
             break;

@@ -102,4 +102,5 @@ private:
     void removeRootDotsWhenDark(RedDotKind kind);
 
     RedDotTree trees_[12];
+    bool checkingGameEvents_ = false;
 };

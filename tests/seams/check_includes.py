@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Fails when a quoted #include in engine/ or src/ points up the layer order."""
-import pathlib
 import re
 import sys
+
+from source_scan import run, source_lines
 
 # Layers from the bottom up. A folder may include its own layer's folder and any lower layer;
 # folders of one layer do not include each other. Longest prefix wins.
@@ -48,49 +49,33 @@ def game_rank(folder):
 def check(root):
     game_folders = [f for layer in GAME_LAYERS for f in layer] + ["config/items", "base/assets"]
     problems = []
-    for source in sorted((root / "engine").rglob("*")) + sorted((root / "src").rglob("*")):
-        if source.suffix not in (".h", ".cpp", ".def") or not source.is_file():
+    for rel, number, line in source_lines(root, ["engine", "src"]):
+        match = INCLUDE.match(line)
+        if not match:
             continue
-        rel = source.relative_to(root).as_posix()
-        for number, line in enumerate(source.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-            match = INCLUDE.match(line)
-            if not match:
-                continue
-            target = match.group(1)
-            where = f"{rel}:{number}: includes {target}"
-            if rel.startswith("engine/"):
-                if not target.startswith("engine/"):
-                    problems.append(f"{where} (the engine includes only engine headers)")
-                elif folder_of(rel, HEADLESS_ENGINE) and folder_of(target, DRAWING_ENGINE):
-                    problems.append(f"{where} (a headless engine folder includes a drawing one)")
-                continue
-            if target.startswith("engine/"):
-                continue
-            own = folder_of(rel[len("src/"):], game_folders)
-            other = folder_of(target, game_folders)
-            if own is None or other is None:
-                problems.append(f"{where} (a folder without a layer)")
-                continue
-            if own == other or (own, other) in SAME_LAYER_ALLOWED:
-                continue
-            own_rank = game_rank("config" if own == "config/items" else "base" if own == "base/assets" else own)
-            other_rank = game_rank("config" if other == "config/items" else "base" if other == "base/assets" else other)
-            if other_rank >= own_rank:
-                problems.append(f"{where} (points {'up' if other_rank > own_rank else 'across'}: {own} -> {other})")
+        target = match.group(1)
+        where = f"{rel}:{number}: includes {target}"
+        if rel.startswith("engine/"):
+            if not target.startswith("engine/"):
+                problems.append(f"{where} (the engine includes only engine headers)")
+            elif folder_of(rel, HEADLESS_ENGINE) and folder_of(target, DRAWING_ENGINE):
+                problems.append(f"{where} (a headless engine folder includes a drawing one)")
+            continue
+        if target.startswith("engine/"):
+            continue
+        own = folder_of(rel[len("src/"):], game_folders)
+        other = folder_of(target, game_folders)
+        if own is None or other is None:
+            problems.append(f"{where} (a folder without a layer)")
+            continue
+        if own == other or (own, other) in SAME_LAYER_ALLOWED:
+            continue
+        own_rank = game_rank("config" if own == "config/items" else "base" if own == "base/assets" else own)
+        other_rank = game_rank("config" if other == "config/items" else "base" if other == "base/assets" else other)
+        if other_rank >= own_rank:
+            problems.append(f"{where} (points {'up' if other_rank > own_rank else 'across'}: {own} -> {other})")
     return problems
 
 
-def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    problems = check(root)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} include(s) against the layer order")
-        return 1
-    print("every include points down")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(check, "include(s) against the layer order", "every include points down"))
