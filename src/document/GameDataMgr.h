@@ -23,6 +23,8 @@ public:
     // Binds the document (null unbinds).
     void setup(GameDocument* document);
     bool isSetuped() const { return setuped_; }
+    // The bound document; null while none is bound.
+    GameDocument* getDocument() const { return document_; }
     // Writes the bound document (only the loaded local one is ever written); false when nothing
     // was written.
     bool save();

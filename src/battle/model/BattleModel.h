@@ -10,6 +10,7 @@
 #include "battle/model/BattleData.h"
 
 class BattleLogic;
+class BattleReplayCtrl;
 class BattleReplayModel;
 class BossBloodModel;
 class BulletModelMgr;
@@ -19,6 +20,7 @@ class MonsterBulletLauncher;
 class MonsterBulletModelMgr;
 class MonsterGenerator;
 class MonsterModelMgr;
+class SkillModelMgr;
 class WeaponModelMgr;
 
 class BattleModel {
@@ -39,6 +41,8 @@ public:
     bool isWin();
     void proccessResult();
     void processReplay();
+    // The playback step of the championship opponent (battle 1).
+    void updateReplay(float dt);
     // Swaps the main and backup cannon; false when nothing swapped.
     bool changeWeapon();
     // Rebuilds the monster stat table for a new boss-rush wave.
@@ -51,6 +55,8 @@ public:
     CastleModel* getCastle() { return castle_.get(); }
     MonsterGenerator* getMonsterGenerator() { return generator_.get(); }
     MonsterModelMgr* getMonsterModelMgr() { return monsterMgr_.get(); }
+    SkillModelMgr* getSkillModelMgr() { return skillMgr_.get(); }
+    BattleReplayCtrl* getReplayCtrl() { return replayCtrl_.get(); }
     const MonsterModelMgr* getMonsterModelMgr() const { return monsterMgr_.get(); }
     BulletModelMgr* getBulletModelMgr() { return bulletMgr_.get(); }
     MonsterBulletModelMgr* getMonsterBulletModelMgr() { return monsterBulletMgr_.get(); }
@@ -64,7 +70,11 @@ public:
     int getStageId() const { return stageId_; }
     int getStageMode() const { return stageMode_; }
     float getStageTime() const { return stageTime_; }
-    float getBattleTime() const { return battleTime_; }
+    float getBattleTime() const { return static_cast<float>(battleTime_); }
+    // The battle time as summed in double: whole seconds and milliseconds come from this.
+    double getBattleTimeExact() const { return battleTime_; }
+    // The battle time in whole milliseconds (records, missions).
+    int getBattleTimeMs() const;
     int getTimeSeqId() const { return frameCount_; }
     int getBattleIndex() const { return index_; }
     bool isResultProcessed() const { return resultProcessed_; }
@@ -76,9 +86,13 @@ public:
     void reportMissingMonsterBullets();
 
 private:
+    bool isDuelWon();
+
     std::unique_ptr<CastleModel> castle_;
     std::unique_ptr<MonsterGenerator> generator_;
     std::unique_ptr<MonsterModelMgr> monsterMgr_;
+    std::unique_ptr<SkillModelMgr> skillMgr_;
+    std::unique_ptr<BattleReplayCtrl> replayCtrl_;
     std::unique_ptr<MonsterBulletModelMgr> monsterBulletMgr_;
     std::unique_ptr<BulletModelMgr> bulletMgr_;
     std::unique_ptr<WeaponModelMgr> weaponMgr_;
@@ -91,7 +105,8 @@ private:
     int stageId_ = 0;
     int stageMode_ = 0;
     float stageTime_ = DEFAULT_STAGE_TIME;
-    float battleTime_ = 0;
+    // Summed in double: a float sum of 3,600 frames of 1/60 s falls short of 60 s.
+    double battleTime_ = 0;
     int frameCount_ = 0;
     bool resultProcessed_ = false;
     const int index_;

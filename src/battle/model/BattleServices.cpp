@@ -1,5 +1,6 @@
 #include "battle/model/BattleServices.h"
 
+#include "base/util/FileHelper.h"
 #include "engine/base/Log.h"
 #include "managers/MissionManager.h"
 
@@ -9,6 +10,10 @@ SelectedDifficulty* g_difficulty = nullptr;
 DocumentUpload* g_upload = nullptr;
 bool g_warnedDifficulty = false;
 bool g_warnedUpload = false;
+ChampionshipTransport* g_transport = nullptr;
+ScoreCommit* g_scores = nullptr;
+bool g_warnedTransport = false;
+bool g_warnedScores = false;
 
 }  // namespace
 
@@ -37,4 +42,31 @@ void BattleServices::uploadDocument(bool force) {
     }
     if (!g_warnedUpload) QV_LOGW("battle: no document upload registered; the cloud copy is not updated");
     g_warnedUpload = true;
+}
+
+void BattleServices::setChampionshipTransport(ChampionshipTransport* transport) { g_transport = transport; }
+
+void BattleServices::setScoreCommit(ScoreCommit* commit) { g_scores = commit; }
+
+std::string BattleServices::downloadPath() {
+    if (g_transport) return g_transport->getDownloadPath();
+    return FileHelper::getWritablePath() + DOWNLOAD_FILE;
+}
+
+void BattleServices::uploadReplay(const std::string& path) {
+    if (g_transport) {
+        g_transport->uploadReplay(path);
+        return;
+    }
+    if (!g_warnedTransport) QV_LOGW("battle: no championship transport registered; the replay is not uploaded");
+    g_warnedTransport = true;
+}
+
+void BattleServices::commitScore() {
+    if (g_scores) {
+        g_scores->commitScore();
+        return;
+    }
+    if (!g_warnedScores) QV_LOGW("battle: no leaderboard registered; the score is not committed");
+    g_warnedScores = true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/CannonListener.h"
 #include "battle/model/MonsterModel.h"
@@ -132,7 +133,7 @@ void CannonModel::setViewActive(bool active) {
 
 void CannonModel::finishShot() {
     if (listener_) listener_->onShoot();
-    // The shot is recorded for the championship replay once the duel's recording exists.
+    if (BattleReplayModel* replay = battle_.getReplay()) replay->recordWeaponShoot(battle_.getBattleTimeMs(), angle_);
 }
 
 void CannonModel::shoot() {

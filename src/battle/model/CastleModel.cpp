@@ -4,6 +4,7 @@
 
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/CastleListener.h"
 #include "document/GameDataMgr.h"
 #include "document/PlayerSaver.h"
@@ -28,9 +29,11 @@ void CastleModel::beHit(int damage, float x, float y, int attackerSeqId) {
     getWallObj(y)->hitDefender(damage, x, y, attackerSeqId, false);
 }
 
-void CastleModel::hitDefender(int damage, float x, float y, int, bool) {
-    // The opponent's wall against a recording loses hit points only through the recorded hits;
-    // the replay arrives with the championship duel.
+void CastleModel::hitDefender(int damage, float x, float y, int, bool fromReplay) {
+    BattleReplayModel* replay = battle_.getReplay();
+    // The opponent's wall against a recording loses hit points only through the recorded hits.
+    if (battle_.getBattleIndex() == 1 && replay && !replay->isRobot() && !fromReplay) return;
+    if (replay) replay->recordWallHittedRecord(battle_.getBattleTimeMs(), damage);
     hp_ = std::max(0, hp_ - damage);
     if (hp_ == 0) crash_ = true;
     if (listener_) listener_->onBehit(x, y);

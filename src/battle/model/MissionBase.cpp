@@ -6,6 +6,7 @@
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterGenerator.h"
+#include "config/MissionCustomConfig.h"
 #include "config/ZombieConfig.h"
 #include "engine/base/Log.h"
 #include "managers/GameEventMgr.h"
@@ -17,7 +18,7 @@ void MissionBase::init(int, int, int battleIndex) {
 }
 
 void MissionBase::update(float dt) {
-    if (battle_) currentTime_ = static_cast<int>(battle_->getBattleTime() * 1000.0f);
+    if (battle_) currentTime_ = battle_->getBattleTimeMs();
     if (finished_) return;
     updateMonster(dt);
     updateCustom(dt);
@@ -90,4 +91,43 @@ int MissionBase::intervalOfRate(int zombieSec, const char* owner) {
     }
     // A rate above a million per 1000 s still spawns at most one per frame.
     return std::max(1, 1000 * 1000 / zombieSec);
+}
+
+namespace {
+
+constexpr int kFormationSpacingMs = 200;
+constexpr int kWarningLeadMs = 2999;
+
+}  // namespace
+
+void MissionBase::loadCustomSpawns(int customId) {
+    nextCustom_ = 0;
+    bossTime_ = std::numeric_limits<int>::max();
+    customSpawns_.clear();
+    customIds_.clear();
+    for (const MissionCustomConfigItem* row : MissionCustomConfig::getConfig()->getItemsByConfigId(customId)) {
+        const long long start = static_cast<long long>(row->getStartTime()) * 1000;
+        const int startMs = static_cast<int>(
+            std::clamp<long long>(start, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        customSpawns_.push_back(
+            {row->getMosterid(), row->getQuantity(), startMs, row->getBossFlag(), row->getBossParam()});
+        if (row->getBossFlag() > 0) bossTime_ = std::min(bossTime_, startMs);
+        customIds_.push_back(row->getMosterid());
+    }
+    // Stable: spawns of one moment keep their table order.
+    std::stable_sort(customSpawns_.begin(), customSpawns_.end(),
+                     [](const CustomSpawn& a, const CustomSpawn& b) { return a.startTime < b.startTime; });
+}
+
+void MissionBase::updateScriptedSpawns() {
+    if (bossTime_ != std::numeric_limits<int>::max()) warning_ = currentTime_ >= bossTime_ - kWarningLeadMs;
+    while (nextCustom_ < customSpawns_.size() && customSpawns_[nextCustom_].startTime < currentTime_) {
+        const CustomSpawn& spawn = customSpawns_[nextCustom_];
+        for (int i = 0; i < spawn.quantity; ++i) addMonster(spawn.monsterId, spawn.bossParam, spawn.bossFlag, 0);
+        ++nextCustom_;
+    }
+}
+
+void MissionBase::spawnFormation() {
+    for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
 }

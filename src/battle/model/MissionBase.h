@@ -3,6 +3,8 @@
 // part is over, and what the result grants. Monsters come in three streams: normal monsters at
 // an interval, formations at listed times and scripted spawns at given times.
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "document/ItemAmount.h"
@@ -59,6 +61,8 @@ public:
     int getNormalInterval() const { return normalInterval_; }
     int getNextNormalTime() const { return nextNormalTime_; }
     int getFormationSize() const { return formationSize_; }
+    // The earliest start of a boss-flagged scripted spawn; the largest int when none.
+    int getBossTime() const { return bossTime_; }
 
 protected:
     // The model ids of the normal ids, then of the scripted ids (duplicates kept).
@@ -67,6 +71,12 @@ protected:
     int bossFullHp() const;
     // The interval of a zombie rate (spawns per 1000 s); 0 (logged) for a rate of 0 or less.
     static int intervalOfRate(int zombieSec, const char* owner);
+    // The scripted spawns of a custom id, by start time (table order kept within a moment).
+    void loadCustomSpawns(int customId);
+    // The boss warning three seconds ahead, then every scripted spawn that is due.
+    void updateScriptedSpawns();
+    // Formation-size normal monsters 200 ms apart.
+    void spawnFormation();
 
     BattleModel* battle_ = nullptr;
     int normalInterval_ = 0;  // 0: no normal monsters
@@ -84,4 +94,6 @@ protected:
     int formationSize_ = 0;
     bool finished_ = false;
     ItemAmounts rewardItems_;
+    std::size_t nextCustom_ = 0;
+    int bossTime_ = std::numeric_limits<int>::max();
 };

@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kFormationSpacingMs = 200;
-constexpr int kWarningLeadMs = 2999;
-
 MissionStageSaver* localMissionSaver() {
     GameDataMgr* data = GameDataMgr::getInst(0);
     return data && data->isSetuped() ? data->getMissionSaver() : nullptr;
@@ -62,25 +59,7 @@ void MissionNormal::initNormalZombie() {
     nextNormalTime_ = normalInterval_;
 }
 
-void MissionNormal::initCustomZombie() {
-    nextCustom_ = 0;
-    bossTime_ = std::numeric_limits<int>::max();
-    customSpawns_.clear();
-    customIds_.clear();
-    for (const MissionCustomConfigItem* row :
-         MissionCustomConfig::getConfig()->getItemsByConfigId(mission_->getCustomId())) {
-        const long long start = static_cast<long long>(row->getStartTime()) * 1000;
-        const int startMs = static_cast<int>(
-            std::clamp<long long>(start, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        customSpawns_.push_back(
-            {row->getMosterid(), row->getQuantity(), startMs, row->getBossFlag(), row->getBossParam()});
-        if (row->getBossFlag() > 0) bossTime_ = std::min(bossTime_, startMs);
-        customIds_.push_back(row->getMosterid());
-    }
-    // Stable: spawns of one moment keep their table order.
-    std::stable_sort(customSpawns_.begin(), customSpawns_.end(),
-                     [](const CustomSpawn& a, const CustomSpawn& b) { return a.startTime < b.startTime; });
-}
+void MissionNormal::initCustomZombie() { loadCustomSpawns(mission_->getCustomId()); }
 
 void MissionNormal::initFormZombie() {
     formationSize_ = stage_->getFormationAmount();
@@ -113,7 +92,7 @@ void MissionNormal::initParams() {
 void MissionNormal::updateMonster(float) {
     if (nextFormation_ >= formationTimes_.size()) return;
     if (formationTimes_[nextFormation_] < currentTime_) {
-        for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
+        spawnFormation();
         ++nextFormation_;
     }
     if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
@@ -122,14 +101,7 @@ void MissionNormal::updateMonster(float) {
     }
 }
 
-void MissionNormal::updateCustom(float) {
-    if (bossTime_ != std::numeric_limits<int>::max()) warning_ = currentTime_ >= bossTime_ - kWarningLeadMs;
-    while (nextCustom_ < customSpawns_.size() && customSpawns_[nextCustom_].startTime < currentTime_) {
-        const CustomSpawn& spawn = customSpawns_[nextCustom_];
-        for (int i = 0; i < spawn.quantity; ++i) addMonster(spawn.monsterId, spawn.bossParam, spawn.bossFlag, 0);
-        ++nextCustom_;
-    }
-}
+void MissionNormal::updateCustom(float) { updateScriptedSpawns(); }
 
 bool MissionNormal::isFinished() {
     return nextFormation_ >= formationTimes_.size() && nextCustom_ >= customSpawns_.size();

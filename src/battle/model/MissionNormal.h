@@ -31,7 +31,6 @@ public:
     const StageInfoConfigItem* getStage() const { return stage_; }
     const MissionInfoConfigItem* getMission() const { return mission_; }
     const std::vector<int>& getFormationTimes() const { return formationTimes_; }
-    int getBossTime() const { return bossTime_; }
     bool isVideoBonus() const { return videoBonus_; }
 
 private:
@@ -40,7 +39,5 @@ private:
     const MissionInfoConfigItem* mission_ = nullptr;
     std::vector<int> formationTimes_;
     std::size_t nextFormation_ = 0;
-    int bossTime_ = std::numeric_limits<int>::max();
-    std::size_t nextCustom_ = 0;
     bool videoBonus_ = false;
 };

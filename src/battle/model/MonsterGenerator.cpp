@@ -109,4 +109,4 @@ void MonsterGenerator::updateWaitQueue() {
     waitQueue_.resize(kept);
 }
 
-int MonsterGenerator::battleMilliseconds() const { return static_cast<int>(battle_.getBattleTime() * 1000.0f); }
+int MonsterGenerator::battleMilliseconds() const { return battle_.getBattleTimeMs(); }

@@ -6,6 +6,7 @@
 #include "battle/model/BattleEffects.h"
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MonsterBulletLauncher.h"
@@ -263,9 +264,13 @@ bool MonsterModel::beHitBySkill(int, int damage, float repelDistance, float dirX
     return true;
 }
 
-void MonsterModel::die(bool) {
-    // A dead monster stays dead: no second notice. Monsters of the opponent's battle against a
-    // recording die by the replayed deaths, which arrive with the championship duel.
+void MonsterModel::die(bool animate) {
+    // Monsters of the opponent's battle against a recording die only by the replayed deaths.
+    if (!animate && battleId_ == 1 && battle_) {
+        const BattleReplayModel* replay = battle_->getReplay();
+        if (replay && !replay->isRobot()) return;
+    }
+    // A dead monster stays dead: no second notice.
     enterDeath(true);
 }
 

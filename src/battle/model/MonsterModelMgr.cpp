@@ -5,6 +5,7 @@
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleData.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/RandomManager.h"
 
@@ -53,7 +54,13 @@ void MonsterModelMgr::removeMonster(MonsterModel* monster) {
     if (mode == StageMode::CAMPAIGN || mode == StageMode::CHAMPIONSHIP) {
         data->addCoin(1 + RandomManager::getGameNextInt(4));
     }
-    // Deaths are recorded for the championship replay once the duel exists.
+    if (BattleReplayModel* replay = battle_.getReplay()) {
+        if (monster->isBoss()) {
+            replay->recordMonBossDead(battle_.getBattleTimeMs(), monster->getSeqId());
+        } else {
+            replay->recordMonSmallDead(battle_.getBattleTimeMs(), monster->getSeqId());
+        }
+    }
 }
 
 std::vector<int> MonsterModelMgr::getMonsterIds() const {

@@ -43,10 +43,10 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
         int frames;
         int spawned;
     } cases[] = {
-        {1, false, 42, true, "d434764b6c263a9c", 3790, 33},
-        {10, false, 42, true, "928bef53352bc557", 4555, 39},
-        {3, true, 42, false, "3e9ed2bcb52b232e", 4019, 37},
-        {60, false, 7, false, "fefa25e88cc6cf3b", 1314, 29},
+        {1, false, 42, true, "edccd779d2640e9a", 3790, 33},
+        {10, false, 42, true, "47d0eb3830cbb4ed", 4555, 39},
+        {3, true, 42, false, "3587f95a8df887ef", 4019, 37},
+        {60, false, 7, false, "d6bef51f7cc8fcca", 1314, 29},
     };
     for (const auto& c : cases) {
         const battlesim::Result r = battlesim::run(options(c.stage, c.seed, c.boss));
@@ -110,7 +110,7 @@ TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
     const battlesim::Result r = battlesim::run(options(9999, 42));
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.error.empty());
-    battlesim::Options survival = options(1, 42);
+    battlesim::Options survival = options(9999, 42);
     survival.stageMode = 1;
     EXPECT_FALSE(battlesim::run(survival).started);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The shared scheme of the five area strikes (grenade, heavy bomb, napalm, liquid nitrogen,
+// lightning): at the cast the skill lays out drop points with delays; as each delay runs out it
+// creates one unit there. The kind gives the layout and the unit.
+
+#include <memory>
+#include <vector>
+
+#include "battle/model/SkillModel.h"
+
+class MonsterModel;
+class TowerModel;
+
+class AreaStrikeModel : public SkillModel {
+public:
+    struct UnitData {
+        float x;
+        float y;
+        float delay;  // seconds, counted down
+        bool dropped;
+    };
+
+    void init() override;
+    void update(float dt) override;
+
+    int getPending() const { return pending_; }
+    const std::vector<UnitData>& getDropPoints() const { return points_; }
+
+protected:
+    // The drop points of a cast with more than one unit.
+    virtual void layOut(float x, float y, int count, float range, float aimRange) = 0;
+    // The unit of drop point `index`, not yet initialised.
+    virtual std::unique_ptr<SkillUnitModel> createUnit(const UnitData& point, int index) = 0;
+    void addPoint(float x, float y, float delay) { points_.push_back({x, y, delay, false}); }
+    // Lays out column by column of three, rows +1, 0, -1 (liquid nitrogen and lightning).
+    void layOutGrid(float x, float y, int count, float range, float delayStep);
+
+    int pending_ = 0;
+    std::vector<UnitData> points_;
+};
+
+// The monsters of a battle in list order (the skills' strike loop).
+std::vector<MonsterModel*> liveMonsters(BattleModel* battle);
+// The tower that carries the weapon: tower 0 when it does, else tower 1; null when neither.
+TowerModel* towerCarrying(BattleModel* battle, int weaponId);

@@ -1,0 +1,37 @@
+#include "battle/model/GrenadeModel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "battle/model/MonsterModel.h"
+
+void GrenadeModel::layOut(float x, float y, int count, float range, float aimRange) {
+    const float radius = aimRange - range;
+    for (int i = 0; i < count; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+        addPoint(x + radius * std::cos(a), y + radius * std::sin(a), 0.1f * static_cast<float>(i));
+    }
+}
+
+std::unique_ptr<SkillUnitModel> GrenadeModel::createUnit(const UnitData& point, int) {
+    auto unit = std::make_unique<GrenadeUnitModel>();
+    unit->setDest(engine::Vec2(point.x, point.y));
+    return unit;
+}
+
+void GrenadeUnitModel::update(float dt) {
+    if (finished_) return;
+    delay_ -= dt;
+    if (delay_ < 0) bomb();
+}
+
+void GrenadeUnitModel::bomb() {
+    position_ = dest_;
+    const float r = static_cast<float>(range_);
+    for (MonsterModel* monster : liveMonsters(battle_)) {
+        if (monster->isDead()) continue;
+        const engine::Vec2 at = monster->getPosition();
+        if (std::hypot(at.x - position_.x, at.y - position_.y) < r) monster->beHitBySkill(11, power_, 10, 1, 0);
+    }
+    finished_ = true;
+}

@@ -1,0 +1,40 @@
+#include "battle/model/HeavyBombModel.h"
+
+#include <cmath>
+
+#include "battle/model/BattleModel.h"
+#include "battle/model/CannonModel.h"
+#include "battle/model/MonsterModel.h"
+#include "battle/model/WeaponModelMgr.h"
+
+void HeavyBombModel::layOut(float x, float y, int count, float range, float) {
+    const float half = static_cast<float>(count) / 2.0f;
+    for (int i = 0; i < count; ++i)
+        addPoint(x + range * (static_cast<float>(i) - half + 0.5f), y, 0.5f * static_cast<float>(i));
+}
+
+std::unique_ptr<SkillUnitModel> HeavyBombModel::createUnit(const UnitData& point, int) {
+    auto unit = std::make_unique<HeavyBombUnitModel>();
+    unit->setPosition(engine::Vec2(point.x, point.y));
+    return unit;
+}
+
+void HeavyBombUnitModel::init() {
+    WeaponModelMgr* weapons = battle_ ? battle_->getWeaponModelMgr() : nullptr;
+    if (CannonModel* cannon = weapons ? weapons->getCannon(0) : nullptr) src_ = cannon->getAtkPos();
+}
+
+void HeavyBombUnitModel::update(float dt) {
+    if (finished_) return;
+    delay_ -= dt;
+    if (delay_ < 0) bomb();
+}
+
+void HeavyBombUnitModel::bomb() {
+    const float half = static_cast<float>(range_) / 2.0f;
+    for (MonsterModel* monster : liveMonsters(battle_)) {
+        if (monster->isDead()) continue;
+        if (std::fabs(monster->getPosition().x - position_.x) < half) monster->beHitBySkill(13, power_, 250, 1, 0);
+    }
+    finished_ = true;
+}

@@ -1,0 +1,52 @@
+#include "battle/model/LiquidNitrogenModel.h"
+
+#include <cmath>
+
+#include "battle/model/MonsterModel.h"
+#include "battle/model/SkillDataModel.h"
+#include "battle/model/TowerModel.h"
+
+namespace {
+
+constexpr int kFreezeDebuff = 0;
+
+}  // namespace
+
+void LiquidNitrogenModel::layOut(float x, float y, int count, float range, float) {
+    if (count > 3) {
+        layOutGrid(x, y, count, range, 0.2f);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        addPoint(x + static_cast<float>(2 * i - 2) * range, y, 0.2f * static_cast<float>(i));
+}
+
+std::unique_ptr<SkillUnitModel> LiquidNitrogenModel::createUnit(const UnitData& point, int) {
+    auto unit = std::make_unique<LiquidNitrogenUnitModel>(data_->getKeepTime());
+    unit->setDest(engine::Vec2(point.x, point.y));
+    return unit;
+}
+
+void LiquidNitrogenUnitModel::init() {
+    if (TowerModel* tower = towerCarrying(battle_, 23)) src_ = tower->getAtkPos();
+}
+
+void LiquidNitrogenUnitModel::update(float dt) {
+    if (finished_) return;
+    delay_ -= dt;
+    if (delay_ < 0) bomb();
+}
+
+void LiquidNitrogenUnitModel::bomb() {
+    position_ = dest_;
+    const float r = static_cast<float>(range_);
+    for (MonsterModel* monster : liveMonsters(battle_)) {
+        if (monster->isDead()) continue;
+        const engine::Vec2 at = monster->getPosition();
+        if (std::hypot(at.x - dest_.x, at.y - dest_.y) >= r) continue;
+        if (monster->beHitBySkill(23, power_, 0, 0, 0)) {
+            monster->getDebuffContainer()->addDebuff(kFreezeDebuff, freezeTime_, monster->getSeqId(), 0, 0);
+        }
+    }
+    finished_ = true;
+}
