@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/SoundsConst.h"
+#include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "base/util/FileHelper.h"
 
@@ -66,4 +68,48 @@ std::string ResourceClass::getRankIcon(int rank) {
 
 std::string ResourceClass::getSkinBoxId(int index) {
     return index <= 0 ? TexturesConst::WEAPON_SKIN_0 : TexturesConst::WEAPON_SKIN_1;
+}
+
+std::string ResourceClass::getZombieSound(int kind) {
+    static const char* const kRoars[] = {
+        SoundsConst::MAN_2,           SoundsConst::MAN_3,     SoundsConst::MAN_4,   SoundsConst::WOMAN_5,
+        SoundsConst::WOMAN_6,         SoundsConst::WOMAN_7,   SoundsConst::DOG_8,   SoundsConst::BUG_9,
+        SoundsConst::BIRD_10,         SoundsConst::COWBOY_11, SoundsConst::JULI_12, SoundsConst::SPIDER_MACHINE_13,
+        SoundsConst::RONGYANBAOJUN_14};
+    if (kind >= 2 && kind <= 14) return kRoars[kind - 2];
+    return SoundsConst::MAN_1;
+}
+
+namespace {
+struct WeaponSpineRow {
+    int firstId;
+    const char* const* spines[4];
+    int levels;
+};
+
+const WeaponSpineRow kWeaponSpines[] = {
+    {110, {SpinesConst::JIQIANG_01, SpinesConst::JIQIANG_02, SpinesConst::JIQIANG_03, SpinesConst::JIQIANG_04}, 4},
+    {120, {SpinesConst::SANDAN_01, SpinesConst::SANDAN_02, SpinesConst::SANDAN_03, SpinesConst::SANDAN_04}, 4},
+    {130, {SpinesConst::JIANONG_01, SpinesConst::JIANONG_02, SpinesConst::JIANONG_03, SpinesConst::JIANONG_04}, 4},
+    {140, {SpinesConst::LEISHE_01, SpinesConst::LEISHE_02, SpinesConst::LEISHE_03, SpinesConst::LEISHE_04}, 4},
+    {210, {SpinesConst::JUJITA_01, SpinesConst::JUJITA_02, SpinesConst::JUJITA_03, nullptr}, 3},
+    {220, {SpinesConst::LIUDANTA_01, SpinesConst::LIUDANTA_02, SpinesConst::LIUDANTA_03, nullptr}, 3},
+    {230, {SpinesConst::BINGDONGTA_01, SpinesConst::BINGDONGTA_02, SpinesConst::BINGDONGTA_03, nullptr}, 3},
+    {240, {SpinesConst::DIANJITA_01, SpinesConst::DIANJITA_02, SpinesConst::DIANJITA_03, nullptr}, 3},
+};
+}  // namespace
+
+const char* const* ResourceClass::getWeaponSpine(int modelId) {
+    for (const WeaponSpineRow& row : kWeaponSpines)
+        if (modelId >= row.firstId && modelId < row.firstId + row.levels) return row.spines[modelId - row.firstId];
+    return nullptr;
+}
+
+std::string ResourceClass::getWeaponAttackName(int modelId) {
+    const char* const* spine = getWeaponSpine(modelId);
+    if (!spine) return {};
+    std::string json = spine[1];
+    const std::size_t slash = json.rfind('/');
+    const std::size_t dot = json.rfind('.');
+    return json.substr(slash + 1, dot - slash - 1);
 }

@@ -24,4 +24,10 @@ public:
     static std::string getRankIcon(int rank);
     // 0 or less: the skin 0 box; above 0: the skin 1 box.
     static std::string getSkinBoxId(int index);
+    // The roar of a zombie sound kind; unknown kinds roar as the first man.
+    static std::string getZombieSound(int kind);
+    // The skeleton (atlas, JSON, picture) of a weapon model id, or null outside the table; the
+    // attack animation is named after the skeleton (empty outside the table).
+    static const char* const* getWeaponSpine(int modelId);
+    static std::string getWeaponAttackName(int modelId);
 };
