@@ -1,7 +1,7 @@
 #pragma once
 // How the battle controller reaches the battle view's shake layer without depending on the view:
-// the view installs one handler that shakes the layer of a battle index (and does nothing for a
-// battle without one). Until a handler is installed, shaking does nothing.
+// the application installs one handler (BattleViewLinks) that shakes the layer of a battle index (and
+// does nothing for a battle without one). Until a handler is installed, shaking does nothing.
 
 #include <functional>
 

@@ -4,7 +4,6 @@
 #include <new>
 #include <string>
 
-#include "app/BattleController.h"
 #include "base/CustomEventMgr.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
@@ -15,6 +14,7 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MissionBase.h"
+#include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/Castle.h"
@@ -73,7 +73,6 @@ bool BattleLayer::init() {
     if (!registry) return false;
     registry->clear();
     registry->setBattleScene(this);
-    ShakeLayer::installShakeHook();
     initSprites();
     if (battleIndex_ == 0) initInterface();
     initLayout();
@@ -224,7 +223,7 @@ void BattleLayer::onEnter() {
     CustomEventMgr::getInstance()->addEvent(
         EventDef::SYS_ENTER_FOREGROUND, [this](engine::EventCustom*) { onEnterForeground(); }, this);
     scheduleUpdate();
-    if (BattleController* controller = BattleController::getInstance(battleIndex_)) controller->start();
+    if (BattleControllerLink* controller = BattleControllerLink::get()) controller->start(battleIndex_);
     if (battleIndex_ == 0) SoundManager::getInstance()->playBackgroundMusic(SoundsConst::BGM_BATTLE, true);
 }
 
@@ -233,7 +232,7 @@ void BattleLayer::onExit() {
     CustomEventMgr::getInstance()->removeAllEvents(this);
     monsterSprites_.clear();
     if (BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_)) registry->clear();
-    if (BattleController* controller = BattleController::getInstance(battleIndex_)) controller->end();
+    if (BattleControllerLink* controller = BattleControllerLink::get()) controller->end(battleIndex_);
     if (battleIndex_ == 0) SoundManager::getInstance()->playBackgroundMusic(SoundsConst::BGM_NORMAL, true);
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/BattleShakeHook.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleViewRandom.h"
 
@@ -39,9 +38,7 @@ void ShakeLayer::update(float dt) {
     amplitude_ = static_cast<float>(static_cast<double>(amplitude_) - DECAY_PER_SECOND * static_cast<double>(dt));
 }
 
-void ShakeLayer::installShakeHook() {
-    BattleShakeHook::install([](int battleIndex, int strength) {
-        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
-        if (ShakeLayer* layer = registry ? registry->getShakeLayer() : nullptr) layer->shake(strength);
-    });
+void ShakeLayer::shakeBattle(int battleIndex, int level) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
+    if (ShakeLayer* layer = registry ? registry->getShakeLayer() : nullptr) layer->shake(level);
 }

@@ -19,8 +19,8 @@ public:
     bool isShaking() const { return shaking_; }
     float getAmplitude() const { return amplitude_; }
 
-    // Makes every battle controller's shake move the shake layer of its battle index.
-    static void installShakeHook();
+    // Shakes the shake layer of the battle index's view; nothing while that view has none.
+    static void shakeBattle(int battleIndex, int level);
 
 private:
     float elapsed_ = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/BattleController.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
@@ -113,16 +112,16 @@ TEST_F(ShakeLayerTest, DirectionsSpreadAroundTheCircle) {
     for (int count : quadrants) EXPECT_GT(count, 20);
 }
 
-TEST_F(ShakeLayerTest, TheBattleControllerShakesTheRegisteredLayerAndNothingAfterAClear) {
-    ShakeLayer::installShakeHook();
+TEST_F(ShakeLayerTest, ABattlesShakeReachesItsRegisteredLayerAndNothingAfterAClear) {
     BattleSpriteMgr::getInstance(0)->setShakeLayer(layer_);
-    BattleController::getInstance(0)->shake(4);
+    ShakeLayer::shakeBattle(0, 4);
     EXPECT_TRUE(layer_->isShaking());
     EXPECT_FLOAT_EQ(layer_->getAmplitude(), 4);
     BattleSpriteMgr::getInstance(0)->clear();
-    BattleController::getInstance(0)->shake(9);  // the view left: nothing is reached
+    ShakeLayer::shakeBattle(0, 9);  // the view left: nothing is reached
     EXPECT_FLOAT_EQ(layer_->getAmplitude(), 4);
-    BattleController::getInstance(1)->shake(9);  // battle 1 has no view at all
+    ShakeLayer::shakeBattle(1, 9);  // battle 1 has no view at all
+    ShakeLayer::shakeBattle(7, 9);  // no such battle
 }
 
 }  // namespace

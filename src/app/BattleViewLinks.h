@@ -1,0 +1,10 @@
+#pragma once
+// Joins the battle controllers and the battle view: a controller's shake moves the shake layer
+// of its battle's view, and each battle layer starts its battle's controller on entering and
+// ends it on leaving. The application installs this once at start.
+
+class BattleViewLinks {
+public:
+    static void install();
+    static void uninstall();
+};
