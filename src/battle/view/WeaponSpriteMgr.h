@@ -3,11 +3,10 @@
 // and upper tower; each frame they follow their models, and a weapon switch swaps the cannons.
 
 #include "battle/view/BattleViewServices.h"
+#include "battle/view/Cannon.h"
+#include "battle/view/Tower.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
-
-class Cannon;
-class Tower;
 
 class WeaponSpriteMgr : public engine::Node, public WeaponSpritesView {
 public:
