@@ -78,6 +78,8 @@ void BattleResultPage::initBackground() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     setContentSize(win);
     dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
+    dim_->setIgnoreAnchorPointForPosition(false);  // placed by its anchor, like the other parts
+    dim_->setAnchorPoint({0.5f, 0.5f});
     addChild(dim_);
     for (engine::Sprite*& line : lines_) {
         line = view_sprites::sprite(this, TexturesConst::UPGRADE_SPIT_LINE);

@@ -31,6 +31,11 @@ constexpr const char* kBarrelBone = "paoshen";
 
 }  // namespace
 
+int weaponSkeletonId(int modelId, int weaponType) {
+    // A model id without a skeleton shows the first level of its weapon family (type 11 -> 110).
+    return ResourceClass::getWeaponSpine(modelId) ? modelId : weaponType * 10;
+}
+
 Cannon* Cannon::create(CannonModel* model) {
     if (!model) return nullptr;
     std::unique_ptr<Cannon> cannon(new (std::nothrow) Cannon(model));
@@ -55,13 +60,14 @@ bool Cannon::init() {
 }
 
 void Cannon::initSprite() {
-    if (const char* const* spine = ResourceClass::getWeaponSpine(model_->getModelId()))
+    const int skeletonId = weaponSkeletonId(model_->getModelId(), model_->getWeaponId());
+    if (const char* const* spine = ResourceClass::getWeaponSpine(skeletonId))
         if (SpineData* data = SpineDataCache::getInstance()->addSpineData(spine[1], 1.0f))
             skeleton_ = SkeletonAnimationExt::create(data);
     if (skeleton_) {
         addChild(skeleton_);
-        const std::string attack = ResourceClass::getWeaponAttackName(model_->getModelId());
-        if (skeleton_->checkAnimationExist(attack)) skeleton_->setAnimationExt(0, attack, false);
+        attack_ = ResourceClass::getWeaponAttackName(skeletonId);
+        if (skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
     }
     muzzleLight_ = view_sprites::sprite(this, TexturesConst::GUN_LIGHT);
     muzzleLight_->setBlendFunc(engine::BlendFunc::brighten());
@@ -99,8 +105,7 @@ void Cannon::updateData() {
 }
 
 void Cannon::onShoot() {
-    const std::string attack = ResourceClass::getWeaponAttackName(model_->getModelId());
-    if (skeleton_ && skeleton_->checkAnimationExist(attack)) skeleton_->setAnimationExt(0, attack, false);
+    if (skeleton_ && skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
     const double a = -static_cast<double>(model_->getAngle()) * M_PI / 180.0;
     const double d = model_->getBarrelLength() + 10;
     const engine::Vec2 muzzle(static_cast<float>(std::cos(a) * d), static_cast<float>(std::sin(a) * d));

@@ -3,6 +3,8 @@
 // flashes the muzzle, smokes (shotgun, heavy cannon), shakes the battle and sounds (battle 0).
 // The player's drag becomes the model's aiming angle.
 
+#include <string>
+
 #include "battle/model/CannonListener.h"
 #include "battle/view/BattleViewServices.h"
 #include "engine/core/Node.h"
@@ -13,6 +15,9 @@ class Sprite;
 
 class CannonModel;
 class SkeletonAnimationExt;
+
+// The skeleton of a weapon sprite: its model's, or the first level of its family's.
+int weaponSkeletonId(int modelId, int weaponType);
 
 class Cannon : public engine::Node, public CannonListener, public CannonView {
 public:
@@ -55,5 +60,6 @@ protected:
     int shotCount_ = 0;
     bool fire_ = false;
     SkeletonAnimationExt* skeleton_ = nullptr;
+    std::string attack_;
     CannonModel* model_;
 };

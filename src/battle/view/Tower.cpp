@@ -5,6 +5,7 @@
 #include "base/SkeletonAnimationExt.h"
 #include "base/SpineDataCache.h"
 #include "battle/model/TowerModel.h"
+#include "battle/view/Cannon.h"
 #include "engine/skeleton/Skeleton.h"
 
 Tower* Tower::create(TowerModel* model, int battleIndex) { return make<Tower>(model, battleIndex); }
@@ -22,13 +23,14 @@ bool Tower::init() {
 }
 
 void Tower::initSprites() {
-    if (const char* const* spine = ResourceClass::getWeaponSpine(model_->getModelId()))
+    const int skeletonId = weaponSkeletonId(model_->getModelId(), model_->getWeaponId());
+    if (const char* const* spine = ResourceClass::getWeaponSpine(skeletonId))
         if (SpineData* data = SpineDataCache::getInstance()->addSpineData(spine[1], 1.0f))
             skeleton_ = SkeletonAnimationExt::create(data);
     if (!skeleton_) return;
     addChild(skeleton_);
-    const std::string attack = ResourceClass::getWeaponAttackName(model_->getModelId());
-    if (skeleton_->checkAnimationExist(attack)) skeleton_->setAnimationExt(0, attack, false);
+    attack_ = ResourceClass::getWeaponAttackName(skeletonId);
+    if (skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
 }
 
 void Tower::updateData() {
@@ -39,6 +41,5 @@ void Tower::updateData() {
 }
 
 void Tower::onShoot() {
-    const std::string attack = ResourceClass::getWeaponAttackName(model_->getModelId());
-    if (skeleton_ && skeleton_->checkAnimationExist(attack)) skeleton_->setAnimationExt(0, attack, false);
+    if (skeleton_ && skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
 }

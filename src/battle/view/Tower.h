@@ -3,6 +3,7 @@
 // shot. The snipe and lightning towers add their crosshair and bolts.
 
 #include <new>
+#include <string>
 
 #include "battle/model/TowerListener.h"
 #include "engine/core/Node.h"
@@ -35,6 +36,7 @@ protected:
     int battleId_;
     TowerModel* model_;
     SkeletonAnimationExt* skeleton_ = nullptr;
+    std::string attack_;
 };
 
 template <typename T>
