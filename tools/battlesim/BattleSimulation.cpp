@@ -10,13 +10,20 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleModelSetup.h"
+#include "battle/model/BattleReplayCtrl.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/BattleServices.h"
 #include "battle/model/CastleModel.h"
+#include "battle/model/MissionBossRush.h"
+#include "battle/model/MissionPk.h"
+#include "battle/model/MissionSurvive.h"
 #include "battle/model/MonsterGenerator.h"
+#include "battle/model/MonsterModelMgr.h"
 #include "battle/model/MonsterSpriteData.h"
 #include "battle/model/RandomManager.h"
 #include "config/ConfigsManager.h"
 #include "config/StageInfoConfig.h"
+#include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
@@ -78,6 +85,50 @@ private:
     std::string path_;
 };
 
+// The championship transport of a simulated duel: the download lies in the scratch directory and
+// the upload copies the written recording to the requested path.
+class SimulatedTransport final : public ChampionshipTransport {
+public:
+    SimulatedTransport(std::string download, std::string record)
+        : download_(std::move(download)), record_(std::move(record)) {}
+    std::string getDownloadPath() override { return download_; }
+    void uploadReplay(const std::string& path) override {
+        if (record_.empty()) return;
+        std::error_code ec;
+        std::filesystem::copy_file(path, record_, std::filesystem::copy_options::overwrite_existing, ec);
+        recorded_ = !ec;
+    }
+    bool recorded() const { return recorded_; }
+
+private:
+    std::string download_;
+    std::string record_;
+    bool recorded_ = false;
+};
+
+void describeOpponent(BattleModel& battle, Opponent& out) {
+    out.present = true;
+    const BattleReplayModel* replay = battle.getReplay();
+    out.recorded = replay && !replay->isRobot();
+    out.recordedTime = replay ? replay->getBattleTime() : 0;
+    out.finished = battle.isFinished();
+    out.wallCrashed = battle.getCastle()->isCrash();
+    out.battleTime = battle.getBattleTime();
+    out.wallHp = battle.getCastle()->getHp();
+    out.wallFullHp = battle.getCastle()->getFullHp();
+    out.spawned = battle.getMonsterGenerator()->getSeqCounter();
+    out.deaths = out.spawned - static_cast<int>(battle.getMonsterModelMgr()->getMonsters().size());
+}
+
+// Survival and boss rush: the mission's score; the championship: the cup change.
+int missionScore(BattleModel& battle) {
+    MissionBase* mission = battle.getMission();
+    if (auto* survive = dynamic_cast<MissionSurvive*>(mission)) return survive->getScore();
+    if (auto* rush = dynamic_cast<MissionBossRush*>(mission)) return rush->getScore();
+    if (auto* duel = dynamic_cast<MissionPk*>(mission)) return duel->getCupOffset();
+    return 0;
+}
+
 std::string g_loadedPackage;
 
 }  // namespace
@@ -131,6 +182,21 @@ Result run(const Options& options) {
     BattleServices::setSelectedDifficulty(&difficulty);
     BattleServices::setDocumentUpload(&upload);
     const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
+    if (options.cups >= 0) {
+        static_cast<ChampionshipSaver*>(document.getSaver(ChampionshipSaver::NAME))->setCup(options.cups);
+    }
+    SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, options.recordPath);
+    BattleServices::setChampionshipTransport(&transport);
+    if (!options.opponentPath.empty()) {
+        std::error_code ec;
+        std::filesystem::copy_file(options.opponentPath, scratch.path() + BattleServices::DOWNLOAD_FILE, ec);
+        if (ec) {
+            result.error = "the opponent file " + options.opponentPath + " cannot be read";
+            BattleServices::setChampionshipTransport(nullptr);
+            GameDataMgr::getInst(0)->setup(nullptr);
+            return result;
+        }
+    }
     static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
     // The game-wide stream (critical hits, coin drops) follows the seed too.
     RandomManager::getGameRandom().setSeed(options.seed);
@@ -139,10 +205,19 @@ Result run(const Options& options) {
     BattleModelMgr* manager = BattleModelMgr::getInstance();
     if (chosen && manager->init(options.stageMode, options.stageId, options.seed)) {
         BattleModel* battle = manager->getBattle(0);
+        BattleModel* opponent = manager->getBattle(1);
         result.started = true;
+        float skillPause = 0;
         const auto loopStart = std::chrono::steady_clock::now();
         while (!battle->isResultProcessed() && battle->getBattleTime() < options.maxSeconds) {
+            if (options.skills) BattleReplayCtrl::castReadySkills(*battle, options.step, skillPause);
             battle->update(options.step);
+            // The opponent's miniature steps beside the player's battle.
+            if (opponent) opponent->update(options.step);
+        }
+        // The opponent's battle plays on to its own end.
+        while (opponent && !opponent->isFinished() && opponent->getBattleTime() < options.maxSeconds) {
+            opponent->update(options.step);
         }
         result.loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         result.finished = battle->isResultProcessed();
@@ -156,6 +231,9 @@ Result run(const Options& options) {
         result.frames = battle->getTimeSeqId();
         result.spawned = battle->getMonsterGenerator()->getSeqCounter();
         result.digest = BattleDigest::of(*battle);
+        result.score = missionScore(*battle);
+        if (opponent) describeOpponent(*opponent, result.opponent);
+        result.recorded = transport.recorded();
     } else if (result.error.empty()) {
         result.error = "the battle did not start (see the log)";
     }
@@ -163,6 +241,7 @@ Result run(const Options& options) {
     MissionManager::setSelectedDifficulty(nullptr);
     BattleServices::setSelectedDifficulty(nullptr);
     BattleServices::setDocumentUpload(nullptr);
+    BattleServices::setChampionshipTransport(nullptr);
     GameDataMgr::getInst(0)->setup(nullptr);
     return result;
 }
@@ -191,7 +270,21 @@ std::string describe(const Options& options, const Result& result) {
                   !result.finished ? "unfinished" : (result.win ? "won" : "lost"),
                   static_cast<double>(result.battleTime), result.kills, result.coins, result.score, result.wallHp,
                   result.wallFullHp, result.spawned, result.frames, BattleDigest::toHex(result.digest).c_str());
-    return text;
+    std::string out = text;
+    if (result.opponent.present) {
+        const Opponent& o = result.opponent;
+        std::snprintf(text, sizeof(text), "opponent: %s%s, %s at %.3f s, wall %d / %d, monsters gone %d of %d\n",
+                      o.recorded ? "recording of " : "robot copy",
+                      o.recorded ? (std::to_string(o.recordedTime) + " s").c_str() : "",
+                      !o.finished ? "unfinished" : (o.wallCrashed ? "wall fallen" : "finished"),
+                      static_cast<double>(o.battleTime), o.wallHp, o.wallFullHp, o.deaths, o.spawned);
+        out += text;
+    }
+    if (!options.recordPath.empty()) {
+        out += result.recorded ? "recording: written to " + options.recordPath + "\n"
+                               : std::string("recording: not uploaded (too few shots or casts, or too long)\n");
+    }
+    return out;
 }
 
 }  // namespace battlesim

@@ -18,6 +18,24 @@ struct Options {
     std::string packageDir;      // holds data/data.json and data/monster.json
     std::string documentPath;    // a save file; empty for a fresh document
     bool autoAttack = true;      // the player policy: the main cannon fires at will
+    bool skills = true;          // the player policy: the robot's rule for the equipped skills
+    int cups = -1;               // the player's championship cups; -1 keeps the document's
+    std::string recordPath;      // championship: where the recording is written as the game uploads it
+    std::string opponentPath;    // championship: a gzip replay played as battle 1
+};
+
+// The opponent's battle of a championship duel.
+struct Opponent {
+    bool present = false;
+    bool recorded = false;  // a recording (false: the robot copy)
+    bool finished = false;
+    bool wallCrashed = false;
+    float battleTime = 0;
+    int recordedTime = 0;  // whole seconds of the recording
+    int wallHp = 0;
+    int wallFullHp = 0;
+    int deaths = 0;  // monsters spawned and gone
+    int spawned = 0;
 };
 
 struct Result {
@@ -35,6 +53,8 @@ struct Result {
     int spawned = 0;
     uint64_t digest = 0;
     double loopSeconds = 0;  // wall time of the frames, result processing included (not in the digest)
+    bool recorded = false;   // the recording was written to Options::recordPath
+    Opponent opponent;
 };
 
 // Loads the package's configuration and monster data once per process (later calls reuse them).

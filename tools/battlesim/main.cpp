@@ -12,7 +12,7 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: qv_battlesim [options]\n"
-                 "  --mode N          stage mode (0 campaign; default 0)\n"
+                 "  --mode N          stage mode (0 campaign, 1 survival, 2 boss rush, 10 championship; default 0)\n"
                  "  --stage N         stage id (default 1)\n"
                  "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
                  "  --boss            play the stage's boss mission\n"
@@ -21,7 +21,12 @@ void usage(FILE* out) {
                  "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
                  "  --package DIR     the generated package (default: this build's)\n"
                  "  --document FILE   a save file to play with (default: a fresh document)\n"
-                 "  --no-attack       the player never fires (default: automatic attack)\n");
+                 "  --no-attack       the player never fires (default: automatic attack)\n"
+                 "  --no-skills       the player never casts (default: every ready skill while more than\n"
+                 "                    10 monsters are alive, then a 2 s pause)\n"
+                 "  --cups N          the player's championship cups\n"
+                 "  --record FILE     championship: write the recording (gzip) as the game uploads it\n"
+                 "  --opponent FILE   championship: play this gzip recording as the opponent\n");
 }
 
 bool parseLong(const char* text, long long& out) {
@@ -52,6 +57,12 @@ int main(int argc, char** argv) {
             options.bossMission = true;
         } else if (arg == "--no-attack") {
             options.autoAttack = false;
+        } else if (arg == "--no-skills") {
+            options.skills = false;
+        } else if (arg == "--record" && hasValue) {
+            options.recordPath = argv[++i];
+        } else if (arg == "--opponent" && hasValue) {
+            options.opponentPath = argv[++i];
         } else if (arg == "--package" && hasValue) {
             options.packageDir = argv[++i];
         } else if (arg == "--document" && hasValue) {
@@ -60,13 +71,15 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--max-seconds" && hasValue && parseFloat(argv[i + 1], options.maxSeconds)) {
             ++i;
-        } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--seed") && hasValue &&
-                   parseLong(argv[i + 1], number)) {
+        } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--seed" ||
+                    arg == "--cups") &&
+                   hasValue && parseLong(argv[i + 1], number)) {
             ++i;
             if (arg == "--mode") options.stageMode = static_cast<int>(number);
             if (arg == "--stage") options.stageId = static_cast<int>(number);
             if (arg == "--difficulty") options.difficulty = static_cast<int>(number);
             if (arg == "--seed") options.seed = number;
+            if (arg == "--cups") options.cups = static_cast<int>(number);
         } else {
             std::fprintf(stderr, "qv_battlesim: bad argument \"%s\"\n", arg.c_str());
             usage(stderr);

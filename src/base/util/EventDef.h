@@ -46,5 +46,7 @@ inline constexpr const char* UI_updateSkill = "UI_updateSkill";
 inline constexpr const char* UI_updateTotalCapacity = "UI_updateTotalCapacity";
 inline constexpr const char* UI_updateWeapon = "UI_updateWeapon";
 inline constexpr const char* UI_updateWeaponUnlock = "UI_updateWeaponUnlock";
+// Posted by each grenade-skill explosion with a pointer to the explosion's position as data.
+inline constexpr const char* night_bomb = "night_bomb";
 
 }  // namespace EventDef

@@ -79,14 +79,18 @@ void BattleReplayCtrl::update(float) {
 void BattleReplayCtrl::updateRobot(float dt) {
     BattleModel* battle = BattleModelMgr::getInstance()->getBattle(1);
     if (!battle) battle = battle_;
-    if (!battle || !battle->getMonsterModelMgr()) return;
-    if (battle->getMonsterModelMgr()->getMonsters().size() <= ROBOT_CROWD) return;
-    if (robotTimer_ > 0) {
-        robotTimer_ -= dt;
+    if (battle) castReadySkills(*battle, dt, robotTimer_);
+}
+
+void BattleReplayCtrl::castReadySkills(BattleModel& battle, float dt, float& pause) {
+    if (!battle.getMonsterModelMgr()) return;
+    if (battle.getMonsterModelMgr()->getMonsters().size() <= ROBOT_CROWD) return;
+    if (pause > 0) {
+        pause -= dt;
         return;
     }
-    WeaponModelMgr* weapons = battle->getWeaponModelMgr();
-    SkillModelMgr* skills = battle->getSkillModelMgr();
+    WeaponModelMgr* weapons = battle.getWeaponModelMgr();
+    SkillModelMgr* skills = battle.getSkillModelMgr();
     if (!weapons || !skills) return;
     const int weaponIds[] = {
         weapons->getCannon(0) ? weapons->getCannon(0)->getWeaponId() : 0,
@@ -100,6 +104,6 @@ void BattleReplayCtrl::updateRobot(float dt) {
         SkillDataModel* data = skills->getData(id);
         if (!data || data->getNum() <= 0 || !data->isCooldown()) continue;
         skills->cast(id, x, y);
-        robotTimer_ = ROBOT_PAUSE;
+        pause = ROBOT_PAUSE;
     }
 }

@@ -21,6 +21,11 @@ public:
 
     float getRobotTimer() const { return robotTimer_; }
 
+    // The robot's rule on a battle: while more than ROBOT_CROWD monsters are alive and the pause
+    // has run out, every ready skill of the main cannon and the towers is cast at (1024, 420) and
+    // the pause starts again.
+    static void castReadySkills(BattleModel& battle, float dt, float& pause);
+
 private:
     // Death records of one list: due records of ids handed out and gone are skipped; a record of
     // an id not yet spawned waits.

@@ -21,6 +21,7 @@
 #include "battle/view/DefInfoPanel.h"
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
+#include "battle/view/SkillViews.h"
 #include "battle/view/WarningSprite.h"
 #include "document/GameDataMgr.h"
 #include "document/MissionStageSaver.h"
@@ -73,6 +74,7 @@ bool BattleLayer::init() {
     if (!registry) return false;
     registry->clear();
     registry->setBattleScene(this);
+    SkillViews::registerAll();
     initSprites();
     if (battleIndex_ == 0) initInterface();
     initLayout();

@@ -7,7 +7,9 @@
 #include "WeaponTestKit.h"
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleReplayCtrl.h"
+#include "battle/model/CannonModel.h"
 #include "battle/model/SkillModelMgr.h"
+#include "battle/model/WeaponModelMgr.h"
 #include "document/AccountSaver.h"
 #include "document/GameDataMgr.h"
 #include "document/PlayerSaver.h"
@@ -291,6 +293,111 @@ TEST_F(BattleReplayTest, TheRobotCastsOnlyWhenTheFieldIsCrowded) {
     EXPECT_EQ(data->getNum(), 3);
     EXPECT_GE(frames, 21) << "waits 2 s of crowded frames";
     EXPECT_LE(frames, 22);
+}
+
+}  // namespace
+}  // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+class PlaybackTest : public BattleReplayTest {
+protected:
+    // The duel against a 60 s recording with these records; battle 1 is returned.
+    BattleModel& opponentWith(const std::string& records) {
+        setOwnCups(1030);
+        writeDownload(replayText(60, records));
+        BattleModelMgr* manager = BattleModelMgr::getInstance();
+        EXPECT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
+        EXPECT_TRUE(manager->isOpponentRecorded());
+        return *manager->getBattle(1);
+    }
+    static MonsterModel* spawnIn(BattleModel& battle, float x) {
+        battle.getMonsterGenerator()->addMonster(WALKER, x, 300, 0, 1, 1, 0, 0);
+        return battle.getMonsterModelMgr()->getMonsters().back().get();
+    }
+};
+
+TEST_F(PlaybackTest, ShotsOfOneMillisecondFireInTheSameFirstFrame) {
+    BattleModel& rival = opponentWith(R"("shoot":{"0":10,"0":-20,"40":5})");
+    CannonModel* cannon = rival.getWeaponModelMgr()->getCannon(0);
+    ASSERT_NE(cannon, nullptr);
+    rival.update(0.01f);
+    EXPECT_FLOAT_EQ(cannon->getAngle(), -20);
+    rival.update(0.03f);  // 40 ms: not after 40
+    EXPECT_FLOAT_EQ(cannon->getAngle(), -20);
+    rival.update(0.01f);
+    EXPECT_FLOAT_EQ(cannon->getAngle(), 5);
+}
+
+TEST_F(PlaybackTest, OnlyRecordedDeathsKillAndAGoneMonsterDoesNotBlockItsList) {
+    // Ids 1 and 2 exist; 2 goes before its record; 3 comes later.
+    BattleModel& rival = opponentWith(R"("mon_small_dead":{"100":2,"200":1,"300":3})");
+    MonsterModel* first = spawnIn(rival, 1200);
+    MonsterModel* second = spawnIn(rival, 1210);
+    ASSERT_EQ(first->getSeqId(), 1);
+    first->beHit(100000, false);
+    EXPECT_FALSE(first->isDead()) << "hp 0 is no death against a recording";
+    second->die(true);
+    rival.update(0.05f);  // the manager drops the second
+    ASSERT_EQ(rival.getMonsterModelMgr()->findMonsterById(2), nullptr);
+    for (int i = 0; i < 4; ++i) rival.update(0.05f);  // 250 ms
+    EXPECT_EQ(rival.getMonsterModelMgr()->findMonsterById(1), nullptr) << "record 1 was not blocked by record 2";
+    for (int i = 0; i < 4; ++i) rival.update(0.05f);  // 450 ms: id 3 has not spawned, its record waits
+    MonsterModel* third = spawnIn(rival, 1200);
+    ASSERT_EQ(third->getSeqId(), 3);
+    rival.update(0.05f);
+    EXPECT_TRUE(third->isDead());
+}
+
+TEST_F(PlaybackTest, TheWallLosesOnlyTheRecordedHitsAndAnUnreadyCastIsDropped) {
+    BattleModel& rival = opponentWith(R"("skill_cast":{"100":{"id":11,"x":700,"y":400}},"wall_behit":{"500":30})");
+    CastleModel* wall = rival.getCastle();
+    const int full = wall->getHp();
+    wall->beHit(50, 100, 300, 1);
+    EXPECT_EQ(wall->getHp(), full) << "a monster's blow on the opponent's wall is ignored";
+    SkillDataModel* grenade = rival.getSkillModelMgr()->getData(11);
+    ASSERT_NE(grenade, nullptr);
+    grenade->setNum(0);
+    for (int i = 0; i < 12; ++i) rival.update(0.05f);
+    EXPECT_TRUE(rival.getSkillModelMgr()->getModels().empty());
+    EXPECT_EQ(wall->getHp(), full - 30);
+}
+
+// The local battle's recording and its upload gate.
+TEST_F(BattleReplayTest, TheUploadNeedsACastThirtyOneShotsAndATimeBelowTheLimit) {
+    const struct {
+        int shots;
+        int casts;
+        float seconds;
+        bool uploaded;
+    } cases[] = {{31, 1, 60, true}, {30, 1, 60, false}, {31, 0, 60, false}, {31, 1, 150, false}};
+    for (const auto& c : cases) {
+        transport_.uploads.clear();
+        BattleModelMgr* manager = BattleModelMgr::getInstance();
+        ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
+        BattleModel* own = manager->getBattle(0);
+        BattleReplayModel* recording = manager->getReplay(0);
+        ASSERT_TRUE(recording->isRecording());
+        for (int i = 0; i < c.shots; ++i) recording->recordWeaponShoot(i, 0);
+        for (int i = 0; i < c.casts; ++i) recording->recordCastSkill(5, 11, 1, 1);
+        own->getCastle()->setHp(100000000, 100000000);
+        const int frames = static_cast<int>(c.seconds * 20);
+        for (int i = 0; i < frames; ++i) own->update(0.05f);
+        own->getCastle()->setHp(0, 100000000);
+        own->proccessResult();
+        ASSERT_EQ(transport_.uploads.size(), c.uploaded ? 1u : 0u) << c.shots << " " << c.casts << " " << c.seconds;
+        if (c.uploaded) {
+            EXPECT_EQ(recording->getBattleTime(), static_cast<int>(c.seconds));
+            EXPECT_EQ(recording->getRandomSeed(), 5);
+            EXPECT_TRUE(engine::isGzipFile(transport_.uploads[0]));
+            BattleReplayModel back;
+            const auto text = engine::inflateGzipFile(transport_.uploads[0], 1u << 22, 1u << 22);
+            ASSERT_TRUE(text.has_value());
+            EXPECT_TRUE(back.parse(*text)) << back.getRejectReason();
+        }
+        manager->clear();
+    }
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST(BattleSpriteMgrTest, ClearForgetsEveryReference) {
     EXPECT_EQ(registry->getBattleScene(), nullptr);
     EXPECT_EQ(BattleSpriteMgr::getInstance(2), nullptr);
     EXPECT_EQ(BattleSpriteMgr::getInstance(-1), nullptr);
+    shake = nullptr;
+    container = nullptr;
+    engine::AutoreleasePool::instance().drain();
 }
 
 class ShakeLayerTest : public ::testing::Test {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/model/BattleDigest.h"
 #include "document/GameDocument.h"
 #include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Gzip.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -45,8 +50,8 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
     } cases[] = {
         {1, false, 42, true, "edccd779d2640e9a", 3790, 33},
         {10, false, 42, true, "47d0eb3830cbb4ed", 4555, 39},
-        {3, true, 42, false, "3587f95a8df887ef", 4019, 37},
-        {60, false, 7, false, "d6bef51f7cc8fcca", 1314, 29},
+        {3, true, 42, false, "ef02c8a4d4d0ed5f", 4186, 37},
+        {60, false, 7, false, "49adc1e2e71462dc", 1314, 29},
     };
     for (const auto& c : cases) {
         const battlesim::Result r = battlesim::run(options(c.stage, c.seed, c.boss));
@@ -75,6 +80,7 @@ TEST(BattleSimulationTest, AutomaticAttackWinsTheFirstStages) {
     EXPECT_EQ(far.wallHp, 0);
     battlesim::Options idle = options(1, 11);
     idle.autoAttack = false;
+    idle.skills = false;
     const battlesim::Result lost = battlesim::run(idle);
     EXPECT_FALSE(lost.win);
     EXPECT_EQ(lost.kills, 0);
@@ -113,6 +119,107 @@ TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
     battlesim::Options survival = options(9999, 42);
     survival.stageMode = 1;
     EXPECT_FALSE(battlesim::run(survival).started);
+}
+
+}  // namespace
+
+namespace {
+
+std::string readGzip(const std::string& path) {
+    const std::optional<std::string> text = engine::inflateGzipFile(path, 1u << 24, 1u << 24);
+    return text ? *text : std::string();
+}
+
+// The totals of a recording: its time, its wall damage and its deaths.
+struct RecordingTotals {
+    int time = 0;
+    long long wallDamage = 0;
+    int deaths = 0;
+};
+
+RecordingTotals totalsOf(const std::string& text) {
+    RecordingTotals totals;
+    const engine::JsonParseResult parsed = engine::parseJson(text);
+    if (!parsed.ok) return totals;
+    totals.time = static_cast<int>(parsed.root.find("time")->number());
+    const engine::JsonNode& hits = *parsed.root.find("wall_behit");
+    for (std::size_t i = 0; i < hits.size(); ++i) totals.wallDamage += static_cast<long long>(hits.at(i).number());
+    totals.deaths =
+        static_cast<int>(parsed.root.find("mon_small_dead")->size() + parsed.root.find("mon_boss_dead")->size());
+    return totals;
+}
+
+battlesim::Options duel(int64_t seed) {
+    battlesim::Options o = options(1, seed);
+    o.stageMode = 10;
+    return o;
+}
+
+// A championship run records the duel as the game uploads it; played back as battle 1, the
+// recording's wall hits and deaths are all that happens to the opponent, and it ends with its
+// wall or one second after the recorded time.
+TEST(BattleSimulationTest, AChampionshipRecordingPlaysBackAsTheOpponent) {
+    test_support::TempDir dir;
+    const std::string recording = dir.path() + "/recording.gz";
+    battlesim::Options record = duel(42);
+    record.recordPath = recording;
+    const battlesim::Result recorded = battlesim::run(record);
+    ASSERT_TRUE(recorded.started) << recorded.error;
+    ASSERT_TRUE(recorded.recorded);
+    ASSERT_TRUE(engine::isGzipFile(recording));
+    const std::string text = readGzip(recording);
+    const RecordingTotals totals = totalsOf(text);
+    EXPECT_EQ(totals.time, static_cast<int>(recorded.battleTime));
+    EXPECT_GT(totals.deaths, 0);
+
+    battlesim::Options replay = duel(7);
+    replay.opponentPath = recording;
+    replay.cups = totals.time - 30;  // stage 1: start cups 0 at 30 s
+    const battlesim::Result played = battlesim::run(replay);
+    ASSERT_TRUE(played.started) << played.error;
+    const battlesim::Opponent& o = played.opponent;
+    ASSERT_TRUE(o.recorded);
+    EXPECT_TRUE(o.finished);
+    EXPECT_EQ(o.deaths, totals.deaths);
+    EXPECT_EQ(o.wallHp, static_cast<int>(std::max<long long>(0, o.wallFullHp - totals.wallDamage)));
+    EXPECT_GE(o.battleTime, static_cast<float>(totals.time));
+    EXPECT_LE(o.battleTime, static_cast<float>(totals.time) + 1.0f + replay.step);
+
+    // Without its wall hits the recording ends one second after its time.
+    engine::JsonParseResult parsed = engine::parseJson(text);
+    ASSERT_TRUE(parsed.ok);
+    parsed.root.set("wall_behit", engine::JsonNode::object());
+    ASSERT_TRUE(engine::writeGzipFile(recording, engine::writeJson(parsed.root)).ok());
+    const battlesim::Opponent standing = battlesim::run(replay).opponent;
+    ASSERT_TRUE(standing.recorded);
+    EXPECT_FALSE(standing.wallCrashed);
+    EXPECT_EQ(standing.wallHp, standing.wallFullHp);
+    EXPECT_GT(standing.battleTime, static_cast<float>(totals.time) + 1.0f);
+    EXPECT_LE(standing.battleTime, static_cast<float>(totals.time) + 1.0f + replay.step * 1.01f);
+}
+
+// Survival, boss rush and the championship against the robot with the starting goods and the
+// robot's skill rule. A change to one of these digests is explained in its commit message.
+TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {
+    const struct {
+        int mode;
+        const char* digest;
+        int frames;
+    } cases[] = {
+        {1, "e99f63c61ace424a", 4453},
+        {2, "7d86a46f5335b4e3", 4246},
+        {10, "30619f1493af6315", 5447},
+    };
+    for (const auto& c : cases) {
+        battlesim::Options o = options(1, 3);
+        o.stageMode = c.mode;
+        const battlesim::Result r = battlesim::run(o);
+        ASSERT_TRUE(r.started) << r.error;
+        EXPECT_TRUE(r.finished);
+        EXPECT_EQ(BattleDigest::toHex(r.digest), c.digest) << "mode " << c.mode;
+        EXPECT_EQ(r.frames, c.frames) << "mode " << c.mode;
+        EXPECT_EQ(battlesim::run(o).digest, r.digest) << "mode " << c.mode;
+    }
 }
 
 }  // namespace

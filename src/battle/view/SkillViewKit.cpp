@@ -1,0 +1,51 @@
+#include "battle/view/SkillViewKit.h"
+
+#include "base/ResourceManager.h"
+#include "base/SkeletonAnimationExt.h"
+#include "base/SoundManager.h"
+#include "base/SpineDataCache.h"
+#include "base/TexturesConst.h"
+#include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/ShakeLayer.h"
+#include "engine/core/AppearanceActions.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Sprite.h"
+
+namespace skill_view {
+
+SkeletonAnimationExt* skeleton(const char* jsonPath) {
+    SpineData* data = SpineDataCache::getInstance()->addSpineData(jsonPath, 1.0f);
+    SkeletonAnimationExt* node = data ? SkeletonAnimationExt::create(data) : nullptr;
+    return node ? node : engine::createAutoreleased<SkeletonAnimationExt>();
+}
+
+void playOptional(SkeletonAnimationExt* skeleton, const std::string& name, bool loop) {
+    if (skeleton && skeleton->checkAnimationExist(name)) skeleton->setAnimationExt(0, name, loop);
+}
+
+engine::Sprite* picture(const void* owner, const char* path) {
+    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds) {
+    engine::Sprite* light = picture(owner, TexturesConst::GRENADE_LIGHT);
+    light->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    light->setColor(engine::Color3B(255, 80, 0));
+    if (parent) parent->addChild(light);
+    light->runAction(engine::FadeOut::create(seconds));
+    return light;
+}
+
+void sound(int battleId, const char* path) {
+    if (battleId == 0) SoundManager::getInstance()->playEffect(path);
+}
+
+void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); }
+
+engine::Node* container(int battleId) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
+    return registry ? registry->getContainer() : nullptr;
+}
+
+}  // namespace skill_view

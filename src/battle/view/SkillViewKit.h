@@ -1,0 +1,31 @@
+#pragma once
+// What the skill views share: their skeletons, the impact light, sounds of the local battle only,
+// the shake of the battle's view and its container.
+
+#include <string>
+
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+class SkeletonAnimationExt;
+
+namespace skill_view {
+
+// A skeleton node of the JSON file (through the shared data cache); an empty node when the
+// files are missing.
+SkeletonAnimationExt* skeleton(const char* jsonPath);
+// Plays the animation when the skeleton has it.
+void playOptional(SkeletonAnimationExt* skeleton, const std::string& name, bool loop);
+// The impact light, requested for the owner, lighting the parent and fading over the seconds.
+engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds);
+// A sprite of the picture, requested for the owner; an empty sprite when the picture is missing.
+engine::Sprite* picture(const void* owner, const char* path);
+void sound(int battleId, const char* path);
+void shake(int battleId, int level);
+engine::Node* container(int battleId);
+
+}  // namespace skill_view

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BattleViewKit.h"
+#include "base/SkeletonAnimationExt.h"
+#include "base/util/EventDef.h"
+#include "battle/model/SkillModel.h"
+#include "battle/model/SkillModelMgr.h"
+#include "battle/model/SkillUnitModel.h"
+#include "battle/view/AircraftBombardView.h"
+#include "battle/view/LaserBeamView.h"
+#include "battle/view/ShakeLayer.h"
+#include "battle/view/SkillSpriteMgr.h"
+#include "battle/view/StrikeSkillViews.h"
+#include "engine/core/EventCustom.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerCustom.h"
+
+namespace {
+
+// The skills of the battle as the view reads them, straight from the battle's skill manager.
+class ModelSkills final : public BattleSkillAccess {
+public:
+    static SkillModelMgr* skills(int index) {
+        BattleModel* battle = BattleModelMgr::getInstance()->getBattle(index);
+        return battle ? battle->getSkillModelMgr() : nullptr;
+    }
+    int getNum(int index, int id) override {
+        const SkillDataModel* data = skills(index) ? skills(index)->getData(id) : nullptr;
+        return data ? data->getNum() : 0;
+    }
+    bool cast(int index, int id, int x, int y) override { return skills(index) && skills(index)->cast(id, x, y); }
+    std::vector<SkillEntry> getModels(int index) override {
+        std::vector<SkillEntry> entries;
+        if (!skills(index)) return entries;
+        for (const auto& model : skills(index)->getModels()) {
+            entries.push_back({model.get(), model->getSeqId(), model->getId(), model->getAimType(),
+                               static_cast<float>(model->getAimRange()), model->getDest()});
+        }
+        return entries;
+    }
+    std::vector<SkillUnitEntry> getUnits(int index, const SkillModel* wanted) override {
+        std::vector<SkillUnitEntry> entries;
+        if (!skills(index)) return entries;
+        for (const auto& model : skills(index)->getModels()) {
+            if (model.get() != wanted) continue;
+            for (const auto& unit : model->getUnits()) {
+                entries.push_back({unit.get(), unit->getId(), unit->getPosition(), unit->isFinished()});
+            }
+        }
+        return entries;
+    }
+};
+
+class SkillViewsTest : public battle_view_test::BattleViewTest {
+protected:
+    void SetUp() override {
+        BattleViewTest::SetUp();
+        BattleSkillAccess::install(&access_);
+        GameDataMgr::getInst(0)->updateMaterial(1302, 3, 0);
+    }
+    void TearDown() override {
+        BattleSkillAccess::install(nullptr);
+        BattleViewTest::TearDown();
+    }
+    SkillModelMgr* skills() { return battle()->getSkillModelMgr(); }
+    // Steps until the skill is ready and casts it; null when it never was.
+    SkillModel* castWhenReady(int id, int x, int y) {
+        for (int i = 0; i < 30 * 30; ++i) {
+            if (SkillModel* model = skills()->cast(id, x, y)) return model;
+            frames(1);
+        }
+        return nullptr;
+    }
+
+    ModelSkills access_;
+    BattleLayer* layer_ = nullptr;
+};
+
+TEST_F(SkillViewsTest, AGrenadeCastFliesBurstsAndLeaves) {
+    layer_ = startBattle(4);
+    ASSERT_NE(skills()->getData(11), nullptr) << "the starting cannon brings the grenade";
+    int bombs = 0;
+    auto listener = engine::EventDispatcher::getInstance().addCustomListener(EventDef::night_bomb,
+                                                                             [&](engine::EventCustom*) { ++bombs; });
+    SkillModel* model = castWhenReady(11, 700, 420);
+    ASSERT_NE(model, nullptr);
+    const int seqId = model->getSeqId();
+    frames(1);  // the model lays out its units in its update
+    const std::size_t units = model->getUnits().size();
+    ASSERT_GT(units, 0u);
+    auto it = layer_->getSkillSprites().getSprites().find(seqId);
+    ASSERT_NE(it, layer_->getSkillSprites().getSprites().end());
+    SkillNode* sprite = it->second.get();
+    EXPECT_NE(dynamic_cast<Grenade*>(sprite), nullptr);
+    EXPECT_EQ(sprite->getUnits().size(), units);
+    std::vector<engine::RefPtr<GrenadeUnit>> nodes;
+    for (const auto& [id, node] : sprite->getUnits()) {
+        (void)id;
+        nodes.emplace_back(static_cast<GrenadeUnit*>(node.get()));
+        EXPECT_EQ(node->getParent(), layer_->getBattlefield());
+        EXPECT_FALSE(static_cast<GrenadeUnit*>(node.get())->isBombed());
+    }
+    float maxShake = 0;
+    for (int i = 0; i < 30 * 3; ++i) {
+        frames(1);
+        maxShake = std::max(maxShake, layer_->getShakeLayer()->getAmplitude());
+    }
+    for (const auto& node : nodes) {
+        EXPECT_TRUE(node->isBombed());
+        EXPECT_FALSE(node->getShell()->isVisible());
+        EXPECT_EQ(node->getParent(), nullptr);  // gone 0.8 s after its impact
+    }
+    EXPECT_EQ(bombs, static_cast<int>(units));
+    EXPECT_FLOAT_EQ(maxShake, 5);
+    EXPECT_EQ(layer_->getSkillSprites().getSprites().count(seqId), 0u);  // the skill ended
+    engine::EventDispatcher::getInstance().removeListener(listener.get());
+}
+
+TEST_F(SkillViewsTest, TheAirBombardmentShowsItsBomberAndItsBombsBurstOnce) {
+    layer_ = startBattle(4);
+    ASSERT_NE(skills()->getData(0), nullptr);
+    SkillModel* model = castWhenReady(0, 0, 0);
+    ASSERT_NE(model, nullptr);
+    const int seqId = model->getSeqId();
+    frames(1);
+    auto* sprite = dynamic_cast<AircraftBombard*>(layer_->getSkillSprites().getSprites().at(seqId).get());
+    ASSERT_NE(sprite, nullptr);
+    engine::RefPtr<engine::Sprite> bomber(sprite->getBomber());
+    EXPECT_EQ(bomber->getParent(), layer_->getBattlefield());
+    bool bomberSeen = false, burst = false;
+    float maxShake = 0;
+    for (int i = 0; i < 30 * 4 && layer_->getSkillSprites().getSprites().count(seqId); ++i) {
+        frames(1);
+        bomberSeen = bomberSeen || bomber->isVisible();
+        maxShake = std::max(maxShake, layer_->getShakeLayer()->getAmplitude());
+        for (const auto& [id, node] : sprite->getUnits()) {
+            (void)id;
+            auto* bomb = static_cast<AirBombard*>(node.get());
+            if (!bomb->isBombed()) continue;
+            burst = true;
+            EXPECT_FLOAT_EQ(bomb->getBomb()->getRotation(), 0);  // a burst bomb no longer follows
+        }
+    }
+    EXPECT_TRUE(bomberSeen);
+    EXPECT_TRUE(burst);
+    EXPECT_FLOAT_EQ(maxShake, 7);
+}
+
+// A beam unit follows the phases it is given: 1 darkens the field, 3 brightens it and ends the
+// unit; jumping from 1 to 3 never shows the backdrop nor starts the loop sound.
+TEST_F(SkillViewsTest, ALaserBeamUnitActsOnEachPhaseOnce) {
+    layer_ = startBattle(4);
+    LaserBeamUnit* unit = engine::createAutoreleased<LaserBeamUnit>();
+    unit->setBattleId(0);
+    unit->initSprites();
+    layer_->getBattlefield()->addChild(unit);
+    engine::RefPtr<LaserBeamUnit> held(unit);
+    EXPECT_EQ(unit->getBeam()->getParent(), layer_->getBattlefield());
+    EXPECT_EQ(unit->getBeam()->getLocalZOrder(), 1024);
+    EXPECT_EQ(unit->getBackdrop()->getLocalZOrder(), 1025);
+    unit->setStatus(LaserBeamUnit::GATHER);
+    frames(30);
+    EXPECT_EQ(layer_->getBattlefield()->getColor(), engine::Color3B(178, 178, 178));
+    unit->setStatus(LaserBeamUnit::GATHER);  // the same phase again: nothing new
+    unit->setStatus(LaserBeamUnit::END);
+    EXPECT_FALSE(unit->getBackdrop()->isVisible());
+    EXPECT_EQ(unit->getLoopSound(), 0u);
+    frames(30);
+    EXPECT_EQ(layer_->getBattlefield()->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(unit->getParent(), nullptr);  // gone 0.5 s after the end
+    held = nullptr;
+    frames(1);
+}
+
+}  // namespace
