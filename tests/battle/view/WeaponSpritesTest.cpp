@@ -8,12 +8,14 @@
 #include "battle/model/CannonModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "battle/model/RocketBarrageModel.h"
 #include "battle/model/SnipeTowerModel.h"
 #include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleSoundMgr.h"
 #include "battle/view/Cannon.h"
 #include "battle/view/LaserCannon.h"
 #include "battle/view/Monster.h"
+#include "battle/view/RocketBarrageView.h"
 #include "battle/view/SnipeTower.h"
 #include "battle/view/WeaponSpriteMgr.h"
 #include "engine/audio/RecordingAudioEngine.h"
@@ -204,6 +206,53 @@ TEST_F(WeaponSpritesTest, TheSnipeTowerLocksItsCrosshairOnTheTargetUntilTheShot)
     EXPECT_FALSE(aim->isVisible());
     tower->onLostTarget();
     EXPECT_EQ(aim->getParent(), nullptr);
+}
+
+// A rocket whose end the test decides.
+class TestRocket final : public RocketBarrageUnitModel {
+public:
+    using RocketBarrageUnitModel::RocketBarrageUnitModel;
+    bool isFinished() const override { return done; }
+    bool done = false;
+};
+
+TEST_F(WeaponSpritesTest, TwoRocketsOnOneMonsterEachKeepTheirOwnMarker) {
+    Monster* monster = liveMonster();
+    ASSERT_NE(monster, nullptr);
+    TestRocket first(monster->getSeqId()), second(monster->getSeqId());
+    auto launch = [](TestRocket& model, int battleId) {
+        RocketBarrageUnit* rocket = engine::createAutoreleased<RocketBarrageUnit>();
+        rocket->setBattleId(battleId);
+        SkillUnitEntry entry;
+        entry.model = &model;
+        rocket->setEntry(entry);
+        rocket->initSprites();
+        BattleSpriteMgr::getInstance(0)->getContainer()->addChild(rocket, 1001);
+        return engine::RefPtr<RocketBarrageUnit>(rocket);
+    };
+    engine::RefPtr<RocketBarrageUnit> a = launch(first, 0), b = launch(second, 0);
+    engine::Node* container = BattleSpriteMgr::getInstance(0)->getContainer();
+    EXPECT_EQ(a->getTargetId(), monster->getSeqId());
+    EXPECT_EQ(a->getMarker()->getParent(), container);
+    EXPECT_EQ(b->getMarker()->getParent(), container);
+    EXPECT_NE(a->getMarker(), b->getMarker());
+    EXPECT_EQ(a->getMarker()->getPosition(), monster->getPosition() + monster->getHeadOffset());
+    test_support::DeviceClock clock(1000);
+    engine::RecordingAudioEngine& audio = engine::installRecordingAudioEngine();
+    SoundManager::getInstance()->setSound(true);
+    first.done = true;
+    a->updateData();
+    a->updateData();  // bombs once
+    EXPECT_TRUE(a->isBombed());
+    EXPECT_EQ(a->getMarker()->getParent(), nullptr);
+    EXPECT_EQ(b->getMarker()->getParent(), container);  // the other marker stays
+    EXPECT_EQ(audio.countCalls("playEffect"), 1);
+    clock.advanceSeconds(1);
+    second.done = true;
+    b->setBattleId(1);
+    b->updateData();  // the opponent's battle: no sound
+    EXPECT_EQ(audio.countCalls("playEffect"), 1);
+    engine::AudioEngine::setCurrent(nullptr);
 }
 
 TEST(BattleSoundTest, RoarsOfOneKindAreThinnedToEveryOther) {
