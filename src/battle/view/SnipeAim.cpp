@@ -6,6 +6,7 @@
 #include "base/TexturesConst.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
+#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/ViewSprites.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -32,7 +33,6 @@ SnipeAim* SnipeAim::create() {
 }
 
 SnipeAim::~SnipeAim() {
-    setTarget(nullptr);
     if (track_ && track_->getParent()) track_->removeFromParent();
     ResourceManager::getInstance()->releaseResources(this);
 }
@@ -55,13 +55,21 @@ void SnipeAim::onEnter() {
 }
 
 void SnipeAim::update(float) {
-    if (target_ && target_->getStatus() == kDying) stopAim();
+    Monster* target = getTarget();
+    if (target && target->getStatus() == kDying) stopAim();
+}
+
+Monster* SnipeAim::getTarget() const {
+    if (targetSeqId_ < 0) return nullptr;
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
+    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
+    return monsters ? monsters->getMonster(targetSeqId_) : nullptr;
 }
 
 void SnipeAim::setTarget(Monster* monster) {
-    if (target_) target_->detachNode(this);
-    target_ = monster;
-    if (target_) target_->attachNode(this);
+    if (Monster* previous = getTarget()) previous->detachNode(this);
+    targetSeqId_ = monster ? monster->getSeqId() : -1;
+    if (monster) monster->attachNode(this);
 }
 
 void SnipeAim::startAim(Callback callback) {

@@ -27,9 +27,10 @@ public:
     virtual void setBattleId(int battleId) { battleId_ = battleId; }
     void setSrcPos(const engine::Vec2& point) { srcPos_ = point; }
     const engine::Vec2& getSrcPos() const { return srcPos_; }
-    // Rides on the monster (null: none).
+    // Rides on the monster (null: none). The monster is kept by its sequence id and looked up in
+    // the battle's sprites, so a monster sprite that went away is never reached.
     void setTarget(Monster* monster);
-    Monster* getTarget() const { return target_; }
+    Monster* getTarget() const;
     void startAim(Callback callback);
     void stopAim();
     void showTrack();
@@ -43,5 +44,5 @@ private:
     engine::Sprite* cross_ = nullptr;
     engine::RefPtr<engine::DrawNode> track_;
     engine::Vec2 srcPos_;
-    Monster* target_ = nullptr;
+    int targetSeqId_ = -1;
 };
