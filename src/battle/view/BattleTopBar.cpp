@@ -118,7 +118,6 @@ bool BossBloodBar::init() {
     if (!label_) return false;
     label_->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(2, -2), 0);
     timer_->addChild(label_, 2);
-    if (BattleModel* battle = battleOf(battleIndex_)) model_ = battle->getBossBloodModel();
     layout();
     return true;
 }
@@ -131,8 +130,11 @@ void BossBloodBar::layout() {
 }
 
 void BossBloodBar::updateStatus() {
-    if (!model_ || model_->getHp() == lastHp_) return;
-    const int hp = model_->getHp(), full = model_->getFullHp();
+    // Looked up each frame: the bar never keeps a model that its battle may drop.
+    BattleModel* battle = battleOf(battleIndex_);
+    const BossBloodModel* model = battle ? battle->getBossBloodModel() : nullptr;
+    if (!model || model->getHp() == lastHp_) return;
+    const int hp = model->getHp(), full = model->getFullHp();
     const float x = full > 0 ? static_cast<float>(hp) / static_cast<float>(full) : 0.0f;
     timer_->setPercentage(100 * x);
     char text[64];

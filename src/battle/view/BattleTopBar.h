@@ -17,7 +17,6 @@ class ProgressTimer;
 class HighlightButton;
 class LabelEx;
 class NumberLabel;
-class BossBloodModel;
 
 // A title and a number on a small background.
 class NumberShowNode : public engine::Node {
@@ -59,7 +58,6 @@ private:
     engine::ProgressTimer* timer_ = nullptr;
     engine::Sprite* cursor_ = nullptr;
     LabelEx* label_ = nullptr;
-    BossBloodModel* model_ = nullptr;
     int lastHp_ = 0;
     int battleIndex_;
 };

@@ -12,7 +12,10 @@
 #include "base/SoundsConst.h"
 #include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
 #include "battle/model/CannonModel.h"
+#include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/ViewSprites.h"
@@ -46,7 +49,11 @@ Cannon* Cannon::create(CannonModel* model) {
 }
 
 Cannon::~Cannon() {
-    if (model_) model_->setListener(nullptr);
+    // The model may be gone before its sprite: it is told only while its battle still holds it.
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
+    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
+    for (int i = 0; weapons && i < 2; ++i)
+        if (weapons->getCannon(i) == model_) model_->setListener(nullptr);
     ResourceManager::getInstance()->releaseResources(this);
 }
 

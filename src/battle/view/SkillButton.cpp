@@ -48,9 +48,14 @@ bool SkillButton::init() {
     background_->addChild(charges_);
     charges_->setAnchorPoint({1, 0});
     charges_->setPosition(size.width, 0);
-    if (BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_))
-        if (SkillModelMgr* skills = battle->getSkillModelMgr()) data_ = skills->getData(skillId_);
     return true;
+}
+
+SkillDataModel* SkillButton::data() const {
+    // Looked up each time: the battle's skills may be rebuilt while the button lives.
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
+    SkillModelMgr* skills = battle ? battle->getSkillModelMgr() : nullptr;
+    return skills ? skills->getData(skillId_) : nullptr;
 }
 
 void SkillButton::onEnter() {
@@ -59,16 +64,20 @@ void SkillButton::onEnter() {
 }
 
 void SkillButton::update(float) {
-    if (!data_) return;
-    const float duration = data_->getDuration();
-    fill_->setPercentage(duration > 0 ? data_->getCooldown() * 100 / duration : 100);
-    if (data_->getNum() != shownCount_) {
-        shownCount_ = data_->getNum();
+    const SkillDataModel* skill = data();
+    if (!skill) return;
+    const float duration = skill->getDuration();
+    fill_->setPercentage(duration > 0 ? skill->getCooldown() * 100 / duration : 100);
+    if (skill->getNum() != shownCount_) {
+        shownCount_ = skill->getNum();
         charges_->setString("x " + std::to_string(shownCount_));
     }
 }
 
-bool SkillButton::isReady() const { return data_ && data_->isCooldown(); }
+bool SkillButton::isReady() const {
+    const SkillDataModel* skill = data();
+    return skill && skill->isCooldown();
+}
 
 void SkillButton::scaleTo(float scale) {
     if (scaling_) stopAction(scaling_);

@@ -33,6 +33,7 @@ private:
     SkillButton(int skillId, int battleId) : skillId_(skillId), battleId_(battleId) {}
     bool init() override;
     void scaleTo(float scale);
+    SkillDataModel* data() const;
 
     const int skillId_;
     const int battleId_;
@@ -42,5 +43,4 @@ private:
     LabelEx* charges_ = nullptr;
     engine::Action* scaling_ = nullptr;
     int shownCount_ = 0;
-    SkillDataModel* data_ = nullptr;
 };

@@ -4,14 +4,21 @@
 #include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SpineDataCache.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
 #include "battle/model/TowerModel.h"
+#include "battle/model/WeaponModelMgr.h"
 #include "battle/view/Cannon.h"
 #include "engine/skeleton/Skeleton.h"
 
 Tower* Tower::create(TowerModel* model, int battleIndex) { return make<Tower>(model, battleIndex); }
 
 Tower::~Tower() {
-    if (model_) model_->setListener(nullptr);
+    // The model may be gone before its sprite: it is told only while its battle still holds it.
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
+    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
+    for (int i = 0; weapons && i < 2; ++i)
+        if (weapons->getTower(i) == model_) model_->setListener(nullptr);
     ResourceManager::getInstance()->releaseResources(this);
 }
 
