@@ -2,7 +2,7 @@
 """The project's loopback game server: a fixture of the game-server protocol.
 
 Speaks the form-post endpoints of the service folder, the championship upload and the static
-file host (configuration files and recordings). Every form post is checked: the body must start
+file host (configuration files, recordings and poster images). Every form post is checked: the body must start
 with "game=<application identifier>", carry the endpoint's keys in their fixed order and, on the
 signed endpoints, a "verify" digest over the signing key. A request that breaks the protocol gets
 status 400 and is recorded with its error.
@@ -19,7 +19,8 @@ Control endpoints, for tests:
                       404 (an HTML page, status 404), slow (wait `delay` seconds, then the body),
                       stall (headers and half the body, then silence for `delay` seconds),
                       drop (close the connection without an answer), gzip (the body, or the
-                      endpoint's own answer, gzip-encoded).
+                      endpoint's own answer, gzip-encoded), redirect (status 302, or the given
+                      3xx status, to the address in body).
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
@@ -46,8 +47,10 @@ DEFAULT_SIGNING_KEY = "qvLoopbackSigningKey-2b7e9c41"
 SERVICE = "/commonserver/service/"
 CFG = "/zombie/cfg/"
 BATTLES = "/j1/battle/"
+POSTERS = "/poster/"
 RANK_TYPES = {1: "power", 2: "userlevel", 3: "stage", 101: "survive", 102: "bossrush"}
 SAFE_NAME = re.compile(r"^[A-Za-z0-9._-]{1,128}$")
+POSTER_NAME = re.compile(r"^[0-9a-f]{32}\.(png|jpg)$")
 MAX_BODY = 64 * 1024 * 1024
 
 # Endpoint (under the service folder) -> the keys after "game", in order, and its verify rule.
@@ -243,6 +246,11 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(delay)
         elif mode == "gzip":
             self.answer(status, body, encoding="gzip")
+        elif mode == "redirect":
+            self.send_response(status if 300 <= status < 400 else 302)
+            self.send_header("Location", body)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
         elif mode == "canned":
             self.answer(status, body)
         else:
@@ -263,6 +271,8 @@ class Handler(BaseHTTPRequestHandler):
             folder = "cfg"
         elif path.startswith(BATTLES):
             folder = "battle"
+        elif path.startswith(POSTERS):
+            folder = "poster"
         name = path.rsplit("/", 1)[-1]
 
         def own_answer():
@@ -427,7 +437,7 @@ class Handler(BaseHTTPRequestHandler):
                 state.used_codes.add(code)
             return {"errorcode": 0, "items": GIFT_CODES[code]}
         if endpoint == "loadposter.php":
-            return []
+            return self.poster_answer()
         if endpoint == "matchbattle.php":
             with state.lock:
                 others = [b for u, b in state.recordings if u != v["userid"]]
@@ -519,6 +529,13 @@ class Handler(BaseHTTPRequestHandler):
                                 "rank": rows}
         return answer
 
+    def poster_answer(self):
+        """Every image of the poster folder, addressed on this server as the client reached it."""
+        folder = os.path.join(self.server.state.files_dir, "poster")
+        host = self.headers.get("Host") or "127.0.0.1:%d" % self.server.server_address[1]
+        names = sorted(n for n in os.listdir(folder) if POSTER_NAME.match(n)) if os.path.isdir(folder) else []
+        return [{"url": f"http://{host}{POSTERS}{name}", "usertype": 0} for name in names]
+
     def config_answer(self, v):
         sent = to_int(v["dataversion"])
         folder = os.path.join(self.server.state.files_dir, "cfg")
@@ -576,7 +593,7 @@ def main():
     args = parser.parse_args()
 
     files_dir = args.files or tempfile.mkdtemp(prefix="qv_server_")
-    for folder in ("cfg", "battle"):
+    for folder in ("cfg", "battle", "poster"):
         os.makedirs(os.path.join(files_dir, folder), exist_ok=True)
     key = os.environ.get("QV_SIGNING_KEY", DEFAULT_SIGNING_KEY)
     server = Server(("127.0.0.1", args.port), files_dir, key, args.verbose)

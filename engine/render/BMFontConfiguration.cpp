@@ -1,5 +1,7 @@
 #include "engine/render/BMFontConfiguration.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace engine {
@@ -37,8 +39,11 @@ int number(const std::map<std::string, std::string>& pairs, const char* key, int
     auto it = pairs.find(key);
     if (it == pairs.end()) return fallback;
     char* end = nullptr;
-    long value = std::strtol(it->second.c_str(), &end, 10);
-    return end == it->second.c_str() ? fallback : static_cast<int>(value);
+    errno = 0;
+    const long value = std::strtol(it->second.c_str(), &end, 10);
+    // Beyond int the value would wrap (id 4294967361 would be 'A'): such a number counts as none.
+    if (end == it->second.c_str() || errno == ERANGE || value < INT_MIN || value > INT_MAX) return fallback;
+    return static_cast<int>(value);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ std::string chunkFault(std::string_view bytes) {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
     uint64_t rowBytes = 0, height = 0, imageData = 0;
+    bool sawHeader = false;
     size_t at = 8;
     while (bytes.size() - at >= 8) {
         const uint32_t length = bigEndian32(bytes, at);
@@ -51,9 +52,12 @@ std::string chunkFault(std::string_view bytes) {
             return "chunk " + type + " declares " + std::to_string(length) + " bytes, more than the " +
                    std::to_string(bytes.size()) + "-byte file holds";
         }
+        if (type == "IHDR" && sawHeader) return "IHDR given twice";  // the decoder would size by the first
+        if (type == "IHDR") sawHeader = true;
         if (type == "IHDR" && length == 13) {
             const uint64_t bitsPerPixel = uint64_t(uint8_t(bytes[at + 16])) * channelsOf(uint8_t(bytes[at + 17]));
-            rowBytes = bigEndian32(bytes, at + 8) * bitsPerPixel / 8;
+            // Whole bytes per row, and the filter byte in front of each.
+            rowBytes = (bigEndian32(bytes, at + 8) * bitsPerPixel + 7) / 8 + 1;
             height = bigEndian32(bytes, at + 12);
         } else if (type == "IDAT") {
             imageData += length;

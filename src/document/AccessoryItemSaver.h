@@ -36,5 +36,5 @@ private:
     int itemId_;
     int weaponId_ = 0;
     int weaponIndex_ = -1;
-    int accessoryId_;
+    [[maybe_unused]] int accessoryId_;
 };

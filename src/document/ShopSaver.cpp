@@ -13,6 +13,7 @@ const char* const ShopSaver::KEY_MONTHCARD_DAYS = "monthcard_days";
 const char* const ShopSaver::KEY_MONTHCARD_CLAIM_TIME = "monthcard_claim_time";
 const char* const ShopSaver::KEY_FOREVERCARD = "forevercard";
 const char* const ShopSaver::KEY_FOREVERCARD_CLAIM_TIME = "forevercard_claim_time";
+const char* const ShopSaver::KEY_DELIVERED_ORDERS = "delivered_orders";
 
 ShopSaver::ShopSaver() : BaseSaver(NAME) {}
 
@@ -53,6 +54,10 @@ void ShopSaver::parse(const engine::JsonNode& node) {
     setMonthCardClaimTime(JSONHelper::optLong(node, KEY_MONTHCARD_CLAIM_TIME, 0));
     setForeverCard(JSONHelper::optBool(node, KEY_FOREVERCARD, false));
     setForeverCardClaimTime(JSONHelper::optLong(node, KEY_FOREVERCARD_CLAIM_TIME, 0));
+    deliveredOrders_.clear();
+    const engine::JsonNode orders = JSONHelper::optArray(node, KEY_DELIVERED_ORDERS);
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        if (orders.at(i).isString() && !orders.at(i).text().empty()) deliveredOrders_.insert(orders.at(i).text());
 }
 
 void ShopSaver::dump(engine::JsonNode& parent) const {
@@ -66,5 +71,11 @@ void ShopSaver::dump(engine::JsonNode& parent) const {
     out.add(KEY_MONTHCARD_CLAIM_TIME, JsonNode::integer(getMonthCardClaimTime()));
     out.add(KEY_FOREVERCARD, JsonNode::boolean(getForeverCard()));
     out.add(KEY_FOREVERCARD_CLAIM_TIME, JsonNode::integer(getForeverCardClaimTime()));
+    // Written only once there is one, so that documents without store orders keep their form.
+    if (!deliveredOrders_.empty()) {
+        JsonNode orders = JsonNode::array();
+        for (const std::string& order : deliveredOrders_) orders.append(JsonNode::string(order));
+        out.add(KEY_DELIVERED_ORDERS, orders);
+    }
     parent.add(NAME, out);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 
 #include "document/BaseSaver.h"
 #include "document/GiftpackSaver.h"
@@ -19,6 +21,7 @@ public:
     static const char* const KEY_MONTHCARD_CLAIM_TIME;
     static const char* const KEY_FOREVERCARD;
     static const char* const KEY_FOREVERCARD_CLAIM_TIME;
+    static const char* const KEY_DELIVERED_ORDERS;
 
     using Giftpacks = SaverItems<GiftpackSaver>::Map;
 
@@ -48,6 +51,10 @@ public:
     // 0 for an offer never exchanged (no entry is created).
     int64_t getExchangeItem(int rowId) const;
     void setExchangeItem(int rowId, int64_t time);
+    // Store order ids whose goods were delivered; a store that reports an order again gets nothing.
+    bool isOrderDelivered(const std::string& orderId) const { return deliveredOrders_.count(orderId) != 0; }
+    void addDeliveredOrder(const std::string& orderId) { deliveredOrders_.insert(orderId); }
+    void removeDeliveredOrder(const std::string& orderId) { deliveredOrders_.erase(orderId); }
 
 private:
     int monthCardDays_ = 0;
@@ -58,4 +65,5 @@ private:
     SaverItems<GiftpackSaver> giftpacks_;
     SaverItems<GiftpackSaver> localGiftpacks_;
     std::map<int, int64_t> exchangeTimes_;
+    std::set<std::string> deliveredOrders_;
 };

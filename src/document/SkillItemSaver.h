@@ -27,5 +27,5 @@ private:
     SecureInt level_{1};
     SecureInt star_{0};
     int itemId_;
-    int weaponId_;
+    [[maybe_unused]] int weaponId_;
 };

@@ -11,7 +11,7 @@ namespace {
 // Statistics reason of the debug grant; the statistics service reports nothing for it.
 constexpr int REASON_DEBUG_GRANT = 99;
 
-void grantDebugGoods(GameDataMgr* data) {
+[[maybe_unused]] void grantDebugGoods(GameDataMgr* data) {
     for (const ItemConfigItem* row : ItemConfig::getConfig()->rows)
         data->updateMaterial(row->getConfigId(), 100000, REASON_DEBUG_GRANT);
     data->updateMaterial(GameConstants::MATERIAL_COIN, 100000000, REASON_DEBUG_GRANT);

@@ -45,6 +45,6 @@ private:
     SecureInt star_{0};
     SecureInt skin_{0};
     SecureInt evoLv_{0};
-    int weaponId_;
+    [[maybe_unused]] int weaponId_;
     std::array<int, ACCESSORY_SLOTS> accessories_{};
 };

@@ -108,8 +108,7 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
     discountExtra_ = JSONHelper::optInt(discount, "extra", -1);
     discountStart_ = JSONHelper::optInt64(discount, "starttime", -1);
     discountEnd_ = JSONHelper::optInt64(discount, "endtime", -1);
-    if (!discountImageUrl_.empty())
-        QV_LOGW("server time: discount image download waits for the image service; not fetched");
+    if (!discountImageUrl_.empty()) downloadImage(discountImageUrl_);
     finish(true, true);
 }
 

@@ -1,15 +1,26 @@
 #pragma once
-// The common game-server service, its clock half: the server time derived from the device clock
-// and the offset fixed by the last successful "p.php" reply, local day numbers on that time, and
-// the rate-prompt and discount rules that the same reply carries. Registers itself as the game's
-// server clock and as the source of the crystal discount. GL thread only.
+// The common game-server service. Its clock: the server time derived from the device clock and
+// the offset fixed by the last successful "p.php" reply, local day numbers on that time, and the
+// rate-prompt and discount rules that the same reply carries; it registers itself as the game's
+// server clock and as the source of the crystal discount. Besides: the profile report
+// ("saveprofile.php"), gift codes ("giftcode.php"), the poster list and image downloads.
+// GL thread only.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "base/util/ServerClock.h"
+#include "document/ItemAmount.h"
+#include "engine/json/JsonNode.h"
 #include "managers/ServerDiscount.h"
+
+// What SYS_GIFTCODE points to: the outcome (0 accepted, 1 invalid code, 2 already used, -1 the
+// request failed, other values refusals) and the goods granted (only for 0).
+struct GiftCodeResult {
+    int result = 0;
+    ItemAmounts items;
+};
 
 class CommonServerService : public ServerClockSource, public DiscountSource {
 public:
@@ -63,6 +74,52 @@ public:
     bool isInDiscount() override;
     const std::string& getDiscountImagePath() const { return discountImagePath_; }
 
+    // ---- profile ----
+
+    // Sends name, head icon and account id when one of them (or the user id) changed since the
+    // last report that went through, at most once in 10 s, and only with a server user id.
+    void saveProfile();
+    // Records what was sent as reported, unless the post failed.
+    void responseSaveProfile(int code, const std::string& body);
+
+    // ---- gift codes ----
+
+    void giftcode(const std::string& code);
+    // Grants the goods of an accepted code (errorcode 0), saves, and dispatches SYS_GIFTCODE.
+    void responseGiftCode(int code, const std::string& body);
+    // The goods of an "items" array: entries of known material ids with a count above 0; *unlock
+    // is set when an entry (type 99, count above 0) asks to unlock the weapons.
+    static ItemAmounts parseGiftItems(const engine::JsonNode& node, bool* unlockWeapons = nullptr);
+    // Material ids that goods may name: the currencies and the rows of the item, accessory and
+    // skin tables.
+    static bool isKnownMaterial(int id);
+    const GiftCodeResult& getGiftCodeResult() const { return giftResult_; }
+
+    // ---- posters and images ----
+
+    void requestLoadPoster();
+    void responseLoadPoster(int code, const std::string& body);
+    // Downloads the image into the writable directory under the URL's last segment, tested
+    // against the MD5 that names it; a name that is not <32 hex digits>.png or .jpg is refused.
+    // False when nothing was requested.
+    bool downloadImage(const std::string& url);
+    void responseDownloadImage(int code, const std::string& body);
+    // The text after the last "/"; empty without one.
+    static std::string getFileNameByUrl(const std::string& url);
+    // The text before the last "."; the whole name without one.
+    static std::string getMd5ByFileName(const std::string& name);
+    // An image name the writable directory may take: 32 lower-case hex digits, ".png" or ".jpg".
+    static bool isImageFileName(const std::string& name);
+
+    // Present in the protocol, without any work.
+    void bindFacebook() {}
+    void responseBindFacebook(int, const std::string&) {}
+    void loadDiscountInfo() {}
+    void saveDiscountInfo() {}
+
+    // Longest image that is downloaded.
+    static constexpr std::size_t MAX_IMAGE_BYTES = 8u << 20;
+
 private:
     CommonServerService();
     static int64_t deviceSeconds();
@@ -88,4 +145,18 @@ private:
     int64_t discountEnd_ = 0;
     std::string discountImageUrl_;
     std::string discountImagePath_;
+
+    // The profile as last reported, and as sent by the post on its way.
+    struct Profile {
+        int userId = 0;
+        int icon = 0;
+        std::string name;
+        std::string facebookId;
+        std::string appleId;
+    };
+    int64_t lastProfileSendTime_ = 0;
+    Profile reported_;
+    Profile sending_;
+
+    GiftCodeResult giftResult_;
 };

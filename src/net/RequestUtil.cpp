@@ -126,14 +126,25 @@ size_t RequestUtil::curl_write(char* data, size_t size, size_t count, void* body
 // ---- downloads (a thread each) ----
 
 void RequestUtil::addDownloadRequest(const std::string& url, const std::string& path, const std::string& md5,
-                                     RequestCallback callback) {
-    std::thread([this, url, path, md5, callback = std::move(callback)] {
-        downloadFile(url, path, md5, callback);
+                                     RequestCallback callback, std::size_t maxBytes) {
+    std::thread([this, url, path, md5, maxBytes, callback = std::move(callback)] {
+        downloadFile(url, path, md5, maxBytes, callback);
     }).detach();
 }
 
+namespace {
+
+// The open temporary file of a download and what it may still take.
+struct DownloadSink {
+    std::FILE* file;
+    std::size_t maxBytes;  // 0: no cap
+    std::size_t written = 0;
+};
+
+}  // namespace
+
 void RequestUtil::downloadFile(const std::string& url, const std::string& path, const std::string& md5,
-                               const RequestCallback& callback) {
+                               std::size_t maxBytes, const RequestCallback& callback) {
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
@@ -148,8 +159,10 @@ void RequestUtil::downloadFile(const std::string& url, const std::string& path, 
         return;
     }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    DownloadSink sink{file, maxBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &RequestUtil::write_file);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    if (maxBytes > 0) curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     setCommonOptions(curl, getTimeouts());
     CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
@@ -176,7 +189,13 @@ void RequestUtil::downloadFile(const std::string& url, const std::string& path, 
 }
 
 size_t RequestUtil::write_file(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
+    DownloadSink* sink = static_cast<DownloadSink*>(file);
+    const size_t bytes = size * count;
+    // Also for a server that announces no length: returning short aborts the transfer.
+    if (sink->maxBytes > 0 && bytes > sink->maxBytes - sink->written) return 0;
+    const size_t stored = std::fwrite(data, 1, bytes, sink->file);
+    sink->written += stored;
+    return stored;
 }
 
 // ---- uploads (a thread each) ----

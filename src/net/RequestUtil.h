@@ -45,8 +45,9 @@ public:
     void addNormalRequest(const std::string& url, const std::string& body, RequestCallback callback);
     // Downloads url to path through path + ".tmp"; the file replaces path only when md5 is empty
     // or equals the MD5 of what arrived. The reply body is the download object (KEY_DOWNLOAD_*).
+    // A transfer that grows past maxBytes (0: no cap) is aborted as a write error.
     void addDownloadRequest(const std::string& url, const std::string& path, const std::string& md5,
-                            RequestCallback callback);
+                            RequestCallback callback, std::size_t maxBytes = 0);
     // Posts the file as a multipart form (game, function "2", userid of document 0, file) and
     // deletes it afterwards, whatever the outcome. The reply body is always empty.
     void addUploadRequest(const std::string& url, const std::string& filePath, RequestCallback callback);
@@ -71,7 +72,7 @@ private:
     void run();
     void postRequest(const RequestData& request);
     void sendRequest(const std::string& url, const std::string& body, const RequestCallback& callback);
-    void downloadFile(const std::string& url, const std::string& path, const std::string& md5,
+    void downloadFile(const std::string& url, const std::string& path, const std::string& md5, std::size_t maxBytes,
                       const RequestCallback& callback);
     void uploadFile(const std::string& url, const std::string& filePath, const std::string& packageName, int userId,
                     const RequestCallback& callback);

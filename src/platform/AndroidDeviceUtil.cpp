@@ -21,6 +21,8 @@ int AndroidDeviceUtil::getVersionCodeJNI() {
 
 std::string AndroidDeviceUtil::getVersionNameJNI() { return text("getVersionName").value_or(""); }
 
+std::string AndroidDeviceUtil::getPackageNameJNI() { return text("getPackageName").value_or(""); }
+
 std::string AndroidDeviceUtil::getNewUuidJNI() { return text("getNewUuid").value_or(""); }
 
 std::optional<std::string> AndroidDeviceUtil::getTimeZoneIdJNI() { return text("getTimeZoneID"); }

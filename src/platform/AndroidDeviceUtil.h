@@ -10,6 +10,7 @@ public:
     static std::string getAndroidDeviceIdJNI();
     static int getVersionCodeJNI();
     static std::string getVersionNameJNI();
+    static std::string getPackageNameJNI();
     static std::string getNewUuidJNI();
     // The time zone id, copied out of Java; nullopt when the Java side is absent or answers null.
     static std::optional<std::string> getTimeZoneIdJNI();

@@ -13,4 +13,6 @@ inline constexpr const char* RATE_HELPER = "com/maplorix/quorvanti/RateHelperFor
 inline constexpr const char* VOSTREL_STATS = "com.vostrel.stats.VostrelStats";
 // Declares the purchase natives.
 inline constexpr const char* APP_JNI_HELPER = "com/maplorix/quorvanti/AppJniHelper";
+// The social network's client; declares the Facebook natives.
+inline constexpr const char* FACEBOOK_HELPER = "com/game/framework/facebook/FacebookHelper";
 }  // namespace JavaClasses

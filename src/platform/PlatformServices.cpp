@@ -4,7 +4,9 @@
 #include "engine/core/ApplicationLanguage.h"
 #include "managers/ManagerHooks.h"
 #include "managers/StringManager.h"
+#include "platform/IAPHelper.h"
 #include "platform/PlatformHelper.h"
+#include "platform/PurchaseRelay.h"
 #include "platform/StatisticsService.h"
 
 void PlatformServices::registerAll() {
@@ -12,6 +14,8 @@ void PlatformServices::registerAll() {
     DocumentServices::setStatistics(StatisticsService::getInstance());
     ManagerHooks::setStatistics(StatisticsService::getInstance());
     StringManager::getInstance()->setSystemLanguageProvider([] { return engine::getDeviceLanguageCode(); });
+    ManagerHooks::setPurchases(IAPHelper::getInstance());
+    PurchaseRelay::setHandler(IAPHelper::getInstance());
 }
 
 void PlatformServices::unregisterAll() {
@@ -19,4 +23,6 @@ void PlatformServices::unregisterAll() {
     DocumentServices::setStatistics(nullptr);
     ManagerHooks::setStatistics(nullptr);
     StringManager::getInstance()->setSystemLanguageProvider(nullptr);
+    ManagerHooks::setPurchases(nullptr);
+    PurchaseRelay::setHandler(nullptr);
 }

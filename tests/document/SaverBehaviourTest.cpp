@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/JsonReader.h"
+
 #include <climits>
 
 #include "document/AccessorySaver.h"
@@ -231,4 +233,26 @@ TEST(ShopSaverOps, LookupsCreateOnlyWhereTheyShould) {
               R"("monthcard_claim_time":0,"forevercard":false,"forevercard_claim_time":0}})");
 }
 
+TEST(ShopSaverOps, DeliveredStoreOrdersSurviveASaveAndLoad) {
+    ShopSaver shop;
+    shop.addDeliveredOrder("GPA.2");
+    shop.addDeliveredOrder("GPA.1");
+    const std::string text = dumpText(shop);
+    EXPECT_NE(text.find(R"("delivered_orders":["GPA.1","GPA.2"])"), std::string::npos) << text;
+
+    ShopSaver loaded;
+    const engine::JsonParseResult parsed = engine::parseJson(text);
+    ASSERT_TRUE(parsed.ok);
+    // Names that are no text are no orders.
+    engine::JsonNode node = *parsed.root.find(ShopSaver::NAME);
+    engine::JsonNode orders = *node.find(ShopSaver::KEY_DELIVERED_ORDERS);
+    orders.append(engine::JsonNode::integer(7));
+    orders.append(engine::JsonNode::string(""));
+    node.set(ShopSaver::KEY_DELIVERED_ORDERS, orders);
+    loaded.parse(node);
+    EXPECT_TRUE(loaded.isOrderDelivered("GPA.1"));
+    EXPECT_TRUE(loaded.isOrderDelivered("GPA.2"));
+    EXPECT_FALSE(loaded.isOrderDelivered("7"));
+    EXPECT_EQ(dumpText(loaded), text);
+}
 }  // namespace

@@ -2,6 +2,7 @@
 """Every endpoint of the loopback game server, through its real HTTP interface."""
 import gzip
 import hashlib
+import http.client
 import json
 import os
 import subprocess
@@ -117,6 +118,23 @@ class Endpoints(unittest.TestCase):
         with urllib.request.urlopen(self.origin + "/j1/battle/" + match["battleid"], timeout=10) as f:
             self.assertEqual(f.read(), b"\x1f\x8brec")
 
+    def test_posters_are_listed_and_served_by_their_md5_names(self):
+        image = b"\x89PNG poster"
+        name = hashlib.md5(image).hexdigest() + ".png"
+        folder = os.path.join(self.dir.name, "files", "poster")
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(image)
+        with open(os.path.join(folder, "notes.txt"), "w") as f:
+            f.write("not a poster")
+        try:
+            posters = self.service("loadposter.php")
+            self.assertEqual(posters, [{"url": self.origin + "/poster/" + name, "usertype": 0}])
+            with urllib.request.urlopen(posters[0]["url"], timeout=10) as f:
+                self.assertEqual(f.read(), image)
+        finally:
+            os.remove(os.path.join(folder, name))
+            os.remove(os.path.join(folder, "notes.txt"))
+
     def test_malformed_requests_are_refused(self):
         cases = [
             ("p.php", "game=" + GAME + "&client=1&version=2"),  # key order
@@ -144,6 +162,14 @@ class Endpoints(unittest.TestCase):
         self.assertEqual(self.post(path, body)[0], 404)
         self.post("/_qv/script", json.dumps({"path": path, "mode": "canned", "body": "x", "times": 2}))
         self.assertEqual([self.post(path, body)[1] for _ in range(3)][:2], [b"x", b"x"])
+
+    def test_a_scripted_redirect_names_its_target(self):
+        connection = http.client.HTTPConnection(self.origin[len("http://"):], timeout=10)
+        self.post("/_qv/script", json.dumps({"path": "/pics/old.png", "mode": "redirect", "body": "/pics/new.png"}))
+        connection.request("GET", "/pics/old.png")
+        reply = connection.getresponse()
+        self.assertEqual((reply.status, reply.getheader("Location")), (302, "/pics/new.png"))
+        connection.close()
 
 
 if __name__ == "__main__":

@@ -203,6 +203,21 @@ TEST_F(SkillTest, LightningInAColumnHitsAndParalysesEachTime) {
     EXPECT_EQ(aside.getHp(), aside.getFullHp());
 }
 
+TEST_F(SkillTest, LiquidNitrogenInARowHitsAndFreezesNearItsPoints) {
+    fightBattle();
+    const SkillDataModel data = dataOf(231, 25, 2);  // three strikes 300 apart in a row
+    MonsterModel& left = spawn(TANK, 420, 400);
+    MonsterModel& gap = spawn(TANK, 850, 400);
+    MonsterModel& right = spawn(TANK, 980, 420);
+    auto skill = castAt(23, 700, 400, data);
+    runToEnd(*skill, 0.05f, 5);
+    EXPECT_EQ(left.getFullHp() - left.getHp(), 25);
+    EXPECT_TRUE(left.getDebuffContainer()->hasDebuff(0));
+    EXPECT_EQ(right.getFullHp() - right.getHp(), 25);
+    EXPECT_EQ(gap.getHp(), gap.getFullHp()) << "150 from both points: outside";
+    EXPECT_FALSE(gap.getDebuffContainer()->hasDebuff(0));
+}
+
 TEST_F(SkillTest, NineUnitGridsAreDoneAfterTheirLastDrop) {
     fightBattle();
     const struct {

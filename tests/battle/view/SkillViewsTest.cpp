@@ -131,10 +131,13 @@ TEST_F(SkillViewsTest, TheAirBombardmentShowsItsBomberAndItsBombsBurstOnce) {
     EXPECT_EQ(bomber->getParent(), layer_->getBattlefield());
     bool bomberSeen = false, burst = false;
     float maxShake = 0;
-    for (int i = 0; i < 30 * 4 && layer_->getSkillSprites().getSprites().count(seqId); ++i) {
+    for (int i = 0; i < 30 * 4; ++i) {
         frames(1);
         bomberSeen = bomberSeen || bomber->isVisible();
         maxShake = std::max(maxShake, layer_->getShakeLayer()->getAmplitude());
+        auto it = layer_->getSkillSprites().getSprites().find(seqId);
+        if (it == layer_->getSkillSprites().getSprites().end()) break;  // the skill ended
+        sprite = static_cast<AircraftBombard*>(it->second.get());
         for (const auto& [id, node] : sprite->getUnits()) {
             (void)id;
             auto* bomb = static_cast<AirBombard*>(node.get());

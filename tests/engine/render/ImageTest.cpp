@@ -77,6 +77,15 @@ TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
         {"iTXt", text("iTXt"), "chunk iTXt declares"},
         {"IDAT longer than the file", header(1, 1) + chunk("IDAT", "xy", 4096), "chunk IDAT declares 4096"},
         {"16384 x 16384 in 65 bytes", header(16384, 16384) + idat + chunk("IEND", ""), "the header claims 16384 rows"},
+        // The decoder sizes the picture by the first header; a small second one must not hide it.
+        {"a second header", header(241, 524304) + idat + header(1, 1).substr(8) + chunk("IEND", ""),
+         "IHDR given twice"},
+        // Rows of 7 one-bit pixels still take two bytes each (a partial byte and the filter byte).
+        {"30000000 rows of 7 bits",
+         std::string("\x89PNG\r\n\x1a\n", 8) +
+             chunk("IHDR", bigEndian(7) + bigEndian(30000000) + std::string("\x01\0\0\0\0", 5)) + idat +
+             chunk("IEND", ""),
+         "the header claims 30000000 rows"},
     };
     std::vector<std::string> errors;
     engine::setLogSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });

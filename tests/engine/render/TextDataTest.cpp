@@ -57,5 +57,22 @@ TEST(BMFontConfiguration, RefusesIncompleteDescriptions) {
     }
 }
 
+TEST(BMFontConfiguration, NumbersBeyondIntCountAsMissing) {
+    const char* text =
+        "common lineHeight=147777777777777777777 base=4294967297\n"
+        "page id=0 file=\"a.png\"\n"
+        "char id=4294967361 width=1 height=1\n"
+        "char id=66 x=2 width=4294967297 height=1 xadvance=-9999999999\n";
+    auto config = BMFontConfiguration::parse(text);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->lineHeight, 0);
+    EXPECT_EQ(config->base, 0);
+    EXPECT_EQ(config->glyphs.count(U'A'), 0u);
+    const BMFontGlyph& b = config->glyphs.at(U'B');
+    EXPECT_EQ(b.x, 2);
+    EXPECT_EQ(b.width, 0);
+    EXPECT_EQ(b.xAdvance, 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniText.h"
+#include "platform/FacebookNatives.h"
 #include "platform/PlatformNatives.h"
 #include "platform/PurchaseRelay.h"
 
@@ -84,7 +85,7 @@ void JvmTest::SetUp() {
     engine::JniHelper::setJavaVM(embeddedJvm());
     useApplicationClassLoader();
     engine::JniHelper::resetMissingLog();
-    static const bool registered = PlatformNatives::registerNatives(env());
+    static const bool registered = PlatformNatives::registerNatives(env()) && FacebookNatives::registerNatives(env());
     ASSERT_TRUE(registered);
     engine::JniStaticCall::callVoid(kCallLog, "reset", "()V");
     PurchaseRelay::reset();

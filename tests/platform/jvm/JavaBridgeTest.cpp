@@ -41,6 +41,7 @@ TEST_F(JavaBridge, EveryCallReachesItsJavaMethodWithItsArgumentsInOrder) {
         {"getDeviceId", [] { AndroidDeviceUtil::getAndroidDeviceIdJNI(); }, "DeviceIdHelper.getDeviceId()"},
         {"getVersionCode", [] { AndroidDeviceUtil::getVersionCodeJNI(); }, "DeviceIdHelper.getVersionCode()"},
         {"getVersionName", [] { AndroidDeviceUtil::getVersionNameJNI(); }, "DeviceIdHelper.getVersionName()"},
+        {"getPackageName", [] { AndroidDeviceUtil::getPackageNameJNI(); }, "DeviceIdHelper.getPackageName()"},
         {"getNewUuid", [] { AndroidDeviceUtil::getNewUuidJNI(); }, "DeviceIdHelper.getNewUuid()"},
         {"getTimeZoneID", [] { AndroidDeviceUtil::getTimeZoneIdJNI(); }, "DeviceIdHelper.getTimeZoneID()"},
         {"getBackupDir", [] { AndroidDeviceUtil::getBackupDirJNI(); }, "DeviceIdHelper.getBackupDir()"},
@@ -105,6 +106,7 @@ TEST_F(JavaBridge, AnswersOfJavaComeBackAndNullGivesTheDefault) {
     answerText("DeviceIdHelper.getDeviceId", "dev-1");
     answerInt("DeviceIdHelper.getVersionCode", 317);
     answerText("DeviceIdHelper.getVersionName", "3.1.7");
+    answerText("DeviceIdHelper.getPackageName", "com.maplorix.quorvanti");
     answerText("DeviceIdHelper.getTimeZoneID", "Europe/Vienna");
     answerText("DeviceIdHelper.getBackupDir", "/sdcard/backup");
     EXPECT_TRUE(PlatformHelper::isVideoReady());
@@ -112,6 +114,7 @@ TEST_F(JavaBridge, AnswersOfJavaComeBackAndNullGivesTheDefault) {
     EXPECT_EQ(AndroidDeviceUtil::getAndroidDeviceIdJNI(), "dev-1");
     EXPECT_EQ(AndroidDeviceUtil::getVersionCodeJNI(), 317);
     EXPECT_EQ(AndroidDeviceUtil::getVersionNameJNI(), "3.1.7");
+    EXPECT_EQ(AndroidDeviceUtil::getPackageNameJNI(), "com.maplorix.quorvanti");
     EXPECT_EQ(AndroidDeviceUtil::getTimeZoneIdJNI(), "Europe/Vienna");
     EXPECT_EQ(AndroidDeviceUtil::getBackupDirJNI(), "/sdcard/backup");
 }

@@ -21,6 +21,11 @@ public final class DeviceIdHelper {
         return CallLog.text("DeviceIdHelper.getVersionName", null);
     }
 
+    public static String getPackageName() {
+        CallLog.record("DeviceIdHelper.getPackageName");
+        return CallLog.text("DeviceIdHelper.getPackageName", null);
+    }
+
     public static String getNewUuid() {
         CallLog.record("DeviceIdHelper.getNewUuid");
         return CallLog.text("DeviceIdHelper.getNewUuid", null);

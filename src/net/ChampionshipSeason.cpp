@@ -1,0 +1,252 @@
+// The championship season: season time, cup commit, the reward of the season that ended and the
+// season ranking.
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "base/util/EventDef.h"
+#include "base/util/JSONHelper.h"
+#include "base/util/MStringUtils.h"
+#include "battle/model/BattleConstants.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
+#include "battle/model/MissionPk.h"
+#include "document/AccountSaver.h"
+#include "document/ChampionshipSaver.h"
+#include "document/GameDataMgr.h"
+#include "engine/base/Log.h"
+#include "managers/ChampionshipMgr.h"
+#include "managers/MailMgr.h"
+#include "managers/ManagerDocs.h"
+#include "net/ChampionshipService.h"
+#include "net/CommonServerService.h"
+#include "net/FormBody.h"
+#include "net/RequestUtil.h"
+#include "net/ServerConstants.h"
+#include "net/ServerReply.h"
+
+namespace {
+
+// A ranking is asked again after this many seconds even when there are no cups.
+constexpr int64_t kRankFreshSeconds = 299;
+
+// Non-null: answered; null: the request failed (the waiting popup shows the network error).
+void* answeredData(bool answered) { return answered ? reinterpret_cast<void*>(static_cast<uintptr_t>(1)) : nullptr; }
+
+}  // namespace
+
+int ChampionshipService::getSeasonLeftDuration() const {
+    const int64_t left = seasonEnd_ - CommonServerService::getInstance()->getServerTime() + 10;
+    return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+void ChampionshipService::postCommitCup(bool answered) {
+    GameDataMgr::updateEvent(EventDef::CHAMPIONSHIP_CommitCup, answeredData(answered));
+}
+
+void ChampionshipService::postRankLoad(bool answered) {
+    GameDataMgr::updateEvent(EventDef::CHAMPIONSHIP_RankLoad, answeredData(answered));
+}
+
+void ChampionshipService::requestSeasonInfo() {
+    RequestUtil* requests = RequestUtil::getInstance();
+    FormBody body(requests->getPackageName());
+    seasonRequestTime_ = deviceSeconds();
+    requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/seasontime.php", body.str(),
+                               [this](const int& code, const std::string& reply) { responseSeasonInfo(code, reply); });
+}
+
+void ChampionshipService::responseSeasonInfo(int code, const std::string& body) {
+    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    if (!reply) {
+        // The waiting screens hear of it instead of waiting for ever.
+        postCommitCup(false);
+        postRankLoad(false);
+        return;
+    }
+    CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
+                                                         seasonRequestTime_, deviceSeconds());
+    seasonEnd_ = JSONHelper::optInt64(*reply, "endtime", -1);
+    if (JSONHelper::optInt(*reply, "changeflag", -1) != 0) {
+        // The server is changing seasons: nothing to settle or load now.
+        postCommitCup(false);
+        postRankLoad(false);
+        return;
+    }
+    seasonId_ = JSONHelper::optInt(*reply, "season", -1);
+    takeBattleCupChange();
+    if (getSeasonLeftDuration() <= SEASON_ENDING_TIME) {
+        ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
+        if (saver->getSeasonId() != seasonId_) {
+            if (saver->getSeasonId() != 0) {
+                requestLastRank();
+            } else {
+                saver->setSeasonId(seasonId_);
+                GameDataMgr::getInst(0)->save();
+            }
+        }
+        requestCommitCups();
+    } else if (pendingCupChange_ != 0) {
+        // A battle fought early in the season is committed as well.
+        requestCommitCups();
+    }
+    loadRankRequest();
+}
+
+void ChampionshipService::keepCupChange(int offset) { pendingCupChange_ += offset; }
+
+void ChampionshipService::takeBattleCupChange() {
+    if (duelCupTaken_) return;
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
+    if (battle == nullptr || battle->getStageMode() != StageMode::CHAMPIONSHIP || !battle->isResultProcessed()) return;
+    const auto* duel = dynamic_cast<const MissionPk*>(battle->getMission());
+    if (duel == nullptr) return;
+    // Each duel follows a match request; the battle object itself may outlive several commits.
+    keepCupChange(duel->getCupOffset());
+    duelCupTaken_ = true;
+}
+
+void ChampionshipService::requestCommitCups() {
+    takeBattleCupChange();
+    const int cups = saverOf<ChampionshipSaver>()->getCup() + pendingCupChange_;
+    if (cups == 0) {
+        postCommitCup(true);
+        return;
+    }
+    sentCupChange_ = pendingCupChange_;
+    RequestUtil* requests = RequestUtil::getInstance();
+    const std::string cupsText = std::to_string(cups);
+    FormBody body(requests->getPackageName());
+    body.add("userid", userIdText_)
+        .add("score", cupsText)
+        .add("cversion", VERSION)
+        .add("verify", requests->getVerifyKey(userIdText_, cupsText, 1));
+    requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/seasonscore.php", body.str(),
+                               [this](const int& code, const std::string& reply) { responseCommitCups(code, reply); });
+}
+
+void ChampionshipService::responseCommitCups(int code, const std::string& body) {
+    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    if (!reply) {
+        // The cup change stays for the next commit.
+        postCommitCup(false);
+        return;
+    }
+    commitError_ = JSONHelper::optInt(*reply, "errorcode", -1) != 0;
+    if (reply->find("score") != nullptr) {
+        saverOf<ChampionshipSaver>()->setCup(JSONHelper::optInt(*reply, "score", 0));
+        if (!commitError_) {
+            pendingCupChange_ -= sentCupChange_;
+            sentCupChange_ = 0;
+        }
+        ChampionshipMgr::getInst()->reLocateBattleStage();
+    } else {
+        QV_LOGW("championship: the cup commit reply carries no score; the cups stay as they are");
+    }
+    GameDataMgr::getInst(0)->save();
+    postCommitCup(true);
+    lastCommitTime_ = deviceSeconds();
+}
+
+void ChampionshipService::requestLastRank() {
+    RequestUtil* requests = RequestUtil::getInstance();
+    FormBody body(requests->getPackageName());
+    body.add("userid", saverOf<AccountSaver>()->getServerUserId()).add("cversion", VERSION);
+    requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/seasonlastrank.php", body.str(),
+                               [this](const int& code, const std::string& reply) { responseLastRank(code, reply); });
+}
+
+void ChampionshipService::responseLastRank(int code, const std::string& body) {
+    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    if (!reply || JSONHelper::optInt(*reply, "errorcode", 1) != 0) return;
+    const int lastRank = JSONHelper::optInt(*reply, "lastrank", -1);
+    const int lastSeason = JSONHelper::optInt(*reply, "lastseason", 1);
+    ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
+    if (lastSeason == saver->getSeasonId() && lastRank > 0) {
+        const ItemAmounts items = ChampionshipMgr::getInst()->getSeasonReward(lastSeason, lastRank);
+        if (!items.empty()) MailMgr::getInst()->addItem(SEASON_REWARD_MAIL, items, lastRank);
+    }
+    saver->setSeasonId(seasonId_);
+    GameDataMgr::getInst(0)->save();
+}
+
+int ChampionshipService::loadRankRequest() {
+    rankLoaded_ = false;
+    rankLoadFinished_ = false;
+    const int cups = saverOf<ChampionshipSaver>()->getCup();
+    if (cups != 0 || deviceSeconds() - lastRankLoadTime_ > kRankFreshSeconds) {
+        loadRankRequest(userIdText_, cups);
+        return 1;
+    }
+    postRankLoad(true);
+    return 0;
+}
+
+void ChampionshipService::loadRankRequest(const std::string& userId, int cups) {
+    RequestUtil* requests = RequestUtil::getInstance();
+    const std::string cupsText = std::to_string(cups);
+    FormBody body(requests->getPackageName());
+    body.add("userid", userId)
+        .add("score", cupsText)
+        .add("cversion", VERSION)
+        .add("verify", requests->getVerifyKey(userId, cupsText, 1));
+    requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/seasonrank.php", body.str(),
+                               [this](const int& code, const std::string& reply) { loadRankResponse(code, reply); });
+}
+
+void ChampionshipService::loadRankResponse(int code, const std::string& body) {
+    rankLoadFinished_ = true;
+    if (code != 0) {
+        postRankLoad(false);
+        return;
+    }
+    if (const std::optional<engine::JsonNode> reply = ServerReply::parse(body)) {
+        const int playerId = MStringUtils::toInt32(userIdText_);
+        if (const engine::JsonNode* me = reply->find("me")) parseMeInfo(*me);
+        if (reply->find("rank") != nullptr)
+            lastGlobalRank_ = parseRanklist(JSONHelper::optArray(*reply, "rank"), globalList_, playerId);
+        lastRankLoadTime_ = deviceSeconds();
+        rankLoaded_ = true;
+    }
+    postRankLoad(true);
+}
+
+void ChampionshipService::parseMeInfo(const engine::JsonNode& me) {
+    const AccountSaver* account = saverOf<AccountSaver>();
+    me_.score = JSONHelper::optInt(me, "score", -1);
+    me_.rank = JSONHelper::optInt(me, "rank", -1);
+    me_.userId = account->getServerUserId();
+    me_.name = GameDataMgr::getInst(0)->getPlayerName();
+    me_.icon = account->getAnonymousIcon();
+    me_.rankType = RankItemData::TYPE_CHAMPIONSHIP;
+}
+
+int ChampionshipService::parseRanklist(const engine::JsonNode& rows, RankList& list, int userId) {
+    clearList(list);
+    int found = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const engine::JsonNode& row = rows.at(i);
+        auto item = std::make_unique<RankItemData>();
+        item->userId = JSONHelper::optInt(row, "userid", -1);
+        item->name = JSONHelper::optString(row, "name");
+        item->score = JSONHelper::optInt(row, "score", 0);
+        item->rank = JSONHelper::optInt(row, "rank", -1);
+        item->icon = JSONHelper::optInt(row, "icon", 1);
+        item->rankType = RankItemData::TYPE_CHAMPIONSHIP;
+        if (item->userId == userId) found = item->rank;
+        list.push_back(std::move(item));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return a->rank != -1 && (b->rank == -1 || a->rank < b->rank);
+    });
+    return found;
+}
+
+void ChampionshipService::clearList(RankList& list) { list.clear(); }
+
+void ChampionshipService::initSeasonRewardItems(int seasonId, int rank) {
+    (void)seasonId;
+    (void)rank;
+    seasonRewardItems_.clear();
+}
