@@ -8,6 +8,7 @@
 #include "base/TexturesConst.h"
 #include "base/util/MathHelper.h"
 #include "battle/model/BattleConstants.h"
+#include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -102,7 +103,7 @@ void AimArrow::aimAt(const engine::Vec2& point) {
 bool AimCircle::init() {
     if (!AimSprite::init()) return false;
     for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = view_sprites::sprite(this, TexturesConst::AIM_CIRCLE);
+        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::AIM_CIRCLE);
         quarter->setAnchorPoint({0, 0});
         quarter->setRotation(90.0f * static_cast<float>(i));
         quarter->setBlendFunc(engine::BlendFunc::additive());
@@ -119,8 +120,8 @@ void AimCircle::setRangeParamA(float radius) {
 
 bool AimFan::init() {
     if (!AimSprite::init()) return false;
-    engine::Sprite* fan = view_sprites::sprite(this, TexturesConst::AIM_FAN);
-    engine::Sprite* gradient = view_sprites::sprite(this, TexturesConst::AIM_CIRCLE_GRADIENT);
+    engine::Sprite* fan = skill_view::picture(this, TexturesConst::AIM_FAN);
+    engine::Sprite* gradient = skill_view::picture(this, TexturesConst::AIM_CIRCLE_GRADIENT);
     stencil_ = engine::DrawNode::create(2.0f);
     engine::ClippingNode* clip = engine::ClippingNode::create(stencil_);
     gradient->setBlendFunc(engine::BlendFunc::additive());
@@ -135,7 +136,7 @@ bool AimFan::init() {
     clip->setScale(1.5f);
     addChild(clip);
     for (engine::Sprite*& side : sides_) {
-        side = view_sprites::sprite(this, TexturesConst::AIM_SIDE);
+        side = skill_view::picture(this, TexturesConst::AIM_SIDE);
         side->setAnchorPoint({0, 0.5f});
         if (side->getContentSize().width > 0) side->setScaleX(750.0f / side->getContentSize().width);
         side->setBlendFunc(engine::BlendFunc::additive());

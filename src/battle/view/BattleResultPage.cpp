@@ -25,7 +25,7 @@
 #include "battle/model/MissionBossRush.h"
 #include "battle/model/MissionSurvive.h"
 #include "battle/view/BattleUiLink.h"
-#include "battle/view/ViewSprites.h"
+#include "battle/view/SkillViewKit.h"
 #include "config/TextDefine.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -82,7 +82,7 @@ void BattleResultPage::initBackground() {
     dim_->setAnchorPoint({0.5f, 0.5f});
     addChild(dim_);
     for (engine::Sprite*& line : lines_) {
-        line = view_sprites::sprite(this, TexturesConst::UPGRADE_SPIT_LINE);
+        line = skill_view::picture(this, TexturesConst::UPGRADE_SPIT_LINE);
         if (line->getContentSize().width > 0) line->setScaleX(474 / line->getContentSize().width);
         line->setOpacity(0);
         addChild(line);

@@ -22,6 +22,7 @@
 #include "battle/view/BattleLayer.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUiLink.h"
+#include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
 #include "config/TextDefine.h"
 #include "document/GameDataMgr.h"
@@ -64,7 +65,7 @@ NumberShowNode::~NumberShowNode() { ResourceManager::getInstance()->releaseResou
 
 bool NumberShowNode::init() {
     if (!Node::init()) return false;
-    background_ = view_sprites::sprite(this, TexturesConst::COMMON_CURRENCY_BG);
+    background_ = skill_view::picture(this, TexturesConst::COMMON_CURRENCY_BG);
     setContentSize(background_->getContentSize());
     addChild(background_);
     title_ = LabelManager::createLabel(titleText_, 1, 30, 0xFFFFFF, false);
@@ -102,17 +103,17 @@ BossBloodBar::~BossBloodBar() { ResourceManager::getInstance()->releaseResources
 
 bool BossBloodBar::init() {
     if (!Node::init()) return false;
-    background_ = view_sprites::sprite(this, TexturesConst::BOSS_BLOOD_BG);
+    background_ = skill_view::picture(this, TexturesConst::BOSS_BLOOD_BG);
     setContentSize(background_->getContentSize());
     addChild(background_);
-    timer_ = engine::ProgressTimer::create(view_sprites::sprite(this, TexturesConst::BOSS_BLOOD));
+    timer_ = engine::ProgressTimer::create(skill_view::picture(this, TexturesConst::BOSS_BLOOD));
     if (!timer_) return false;
     timer_->setType(engine::ProgressTimer::Type::Bar);
     timer_->setBarChangeRate({1, 0});
     timer_->setMidpoint({1, 0});
     timer_->setPercentage(100);
     background_->addChild(timer_);
-    cursor_ = view_sprites::sprite(this, TexturesConst::BOSS_BLOOD_CURSOR);
+    cursor_ = skill_view::picture(this, TexturesConst::BOSS_BLOOD_CURSOR);
     timer_->addChild(cursor_, 1);
     label_ = LabelManager::createLabel(std::string(), 0, 28, engine::Color3B(255, 255, 236), false);
     if (!label_) return false;
@@ -198,8 +199,8 @@ void BattleTopBar::initModeData() {
             menu_->addChild(showButton_);
             showButton_->setVisible(false);
         }
-        battleTime_ = view_sprites::sprite(this, TexturesConst::CLOCK);
-        engine::Sprite* holder = view_sprites::sprite(this, TexturesConst::COMMON_CURRENCY_BG);
+        battleTime_ = skill_view::picture(this, TexturesConst::CLOCK);
+        engine::Sprite* holder = skill_view::picture(this, TexturesConst::COMMON_CURRENCY_BG);
         holder->addChild(battleTime_);
         LayoutUtil::layoutParentLeft(battleTime_, 25, 0);
         battleTimeLabel_ = LabelManager::createLabel(std::string("00:00"), 0, 30, 0xFDB239, false);
@@ -226,8 +227,8 @@ void BattleTopBar::initModeData() {
         bossBar_->setVisible(false);
         addChild(bossBar_);
     }
-    progress_ = view_sprites::sprite(this, TexturesConst::GAME_PROGRESS);
-    cursor_ = view_sprites::sprite(this, TexturesConst::GAME_PROGRESS_CUSOR);
+    progress_ = skill_view::picture(this, TexturesConst::GAME_PROGRESS);
+    cursor_ = skill_view::picture(this, TexturesConst::GAME_PROGRESS_CUSOR);
     progress_->addChild(cursor_);
     addChild(progress_);
     setPercent(0);

@@ -18,7 +18,7 @@
 #include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
-#include "battle/view/ViewSprites.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -76,14 +76,14 @@ void Cannon::initSprite() {
         attack_ = ResourceClass::getWeaponAttackName(skeletonId);
         if (skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
     }
-    muzzleLight_ = view_sprites::sprite(this, TexturesConst::GUN_LIGHT);
+    muzzleLight_ = skill_view::picture(this, TexturesConst::GUN_LIGHT);
     muzzleLight_->setBlendFunc(engine::BlendFunc::brighten());
     muzzleLight_->setScale(0.4f);
     muzzleLight_->setColor(engine::Color3B(200, 60, 0));
     muzzleLight_->setOpacity(0);
     addChild(muzzleLight_, 1);
     if (model_->getWeaponId() == kMachineGun) {
-        muzzleFire_ = view_sprites::sprite(this, TexturesConst::GUN_FIRE);
+        muzzleFire_ = skill_view::picture(this, TexturesConst::GUN_FIRE);
         muzzleFire_->setAnchorPoint({0, 0.5f});
         muzzleFire_->setBlendFunc(engine::BlendFunc::additive());
         muzzleFire_->setVisible(false);

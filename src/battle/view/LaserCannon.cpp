@@ -11,6 +11,7 @@
 #include "base/TexturesConst.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/LaserCannonModel.h"
+#include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ClippingNode.h"
@@ -74,7 +75,7 @@ void LaserCannon::initSprite() {
     if ((hit_ = beamPart(data, "jiguang_hit"))) {
         hit_->setScale(0.5f);
         addChild(hit_);
-        hitLight_ = view_sprites::sprite(this, TexturesConst::GUN_LIGHT);
+        hitLight_ = skill_view::picture(this, TexturesConst::GUN_LIGHT);
         hitLight_->setBlendFunc(engine::BlendFunc::brighten());
         hitLight_->setColor(kBeamBlue);
         hitLight_->setScale(0.6f);

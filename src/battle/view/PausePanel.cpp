@@ -17,6 +17,7 @@
 #include "battle/view/BattleLayer.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUiLink.h"
+#include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
 #include "config/TextDefine.h"
 #include "document/GameDataMgr.h"
@@ -116,7 +117,7 @@ void PausePanel::initItems() {
 engine::Node* PausePanel::createItemNode(int textId, const engine::Size& size) {
     engine::Scale9Sprite* row = view_sprites::scale9(TexturesConst::RESEARCH_NUMBER_BG, 64, 64, 16, 16, 16, 16);
     row->setPreferredSize(size);
-    engine::Sprite* head = view_sprites::sprite(this, TexturesConst::SETTING_LABEL_HEAD_BG);
+    engine::Sprite* head = skill_view::picture(this, TexturesConst::SETTING_LABEL_HEAD_BG);
     row->addChild(head);
     LayoutUtil::layoutParentLeft(head, 2, 0);
     if (LabelEx* label = LabelManager::createLabel(textId, 0, 24, 0xFFFFEC, false)) {
@@ -130,7 +131,7 @@ engine::Node* PausePanel::createItemNode(int textId, const engine::Size& size) {
 engine::Node* PausePanel::createSwitchNode(bool on) {
     engine::Node* face = engine::Node::create();
     face->setContentSize({141, 32});
-    engine::Sprite* knob = view_sprites::sprite(this, TexturesConst::SETTING_SWITCH);
+    engine::Sprite* knob = skill_view::picture(this, TexturesConst::SETTING_SWITCH);
     face->addChild(knob);
     LabelEx* label = LabelManager::createLabel(on ? TextDefine::ON : TextDefine::OFF, 0, 24, 0xFDB239, false);
     if (on)

@@ -11,7 +11,7 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
-#include "battle/view/ViewSprites.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/TransformActions.h"
@@ -30,9 +30,9 @@ SkillButton::~SkillButton() { ResourceManager::getInstance()->releaseResources(t
 
 bool SkillButton::init() {
     if (!Node::init()) return false;
-    background_ = view_sprites::sprite(this, TexturesConst::GAME_SKILL_BG);
-    icon_ = view_sprites::sprite(this, ResourceClass::getSkillIcon(skillId_));
-    fill_ = engine::ProgressTimer::create(view_sprites::sprite(this, TexturesConst::GAME_SKILL_ENERGY));
+    background_ = skill_view::picture(this, TexturesConst::GAME_SKILL_BG);
+    icon_ = skill_view::picture(this, ResourceClass::getSkillIcon(skillId_).c_str());
+    fill_ = engine::ProgressTimer::create(skill_view::picture(this, TexturesConst::GAME_SKILL_ENERGY));
     charges_ = LabelManager::createLabel(std::string("x0"), 0, 24, 0xFFFFEC, false);
     if (!fill_ || !charges_) return false;
     charges_->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(2, -2), 0);

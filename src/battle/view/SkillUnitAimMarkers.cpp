@@ -5,6 +5,7 @@
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
 #include "engine/core/TransformActions.h"
 #include "engine/render/Scale9Sprite.h"
@@ -37,14 +38,14 @@ bool SkillUnitAimCircle::init() {
     circle_ = engine::Node::create();
     addChild(circle_);
     for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = view_sprites::sprite(this, TexturesConst::SKILL_AIM_CIRCLE);
+        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::SKILL_AIM_CIRCLE);
         quarter->setAnchorPoint({0, 0});
         quarter->setRotation(90.0f * static_cast<float>(i));
         circle_->addChild(quarter);
         if (quarter->getContentSize().width > 0) quarterWidth_ = quarter->getContentSize().width;
     }
     for (int i = 0; i < 4; ++i) {
-        corners_[i] = view_sprites::sprite(this, TexturesConst::SKILL_AIM_CORNER);
+        corners_[i] = skill_view::picture(this, TexturesConst::SKILL_AIM_CORNER);
         corners_[i]->setScale(0.5f);
         corners_[i]->setAnchorPoint({0.5f, 0});
         corners_[i]->setRotation(static_cast<float>(i) * 90 + 45);
@@ -74,7 +75,7 @@ bool SkillUnitAimRect::init() {
     if (!rect_) return false;
     addChild(rect_);
     for (engine::Sprite*& corner : corners_) {
-        corner = view_sprites::sprite(this, TexturesConst::SKILL_AIM_CORNER);
+        corner = skill_view::picture(this, TexturesConst::SKILL_AIM_CORNER);
         corner->setAnchorPoint({0.5f, 0});
         corner->setScale(0.5f);
         addChild(corner);

@@ -7,7 +7,7 @@
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
 #include "battle/view/MonsterSpriteMgr.h"
-#include "battle/view/ViewSprites.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -39,9 +39,9 @@ SnipeAim::~SnipeAim() {
 
 bool SnipeAim::init() {
     if (!Node::init()) return false;
-    inner_ = view_sprites::sprite(this, TexturesConst::CROSSHAIR_CIRCLE_IN);
-    outer_ = view_sprites::sprite(this, TexturesConst::CROSSHAIR_CIRCLE_OUT);
-    cross_ = view_sprites::sprite(this, TexturesConst::CROSSHAIR_CROSS);
+    inner_ = skill_view::picture(this, TexturesConst::CROSSHAIR_CIRCLE_IN);
+    outer_ = skill_view::picture(this, TexturesConst::CROSSHAIR_CIRCLE_OUT);
+    cross_ = skill_view::picture(this, TexturesConst::CROSSHAIR_CROSS);
     for (engine::Sprite* part : {inner_, outer_, cross_}) {
         part->setBlendFunc(engine::BlendFunc::additive());
         addChild(part);

@@ -16,7 +16,7 @@
 #include "battle/view/BattleViewRandom.h"
 #include "battle/view/Monster.h"
 #include "battle/view/MonsterSpriteMgr.h"
-#include "battle/view/ViewSprites.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -132,7 +132,7 @@ void LightningTower::onShoot() {
         const engine::Vec2 to = monster->getPosition() + monster->getHeadOffset();
         const float distance = from.distance(to);
         const float angle = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
-        engine::Sprite* bolt = view_sprites::sprite(this, kBolts[order[static_cast<size_t>(random.nextInt(4))]]);
+        engine::Sprite* bolt = skill_view::picture(this, kBolts[order[static_cast<size_t>(random.nextInt(4))]]);
         bolt->setAnchorPoint({0.055f, 0.5f});
         bolt->setBlendFunc(engine::BlendFunc::additive());
         container->addChild(bolt, 1280);
