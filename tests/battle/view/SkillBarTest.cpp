@@ -232,6 +232,7 @@ TEST(AimSpriteTest, AidsKeepTheirFixedAxisAndTheArrowItsBaseLength) {
     EXPECT_FLOAT_EQ(aimArrow->getArrow()->getContentSize().width, 1000 - 120);
     EXPECT_EQ(arrow->getPosition(), engine::Vec2(100, 400));
     EXPECT_EQ(AimSprite::createOfType(7), nullptr);
+    engine::AutoreleasePool::instance().drain();
 }
 
 TEST(AimSpriteTest, TheFanRedrawsOnlyForANewAngle) {
@@ -242,6 +243,7 @@ TEST(AimSpriteTest, TheFanRedrawsOnlyForANewAngle) {
     EXPECT_EQ(aimFan->getRedrawCount(), 1);
     fan->setRangeParamA(90);
     EXPECT_EQ(aimFan->getRedrawCount(), 2);
+    engine::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
