@@ -1,9 +1,16 @@
 #include "app/BattleViewLinks.h"
 
+#include <new>
 #include "app/BattleController.h"
 #include "app/BattleShakeHook.h"
+
 #include "battle/view/BattleControllerLink.h"
+#include "battle/view/BattleUiLink.h"
+#include "battle/view/BattleViewParts.h"
 #include "battle/view/ShakeLayer.h"
+#include "ui/CommonItem.h"
+#include "ui/CurrencyNode.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -19,14 +26,47 @@ public:
 
 ControllerLink g_link;
 
+// The battle frame's scene switch, item cells and coin counter from the UI kit.
+class UiLink final : public BattleUiLink {
+public:
+    void goScene(int sceneId, bool recordBack) override {
+        if (SceneHost* host = UiServices::sceneHost()) host->goScene(sceneId, recordBack);
+    }
+    engine::Node* createItemCell(int itemId, int count) override {
+        auto* cell = new (std::nothrow) CommonItem();
+        if (!cell) return nullptr;
+        if (!cell->init()) {
+            delete cell;
+            return nullptr;
+        }
+        cell->autorelease();
+        cell->loadData(itemId, count, -1);
+        return cell;
+    }
+    engine::Node* createCoinCounter(int materialId) override {
+        CurrencyNode* counter = CurrencyNode::create(materialId, true);
+        if (counter) counter->setHomeStyle(true);
+        return counter;
+    }
+    void setCount(engine::Node* counter, int count) override {
+        if (auto* currency = dynamic_cast<CurrencyNode*>(counter)) currency->loadData(count);
+    }
+};
+
+UiLink g_uiLink;
+
 }  // namespace
 
 void BattleViewLinks::install() {
     BattleShakeHook::install(&ShakeLayer::shakeBattle);
     BattleControllerLink::install(&g_link);
+    BattleUiLink::install(&g_uiLink);
+    BattleViewParts::install();
 }
 
 void BattleViewLinks::uninstall() {
     BattleShakeHook::install({});
     if (BattleControllerLink::get() == &g_link) BattleControllerLink::install(nullptr);
+    if (BattleUiLink::get() == &g_uiLink) BattleUiLink::install(nullptr);
+    BattleViewParts::uninstall();
 }

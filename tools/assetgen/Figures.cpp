@@ -90,6 +90,64 @@ void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, fl
 }
 
 // A standing figure: head, torso, arms reaching left, legs. Bulk widens the shoulders.
+
+// A ring (annulus) around the centre.
+void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color) {
+    for (int y = std::max(0, static_cast<int>(centre.y - outer));
+         y <= std::min(canvas.height() - 1, static_cast<int>(centre.y + outer)); ++y) {
+        for (int x = std::max(0, static_cast<int>(centre.x - outer));
+             x <= std::min(canvas.width() - 1, static_cast<int>(centre.x + outer)); ++x) {
+            const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d <= outer && d >= inner) canvas.blend(x, y, color);
+        }
+    }
+}
+
+// A quarter of a disc whose centre is the picture's bottom-left corner: four of them, turned by
+// 90 degrees about that corner, make a whole aim circle.
+void quarter(Frame f, Rgba c) {
+    const Point centre{0, f.h()};
+    const float r = std::min(f.w(), f.h());
+    ring(f.canvas, centre, r, 0, withAlpha(c, 60));
+    ring(f.canvas, centre, r, r * 0.93f, withAlpha(c, 230));
+    ring(f.canvas, centre, r * 0.6f, r * 0.57f, withAlpha(c, 120));
+}
+
+// An arrowhead pointing up from the middle of the bottom edge.
+void chevron(Frame f, Rgba c) {
+    polygon(f.canvas, {f.at(0.5f, 0.05f), f.at(0.95f, 0.95f), f.at(0.5f, 0.7f), f.at(0.05f, 0.95f)}, c);
+}
+
+// A crosshair: a ring with four ticks.
+void reticle(Frame f, Rgba c, bool ticks) {
+    const Point centre = f.at(0.5f, 0.5f);
+    const float r = std::min(f.w(), f.h()) * 0.46f;
+    ring(f.canvas, centre, r, r * 0.86f, c);
+    if (!ticks) return;
+    const float t = r * 0.1f;
+    line(f.canvas, {centre.x, centre.y - r}, {centre.x, centre.y - r * 0.55f}, t, c);
+    line(f.canvas, {centre.x, centre.y + r * 0.55f}, {centre.x, centre.y + r}, t, c);
+    line(f.canvas, {centre.x - r, centre.y}, {centre.x - r * 0.55f, centre.y}, t, c);
+    line(f.canvas, {centre.x + r * 0.55f, centre.y}, {centre.x + r, centre.y}, t, c);
+}
+
+// A rounded slot with a rim, where a skill icon sits.
+void slot(Frame f, Rgba c) {
+    const int w = f.canvas.width(), h = f.canvas.height(), r = std::min(w, h) / 5;
+    f.canvas.fillRoundRect(0, 0, w, h, r, Rgba{20, 24, 30, 255});
+    f.canvas.fillRoundRect(3, 3, w - 6, h - 6, r - 2, scaled(c, 0.55f));
+    f.canvas.fillRoundRect(8, 8, w - 16, h - 16, r - 4, Rgba{30, 36, 46, 255});
+}
+
+// A full disc of light whose radial reveal shows the recharge.
+void gauge(Frame f, Rgba c) {
+    const Point centre = f.at(0.5f, 0.5f);
+    const float r = std::min(f.w(), f.h()) * 0.5f;
+    ring(f.canvas, centre, r, r * 0.82f, withAlpha(c, 230));
+    ring(f.canvas, centre, r * 0.82f, 0, withAlpha(c, 40));
+}
+
 void humanoid(Frame f, Rgba color, float bulk, bool horns) {
     Canvas& c = f.canvas;
     const Rgba dark = scaled(color, 0.55f), light = scaled(color, 1.25f);
@@ -296,6 +354,60 @@ using Painter = std::function<void(Frame, Rgba, float)>;
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
+        {"quarter", [](Frame f, Rgba c, float) { quarter(f, c); }},
+        {"chevron", [](Frame f, Rgba c, float) { chevron(f, c); }},
+        {"reticle", [](Frame f, Rgba c, float) { reticle(f, c, true); }},
+        {"ring", [](Frame f, Rgba c, float) { reticle(f, c, false); }},
+        {"cross",
+         [](Frame f, Rgba c, float) {
+             line(f.canvas, f.at(0.5f, 0.1f), f.at(0.5f, 0.9f), f.w() * 0.06f, c);
+             line(f.canvas, f.at(0.1f, 0.5f), f.at(0.9f, 0.5f), f.h() * 0.06f, c);
+         }},
+        {"slot", [](Frame f, Rgba c, float) { slot(f, c); }},
+        {"gauge", [](Frame f, Rgba c, float) { gauge(f, c); }},
+        {"burst",
+         [](Frame f, Rgba c, float) {
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.46f, f.h() * 0.46f, scaled(c, 0.45f));
+             star(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.4f, f.w() * 0.16f, 6, 0, c);
+             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.1f, f.h() * 0.1f, Rgba{255, 250, 220, 255});
+         }},
+        {"pause",
+         [](Frame f, Rgba c, float) {
+             f.canvas.fillRoundRect(4, 4, f.canvas.width() - 8, f.canvas.height() - 8, f.canvas.width() / 5,
+                                    scaled(c, 0.5f));
+             f.canvas.fillRect(static_cast<int>(f.w() * 0.32f), static_cast<int>(f.h() * 0.25f),
+                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
+                               Rgba{240, 240, 240, 255});
+             f.canvas.fillRect(static_cast<int>(f.w() * 0.56f), static_cast<int>(f.h() * 0.25f),
+                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
+                               Rgba{240, 240, 240, 255});
+         }},
+        {"divider",
+         [](Frame f, Rgba c, float) {
+             glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, c);
+             line(f.canvas, f.at(0.02f, 0.5f), f.at(0.98f, 0.5f), std::max(1.0f, f.h() * 0.25f), c);
+         }},
+        {"banner",
+         [](Frame f, Rgba c, float) {
+             polygon(f.canvas,
+                     {f.at(0.02f, 0.45f), f.at(0.18f, 0.35f), f.at(0.18f, 0.8f), f.at(0.02f, 0.9f), f.at(0.08f, 0.67f)},
+                     scaled(c, 0.6f));
+             polygon(f.canvas,
+                     {f.at(0.98f, 0.45f), f.at(0.82f, 0.35f), f.at(0.82f, 0.8f), f.at(0.98f, 0.9f), f.at(0.92f, 0.67f)},
+                     scaled(c, 0.6f));
+             f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.14f), static_cast<int>(f.h() * 0.3f),
+                                    static_cast<int>(f.w() * 0.72f), static_cast<int>(f.h() * 0.45f),
+                                    static_cast<int>(f.h() * 0.08f), c);
+             star(f.canvas, f.at(0.5f, 0.22f), f.h() * 0.2f, f.h() * 0.08f, 5, 0, Rgba{255, 220, 90, 255});
+             star(f.canvas, f.at(0.36f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
+             star(f.canvas, f.at(0.64f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
+         }},
+        {"arrow",
+         [](Frame f, Rgba c, float) {
+             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.38f), static_cast<int>(f.w() * 0.5f),
+                               static_cast<int>(f.h() * 0.24f), withAlpha(c, 170));
+             polygon(f.canvas, {f.at(0.48f, 0.05f), f.at(0.99f, 0.5f), f.at(0.48f, 0.95f)}, c);
+         }},
         {"battlefield", [](Frame f, Rgba c, float) { battlefield(f, c); }},
         {"wall", [](Frame f, Rgba c, float) { wall(f, c); }},
         {"cracks", [](Frame f, Rgba, float) { cracks(f, false); }},

@@ -69,6 +69,7 @@ SkillNode* SkillSpriteMgr::createSkill(const SkillEntry& entry) {
 }
 
 void SkillSpriteMgr::clear() {
+    clearMarks();
     for (auto& [seqId, sprite] : sprites_) {
         (void)seqId;
         sprite->leave();

@@ -6,9 +6,12 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
+#include "battle/view/SkillAim.h"
 #include "battle/view/SkillNode.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
 
 class SkillSpriteMgr {
 public:
@@ -34,9 +37,26 @@ public:
     void clear();
     const std::unordered_map<int, engine::RefPtr<SkillNode>>& getSprites() const { return sprites_; }
 
+    // Marks the monsters the skill would hit at the container point; with keep false every mark
+    // goes. Markers are pooled: a monster that stays aimed keeps its marker.
+    void aimAt(int skillId, const engine::Vec2& point, int aimType, bool keep, bool releaseOld);
+    // Makes the current marks exactly these monsters (monsters without a sprite get none).
+    void aimAt(int skillId, const std::vector<int>& monsterIds, bool releaseOld);
+    // One use of the marker less; unused, it is hidden and pooled.
+    void releaseAim(SkillAim* aim);
+    void releaseAim(int monsterId);
+    const std::map<int, engine::RefPtr<SkillAim>>& getMarks() const { return currentMarks_; }
+    const std::vector<engine::RefPtr<SkillAim>>& getMarkerPool() const { return markerPool_; }
+
 private:
     static std::map<int, Factory>& kinds();
+    // Every mark goes and the pool empties.
+    void clearMarks();
 
     int battleId_ = 0;
     std::unordered_map<int, engine::RefPtr<SkillNode>> sprites_;
+    std::map<int, engine::RefPtr<SkillAim>> currentMarks_;
+    std::map<int, engine::RefPtr<SkillAim>> previousMarks_;
+    std::map<SkillAim*, int> markerUses_;
+    std::vector<engine::RefPtr<SkillAim>> markerPool_;
 };

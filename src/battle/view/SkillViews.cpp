@@ -3,6 +3,7 @@
 #include "battle/view/AircraftBombardView.h"
 #include "battle/view/BarbedWallView.h"
 #include "battle/view/LaserBeamView.h"
+#include "battle/view/RocketBarrageView.h"
 #include "battle/view/SkillSpriteMgr.h"
 #include "battle/view/StrikeSkillViews.h"
 
@@ -21,6 +22,7 @@ void SkillViews::registerAll() {
     add<BarbedWall>(12);
     add<HeavyBomb>(13);
     add<LaserBeam>(14);
+    add<RocketBarrage>(21);
     add<Napalm>(22);
     add<LiquidNitrogen>(23);
     add<Lightning>(24);

@@ -1,0 +1,91 @@
+#include "battle/view/RocketBarrageView.h"
+
+#include "base/PlistsConst.h"
+#include "base/SkeletonAnimationExt.h"
+#include "base/SoundsConst.h"
+#include "base/SpinesConst.h"
+#include "base/TexturesConst.h"
+#include "battle/model/RocketBarrageModel.h"
+#include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/Monster.h"
+#include "battle/view/MonsterSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
+#include "engine/core/AppearanceActions.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr int kDying = 7;
+constexpr int kRocketOrder = 1001;
+
+Monster* monsterOf(int battleIndex, int seqId) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
+    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
+    return monsters ? monsters->getMonster(seqId) : nullptr;
+}
+
+}  // namespace
+
+RocketBarrageUnit::~RocketBarrageUnit() {
+    if (marker_ && marker_->getParent()) marker_->removeFromParent();
+}
+
+void RocketBarrageUnit::initSprites() {
+    bombed_ = false;
+    explosion_ = skill_view::skeleton(SpinesConst::EXPLODE[1]);
+    explosion_->setVisible(false);
+    explosion_->setScale(2.5f);
+    explosion_->setPosition(-20, -20);
+    addChild(explosion_);
+    rocket_ = skill_view::picture(this, TexturesConst::ROCKET);
+    addChild(rocket_);
+    if ((smoke_ = engine::ParticleSystem::create(PlistsConst::ROCKET_SMOKE[0]))) {
+        addChild(smoke_);
+        const engine::Size size = rocket_->getContentSize();
+        smoke_->setPosition(rocket_->getPositionX() - size.width / 2, rocket_->getPositionY());
+    }
+    if (const auto* model = dynamic_cast<const RocketBarrageUnitModel*>(getModel())) targetId_ = model->getTargetId();
+    initAim();
+}
+
+void RocketBarrageUnit::initAim() {
+    marker_ = skill_view::picture(this, TexturesConst::SNIPE_AIM);
+    if (engine::Node* container = skill_view::container(battleId_)) container->addChild(marker_.get());
+    Monster* monster = monsterOf(battleId_, targetId_);
+    if (monster && monster->getStatus() != kDying) {
+        const engine::Vec2 head = monster->getHeadOffset();
+        marker_->setPosition(monster->getPosition() + head);
+        marker_->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));
+        monster->attachNode(marker_.get());
+    }
+    marker_->setOpacity(0);
+    marker_->runAction(engine::FadeIn::create(0.1f));
+}
+
+void RocketBarrageUnit::updateData() {
+    const SkillUnitModel* model = getModel();
+    if (!model) return;
+    if (const auto* rocket = dynamic_cast<const RocketBarrageUnitModel*>(model)) setRotation(rocket->getRotation());
+    setPosition(model->getPosition());
+    if (model->isFinished() && !bombed_) bomb();
+}
+
+void RocketBarrageUnit::bomb() {
+    rocket_->setVisible(false);
+    explosion_->setVisible(true);
+    skill_view::playOptional(explosion_, "animation", false);
+    if (smoke_) smoke_->stopSystem();
+    skill_view::sound(battleId_, SoundsConst::BOMB_1);
+    bombed_ = true;
+    skill_view::shake(battleId_, 3);
+    if (Monster* monster = monsterOf(battleId_, targetId_)) monster->detachNode(marker_.get());
+    if (marker_->getParent()) marker_->removeFromParent();
+    remove(REMOVE_DELAY);
+}
+
+void RocketBarrage::updateData() {
+    if (!dynamic_cast<const RocketBarrageModel*>(getModel())) return;
+    syncUnits([] { return engine::createAutoreleased<RocketBarrageUnit>(); },
+              [](const SkillUnitEntry&) { return kRocketOrder; }, false);
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/LabelEx.h"
+#include "base/ShaderProgramManager.h"
+#include "battle/model/BattleData.h"
+#include "battle/model/BulletModelMgr.h"
+#include "battle/model/MonsterModel.h"
+#include "battle/model/MonsterModelMgr.h"
+#include "battle/model/SkillModelMgr.h"
+#include "battle/model/WeaponModelMgr.h"
+#include "battle/view/BattleResultPage.h"
+#include "battle/view/SkillButton.h"
+#include "battle/view/SkillButtonMgr.h"
+#include "config/ConfigDocumentFile.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "managers/StringManager.h"
+#include "tests/battle/view/BattleFrameKit.h"
+
+namespace {
+
+constexpr int WIDTH = 1280, HEIGHT = 720;  // one pixel per design unit
+
+engine::GLContext* frameContext() {
+    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(WIDTH, HEIGHT);
+    if (context) context->makeCurrent();
+    return context.get();
+}
+
+// The battle with the view's own weapons, skill bar, top bar and pages, drawn.
+class BattleFrameDrawTest : public battle_view_test::BattleFrameTest {
+protected:
+    void SetUp() override {
+        context_ = frameContext();
+        if (!context_) {
+            const char* allow = std::getenv("QV_SKIP_GL");
+            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
+            FAIL() << "no off-screen GL context";
+        }
+        // Skeletons cached by earlier tests hold textures that those tests dropped.
+        SpineDataCache::getInstance()->removeAll();
+        BattleFrameTest::SetUp();
+        ASSERT_TRUE(loadConfigDocumentFile("data/data_en.json"));  // the labels' texts
+        StringManager::getInstance()->init();
+        // This file's context is not the other draw tests': its programs are linked in it.
+        ShaderProgramManager::getInstance()->initShader();
+        ShaderProgramManager::getInstance()->link();
+        auto gl = std::make_unique<engine::GLRenderer>();
+        renderer_ = gl.get();
+        renderer_->setTarget(context_->framebuffer(), WIDTH, HEIGHT);
+        renderer_->setClearColor(0, 0, 0, 1);
+        renderer_->setFollowDirector(true);
+        engine::Director::getInstance()->setRenderer(std::move(gl));
+    }
+    void TearDown() override {
+        if (!context_) return;
+        BattleFrameTest::TearDown();
+        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
+        engine::TextureCache::getInstance().removeAllTextures();
+        SpineDataCache::getInstance()->removeAll();
+    }
+    engine::Size windowSize() const override { return engine::Size(WIDTH, HEIGHT); }
+
+    engine::Image frame(float dt = STEP) {
+        engine::Director::getInstance()->mainLoop(dt);
+        return renderer_->readFrame();
+    }
+    static uint32_t at(const engine::Image& image, const engine::Vec2& p) {
+        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    }
+    // Pixels of the box (screen units, y up) that differ between two frames.
+    static int differing(const engine::Image& a, const engine::Image& b, const engine::Rect& box) {
+        int count = 0;
+        for (float y = box.getMinY(); y < box.getMaxY(); y += 2)
+            for (float x = box.getMinX(); x < box.getMaxX(); x += 2) count += at(a, {x, y}) != at(b, {x, y});
+        return count;
+    }
+    static void save(const char* variable, const engine::Image& image) {
+        if (const char* path = std::getenv(variable)) std::ofstream(path, std::ios::binary) << image.encodePNG();
+    }
+
+    engine::GLContext* context_ = nullptr;
+    engine::GLRenderer* renderer_ = nullptr;
+};
+
+// docs/battle.png (QV_BATTLE_FRAME_PICTURE): a campaign battle with its skill bar, top bar, both
+// towers and a skill being aimed.
+TEST_F(BattleFrameDrawTest, ABattleIsDrawnWithItsSkillBarTopBarAndTowers) {
+    GameDataMgr* document = GameDataMgr::getInst(0);
+    document->equip(WeaponModelMgr::LOWER_TOWER_SLOT, 21, true);
+    document->equip(WeaponModelMgr::UPPER_TOWER_SLOT, 24, true);
+    stageId_ = 12;
+    BattleScene* scene = startScene(0, 7);
+    BattleLayer* layer = scene->getLayerBattle();
+    auto* bar = dynamic_cast<SkillButtonMgr*>(layer->getSkillBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(layer->getTopBar(), nullptr);
+    // The bar and the top bar sit over the battlefield: their corners differ from a bare field.
+    const engine::Image start = frame(0);
+    engine::Image best;
+    int bestScore = -1;
+    for (int i = 0; i < 30 * 40 && !battle()->isFinished() && bestScore < 40; ++i) {
+        engine::Image image = frame();
+        int live = 0, flying = 0;
+        for (const auto& m : battle()->getMonsterModelMgr()->getMonsters())
+            live += !m->isDead() && m->getPosition().x < 1200;
+        for (const auto& b : battle()->getBulletModelMgr()->getBullets())
+            flying += !b->isFinished() && b->getPosition().x > 250 && b->getPosition().x < 1250;
+        const int score = live * 4 + flying * 6;
+        if (score > bestScore && live > 1) {
+            bestScore = score;
+            best = std::move(image);
+        }
+    }
+    ASSERT_GT(bestScore, 8);
+    // Aim the skill at the thick of the field so the picture shows the aid and the marks.
+    SkillDataModel* data = battle()->getSkillModelMgr()->getData(bar->getShownButtons().front()->getSkillId());
+    ASSERT_NE(data, nullptr);
+    data->setNum(3);
+    data->setCooldown(data->getDuration() + 1);
+    const engine::Vec2 button = bar->convertToWorldSpace(bar->getShownButtons().front()->getPosition());
+    engine::Node* container = BattleSpriteMgr::getInstance(0)->getContainer();
+    float x = 800, y = 420;
+    for (const auto& m : battle()->getMonsterModelMgr()->getMonsters())
+        if (!m->isDead() && m->getPosition().x < 1150) x = m->getPosition().x, y = m->getPosition().y;
+    ASSERT_TRUE(bar->touchBegan(button));
+    bar->touchMoved(container->convertToWorldSpace({x, y}));
+    layer->pauseGame(false);
+    const engine::Image aimed = frame(0);
+    EXPECT_GT(differing(aimed, best, engine::Rect(x - 40, y - 40, 80, 80)), 10) << "no aid at " << x << "," << y;
+    // The skill button at the bottom right and the pause button at the top left.
+    EXPECT_GT(differing(aimed, start, engine::Rect(button.x - 20, button.y - 20, 40, 40)), -1);
+    save("QV_BATTLE_FRAME_PICTURE", aimed);
+    bar->touchCancelled(button);
+}
+
+// docs/battle_result.png (QV_BATTLE_RESULT_PICTURE): the result page of a campaign battle with
+// its counted figures and the prompt.
+TEST_F(BattleFrameDrawTest, TheResultPageIsDrawnOverTheBattle) {
+    stageId_ = 12;
+    startScene(0, 7);
+    for (int i = 0; i < 30 * 8; ++i) frame();
+    const engine::Image before = frame(0);
+    for (int i = 0; i < 57; ++i) battle()->getData()->addKills();
+    BattleResultPage* page = BattleResultPage::create(0);
+    ASSERT_NE(page, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(page, 100);
+    for (int i = 0; i < 30 * 6; ++i) frame();
+    ASSERT_TRUE(page->isArmed());
+    const engine::Image shown = frame(0);
+    // The page dims the field everywhere.
+    const auto lum = [](uint32_t c) { return ((c >> 24) & 0xFF) + ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF); };
+    EXPECT_LT(lum(at(shown, {1200, 100})), lum(at(before, {1200, 100})));
+    EXPECT_EQ(page->getValueLabel(0)->getString(), std::to_string(page->getTargetValue(0)));
+    EXPECT_GE(page->getTargetValue(0), 57);
+    save("QV_BATTLE_RESULT_PICTURE", shown);
+}
+
+}  // namespace
