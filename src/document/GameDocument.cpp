@@ -63,15 +63,18 @@ void GameDocument::retireRegistry() {
 
 std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode& data) const {
     if (text.size() > MAX_TEXT_BYTES) return "longer than 32 MiB";
-    if (text.empty() || text.front() != '{' || !engine::isCompactJson(text)) return "not compact JSON";
-    engine::JsonParseResult parsed = engine::parseJson(text);
+    if (text.empty() || text.front() != '{') return "not compact JSON";
+    // One pass checks the form, builds the tree and finds the "data" text.
+    const engine::CompactJsonResult read = engine::parseCompactJson(text, KEY_DATA);
+    if (!read.compact) return "not compact JSON";
+    const engine::JsonParseResult& parsed = read.parsed;
     if (!parsed.ok || !parsed.root.isObject()) return "not a JSON object";
     const std::string stored = JSONHelper::optString(parsed.root, KEY_CHECK);
     const engine::JsonNode* member = parsed.root.find(KEY_DATA);
     // The check covers the "data" text exactly as it stands in the file.
     std::string dataText;
     if (member != nullptr && member->isObject()) {
-        const auto raw = engine::findTopLevelMemberText(text, KEY_DATA);
+        const auto& raw = read.memberText;
         if (!raw) return "data member not found";
         dataText.assign(raw->data(), raw->size());
         data = *member;
