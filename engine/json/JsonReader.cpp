@@ -486,6 +486,24 @@ std::optional<std::string_view> findTopLevelMemberText(std::string_view text, st
     return handler.span();
 }
 
+CompactJsonResult parseCompactJson(std::string_view text, std::string_view memberName) {
+    CompactJsonResult out;
+    if (text.size() <= JsonLimits{}.maxBytes) {
+        if (std::optional<JsonNode> tree = parseCompactJsonTree(text, memberName, out.memberText)) {
+            out.compact = true;
+            out.parsed.root = std::move(*tree);
+            out.parsed.ok = true;
+            return out;
+        }
+    }
+    // Faults and the rare forms the fast pass leaves alone: the checks one by one.
+    out.compact = isCompactJson(text);
+    if (!out.compact) return out;
+    out.parsed = parseJson(text);
+    if (out.parsed.ok) out.memberText = findTopLevelMemberText(text, memberName);
+    return out;
+}
+
 bool jsonReaderAcceptsNumber(std::string_view text) {
     if (text.empty() || !(text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) return false;
     const char last = text.back();

@@ -43,4 +43,14 @@ bool isCompactJson(std::string_view text);
 // that name (name compared after resolving escapes). nullopt when not an object, invalid or missing.
 std::optional<std::string_view> findTopLevelMemberText(std::string_view text, std::string_view name);
 
+// What isCompactJson, parseJson (Strict, default limits) and findTopLevelMemberText tell of one
+// text, learned in one pass when the text is good.
+struct CompactJsonResult {
+    bool compact = false;                        // isCompactJson(text)
+    JsonParseResult parsed;                      // parseJson(text); left unparsed (not ok, no error) when not compact
+    std::optional<std::string_view> memberText;  // findTopLevelMemberText(text, memberName) when parsed
+};
+
+CompactJsonResult parseCompactJson(std::string_view text, std::string_view memberName);
+
 }  // namespace engine

@@ -60,6 +60,15 @@ public:
           maxDepth_(limits.maxDepth),
           valuesLeft_(limits.maxValues) {}
 
+    // Refuses white space outside strings and records where the value of the first top-level
+    // member of that name stands.
+    void setCompact(std::string_view memberName) {
+        compact_ = true;
+        memberName_ = memberName;
+    }
+    const char* memberBegin() const { return memberBegin_; }
+    const char* memberEnd() const { return memberEnd_; }
+
     std::optional<JsonNode> run();
 
 private:
@@ -96,6 +105,11 @@ private:
     const char* p_;
     const char* end_;
     bool strict_;
+    bool compact_ = false;
+    bool capturing_ = false;
+    std::string_view memberName_;
+    const char* memberBegin_ = nullptr;
+    const char* memberEnd_ = nullptr;
     unsigned maxDepth_;
     std::size_t valuesLeft_;
     JsonSlabPool pool_;
@@ -181,6 +195,7 @@ bool TreeParser::skipBlanks() {
     for (;;) {
         // Most calls meet no white space at all, or a single blank.
         if (p_ != end_ && isBlank(*p_)) {
+            if (compact_) return false;
             ++p_;
 #if defined(__SSE2__)
             while (end_ - p_ >= 16) {
@@ -345,7 +360,12 @@ bool TreeParser::readKey() {
     object.members->emplace_back().name.assign(name.data(), name.size());
     if (!skipBlanks() || p_ == end_ || *p_ != ':') return false;
     ++p_;
-    return skipBlanks();
+    if (!skipBlanks()) return false;
+    if (compact_ && !memberBegin_ && open_.size() == 1 && name == memberName_) {
+        memberBegin_ = p_;
+        capturing_ = true;
+    }
+    return true;
 }
 
 bool TreeParser::readStringValue(JsonNode& value) {
@@ -467,6 +487,10 @@ bool TreeParser::add(JsonNode&& value) {
     if (open_.empty()) {
         root_ = std::move(value);
     } else if (open_.back().object) {
+        if (capturing_ && open_.size() == 1) {
+            memberEnd_ = p_;
+            capturing_ = false;
+        }
         open_.back().members->back().value = std::move(value);  // the member that readKey opened
     } else {
         elements_.push_back(std::move(value));
@@ -479,6 +503,19 @@ bool TreeParser::add(JsonNode&& value) {
 std::optional<JsonNode> parseJsonTree(std::string_view text, JsonSyntax syntax, const JsonLimits& limits) {
     TreeParser parser(text, syntax == JsonSyntax::Strict, limits);
     return parser.run();
+}
+
+std::optional<JsonNode> parseCompactJsonTree(std::string_view text, std::string_view memberName,
+                                             std::optional<std::string_view>& memberText) {
+    TreeParser parser(text, true, JsonLimits{});
+    parser.setCompact(memberName);
+    std::optional<JsonNode> root = parser.run();
+    memberText.reset();
+    if (root && parser.memberEnd()) {
+        memberText =
+            std::string_view(parser.memberBegin(), static_cast<std::size_t>(parser.memberEnd() - parser.memberBegin()));
+    }
+    return root;
 }
 
 }  // namespace engine

@@ -14,4 +14,10 @@ namespace engine {
 
 std::optional<JsonNode> parseJsonTree(std::string_view text, JsonSyntax syntax, const JsonLimits& limits);
 
+// The same for a Strict text with the default limits that must also be compact: white space
+// outside strings gives nullopt. memberText gets the exact bytes of the value of the first
+// top-level member named memberName, when the root is an object that has one.
+std::optional<JsonNode> parseCompactJsonTree(std::string_view text, std::string_view memberName,
+                                             std::optional<std::string_view>& memberText);
+
 }  // namespace engine

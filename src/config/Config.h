@@ -18,41 +18,38 @@ public:
 
     // Builds every new row first and then swaps them in, so the table is never half replaced.
     void init(const engine::JsonNode& elements) override {
-        std::vector<std::unique_ptr<T>> fresh;
-        fresh.reserve(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) fresh.push_back(T::create(elements.at(i)));
-        rows.replace(fresh);
+        const std::size_t count = elements.size();
+        auto block = std::make_unique<T[]>(count);
+        for (std::size_t i = 0; i < count; ++i) block[i].parse(elements.at(i));
+        rows.replace(std::move(block), count);
     }
 
     // For each element in order: the first row with its config id is removed; the element becomes a
     // row appended at the end unless its "validate" member is 0.
     void update(const engine::JsonNode& elements) override {
         // Every allocation happens before the table changes.
-        std::vector<std::pair<bool, std::unique_ptr<T>>> incoming;
-        incoming.reserve(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::size_t count = elements.size();
+        auto block = std::make_unique<T[]>(count);
+        std::vector<bool> keep(count);
+        for (std::size_t i = 0; i < count; ++i) {
             const engine::JsonNode& element = elements.at(i);
-            const bool keep = JSONHelper::optInt(element, "validate", -1) != 0;
-            incoming.emplace_back(keep, T::create(element));
+            keep[i] = JSONHelper::optInt(element, "validate", -1) != 0;
+            block[i].parse(element);
         }
-        std::vector<std::unique_ptr<T>> merged;
-        merged.reserve(rows.size() + incoming.size());
-        std::vector<const T*> view;
-        view.reserve(rows.size() + incoming.size());
-
-        for (auto& row : rows.owned_) merged.push_back(std::move(row));
-        for (auto& [keep, row] : incoming) {
+        std::vector<const T*> merged;
+        merged.reserve(rows.size() + count);
+        merged.assign(rows.begin(), rows.end());
+        for (std::size_t i = 0; i < count; ++i) {
+            const T* row = &block[i];
             for (auto it = merged.begin(); it != merged.end(); ++it) {
-                if ((*it)->isSameKey(row.get())) {
+                if ((*it)->isSameKey(row)) {
                     merged.erase(it);
                     break;
                 }
             }
-            if (keep) merged.push_back(std::move(row));
+            if (keep[i]) merged.push_back(row);
         }
-        for (const auto& row : merged) view.push_back(row.get());
-        rows.owned_.swap(merged);
-        rows.view_.swap(view);
+        rows.merge(std::move(block), merged);
     }
 
     void dump(engine::JsonNode& out) const override {

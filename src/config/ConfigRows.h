@@ -31,15 +31,29 @@ public:
 private:
     friend class Config<T>;
 
-    // Takes the rows in. Allocates before it changes anything, so a failure leaves the old rows.
-    void replace(std::vector<std::unique_ptr<T>>& rows) {
+    // Rows are made in blocks, one per init or update, so a table of many rows costs one heap
+    // block. A row an update replaces stays in its block until the next init.
+    using Block = std::unique_ptr<T[]>;
+
+    // Takes a block of `count` rows in place of every row. Allocates before it changes anything,
+    // so a failure leaves the old rows.
+    void replace(Block block, std::size_t count) {
         std::vector<const T*> view;
-        view.reserve(rows.size());
-        for (const auto& row : rows) view.push_back(row.get());
-        owned_.swap(rows);
+        view.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) view.push_back(&block[i]);
+        std::vector<Block> blocks;
+        blocks.push_back(std::move(block));
+        blocks_.swap(blocks);
         view_.swap(view);
     }
 
-    std::vector<std::unique_ptr<T>> owned_;
+    // Keeps a block of rows that `view` (the new table order) refers to, beside the earlier blocks.
+    void merge(Block block, std::vector<const T*>& view) {
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(std::move(block));
+        view_.swap(view);
+    }
+
+    std::vector<Block> blocks_;
     std::vector<const T*> view_;
 };

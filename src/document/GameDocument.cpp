@@ -1,5 +1,7 @@
 #include "document/GameDocument.h"
 
+#include <string_view>
+
 #include "base/util/FileHelper.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/md5.h"
@@ -25,6 +27,15 @@ std::string& checkSalt() {
     static std::string salt = GameDocument::DEFAULT_CHECK_SALT;
     return salt;
 }
+
+// The digest of the text followed by the salt, fed in two parts: the text is never copied.
+std::string checkCodeOf(std::string_view text) {
+    const std::string& salt = checkSalt();
+    MD5 digest;
+    digest.update(text.data(), static_cast<uint32_t>(text.size()));
+    digest.update(salt.data(), static_cast<uint32_t>(salt.size()));
+    return digest.finalize().hexdigest();
+}
 }  // namespace
 
 GameDocument* GameDocument::getInstance() {
@@ -44,7 +55,7 @@ void GameDocument::init() {
     temporaryPath_ = dir + "doc.tmp";
 }
 
-std::string GameDocument::getCheckCode(const std::string& text) { return ::md5(text + checkSalt()); }
+std::string GameDocument::getCheckCode(const std::string& text) { return checkCodeOf(text); }
 
 BaseSaver* GameDocument::getSaver(const std::string& name) {
     auto it = registry_.find(name);
@@ -63,20 +74,23 @@ void GameDocument::retireRegistry() {
 
 std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode& data) const {
     if (text.size() > MAX_TEXT_BYTES) return "longer than 32 MiB";
-    if (text.empty() || text.front() != '{' || !engine::isCompactJson(text)) return "not compact JSON";
-    engine::JsonParseResult parsed = engine::parseJson(text);
+    if (text.empty() || text.front() != '{') return "not compact JSON";
+    // One pass checks the form, builds the tree and finds the "data" text.
+    const engine::CompactJsonResult read = engine::parseCompactJson(text, KEY_DATA);
+    if (!read.compact) return "not compact JSON";
+    const engine::JsonParseResult& parsed = read.parsed;
     if (!parsed.ok || !parsed.root.isObject()) return "not a JSON object";
     const std::string stored = JSONHelper::optString(parsed.root, KEY_CHECK);
     const engine::JsonNode* member = parsed.root.find(KEY_DATA);
     // The check covers the "data" text exactly as it stands in the file.
-    std::string dataText;
+    std::string_view dataText;
     if (member != nullptr && member->isObject()) {
-        const auto raw = engine::findTopLevelMemberText(text, KEY_DATA);
+        const auto& raw = read.memberText;
         if (!raw) return "data member not found";
-        dataText.assign(raw->data(), raw->size());
+        dataText = *raw;
         data = *member;
     }
-    if (getCheckCode(dataText) != stored) return "check mismatch";
+    if (checkCodeOf(dataText) != stored) return "check mismatch";
     return {};
 }
 

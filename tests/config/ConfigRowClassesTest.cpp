@@ -169,6 +169,16 @@ void checkRowClass(const std::string& name, int& checked) {
     row->dump(dumped);
     EXPECT_EQ(dumped, source);
 
+    // Every key given twice, with an unknown member between: the later values stand.
+    JsonNode twice = JsonNode::object();
+    for (std::size_t i = 0; i < source.size(); ++i)
+        twice.add(source.nameAt(i), sampleValue(Item::COLUMNS[i].type, static_cast<int>(i) + 500));
+    twice.add("not_a_key", JsonNode::integer(7));
+    for (std::size_t i = 0; i < source.size(); ++i) twice.add(source.nameAt(i), source.at(i));
+    JsonNode laterKept = JsonNode::object();
+    Item::create(twice)->dump(laterKept);
+    EXPECT_EQ(laterKept, source);
+
     const auto again = Item::create(dumped);
     JsonNode redumped = JsonNode::object();
     again->dump(redumped);

@@ -3,7 +3,8 @@
 //
 // Promises: a text accepted either way is written as strict compact JSON that reads back to the
 // same text again; a strict text reads back to the same tree; strict acceptance implies relaxed
-// acceptance of the same tree; each top-level member's raw text reads back to that member.
+// acceptance of the same tree; each top-level member's raw text reads back to that member; the
+// one-pass compact check answers as the compact check, the strict reader and the member lookup.
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(relaxed.ok == relaxed.error.empty());
     FUZZ_CHECK(strict.ok || strict.errorOffset <= size);
     if (relaxed.ok) writtenStable(relaxed.root);
+    const engine::CompactJsonResult once = engine::parseCompactJson(input, "a");
+    FUZZ_CHECK(once.compact == engine::isCompactJson(input));
+    if (once.compact) {
+        FUZZ_CHECK(once.parsed.ok == strict.ok && once.parsed.error == strict.error);
+        FUZZ_CHECK(once.parsed.ok || once.parsed.errorOffset == strict.errorOffset);
+        FUZZ_CHECK(!once.parsed.ok || once.parsed.root == strict.root);
+        FUZZ_CHECK(!once.parsed.ok || once.memberText == engine::findTopLevelMemberText(input, "a"));
+    }
     if (!strict.ok) {
         FUZZ_CHECK(!engine::isCompactJson(input));
         return 0;

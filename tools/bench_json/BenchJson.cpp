@@ -170,6 +170,36 @@ void BM_CompactCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_CompactCheck)->Unit(benchmark::kMillisecond);
 
+// A save-like text: the compact document as the "data" member, then a "check" member.
+const std::string& saveLikeDocument() {
+    static const std::string text = "{\"data\":" + compactDocument() + ",\"check\":\"0123456789abcdef\"}";
+    return text;
+}
+
+// The save check as three strict passes: the compact form, the tree, the data member's text.
+void BM_SaveCheckSeparatePasses(benchmark::State& state) {
+    const std::string& text = saveLikeDocument();
+    for (auto _ : state) {
+        bool ok = engine::isCompactJson(text);
+        ok = ok && engine::parseJson(text).ok;
+        ok = ok && engine::findTopLevelMemberText(text, "data").has_value();
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveCheckSeparatePasses)->Unit(benchmark::kMillisecond);
+
+// The same answers from one pass.
+void BM_SaveCheckOnePass(benchmark::State& state) {
+    const std::string& text = saveLikeDocument();
+    for (auto _ : state) {
+        const engine::CompactJsonResult read = engine::parseCompactJson(text, "data");
+        benchmark::DoNotOptimize(read.compact && read.parsed.ok && read.memberText.has_value());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveCheckOnePass)->Unit(benchmark::kMillisecond);
+
 // Keeps the time of each run by name, so that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -194,6 +224,7 @@ public:
         ratio("reader, tree freed", "BM_ReadAndFreeConfig", "BM_RapidJsonReadAndFreeConfig");
         ratio("strict reader, compact text", "BM_ReadCompactStrict", "BM_RapidJsonReadCompactStrict");
         ratio("compact writer", "BM_WriteConfig", "BM_RapidJsonWriteConfig");
+        ratio("save check, one pass against three", "BM_SaveCheckOnePass", "BM_SaveCheckSeparatePasses");
     }
 
 private:

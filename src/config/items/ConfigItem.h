@@ -20,6 +20,7 @@ enum class ConfigFieldType { Int, Float, Text };
 struct ConfigColumn {
     const char* key;
     ConfigFieldType type;
+    std::size_t keyLength;
 };
 
 // True when the member name is the key; the key's length is known here, so the comparison inlines.
@@ -28,20 +29,36 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
     return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), key, N - 1) == 0;
 }
 
+inline bool isConfigKey(const std::string& name, const ConfigColumn& column) {
+    return name.size() == column.keyLength &&
+           std::char_traits<char>::compare(name.data(), column.key, column.keyLength) == 0;
+}
+
+// True when no two columns share a key, so a name matches one column at most.
+template <std::size_t N>
+constexpr bool configKeysDistinct(const ConfigColumn (&columns)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (std::string_view(columns[i].key) == std::string_view(columns[j].key)) return false;
+    return true;
+}
+
 #define QV_CONFIG_FIELD_Int std::int32_t
 #define QV_CONFIG_FIELD_Float float
 #define QV_CONFIG_FIELD_Text std::string
 
 #define QV_CONFIG_KEY_CONSTANT(constant, key, type, getter) static constexpr const char* constant = key;
-#define QV_CONFIG_KEY_COLUMN(constant, key, type, getter) ConfigColumn{key, ConfigFieldType::type},
+#define QV_CONFIG_KEY_COLUMN(constant, key, type, getter) ConfigColumn{key, ConfigFieldType::type, sizeof(key) - 1},
+#define QV_CONFIG_KEY_INDEX(constant, key, type, getter) KEY_INDEX_##constant,
 #define QV_CONFIG_KEY_GETTER(constant, key, type, getter) \
     virtual QV_CONFIG_FIELD_##type get##getter() const { return field##getter; }
 #define QV_CONFIG_KEY_FIELD(constant, key, type, getter) QV_CONFIG_FIELD_##type field##getter{};
+#define QV_CONFIG_KEY_MATCH(constant, key, type, getter) \
+    if (isConfigKey(name, key)) return KEY_INDEX_##constant;
 #define QV_CONFIG_KEY_PARSE(constant, key, type, getter) \
-    if (isConfigKey(name, key)) {                        \
+    case KEY_INDEX_##constant:                           \
         reader.read(index, field##getter);               \
-        continue;                                        \
-    }
+        break;
 #define QV_CONFIG_KEY_DUMP(constant, key, type, getter) object.add(key, configFieldValue(field##getter));
 
 // Declares the row class `Name` from its key list `KEYS`.
@@ -50,6 +67,7 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
     public:                                                                                                           \
         KEYS(QV_CONFIG_KEY_CONSTANT)                                                                                  \
         static constexpr ConfigColumn COLUMNS[] = {KEYS(QV_CONFIG_KEY_COLUMN)};                                       \
+        static_assert(configKeysDistinct(COLUMNS), "a key listed twice");                                             \
                                                                                                                       \
         /* A new row with every field at its default, then set from the row's members. */                             \
         static std::unique_ptr<Name> create(const engine::JsonNode& row) {                                            \
@@ -61,9 +79,15 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
         void parse(const engine::JsonNode& row) {                                                                     \
             if (!row.isObject()) return;                                                                              \
             const ConfigRowReader reader(row);                                                                        \
+            std::size_t expected = 0;                                                                                 \
             for (std::size_t index = 0, count = row.size(); index < count; ++index) {                                 \
-                const std::string& name = row.nameAt(index);                                                          \
-                KEYS(QV_CONFIG_KEY_PARSE)                                                                             \
+                const std::size_t column = columnOf(row.nameAt(index), expected);                                     \
+                switch (column) {                                                                                     \
+                    KEYS(QV_CONFIG_KEY_PARSE)                                                                         \
+                    default:                                                                                          \
+                        continue;                                                                                     \
+                }                                                                                                     \
+                expected = column + 1;                                                                                \
             }                                                                                                         \
         }                                                                                                             \
         /* Appends one member per key, in key order. */                                                               \
@@ -72,5 +96,13 @@ inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
         KEYS(QV_CONFIG_KEY_GETTER)                                                                                    \
                                                                                                                       \
     private:                                                                                                          \
+        enum : std::size_t { KEYS(QV_CONFIG_KEY_INDEX) KEY_COUNT };                                                   \
+        /* The column of a member name, KEY_COUNT for none. Rows mostly list their keys in key order,                 \
+           so the column after the last one found is tried first. */                                                  \
+        static std::size_t columnOf(const std::string& name, std::size_t expected) {                                  \
+            if (expected < KEY_COUNT && isConfigKey(name, COLUMNS[expected])) return expected;                        \
+            KEYS(QV_CONFIG_KEY_MATCH)                                                                                 \
+            return KEY_COUNT;                                                                                         \
+        }                                                                                                             \
         KEYS(QV_CONFIG_KEY_FIELD)                                                                                     \
     }

@@ -35,21 +35,23 @@ std::size_t decimalPrefixLength(std::string_view text) {
     return i;
 }
 
-// A row value given as text counts as the decimal number at its start; other kinds stand as they are.
-engine::JsonNode numericValue(const engine::JsonNode& value) {
-    if (!value.isString()) return value;
+// A row value given as text counts as the decimal number at its start.
+engine::JsonNode numberOfText(const engine::JsonNode& value) {
     const std::string_view text = value.text();
     return engine::JsonNode::number(engine::parseDoublePrefix(text.substr(0, decimalPrefixLength(text))));
 }
 
 }  // namespace
 
+// Other kinds are read where they stand: a copy of the node would cost two reference-count atomics.
 void ConfigRowReader::read(std::size_t index, std::int32_t& field) const {
-    field = JSONHelper::nodeToInt(numericValue(row_.at(index)));
+    const engine::JsonNode& value = row_.at(index);
+    field = value.isString() ? JSONHelper::nodeToInt(numberOfText(value)) : JSONHelper::nodeToInt(value);
 }
 
 void ConfigRowReader::read(std::size_t index, float& field) const {
-    field = JSONHelper::nodeToFloat(numericValue(row_.at(index)));
+    const engine::JsonNode& value = row_.at(index);
+    field = value.isString() ? JSONHelper::nodeToFloat(numberOfText(value)) : JSONHelper::nodeToFloat(value);
 }
 
 void ConfigRowReader::read(std::size_t index, std::string& field) const {

@@ -312,4 +312,44 @@ TEST(JsonReader, TopLevelMemberText) {
     }
 }
 
+// The one-pass check answers as the three separate ones, on good texts and on every fault.
+TEST(JsonReader, CompactParseAgreesWithTheSeparateChecks) {
+    const std::string deep = std::string(257, '[') + std::string(257, ']');
+    const std::string longInteger = "{\"data\":{\"n\":" + std::string(320, '7') + "},\"check\":1}";
+    const std::string texts[] = {
+        R"({"data":{"a":1,"b":[2,3]},"check":"x"})",
+        R"({"x":{"data":1},"data":{"k":[]},"data":{}})",
+        R"({"s":"}\"data\":","data":[{"k":"]"}]})",
+        R"({"d\u0061ta":{"e":"\ud83d\ude00"},"check":""})",
+        R"({"data":{"lone":"\ud800"}})",
+        R"({"data":{}})",
+        R"({"data":12.50e1})",
+        R"({"a":1})",
+        R"([{"data":1}])",
+        "{\"data\": {}}",
+        "{\"data\":{}}\n",
+        "{\"data\":{\"s\":\"a b\tc\"}}",
+        "{\"data\":{\"s\":\"\xFF\"}}",
+        std::string("{\"data\":{}}\0", 12),
+        R"({"data":{})",
+        R"({"data":1e400})",
+        longInteger,
+        "{\"data\":" + deep + "}",
+        "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text: " + text.substr(0, 80));
+        const engine::CompactJsonResult read = engine::parseCompactJson(text, "data");
+        ASSERT_EQ(read.compact, engine::isCompactJson(text));
+        if (!read.compact) continue;
+        const engine::JsonParseResult parsed = engine::parseJson(text);
+        ASSERT_EQ(read.parsed.ok, parsed.ok);
+        EXPECT_EQ(read.parsed.error, parsed.error);
+        EXPECT_EQ(read.parsed.errorOffset, parsed.errorOffset);
+        if (!parsed.ok) continue;
+        EXPECT_EQ(engine::writeJson(read.parsed.root), engine::writeJson(parsed.root));
+        EXPECT_EQ(read.memberText, engine::findTopLevelMemberText(text, "data"));
+    }
+}
+
 }  // namespace
