@@ -26,7 +26,6 @@ private:
     std::string filePath_;
     std::string fileMd5_;
     std::string reqParam_;
-    int32_t retryCount_ = 0;
     int32_t requestType_ = REQUEST_TYPE_NORMAL;
     RequestCallback callback_;
 };
