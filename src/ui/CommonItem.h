@@ -18,7 +18,7 @@ public:
     ~CommonItem() override;
 
     bool init() override;
-    // Part -1: the count alone; else "part / count". Nothing when all three are unchanged.
+    // A held amount of -1 shows the count alone; else "held / count". Nothing when all three are unchanged.
     void loadData(int itemId, int count, int part);
     // Drops the number strip for good; the cell becomes the background's size.
     void hideNumber();

@@ -13,7 +13,7 @@ using engine::Vec2;
 class CustomDropListTest : public ui_test::UiTest {
 protected:
     CustomDropList* list(const std::vector<CustomDropListData>& entries) {
-        CustomDropList* dropList = CustomDropList::create("Parts", entries, [this](engine::Ref*) { ++changes; });
+        CustomDropList* dropList = CustomDropList::create("Pieces", entries, [this](engine::Ref*) { ++changes; });
         uiLayer->addChild(dropList);
         dropList->setPosition(100, 300);
         frames(1);
