@@ -331,6 +331,68 @@ void tower(Frame f, Rgba color) {
     ellipse(c, f.at(0.3f, 0.45f), f.w() * 0.18f, f.w() * 0.18f, color);
 }
 
+// A picture frame with a clear middle: what lies behind the frame shows through.
+void windowFrame(Frame f, Rgba c) {
+    Canvas& canvas = f.canvas;
+    const int border = std::max(4, std::min(canvas.width(), canvas.height()) / 14);
+    canvas.strokeRect(0, 0, canvas.width(), canvas.height(), border, scaled(c, 0.6f));
+    canvas.strokeRect(1, 1, canvas.width() - 2, canvas.height() - 2, 2, scaled(c, 1.3f));
+    canvas.strokeRect(border - 2, border - 2, canvas.width() - 2 * border + 4, canvas.height() - 2 * border + 4, 2,
+                      scaled(c, 0.35f));
+    for (const Point corner : {f.at(0, 0), f.at(1, 0), f.at(0, 1), f.at(1, 1)})
+        ellipse(canvas, corner, border * 1.1f, border * 1.1f, c);
+}
+
+// A trophy: bowl with handles, stem and base.
+void cup(Frame f, Rgba c) {
+    ring(f.canvas, f.at(0.2f, 0.35f), f.w() * 0.16f, f.w() * 0.09f, scaled(c, 0.8f));
+    ring(f.canvas, f.at(0.8f, 0.35f), f.w() * 0.16f, f.w() * 0.09f, scaled(c, 0.8f));
+    polygon(f.canvas, {f.at(0.2f, 0.1f), f.at(0.8f, 0.1f), f.at(0.68f, 0.55f), f.at(0.32f, 0.55f)}, c);
+    ellipse(f.canvas, f.at(0.5f, 0.55f), f.w() * 0.18f, f.h() * 0.08f, c);
+    f.canvas.fillRect(static_cast<int>(f.w() * 0.44f), static_cast<int>(f.h() * 0.55f), static_cast<int>(f.w() * 0.12f),
+                      static_cast<int>(f.h() * 0.25f), scaled(c, 0.85f));
+    f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.26f), static_cast<int>(f.h() * 0.78f),
+                           static_cast<int>(f.w() * 0.48f), static_cast<int>(f.h() * 0.14f),
+                           static_cast<int>(f.h() * 0.05f), scaled(c, 0.7f));
+    line(f.canvas, f.at(0.3f, 0.16f), f.at(0.36f, 0.45f), f.w() * 0.05f, scaled(c, 1.4f));
+}
+
+// The versus sign: a blue wedge and a red one split by a white bolt.
+void versus(Frame f, Rgba c) {
+    polygon(f.canvas, {f.at(0.02f, 0.12f), f.at(0.58f, 0.12f), f.at(0.42f, 0.88f), f.at(0.02f, 0.88f)},
+            Rgba{60, 110, 210, 255});
+    polygon(f.canvas, {f.at(0.58f, 0.12f), f.at(0.98f, 0.12f), f.at(0.98f, 0.88f), f.at(0.42f, 0.88f)},
+            Rgba{210, 60, 50, 255});
+    polygon(f.canvas,
+            {f.at(0.62f, 0.0f), f.at(0.46f, 0.52f), f.at(0.56f, 0.52f), f.at(0.38f, 1.0f), f.at(0.6f, 0.44f),
+             f.at(0.5f, 0.44f), f.at(0.7f, 0.0f)},
+            c);
+}
+
+// The duel's panel: the player's half in blue at the left, the opponent's in red at the right.
+void duelPanel(Frame f, Rgba c) {
+    Canvas& canvas = f.canvas;
+    const int w = canvas.width(), h = canvas.height(), r = h / 5;
+    canvas.fillRoundRect(0, 0, w, h, r, scaled(c, 0.5f));
+    canvas.fillRoundRect(4, 4, w / 2 - 6, h - 8, r, Rgba{40, 70, 130, 235});
+    canvas.fillRoundRect(w / 2 + 2, 4, w / 2 - 6, h - 8, r, Rgba{130, 45, 40, 235});
+    canvas.strokeRect(4, 4, w - 8, h - 8, 1, scaled(c, 1.3f));
+}
+
+// A clock face at ten past ten.
+void clockFace(Frame f, Rgba c) {
+    ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.46f, f.h() * 0.46f, scaled(c, 0.55f));
+    ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.38f, f.h() * 0.38f, Rgba{245, 242, 230, 255});
+    for (int hour = 0; hour < 12; ++hour) {
+        const float a = hour * std::numbers::pi_v<float> / 6;
+        line(f.canvas, f.at(0.5f + 0.3f * std::sin(a), 0.5f - 0.3f * std::cos(a)),
+             f.at(0.5f + 0.35f * std::sin(a), 0.5f - 0.35f * std::cos(a)), f.w() * 0.03f, scaled(c, 0.4f));
+    }
+    line(f.canvas, f.at(0.5f, 0.5f), f.at(0.33f, 0.38f), f.w() * 0.06f, scaled(c, 0.35f));
+    line(f.canvas, f.at(0.5f, 0.5f), f.at(0.72f, 0.3f), f.w() * 0.04f, scaled(c, 0.35f));
+    ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.05f, f.h() * 0.05f, c);
+}
+
 }  // namespace
 
 bool parseColor(const std::string& text, Rgba& out) {
@@ -529,6 +591,11 @@ const std::map<std::string, Painter>& painters() {
              polygon(f.canvas, {f.at(0.22f, 0.5f), f.at(0.28f, 0.36f), f.at(0.32f, 0.36f), f.at(0.3f, 0.5f)}, c);
              ellipse(f.canvas, f.at(0.5f, 0.72f), f.w() * 0.05f, f.h() * 0.05f, Rgba{255, 120, 40, 255});
          }},
+        {"window", [](Frame f, Rgba c, float) { windowFrame(f, c); }},
+        {"cup", [](Frame f, Rgba c, float) { cup(f, c); }},
+        {"clock", [](Frame f, Rgba c, float) { clockFace(f, c); }},
+        {"versus", [](Frame f, Rgba c, float) { versus(f, c); }},
+        {"duel_panel", [](Frame f, Rgba c, float) { duelPanel(f, c); }},
         {"light",
          [](Frame f, Rgba, float) {
              glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, Rgba{255, 255, 255, 255});

@@ -11,6 +11,7 @@
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
 #include "base/util/EventDef.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MissionBase.h"
@@ -22,6 +23,7 @@
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillViews.h"
+#include "battle/view/VsPanel.h"
 #include "battle/view/WarningSprite.h"
 #include "document/GameDataMgr.h"
 #include "document/MissionStageSaver.h"
@@ -91,7 +93,7 @@ void BattleLayer::initSprites() {
     addChild(shakeLayer_, Z_SHAKE);
     registry->setShakeLayer(shakeLayer_);
 
-    const std::string background = stageMode() == CHAMPIONSHIP_MODE
+    const std::string background = stageMode() == StageMode::CHAMPIONSHIP
                                        ? std::string(TexturesConst::CHAMPIONSHIP)
                                        : sceneImage(MissionManager::getInstance()->getCurrentBattleBg());
     battlefield_ = ResourceManager::getInstance()->createSprite(this, background, false);
@@ -147,9 +149,9 @@ void BattleLayer::initSprites() {
 
 void BattleLayer::initInterface() {
     BattleViewServices* services = BattleViewServices::get();
-    if (stageMode() == CHAMPIONSHIP_MODE) {
-        // The versus panel reads the opponent's replay, which the championship battle brings.
-        reportMissingBattlePart("versus panel");
+    if (stageMode() == StageMode::CHAMPIONSHIP) {
+        vsPanel_ = VsPanel::create();
+        if (vsPanel_) uiLayer_->addChild(vsPanel_, 0);
     } else {
         infoPanel_ = DefInfoPanel::create(0);
         if (infoPanel_) uiLayer_->addChild(infoPanel_, 0);
@@ -165,7 +167,7 @@ void BattleLayer::initInterface() {
     } else {
         reportMissingBattlePart("skill bar");
     }
-    if (stageMode() == CHAMPIONSHIP_MODE) initVirtualNode();
+    if (stageMode() == StageMode::CHAMPIONSHIP) initVirtualNode();
 }
 
 void BattleLayer::initVirtualNode() {
@@ -200,12 +202,13 @@ void BattleLayer::initLayout() {
     LayoutUtil::layoutParentCenter(shakeLayer_);
     LayoutUtil::layoutParentCenter(battlefield_);
     if (wall_) LayoutUtil::layoutParentLeft(wall_);
+    engine::Node* panel = infoPanel_ ? static_cast<engine::Node*>(infoPanel_) : vsPanel_;
     if (skillBar_) {
         LayoutUtil::layoutParentRightBottom(skillBar_->getNode(), -20, 20);
-        if (infoPanel_) LayoutUtil::layoutParentLeftBottom(infoPanel_);
+        if (panel) LayoutUtil::layoutParentLeftBottom(panel);
         if (topBar_) LayoutUtil::layoutParentTop(topBar_);
-    } else if (infoPanel_) {
-        LayoutUtil::layoutParentLeftBottom(infoPanel_);
+    } else if (panel) {
+        LayoutUtil::layoutParentLeftBottom(panel);
     }
 }
 
@@ -367,7 +370,7 @@ void BattleLayer::pauseGame(bool showPanel) {
         stopAttackMode();
     }
     // A championship duel runs on behind its pause panel.
-    if (showPanel && stageMode() == CHAMPIONSHIP_MODE) return;
+    if (showPanel && stageMode() == StageMode::CHAMPIONSHIP) return;
     pauseNode(shakeLayer_);
     paused_ = true;
 }
@@ -413,7 +416,7 @@ void BattleLayer::showResult() {
     resultShowed_ = true;
     BattleModel* battle = battleOf(battleIndex_);
     const bool win = battle && battle->isWin();
-    const bool championship = stageMode() == CHAMPIONSHIP_MODE;
+    const bool championship = stageMode() == StageMode::CHAMPIONSHIP;
     const float delay = win && !championship ? WIN_RESULT_DELAY : 0.0f;
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay),

@@ -24,6 +24,7 @@ class Touch;
 class CannonView;
 class Castle;
 class DefInfoPanel;
+class VsPanel;
 class ShakeLayer;
 class SkillBarView;
 class WeaponSpritesView;
@@ -33,7 +34,6 @@ public:
     static constexpr float WIN_RESULT_DELAY = 3.0f;
     static constexpr int Z_SHAKE = 0, Z_UI = 10, Z_WALL = 1, Z_WEAPON = 1000, Z_SWITCH = 2000, Z_WARNING = 10000;
     static constexpr int Z_PAUSE = 15, Z_RESULT = 20;
-    static constexpr int CHAMPIONSHIP_MODE = 10;
 
     static BattleLayer* create(int battleIndex);
     bool init() override;
@@ -75,6 +75,7 @@ public:
     CannonView* getCannon() const { return cannon_; }
     SkillBarView* getSkillBar() const { return skillBar_; }
     DefInfoPanel* getInfoPanel() const { return infoPanel_; }
+    VsPanel* getVsPanel() const { return vsPanel_; }
     engine::Node* getTopBar() const { return topBar_; }
     engine::Node* getSwitchArea() const { return switchArea_; }
     engine::Node* getResultPage() const { return resultPage_; }
@@ -116,6 +117,7 @@ private:
     WeaponSpritesView* weapons_ = nullptr;
     SkillBarView* skillBar_ = nullptr;
     DefInfoPanel* infoPanel_ = nullptr;
+    VsPanel* vsPanel_ = nullptr;
     engine::Node* topBar_ = nullptr;
     engine::Node* switchArea_ = nullptr;
     engine::Node* resultPage_ = nullptr;

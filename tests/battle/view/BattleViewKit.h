@@ -15,6 +15,7 @@
 #include "base/SoundManager.h"
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleServices.h"
@@ -24,6 +25,7 @@
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/RecycleManager.h"
 #include "config/StageInfoConfig.h"
+#include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
@@ -33,6 +35,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Gzip.h"
 #include "engine/render/Sprite.h"
 #include "managers/MissionManager.h"
 #include "tests/support/TempDir.h"
@@ -117,13 +120,16 @@ public:
 class RecordingServices : public BattleViewServices {
 public:
     std::vector<std::string> calls;
-    RecordingWeapons* weapons = nullptr;
+    RecordingWeapons* weapons = nullptr;          // battle 0's
+    RecordingWeapons* opponentWeapons = nullptr;  // battle 1's, in a duel
     RecordingSkillBar* skillBar = nullptr;
     int resultPages = 0;
 
-    WeaponSpritesView* createWeaponSprites(int) override {
-        weapons = engine::createAutoreleased<RecordingWeapons>();
-        return weapons;
+    WeaponSpritesView* createWeaponSprites(int battle) override {
+        RecordingWeapons* made = engine::createAutoreleased<RecordingWeapons>();
+        if (battle == 0) weapons = made;
+        if (battle == 1) opponentWeapons = made;
+        return made;
     }
     SkillBarView* createSkillBar(int) override {
         skillBar = engine::createAutoreleased<RecordingSkillBar>();
@@ -141,7 +147,11 @@ public:
         ++resultPages;
         return engine::Node::create();
     }
-    engine::Node* createChampionshipResultPage() override { return nullptr; }
+    engine::Node* createChampionshipResultPage() override {
+        calls.push_back("championship result");
+        ++resultPages;
+        return engine::Node::create();
+    }
     engine::Node* createGroundMarker(int aimType, float width, float height) override {
         calls.push_back("marker " + std::to_string(aimType));
         engine::Node* marker = engine::Node::create();
@@ -155,6 +165,15 @@ public:
     void clearSounds() override {}
     void zombieRoar(int) override { ++roars; }
     int roars = 0;
+};
+
+// The duel's download lies in the scratch directory; uploads are only counted.
+class DuelTransport final : public ChampionshipTransport {
+public:
+    std::string path;
+    int uploads = 0;
+    std::string getDownloadPath() override { return path; }
+    void uploadReplay(const std::string&) override { ++uploads; }
 };
 
 // The package, a fresh document and a seeded campaign battle of stage 1 built by the model.
@@ -175,6 +194,8 @@ protected:
         BattleServices::setSelectedDifficulty(&difficulty_);
         BattleServices::setDocumentUpload(&upload_);
         BattleViewServices::install(&services_);
+        duel_.path = scratch_.path() + "/" + BattleServices::DOWNLOAD_FILE;
+        BattleServices::setChampionshipTransport(&duel_);
         RandomManager::getGameRandom().setSeed(11);
         SoundManager::getInstance()->setSound(false);
         SoundManager::getInstance()->setMusic(false);
@@ -197,6 +218,8 @@ protected:
         MissionManager::setSelectedDifficulty(nullptr);
         BattleServices::setSelectedDifficulty(nullptr);
         BattleServices::setDocumentUpload(nullptr);
+        BattleServices::setChampionshipTransport(nullptr);
+        GameDataMgr::getInst(1)->setup(nullptr);
     }
 
     virtual engine::Size windowSize() const { return engine::Size(1280, 720); }
@@ -214,6 +237,30 @@ protected:
         engine::Director::getInstance()->mainLoop(0);
         return layer;
     }
+    // A championship duel of the stage (the opponent's recording, when one was downloaded, names
+    // its own) and a running scene holding the player's layer, which holds the opponent's.
+    BattleLayer* startDuel(int stageId = 1, int64_t seed = 3) {
+        EXPECT_TRUE(BattleModelMgr::getInstance()->init(StageMode::CHAMPIONSHIP, stageId, seed));
+        engine::Scene* scene = engine::Scene::create();
+        BattleLayer* layer = BattleLayer::create(0);
+        scene->addChild(layer);
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->mainLoop(0);
+        return layer;
+    }
+    void setOwnCups(int cups) {
+        static_cast<ChampionshipSaver*>(document_->getSaver(ChampionshipSaver::NAME))->setCup(cups);
+    }
+    // Writes an opponent's recording of the stage and time where the duel looks for its download.
+    void writeOpponent(const std::string& name, int stageId, int seconds) {
+        const std::string text = "{\"level\":" + std::to_string(stageId) + ",\"name\":\"" + name +
+                                 "\",\"time\":" + std::to_string(seconds) + ",\"random\":\"12345\",\"version\":3}";
+        ASSERT_TRUE(engine::FileUtils::getInstance().writeFile(duel_.path, engine::compressGzip(text)).ok());
+    }
+    static BattleLayer* opponentLayer() {
+        return static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(1)->getBattleScene());
+    }
+
     // The campaign plays the stage's normal mission, as the stage map would choose it.
     static void chooseStage(int stageId) {
         MissionStageSaver* saver = GameDataMgr::getInst(0)->getMissionSaver();
@@ -234,6 +281,7 @@ protected:
     Difficulty difficulty_;
     QuietUpload upload_;
     RecordingServices services_;
+    DuelTransport duel_;
 };
 
 }  // namespace battle_view_test

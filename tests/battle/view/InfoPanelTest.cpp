@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "BattleViewKit.h"
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
+#include "battle/model/BattleReplayModel.h"
 #include "battle/model/CastleModel.h"
 #include "battle/view/BattleSkillAccess.h"
 #include "battle/view/DefInfoPanel.h"
+#include "battle/view/VsPanel.h"
 #include "engine/render/ProgressTimer.h"
+#include "managers/ChampionshipMgr.h"
 
 namespace {
 
@@ -43,6 +49,9 @@ protected:
     }
     DefInfoPanel* panel() {
         return static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(0)->getBattleScene())->getInfoPanel();
+    }
+    VsPanel* vsPanel() {
+        return static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(0)->getBattleScene())->getVsPanel();
     }
     int bombs() { return GameDataMgr::getInst(0)->getMaterial(BombardButton::BOMBARD_MATERIAL); }
 
@@ -96,6 +105,91 @@ TEST_F(InfoPanelTest, WithoutChargesTheButtonIsDisabled) {
     startBattle();
     EXPECT_FALSE(static_cast<HighlightButton*>(panel()->getAirebombNode())->isEnabled());
     EXPECT_EQ(panel()->getBombard().getChargesLabel()->getString(), "x0");
+}
+
+// The button works in campaign stages on the info panel and in duels on the versus panel; survival
+// and boss-rush battles show the info panel with the button off.
+TEST_F(InfoPanelTest, TheBombardButtonIsOnlyOfferedInCampaignStagesAndDuels) {
+    struct Case {
+        int mode;
+        bool enabled;
+    } cases[] = {{StageMode::SURVIVAL, false}, {StageMode::BOSS_RUSH, false}, {StageMode::CHAMPIONSHIP, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(BattleModelMgr::getInstance()->init(c.mode, 1, 3)) << c.mode;
+        BattleLayer* layer = BattleLayer::create(0);
+        ASSERT_NE(layer, nullptr);
+        const BombardButton& bombard =
+            c.mode == StageMode::CHAMPIONSHIP ? layer->getVsPanel()->getBombard() : layer->getInfoPanel()->getBombard();
+        EXPECT_EQ(layer->getInfoPanel() == nullptr, c.mode == StageMode::CHAMPIONSHIP) << c.mode;
+        EXPECT_EQ(layer->getVsPanel() != nullptr, c.mode == StageMode::CHAMPIONSHIP) << c.mode;
+        EXPECT_EQ(bombard.getButton()->isEnabled(), c.enabled) << c.mode;
+        BattleModelMgr::getInstance()->clear();
+        engine::AutoreleasePool::instance().drain();
+    }
+}
+
+TEST_F(InfoPanelTest, TheVersusPanelShowsBothWallsAndCastsForThePlayer) {
+    startDuel();
+    VsPanel* panel = vsPanel();
+    ASSERT_NE(panel, nullptr);
+    BattleModelMgr* battles = BattleModelMgr::getInstance();
+    battles->getBattle(0)->getCastle()->setHp(15000, 15000);
+    battles->getBattle(1)->getCastle()->setHp(0, 15000);
+    panel->update(0);
+    EXPECT_EQ(panel->getHpLabel(0)->getString(), "15000/15000");
+    EXPECT_FLOAT_EQ(panel->getHpBar(0)->getPercentage(), 100);
+    EXPECT_EQ(panel->getHpLabel(1)->getString(), "0/15000");
+    EXPECT_FLOAT_EQ(panel->getHpBar(1)->getPercentage(), 0);
+    EXPECT_EQ(panel->getHpBar(0)->getMidpoint().x, 0);  // each bar empties toward its outer edge
+    EXPECT_EQ(panel->getHpBar(1)->getMidpoint().x, 1);
+
+    const int before = bombs();
+    EXPECT_TRUE(panel->castAircraftBombard());
+    EXPECT_EQ(bombs(), before - 1);
+    EXPECT_FALSE(panel->getBombard().getButton()->isEnabled());
+    EXPECT_EQ(panel->getBombard().getChargesLabel()->getString(), "x1");
+}
+
+// A robot opponent is "player" with cups drawn near the player's own each time a panel is built,
+// never below what its stage starts at; the player's side shows the document's name and cups.
+TEST_F(InfoPanelTest, ARobotOpponentShowsCupsNearThePlayersOwn) {
+    struct Case {
+        int stage;
+        int own;
+        int lowest;
+        int highest;
+    } cases[] = {{1, 500, 481, 520}, {2, 0, 100, 100}};  // stage 2 starts at 100 cups
+    for (const Case& c : cases) {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());  // the last duel leaves
+        frames(1);
+        setOwnCups(c.own);
+        startDuel(c.stage);
+        ASSERT_TRUE(BattleModelMgr::getInstance()->getReplay(1)->isRobot());
+        ASSERT_EQ(ChampionshipMgr::getInst()->getMinCup(c.stage), c.stage == 2 ? 100 : 0);
+        std::set<int> shown;
+        for (int build = 0; build < 12; ++build) {
+            VsPanel* panel = build == 0 ? vsPanel() : VsPanel::create();
+            EXPECT_EQ(panel->getNameLabel(0)->getString(), GameDataMgr::getInst(0)->getPlayerName());
+            EXPECT_EQ(panel->getCupLabel(0)->getString(), std::to_string(c.own));
+            EXPECT_EQ(panel->getNameLabel(1)->getString(), "player");
+            const int cups = std::stoi(panel->getCupLabel(1)->getString());
+            EXPECT_GE(cups, c.lowest) << c.stage;
+            EXPECT_LE(cups, c.highest) << c.stage;
+            shown.insert(cups);
+        }
+        EXPECT_EQ(shown.size() > 1, c.lowest != c.highest) << "the robot's cups are drawn anew";
+    }
+}
+
+TEST_F(InfoPanelTest, ARecordedOpponentShowsItsNameAndTheCupsOfItsTime) {
+    const int cups = ChampionshipMgr::getInst()->getCup(2, 60);
+    ASSERT_GT(cups, 0);
+    setOwnCups(cups);
+    writeOpponent("rival", 2, 60);
+    startDuel(1);  // the recording names its own stage
+    ASSERT_FALSE(BattleModelMgr::getInstance()->getReplay(1)->isRobot());
+    EXPECT_EQ(vsPanel()->getNameLabel(1)->getString(), "rival");
+    EXPECT_EQ(vsPanel()->getCupLabel(1)->getString(), std::to_string(cups));
 }
 
 }  // namespace

@@ -14,8 +14,12 @@
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleResultPage.h"
+#include "battle/view/Castle.h"
+#include "battle/view/Monster.h"
+#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/SkillButton.h"
 #include "battle/view/SkillButtonMgr.h"
+#include "battle/view/VsPanel.h"
 #include "config/ConfigDocumentFile.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
@@ -162,6 +166,50 @@ TEST_F(BattleFrameDrawTest, TheResultPageIsDrawnOverTheBattle) {
     EXPECT_EQ(page->getValueLabel(0)->getString(), std::to_string(page->getTargetValue(0)));
     EXPECT_GE(page->getTargetValue(0), 57);
     save("QV_BATTLE_RESULT_PICTURE", shown);
+}
+
+// docs/battle_duel.png (QV_BATTLE_DUEL_PICTURE): a championship duel with the versus panel (the
+// player's half blue, the opponent's red) and the opponent's battle in its miniature, whose wall
+// and monsters are drawn where battle 1's model puts them.
+TEST_F(BattleFrameDrawTest, ADuelIsDrawnWithTheVersusPanelAndTheOpponentsMiniature) {
+    BattleScene* scene = startScene(StageMode::CHAMPIONSHIP, 7);
+    BattleLayer* layer = scene->getLayerBattle();
+    ASSERT_NE(layer->getVsPanel(), nullptr);
+    BattleLayer* opponent = opponentLayer();
+    ASSERT_NE(opponent, nullptr);
+    BattleModel* theirs = BattleModelMgr::getInstance()->getBattle(1);
+    const MonsterModel* shown = nullptr;
+    for (int i = 0; i < 30 * 40 && !shown; ++i) {
+        frame();
+        for (const auto& m : theirs->getMonsterModelMgr()->getMonsters())
+            if (!m->isDead() && m->getPosition().x > 400 && m->getPosition().x < 1100) shown = m.get();
+    }
+    ASSERT_NE(shown, nullptr);
+    const engine::Image duel = frame(0);  // a zero step: nothing moves between the frames compared
+    save("QV_BATTLE_DUEL_PICTURE", duel);
+
+    const engine::Node* panel = layer->getVsPanel()->getChildren().front();  // its background
+    const uint32_t left = at(duel, panel->convertToWorldSpace({25, 50}));
+    const uint32_t right = at(duel, panel->convertToWorldSpace({609, 50}));
+    const auto red = [](uint32_t c) { return static_cast<int>((c >> 24) & 0xFF); };
+    const auto blue = [](uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); };
+    EXPECT_GT(blue(left), red(left) + 40);
+    EXPECT_GT(red(right), blue(right) + 40);
+
+    engine::Node* field = BattleSpriteMgr::getInstance(1)->getContainer();
+    const engine::Rect miniature = layer->getVirtualNode()->getBoundingBox();
+    const engine::Vec2 monster = field->convertToWorldSpace(shown->getPosition());
+    ASSERT_TRUE(miniature.containsPoint(monster));
+    BattleSpriteMgr::getInstance(1)->getMonsterMgr()->getSprites().at(shown->getSeqId())->setVisible(false);
+    opponent->getWall()->setVisible(false);
+    const engine::Image without = frame(0);
+    EXPECT_GT(differing(duel, without, engine::Rect(monster.x - 10, monster.y - 10, 20, 20)), 3);
+    const engine::Vec2 wall = opponent->getWall()->convertToWorldSpace(engine::Vec2(
+        opponent->getWall()->getContentSize().width / 2, opponent->getWall()->getContentSize().height / 2));
+    ASSERT_TRUE(miniature.containsPoint(wall));
+    EXPECT_GT(differing(duel, without, engine::Rect(wall.x - 10, wall.y - 20, 20, 40)), 10);
+    // Outside the miniature the player's battle is all there is.
+    EXPECT_EQ(differing(duel, without, engine::Rect(200, 250, 500, 200)), 0);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "battle/view/VsPanel.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "base/HighlightButton.h"
+#include "base/LabelEx.h"
+#include "base/LabelManager.h"
+#include "base/LayoutUtil.h"
+#include "base/ResourceManager.h"
+#include "base/TexturesConst.h"
+#include "base/util/MStringUtils.h"
+#include "battle/model/BattleConstants.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
+#include "battle/model/BattleReplayModel.h"
+#include "battle/model/CastleModel.h"
+#include "battle/model/RandomManager.h"
+#include "document/AccountSaver.h"
+#include "document/ChampionshipSaver.h"
+#include "document/GameDataMgr.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "managers/ChampionshipMgr.h"
+
+namespace {
+
+constexpr int LOCAL = 0;
+constexpr int OPPONENT = 1;
+const engine::Color3B TEXT_COLOR(255, 255, 236);
+
+BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
+
+engine::Sprite* spriteOf(engine::Node* owner, const char* path) {
+    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+int ownCups() {
+    auto* saver = static_cast<ChampionshipSaver*>(GameDataMgr::getInst(0)->getSaver(ChampionshipSaver::NAME));
+    return saver ? saver->getCup() : 0;
+}
+
+}  // namespace
+
+VsPanel* VsPanel::create() {
+    std::unique_ptr<VsPanel> panel(new (std::nothrow) VsPanel());
+    if (!panel || !panel->init()) return nullptr;
+    VsPanel* raw = panel.release();
+    raw->autorelease();
+    return raw;
+}
+
+bool VsPanel::init() {
+    if (!Node::init()) return false;
+    initBackgrounds();
+    initButtons();
+    initLabels();
+    initItems();
+    loadData();
+    layout();
+    return true;
+}
+
+void VsPanel::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void VsPanel::initBackgrounds() {
+    background_ = spriteOf(this, TexturesConst::VS_INFO);
+    addChild(background_);
+    versus_ = spriteOf(this, TexturesConst::VS);
+    background_->addChild(versus_, 1);
+}
+
+void VsPanel::initButtons() {
+    BattleModel* battle = battleOf(LOCAL);
+    const int mode = battle ? battle->getStageMode() : -1;
+    engine::Sprite* probe = ResourceManager::getInstance()->createSprite(this, TexturesConst::DEF_BTN_AIRBOMB, false);
+    const engine::Size button = probe ? probe->getContentSize() : engine::Size();
+    setContentSize(engine::Size(background_->getContentSize().width + button.width - 30, button.height));
+    bombard_.build(this, LOCAL, mode == StageMode::CHAMPIONSHIP || mode == StageMode::CAMPAIGN, getContentSize());
+}
+
+void VsPanel::initLabels() {
+    for (int side = 0; side < SIDES; ++side) {
+        nameLabels_[side] = LabelManager::createLabel("", 4, 18, TEXT_COLOR, false);
+        background_->addChild(nameLabels_[side]);
+        cupIcons_[side] = spriteOf(this, TexturesConst::CUP_ICON);
+        cupIcons_[side]->setScale(0.7f);
+        background_->addChild(cupIcons_[side]);
+        cupLabels_[side] = LabelManager::createLabel("", 0, 24, TEXT_COLOR, false);
+        background_->addChild(cupLabels_[side]);
+    }
+    // The charges label belongs to the bombard button.
+}
+
+void VsPanel::initItems() {
+    for (int side = 0; side < SIDES; ++side) {
+        engine::Sprite* bar = spriteOf(this, TexturesConst::DEF_BLOOD_RIGHT);
+        // The left bar is the right one mirrored, so both empty toward their outer edge.
+        if (side == LOCAL) bar->setFlippedX(true);
+        engine::ProgressTimer* timer = engine::ProgressTimer::create(bar);
+        timer->setType(engine::ProgressTimer::Type::Bar);
+        timer->setMidpoint(side == LOCAL ? engine::Vec2(0, 1) : engine::Vec2(1, 1));
+        timer->setBarChangeRate(engine::Vec2(1, 0));
+        timer->setReverseDirection(false);
+        timer->setPercentage(100);
+        background_->addChild(timer);
+        hpBars_[side] = timer;
+        hpLabels_[side] = LabelManager::createLabel("13755/15000", 0, 24, TEXT_COLOR, false);
+        hpLabels_[side]->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(1, -1), 0);
+        timer->addChild(hpLabels_[side]);
+    }
+}
+
+void VsPanel::loadData() {
+    const int left = ownCups();
+    nameLabels_[LOCAL]->setString(GameDataMgr::getInst(0)->getPlayerName());
+    cupLabels_[LOCAL]->setString(MStringUtils::toString(left));
+
+    BattleModel* opponent = battleOf(OPPONENT);
+    const BattleReplayModel* replay = opponent ? opponent->getReplay() : nullptr;
+    std::string name = AccountSaver::DEFAULT_NAME;
+    int right = 0;
+    if (!replay || replay->isRobot()) {
+        // A robot shows cups near the player's, never below what its stage starts at.
+        const int stage = opponent ? opponent->getStageId() : 0;
+        const int drawn = RandomManager::getGameNextInt(ROBOT_CUP_SPAN);
+        right = std::max(left + ROBOT_CUP_ABOVE - drawn, ChampionshipMgr::getInst()->getMinCup(stage));
+    } else {
+        name = replay->getName();
+        right = ChampionshipMgr::getInst()->getCup(replay->getStageId(), replay->getBattleTime());
+    }
+    nameLabels_[OPPONENT]->setString(name);
+    cupLabels_[OPPONENT]->setString(MStringUtils::toString(right));
+}
+
+void VsPanel::layout() {
+    LayoutUtil::layoutParentRight(background_);
+    if (HighlightButton* button = bombard_.getButton()) {
+        LayoutUtil::layoutParentLeft(button);
+        if (LabelEx* charges = bombard_.getChargesLabel()) LayoutUtil::layoutParentRightBottom(charges);
+    }
+    LayoutUtil::layoutParentBottom(versus_, 0, 16);
+    LayoutUtil::layoutParentLeftBottom(hpBars_[LOCAL], 50, 56);
+    LayoutUtil::layoutParentLeftBottom(hpBars_[OPPONENT], 333, 56);
+    const engine::Vec2 nameCentres[SIDES] = {engine::Vec2(122, 35), engine::Vec2(512, 35)};
+    for (int side = 0; side < SIDES; ++side) {
+        LayoutUtil::layoutParentCenter(hpLabels_[side]);
+        nameLabels_[side]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        nameLabels_[side]->setPosition(nameCentres[side]);
+    }
+    LayoutUtil::layoutLeftBottom(cupLabels_[LOCAL], versus_, -8, 2);
+    LayoutUtil::layoutLeft(cupIcons_[LOCAL], cupLabels_[LOCAL]);
+    LayoutUtil::layoutRightBottom(cupLabels_[OPPONENT], versus_, 8, 2);
+    LayoutUtil::layoutRight(cupIcons_[OPPONENT], cupLabels_[OPPONENT]);
+}
+
+void VsPanel::update(float dt) {
+    (void)dt;
+    for (int side = 0; side < SIDES; ++side) {
+        BattleModel* battle = battleOf(side);
+        CastleModel* castle = battle ? battle->getCastle() : nullptr;
+        if (!castle) continue;
+        hpLabels_[side]->setString(MStringUtils::toString(castle->getHp()) + "/" +
+                                   MStringUtils::toString(castle->getFullHp()));
+        const float full = static_cast<float>(castle->getFullHp());
+        hpBars_[side]->setPercentage(full > 0 ? static_cast<float>(castle->getHp()) * 100.0f / full : 0);
+    }
+}
+
+VsPanel::~VsPanel() { ResourceManager::getInstance()->releaseResources(this); }
