@@ -16,6 +16,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/OffscreenView.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/battle/view/BattleViewKit.h"
@@ -94,8 +95,8 @@ protected:
     void TearDown() override {
         if (!context_) return;
         BattleViewTest::TearDown();
-        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
+        // The next file's tests draw in a context of their own.
+        engine::releaseRenderCaches();
     }
     engine::Size windowSize() const override { return engine::Size(WIDTH, HEIGHT); }
 

@@ -24,6 +24,7 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/OffscreenView.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "managers/StringManager.h"
@@ -67,8 +68,7 @@ protected:
     void TearDown() override {
         if (!context_) return;
         BattleFrameTest::TearDown();
-        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
+        engine::releaseRenderCaches();
         SpineDataCache::getInstance()->removeAll();
     }
     engine::Size windowSize() const override { return engine::Size(WIDTH, HEIGHT); }
