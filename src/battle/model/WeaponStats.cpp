@@ -24,7 +24,8 @@ WeaponStats WeaponStats::load(int battleIndex, int weaponId) {
         return stats;
     }
     stats.found = true;
-    stats.modelId = WeaponMgr::getModelId(weaponId, weapon->getSkin());
+    // The model belongs to the current form's row (the weapon key times 100, or its evolution).
+    stats.modelId = WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin());
     stats.power = truncToInt(static_cast<float>(data->atk) * (1.0f + static_cast<float>(data->atkBonus) / 1000.0f));
     stats.interval = intervalOf(data->spd, data->spdBonus);
     if (stats.interval == NEVER) {

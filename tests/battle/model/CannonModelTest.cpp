@@ -13,6 +13,7 @@
 #include "battle/model/ShotgunBulletModel.h"
 #include "battle/model/ShotgunModel.h"
 #include "battle/model/WeaponModelMgr.h"
+#include "managers/WeaponMgr.h"
 
 namespace battle_test {
 namespace {
@@ -44,6 +45,18 @@ protected:
     }
     RecordingCannonListener listener_;
 };
+
+// The equip slots hold weapon keys (11-14); the look and the barrel come from the key's current
+// form, the weapon row of the saver's item id.
+TEST_F(CannonModelTest, TakesTheModelAndBarrelOfItsWeaponsCurrentForm) {
+    WeaponMgr::initData();
+    const struct { int key, model, barrel; } cases[] = {{11, 110, 110}, {12, 120, 110}, {13, 130, 110}, {14, 140, 110}};
+    for (const auto& c : cases) {
+        CannonModel& cannon = cannonWith(c.key);
+        EXPECT_EQ(cannon.getModelId(), c.model) << c.key;
+        EXPECT_EQ(cannon.getBarrelLength(), c.barrel) << c.key;
+    }
+}
 
 TEST_F(CannonModelTest, TurnsAtItsRateWithoutOvershootTheShortWay) {
     CannonModel& cannon = cannonWith(11);
