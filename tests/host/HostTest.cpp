@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "tests/support/RunCommand.h"
@@ -90,8 +89,9 @@ TEST(HostOptions, DirectoriesAndTheScreenshotFileAreCheckedBeforeRunning) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "new/deeper")) << "the write check leaves nothing behind";
 }
 
-// The real executable: refusals exit with status 2 before anything runs; --fixed-step runs at once.
-TEST(HostCommandLine, RefusesBadDirectoriesAndStepsFastOnAFixedStep) {
+// The real executable: refusals exit with status 2 before anything runs; --fixed-step steps the
+// runner's clock by 1/60 s a frame in place of the wait (the runner's own tests hold the clock).
+TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
     test_support::TempDir dir;
     test_support::writeRaw(dir / "file", "x");
     const std::string host = std::string("'") + QV_HOST_BINARY + "' ";
@@ -107,16 +107,13 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndStepsFastOnAFixedStep) {
         {"--frames 1" + package + " --writable '" + dir / "file" + "'", 2, "is not a directory"},
         {"--frames 1" + package + writable + " --screenshot '" + dir / "none/x.png" + "'", 2, "x.png"},
         {"--frames 0" + package + writable + " --screenshot '" + dir / "x.png" + "'", 2, "at least one frame"},
-        // 1800 frames of 1/60 s take 30 s in real time; stepped, a small part of that.
         {"--fixed-step --frames 1800" + package + writable, 0, "1800 frames of 1/60 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const auto started = std::chrono::steady_clock::now();
         const test_support::CommandResult run = test_support::runCommand(host + c.args);
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     }
     EXPECT_FALSE(test_support::exists(dir / "x.png")) << "no blank picture";
 }
