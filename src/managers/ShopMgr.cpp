@@ -29,9 +29,6 @@ namespace {
 constexpr int DAY = 86400;
 constexpr int LOCAL_PACK_CRYSTALS = 2000;
 constexpr int CUBE_PACK_COUNT = 50;
-// Table flags of the accessory packs.
-constexpr int FIRST_ACCESSORY_TABLE = 0;
-constexpr int SECOND_ACCESSORY_TABLE = 2;
 
 int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 

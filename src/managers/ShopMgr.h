@@ -23,6 +23,9 @@ public:
     static constexpr int LOCAL_ACCESSORY = 2;
     static constexpr int LOCAL_SKINS = 3;
     static constexpr int LOCAL_RESEARCH = 4;
+    // Table flags of the accessory packs: "gift_accessory" and "gift_accessory_v2".
+    static constexpr int FIRST_ACCESSORY_TABLE = 0;
+    static constexpr int SECOND_ACCESSORY_TABLE = 2;
 
     static ShopMgr* getInstance();
 

@@ -30,11 +30,13 @@ UIDataCache::UIDataCache()
     : missionSnapshot_(std::make_unique<MissionStageSaver>()), playerSnapshot_(std::make_unique<PlayerSaver>()) {
     MissionManager::setSelectedDifficulty(this);
     BattleServices::setSelectedDifficulty(this);
+    UiServices::setUpgradeFlags(this);
 }
 
 UIDataCache::~UIDataCache() {
     MissionManager::setSelectedDifficulty(nullptr);
     BattleServices::setSelectedDifficulty(nullptr);
+    UiServices::setUpgradeFlags(nullptr);
 }
 
 void UIDataCache::reset() {

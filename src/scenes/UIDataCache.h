@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "managers/MissionManager.h"
+#include "ui/UiServices.h"
 
 namespace engine {
 class Node;
@@ -16,7 +17,7 @@ class Node;
 class MissionStageSaver;
 class PlayerSaver;
 
-class UIDataCache : public SelectedDifficulty {
+class UIDataCache : public SelectedDifficulty, public UpgradeFlags {
 public:
     static UIDataCache* getInstance();
 
@@ -29,11 +30,11 @@ public:
     virtual int getMissionSeqId() const { return missionSeqId_; }
     virtual void setMissionSeqId(int value) { missionSeqId_ = value; }
     virtual int getTotalCapacity() const { return totalCapacity_; }
-    virtual int getWeaponId() const { return weaponId_; }
+    int getWeaponId() const override { return weaponId_; }
     virtual void setWeaponId(int value) { weaponId_ = value; }
     virtual int getWeaponAccessoryIndex() const { return weaponAccessoryIndex_; }
     virtual void setWeaponAccessoryIndex(int value) { weaponAccessoryIndex_ = value; }
-    virtual int getSkillId() const { return skillId_; }
+    int getSkillId() const override { return skillId_; }
     virtual void setSkillId(int value) { skillId_ = value; }
     virtual int getAccessoryId() const { return accessoryId_; }
     virtual void setAccessoryId(int value) { accessoryId_ = value; }
@@ -71,12 +72,12 @@ public:
     virtual void setAdVideoId(int value) { adVideoId_ = value; }
     virtual int getWeaponUpgradeTabIdx() const { return weaponUpgradeTabIdx_; }
     virtual void setWeaponUpgradeTabIdx(int value) { weaponUpgradeTabIdx_ = value; }
-    virtual bool getWeaponEvolved() const { return weaponEvolved_; }
-    virtual void setWeaponEvolved(bool value) { weaponEvolved_ = value; }
-    virtual bool getWeaponStaruped() const { return weaponStaruped_; }
-    virtual void setWeaponStaruped(bool value) { weaponStaruped_ = value; }
-    virtual bool getSkillStaruped() const { return skillStaruped_; }
-    virtual void setSkillStaruped(bool value) { skillStaruped_ = value; }
+    bool getWeaponEvolved() const override { return weaponEvolved_; }
+    void setWeaponEvolved(bool value) override { weaponEvolved_ = value; }
+    bool getWeaponStaruped() const override { return weaponStaruped_; }
+    void setWeaponStaruped(bool value) override { weaponStaruped_ = value; }
+    bool getSkillStaruped() const override { return skillStaruped_; }
+    void setSkillStaruped(bool value) override { skillStaruped_ = value; }
 
     // Stores the weapon's capacity and totals the capacities of the four equipped weapons, then
     // posts UI_updateTotalCapacity.
@@ -96,7 +97,8 @@ public:
     UIDataCache& operator=(const UIDataCache&) = delete;
 
 private:
-    // Registers itself as the selected difficulty of the mission manager and the battle.
+    // Registers itself as the selected difficulty of the mission manager and the battle, and as
+    // the UI kit's upgrade flags.
     UIDataCache();
     ~UIDataCache() override;
 

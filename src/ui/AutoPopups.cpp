@@ -1,7 +1,5 @@
 #include "ui/AutoPopups.h"
 
-#include <set>
-#include <string>
 #include <vector>
 
 #include "base/LabelEx.h"
@@ -14,7 +12,6 @@
 #include "document/GameDataMgr.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
-#include "engine/base/Log.h"
 #include "engine/render/Scale9Sprite.h"
 #include "managers/DailySignMgr.h"
 #include "managers/GameEventMgr.h"
@@ -24,18 +21,12 @@
 #include "ui/GameMessageBox.h"
 #include "ui/PopupMgr.h"
 #include "ui/PriceNode.h"
+#include "ui/ResearchGiftOffers.h"
 #include "ui/UiServices.h"
 
 namespace {
 // The home scene shows the offers only to players past the first stages.
 constexpr int EVENT_POPUPS_AFTER_STAGE = 2;
-
-// Offers whose rules belong to a subsystem that is not built yet.
-void waitsFor(const char* offer, const char* subsystem) {
-    static std::set<std::string> warned;
-    if (warned.insert(offer).second)
-        QV_LOGW("popups: the %s needs %s, which is not built yet; not shown", offer, subsystem);
-}
 
 void showDailySign() {
     DailySignMgr* sign = DailySignMgr::getInstance();
@@ -88,7 +79,7 @@ void AutoPopups::onEnterScene(int sceneId) {
             break;
         }
         case SCENE_RESEARCH:
-            waitsFor("gift-pack offers after an upgrade", "the UI state cache's upgrade flags (UIDataCache)");
+            ResearchGiftOffers::show();
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 namespace {
 SceneHost* g_sceneHost = nullptr;
 ScreenPopupFactory* g_popupFactory = nullptr;
+UpgradeFlags* g_upgradeFlags = nullptr;
 RatingService* g_ratingService = nullptr;
 
 template <class T>
@@ -18,17 +19,20 @@ T* registered(T* side, bool& warned, const char* name) {
 
 bool g_warnedSceneHost = false;
 bool g_warnedPopupFactory = false;
+bool g_warnedUpgradeFlags = false;
 bool g_warnedRatingService = false;
 }  // namespace
 
 void UiServices::setSceneHost(SceneHost* host) { g_sceneHost = host; }
 void UiServices::setPopupFactory(ScreenPopupFactory* factory) { g_popupFactory = factory; }
+void UiServices::setUpgradeFlags(UpgradeFlags* flags) { g_upgradeFlags = flags; }
 void UiServices::setRatingService(RatingService* service) { g_ratingService = service; }
 
 SceneHost* UiServices::sceneHost() { return registered(g_sceneHost, g_warnedSceneHost, "scene host"); }
 ScreenPopupFactory* UiServices::popupFactory() {
     return registered(g_popupFactory, g_warnedPopupFactory, "screen popup factory");
 }
+UpgradeFlags* UiServices::upgradeFlags() { return registered(g_upgradeFlags, g_warnedUpgradeFlags, "upgrade flags"); }
 RatingService* UiServices::ratingService() {
     return registered(g_ratingService, g_warnedRatingService, "rating service");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Calls that the UI kit makes into subsystems built above it: scene hosting, the screens' own
-// popups and the platform's rating. Each of those registers its side at
+// popups, the UI state cache's upgrade flags and the platform's rating. Each of those registers its side at
 // start-up (tests register recording ones); until then a call does nothing, returns the
 // offline answer and is logged once.
 
@@ -57,6 +57,22 @@ public:
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
 };
 
+// The UI state cache's upgrade flags: the upgrade panels set them, the research scene's gift-pack
+// offers read and clear them on its next entry.
+class UpgradeFlags {
+public:
+    virtual ~UpgradeFlags() = default;
+    // The weapon (by key) and the skill that the upgrade panels were last about.
+    virtual int getWeaponId() const = 0;
+    virtual int getSkillId() const = 0;
+    virtual bool getWeaponEvolved() const = 0;
+    virtual void setWeaponEvolved(bool value) = 0;
+    virtual bool getWeaponStaruped() const = 0;
+    virtual void setWeaponStaruped(bool value) = 0;
+    virtual bool getSkillStaruped() const = 0;
+    virtual void setSkillStaruped(bool value) = 0;
+};
+
 // The store rating on the platform side.
 class RatingService {
 public:
@@ -69,11 +85,13 @@ class UiServices {
 public:
     static void setSceneHost(SceneHost* host);
     static void setPopupFactory(ScreenPopupFactory* factory);
+    static void setUpgradeFlags(UpgradeFlags* flags);
     static void setRatingService(RatingService* service);
 
     // Null (logged once) while nothing is registered.
     static SceneHost* sceneHost();
     static ScreenPopupFactory* popupFactory();
+    static UpgradeFlags* upgradeFlags();
     static RatingService* ratingService();
 
     // Shorthands that give the offline answer without a registered side.

@@ -4,7 +4,9 @@
 #include "battle/model/BattleServices.h"
 #include "document/PlayerSaver.h"
 #include "engine/core/EventListenerCustom.h"
+#include "scenes/UIDataCache.h"
 #include "tests/scenes/SceneTestKit.h"
+#include "ui/UiServices.h"
 
 namespace scenes_test {
 namespace {
@@ -25,6 +27,15 @@ TEST_F(UIDataCacheTest, ItIsTheSelectedDifficultyOfTheBattleAndTheMissions) {
     EXPECT_EQ(BattleServices::selectedDifficulty(), 2);
     UIDataCache::getInstance()->setDifficultTabId(0);
     EXPECT_EQ(BattleServices::selectedDifficulty(), 0);
+}
+
+TEST_F(UIDataCacheTest, ItIsTheUiKitsUpgradeFlags) {
+    UIDataCache* cache = UIDataCache::getInstance();
+    ASSERT_EQ(UiServices::upgradeFlags(), cache);
+    cache->setWeaponId(21);
+    UiServices::upgradeFlags()->setWeaponEvolved(true);
+    EXPECT_TRUE(cache->getWeaponEvolved());
+    EXPECT_EQ(UiServices::upgradeFlags()->getWeaponId(), 21);
 }
 
 TEST_F(UIDataCacheTest, TheTotalCapacityCountsOnlyEquippedWeapons) {

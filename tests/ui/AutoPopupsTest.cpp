@@ -56,6 +56,7 @@ TEST_F(AutoPopupsTest, NoAutomaticPopupWhileTheRuleSaysNoOrATutorialRuns) {
 }
 
 TEST_F(AutoPopupsTest, TheRateBoxRatesOnceAndSaves) {
+    const std::string unsaved = document.savedText();
     GameMessageBox* box = AutoPopups::showRateBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), box);
@@ -64,7 +65,7 @@ TEST_F(AutoPopupsTest, TheRateBoxRatesOnceAndSaves) {
     tap(centreOf(box->getOkButton()));
     EXPECT_EQ(rating.rated, 1);
     EXPECT_TRUE(saverOf<PlayerSaver>()->getRated());
-    EXPECT_FALSE(document.savedText().empty());
+    EXPECT_NE(document.savedText(), unsaved);
 }
 
 class HomePopupsTest : public AutoPopupsTest {
