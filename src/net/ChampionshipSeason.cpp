@@ -16,6 +16,7 @@
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
+#include "document/SaturatingMath.h"
 #include "engine/base/Log.h"
 #include "managers/ChampionshipMgr.h"
 #include "managers/MailMgr.h"
@@ -100,8 +101,8 @@ int ChampionshipService::getPendingCupChange() const { return saverOf<Championsh
 void ChampionshipService::keepCupChange(int offset) {
     if (offset == 0) return;
     ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
-    saver->setPendingCupChange(saver->getPendingCupChange() + offset);
-    if (committing_) keptWhileCommitting_ += offset;
+    saver->setPendingCupChange(saturatingAdd(saver->getPendingCupChange(), offset));
+    if (committing_) keptWhileCommitting_ = saturatingAdd(keptWhileCommitting_, offset);
     // Saved at once: the change must outlive the app when no commit gets through.
     GameDataMgr::getInst(0)->save();
 }
@@ -126,7 +127,7 @@ void ChampionshipService::requestCommitCups() {
         return;
     }
     const int pending = getPendingCupChange();
-    const int cups = saverOf<ChampionshipSaver>()->getCup() + pending;
+    const int cups = saturatingAdd(saverOf<ChampionshipSaver>()->getCup(), pending);
     // A change down to no cups at all is still sent.
     if (cups == 0 && pending == 0) {
         postCommitCup(true);
@@ -160,7 +161,7 @@ void ChampionshipService::responseCommitCups(int code, const std::string& body) 
         if (reply->find("score") != nullptr) {
             saver->setCup(JSONHelper::optInt(*reply, "score", 0));
             if (!commitError_) {
-                if (saver->getPendingCupChange() == sent + keptSince) {
+                if (saver->getPendingCupChange() == saturatingAdd(sent, keptSince)) {
                     saver->setPendingCupChange(keptSince);
                 } else {
                     QV_LOGW("championship: the document was replaced during the cup commit; its change stays");

@@ -432,6 +432,16 @@ TEST_F(ChampionshipSeasonTest, NoCupsNeedNoCommit) {
     EXPECT_EQ(events.seen, std::vector<std::string>{std::string(EventDef::CHAMPIONSHIP_CommitCup) + ":data"});
     service_kit::barrier();
     EXPECT_TRUE(service_kit::posts(kCommitPath).empty());
+    // A duel lost down to no cups is still committed.
+    champion()->setCup(3);
+    service->keepCupChange(-3);
+    service->requestCommitCups();
+    service_kit::barrier();
+    const auto commits = service_kit::posts(kCommitPath);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(service_kit::value(commits[0], "score"), "0");
+    EXPECT_EQ(champion()->getCup(), 0);
+    EXPECT_EQ(service->getPendingCupChange(), 0);
 }
 
 // A duel of the shipped sample configuration, ended and processed; every table is emptied afterwards.
