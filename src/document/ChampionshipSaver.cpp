@@ -10,6 +10,7 @@ const char* const ChampionshipSaver::KEY_ENERGY_BUY_UPDATE = "energy_buy_update"
 const char* const ChampionshipSaver::KEY_STAGE_ID = "stage_id";
 const char* const ChampionshipSaver::KEY_CUP = "cup";
 const char* const ChampionshipSaver::KEY_SEASON_ID = "season_id";
+const char* const ChampionshipSaver::KEY_PENDING_CUP_CHANGE = "pending_cup_change";
 
 ChampionshipSaver::ChampionshipSaver() : BaseSaver(NAME) {}
 
@@ -21,6 +22,7 @@ void ChampionshipSaver::parse(const engine::JsonNode& node) {
     setStageId(JSONHelper::optInt(node, KEY_STAGE_ID, 1));
     setCup(JSONHelper::optInt(node, KEY_CUP, 0));
     setSeasonId(JSONHelper::optInt(node, KEY_SEASON_ID, 0));
+    setPendingCupChange(JSONHelper::optInt(node, KEY_PENDING_CUP_CHANGE, 0));
 }
 
 void ChampionshipSaver::dump(engine::JsonNode& parent) const {
@@ -33,5 +35,7 @@ void ChampionshipSaver::dump(engine::JsonNode& parent) const {
     out.add(KEY_STAGE_ID, JsonNode::integer(getStageId()));
     out.add(KEY_CUP, JsonNode::integer(getCup()));
     out.add(KEY_SEASON_ID, JsonNode::integer(getSeasonId()));
+    // Written only while there is one, so that documents without a pending change keep their form.
+    if (getPendingCupChange() != 0) out.add(KEY_PENDING_CUP_CHANGE, JsonNode::integer(getPendingCupChange()));
     parent.add(NAME, out);
 }

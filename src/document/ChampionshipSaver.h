@@ -1,5 +1,6 @@
 #pragma once
-// Championship energy with its recovery and daily purchases, battle level, cups and their season.
+// Championship energy with its recovery and daily purchases, battle level, cups and their season,
+// and the duel cup change that the server has not accepted yet.
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@ public:
     static const char* const KEY_STAGE_ID;
     static const char* const KEY_CUP;
     static const char* const KEY_SEASON_ID;
+    static const char* const KEY_PENDING_CUP_CHANGE;
 
     ChampionshipSaver();
 
@@ -35,6 +37,9 @@ public:
     virtual void setSeasonId(int v) { seasonId_ = v; }
     virtual int getCup() const { return cup_; }
     virtual void setCup(int v) { cup_ = v; }
+    // Cups won (or lost, negative) in duels and not yet accepted by the server; 0 when none.
+    int getPendingCupChange() const { return pendingCupChange_; }
+    void setPendingCupChange(int v) { pendingCupChange_ = v; }
 
 private:
     int64_t energyTime_ = 0;
@@ -44,4 +49,5 @@ private:
     int stageId_ = 1;
     int cup_ = 0;
     int seasonId_ = 0;
+    int pendingCupChange_ = 0;
 };

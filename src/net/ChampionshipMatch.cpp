@@ -44,8 +44,6 @@ void ChampionshipService::init() {
 }
 
 void ChampionshipService::matchReplay() {
-    // A new duel: its cup change is still to be taken.
-    duelCupTaken_ = false;
     RequestUtil* requests = RequestUtil::getInstance();
     FormBody body(requests->getPackageName());
     body.add("userid", saverOf<AccountSaver>()->getServerUserId())

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "base/util/EventDef.h"
 #include "base/util/JSONHelper.h"
@@ -15,6 +16,7 @@
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
+#include "document/SaturatingMath.h"
 #include "engine/base/Log.h"
 #include "managers/ChampionshipMgr.h"
 #include "managers/MailMgr.h"
@@ -87,34 +89,53 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
             }
         }
         requestCommitCups();
-    } else if (pendingCupChange_ != 0) {
+    } else if (getPendingCupChange() != 0) {
         // A battle fought early in the season is committed as well.
         requestCommitCups();
     }
     loadRankRequest();
 }
 
-void ChampionshipService::keepCupChange(int offset) { pendingCupChange_ += offset; }
+int ChampionshipService::getPendingCupChange() const { return saverOf<ChampionshipSaver>()->getPendingCupChange(); }
+
+void ChampionshipService::keepCupChange(int offset) {
+    if (offset == 0) return;
+    ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
+    saver->setPendingCupChange(saturatingAdd(saver->getPendingCupChange(), offset));
+    if (committing_) keptWhileCommitting_ = saturatingAdd(keptWhileCommitting_, offset);
+    // Saved at once: the change must outlive the app when no commit gets through.
+    GameDataMgr::getInst(0)->save();
+}
 
 void ChampionshipService::takeBattleCupChange() {
-    if (duelCupTaken_) return;
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
+    BattleModelMgr* battles = BattleModelMgr::getInstance();
+    // A fight's battles may outlive several commits and match requests: its change is kept once.
+    if (battles->getFightCount() == cupTakenFight_) return;
+    BattleModel* battle = battles->getBattle(0);
     if (battle == nullptr || battle->getStageMode() != StageMode::CHAMPIONSHIP || !battle->isResultProcessed()) return;
     const auto* duel = dynamic_cast<const MissionPk*>(battle->getMission());
     if (duel == nullptr) return;
-    // Each duel follows a match request; the battle object itself may outlive several commits.
+    cupTakenFight_ = battles->getFightCount();
     keepCupChange(duel->getCupOffset());
-    duelCupTaken_ = true;
 }
 
 void ChampionshipService::requestCommitCups() {
     takeBattleCupChange();
-    const int cups = saverOf<ChampionshipSaver>()->getCup() + pendingCupChange_;
-    if (cups == 0) {
+    if (committing_) {
+        // The reply on its way settles only what it carried; the rest goes with the next commit.
+        commitAgain_ = true;
+        return;
+    }
+    const int pending = getPendingCupChange();
+    const int cups = saturatingAdd(saverOf<ChampionshipSaver>()->getCup(), pending);
+    // A change down to no cups at all is still sent.
+    if (cups == 0 && pending == 0) {
         postCommitCup(true);
         return;
     }
-    sentCupChange_ = pendingCupChange_;
+    committing_ = true;
+    sentCupChange_ = pending;
+    keptWhileCommitting_ = 0;
     RequestUtil* requests = RequestUtil::getInstance();
     const std::string cupsText = std::to_string(cups);
     FormBody body(requests->getPackageName());
@@ -127,26 +148,34 @@ void ChampionshipService::requestCommitCups() {
 }
 
 void ChampionshipService::responseCommitCups(int code, const std::string& body) {
+    const int sent = std::exchange(sentCupChange_, 0);
+    const int keptSince = std::exchange(keptWhileCommitting_, 0);
+    committing_ = false;
     const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
     if (!reply) {
-        // The cup change stays for the next commit.
+        // The cup change stays in the document for the next commit.
         postCommitCup(false);
-        return;
-    }
-    commitError_ = JSONHelper::optInt(*reply, "errorcode", -1) != 0;
-    if (reply->find("score") != nullptr) {
-        saverOf<ChampionshipSaver>()->setCup(JSONHelper::optInt(*reply, "score", 0));
-        if (!commitError_) {
-            pendingCupChange_ -= sentCupChange_;
-            sentCupChange_ = 0;
-        }
-        ChampionshipMgr::getInst()->reLocateBattleStage();
     } else {
-        QV_LOGW("championship: the cup commit reply carries no score; the cups stay as they are");
+        commitError_ = JSONHelper::optInt(*reply, "errorcode", -1) != 0;
+        ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
+        if (reply->find("score") != nullptr) {
+            saver->setCup(JSONHelper::optInt(*reply, "score", 0));
+            if (!commitError_) {
+                if (saver->getPendingCupChange() == saturatingAdd(sent, keptSince)) {
+                    saver->setPendingCupChange(keptSince);
+                } else {
+                    QV_LOGW("championship: the document was replaced during the cup commit; its change stays");
+                }
+            }
+            ChampionshipMgr::getInst()->reLocateBattleStage();
+        } else {
+            QV_LOGW("championship: the cup commit reply carries no score; the cups stay as they are");
+        }
+        GameDataMgr::getInst(0)->save();
+        postCommitCup(true);
+        lastCommitTime_ = deviceSeconds();
     }
-    GameDataMgr::getInst(0)->save();
-    postCommitCup(true);
-    lastCommitTime_ = deviceSeconds();
+    if (std::exchange(commitAgain_, false)) requestCommitCups();
 }
 
 void ChampionshipService::requestLastRank() {

@@ -2,9 +2,9 @@
 // The championship against the game server. The duel: matching an opponent's recording
 // ("matchbattle.php"), downloading it for the battle side and uploading the player's own. The
 // season: its end (correcting the server clock on the way), the cup commit, the reward of the
-// season that ended and the season ranking. The server owns the cup count: a battle's cup change
-// is kept here until a commit of it has been accepted, and the count the server returns becomes
-// the stored one. GL thread only.
+// season that ended and the season ranking. The server owns the cup count: a duel's cup change
+// is kept in the player's document until a commit of it has been accepted, and the count the
+// server returns becomes the stored one. One commit is on its way at a time. GL thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -68,10 +68,11 @@ public:
 
     void requestSeasonInfo();
     void responseSeasonInfo(int code, const std::string& body);
-    // A cup change to commit; kept until a commit carrying it is accepted by the server. The
-    // commit itself takes the change of the championship battle fought since the last match.
+    // A cup change to commit; kept (and saved) until a commit carrying it is accepted by the
+    // server. The commit itself takes the change of the championship duel fought last, once.
     void keepCupChange(int offset);
-    int getPendingCupChange() const { return pendingCupChange_; }
+    int getPendingCupChange() const;
+    // Asked while a commit is on its way: sent once that one is answered.
     void requestCommitCups();
     void responseCommitCups(int code, const std::string& body);
     void requestLastRank();
@@ -109,7 +110,7 @@ private:
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
     void startUpload(const std::string& path);
-    // Keeps the cup change of battle 0 once per match, when that battle is a finished duel.
+    // Keeps the cup change of battle 0 once per fight, when that battle is a finished duel.
     void takeBattleCupChange();
 
     // The duel.
@@ -128,10 +129,13 @@ private:
     int64_t seasonRequestTime_ = 0;
     bool commitError_ = false;
     int64_t lastCommitTime_ = 0;
-    int pendingCupChange_ = 0;
-    // The duel fought since the last match request has had its cup change kept.
-    bool duelCupTaken_ = false;
+    // The fight (BattleModelMgr::getFightCount) whose duel cup change has been kept.
+    uint64_t cupTakenFight_ = 0;
+    bool committing_ = false;
+    bool commitAgain_ = false;
+    // The pending change carried by the commit on its way, and what was kept since it was sent.
     int sentCupChange_ = 0;
+    int keptWhileCommitting_ = 0;
     RankList globalList_;
     RankList friendsList_;
     RankItemData me_;

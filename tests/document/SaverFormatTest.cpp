@@ -168,6 +168,14 @@ TEST(SaverFormat, ParsingAppliesDefaultsAndRangesAsStored) {
         {"championship from an empty object", "championship", R"({})",
          R"({"championship":{"energy_time":0,"energy_num":-1,"energy_buy_times":0,"energy_buy_update":0,)"
          R"("stage_id":1,"cup":0,"season_id":0}})"},
+        {"championship pending cup change written last", "championship",
+         R"({"pending_cup_change":-7,"cup":12,"season_id":4})",
+         R"({"championship":{"energy_time":0,"energy_num":-1,"energy_buy_times":0,"energy_buy_update":0,)"
+         R"("stage_id":1,"cup":12,"season_id":4,"pending_cup_change":-7}})"},
+        {"championship without a pending cup change writes no key for it", "championship",
+         R"({"cup":12,"season_id":4,"pending_cup_change":0})",
+         R"({"championship":{"energy_time":0,"energy_num":-1,"energy_buy_times":0,"energy_buy_update":0,)"
+         R"("stage_id":1,"cup":12,"season_id":4}})"},
         {"weekly tiers by name, others ignored", "gameevent",
          R"({"w_mission_items":{"2":{"exp":5,"claimed":{"3":true,"9":true,"03":true}}},"lt_slot":4102444800123})",
          R"({"gameevent":{"w_mission_items":{"2":{"exp":5,"claimed":{"0":false,"1":false,"2":false,"3":true,)"

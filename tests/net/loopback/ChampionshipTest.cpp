@@ -22,6 +22,8 @@
 #include "config/ConfigsManager.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
+#include "document/GameDataMgr.h"
+#include "document/GameDocument.h"
 #include "document/MailItemSaver.h"
 #include "document/MailSaver.h"
 #include "engine/io/Gzip.h"
@@ -320,7 +322,6 @@ TEST_F(ChampionshipSeasonTest, ACommitReplyWithoutScoreKeepsTheCups) {
     season(seasonReply(100));
     EXPECT_EQ(champion()->getCup(), 5);
     EXPECT_EQ(service->getPendingCupChange(), 2);
-    service->keepCupChange(-2);
 }
 
 TEST_F(ChampionshipSeasonTest, UnusableSeasonRepliesStillAnswerTheWaitingScreens) {
@@ -431,6 +432,16 @@ TEST_F(ChampionshipSeasonTest, NoCupsNeedNoCommit) {
     EXPECT_EQ(events.seen, std::vector<std::string>{std::string(EventDef::CHAMPIONSHIP_CommitCup) + ":data"});
     service_kit::barrier();
     EXPECT_TRUE(service_kit::posts(kCommitPath).empty());
+    // A duel lost down to no cups is still committed.
+    champion()->setCup(3);
+    service->keepCupChange(-3);
+    service->requestCommitCups();
+    service_kit::barrier();
+    const auto commits = service_kit::posts(kCommitPath);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(service_kit::value(commits[0], "score"), "0");
+    EXPECT_EQ(champion()->getCup(), 0);
+    EXPECT_EQ(service->getPendingCupChange(), 0);
 }
 
 // A duel of the shipped sample configuration, ended and processed; every table is emptied afterwards.
@@ -479,6 +490,90 @@ TEST_F(ChampionshipSeasonTest, TheDuelsCupChangeIsTakenOncePerMatch) {
     EXPECT_EQ(service_kit::value(commits[1], "score"), std::to_string(cupsBefore + duel.cupOffset));
     EXPECT_EQ(service->getPendingCupChange(), 0);
     EXPECT_EQ(champion()->getCup(), cupsBefore + duel.cupOffset);
+    // Nor after the next match request, while the battles of this fight are still held.
+    match();
+    service->requestCommitCups();
+    service_kit::barrier();
+    EXPECT_EQ(service_kit::value(service_kit::posts(kCommitPath).back(), "score"),
+              std::to_string(cupsBefore + duel.cupOffset));
+    EXPECT_EQ(service->getPendingCupChange(), 0);
+}
+
+TEST_F(ChampionshipSeasonTest, AnUncommittedDuelSurvivesARestartAndIsCommittedOnce) {
+    champion()->setCup(1000);
+    int cupOffset = 0;
+    {
+        FoughtDuel duel;
+        ASSERT_TRUE(duel.loaded);
+        cupOffset = duel.cupOffset;
+        ASSERT_NE(cupOffset, 0);
+        loopback::server().script(kCommitPath, "drop");
+        service->requestCommitCups();
+        service_kit::barrier();
+    }
+    EXPECT_NE(doc.savedText().find("\"pending_cup_change\":" + std::to_string(cupOffset) + "}"), std::string::npos)
+        << doc.savedText();
+
+    // The app is closed: a new start reads the document from its file; no battle is held.
+    GameDocument restarted;
+    restarted.init();
+    ASSERT_TRUE(restarted.load());
+    ASSERT_EQ(restarted.getLoadSource(), GameDocument::Source::Document);
+    GameDataMgr::getInst(0)->setup(&restarted);
+    EXPECT_EQ(service->getPendingCupChange(), cupOffset);
+    EXPECT_EQ(champion()->getCup(), 1000);
+
+    loopback::server().reset();
+    season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
+    season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
+    const auto commits = service_kit::posts(kCommitPath);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(service_kit::value(commits[0], "score"), std::to_string(1000 + cupOffset));
+    EXPECT_EQ(service->getPendingCupChange(), 0);
+    const std::string saved = test_support::readRaw(restarted.getDocumentPath());
+    EXPECT_NE(saved.find("\"cup\":" + std::to_string(1000 + cupOffset) + ",\"season_id\":2}"), std::string::npos)
+        << saved;
+    GameDataMgr::getInst(0)->setup(&doc.document());
+}
+
+TEST_F(ChampionshipSeasonTest, ACommitOnItsWaySettlesOnlyTheChangeItCarried) {
+    // Asked again before the answer: the second commit follows the first instead of settling its
+    // change a second time.
+    service->keepCupChange(4);
+    loopback::server().script(kCommitPath, "slow", "", 0.3);
+    service->requestCommitCups();
+    service->requestCommitCups();
+    ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kCommitPath).size() == 2; }));
+    service_kit::barrier();
+    auto scores = [] {
+        std::vector<std::string> sent;
+        for (const auto& post : service_kit::posts(kCommitPath)) sent.push_back(service_kit::value(post, "score"));
+        return sent;
+    };
+    EXPECT_EQ(scores(), (std::vector<std::string>{"9", "9"}));
+    EXPECT_EQ(service->getPendingCupChange(), 0);
+    EXPECT_EQ(champion()->getCup(), 9);
+
+    // The next duel's change arrives while a commit is on its way, and its own commit fails.
+    loopback::server().reset();
+    loopback::server().script(kCommitPath, "slow", "", 0.3);
+    loopback::server().script(kCommitPath, "drop");
+    service->requestCommitCups();
+    service->keepCupChange(3);
+    service->requestCommitCups();
+    ASSERT_TRUE(loopback::pumpUntil([&] { return service_kit::posts(kCommitPath).size() == 2; }));
+    service_kit::barrier();
+    EXPECT_EQ(scores(), (std::vector<std::string>{"9", "12"}));
+    EXPECT_EQ(champion()->getCup(), 9);
+    EXPECT_EQ(service->getPendingCupChange(), 3);
+    EXPECT_NE(doc.savedText().find("\"cup\":9,\"season_id\":2,\"pending_cup_change\":3}"), std::string::npos)
+        << doc.savedText();
+
+    service->requestCommitCups();
+    service_kit::barrier();
+    EXPECT_EQ(scores().back(), "12");
+    EXPECT_EQ(service->getPendingCupChange(), 0);
+    EXPECT_EQ(doc.savedText().find("pending_cup_change"), std::string::npos);
 }
 
 TEST_F(ChampionshipSeasonTest, TheSeasonLeftIsNeverNegative) {
