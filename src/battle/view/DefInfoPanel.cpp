@@ -5,15 +5,11 @@
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
-#include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
-#include "base/util/MStringUtils.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
-#include "battle/model/CastleModel.h"
-#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 
 DefInfoPanel* DefInfoPanel::create(int battleIndex) {
@@ -56,17 +52,9 @@ void DefInfoPanel::initLabels() {
 }
 
 void DefInfoPanel::initItems() {
-    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(this, TexturesConst::DEF_BLOOD, false);
-    hpBar_ = engine::ProgressTimer::create(bar ? bar : engine::Sprite::create());
-    hpBar_->setType(engine::ProgressTimer::Type::Bar);
-    hpBar_->setMidpoint(engine::Vec2(0, 1));
-    hpBar_->setBarChangeRate(engine::Vec2(1, 0));
-    hpBar_->setReverseDirection(false);
-    hpBar_->setPercentage(100);
-    background_->addChild(hpBar_);
-    hpLabel_ = LabelManager::createLabel("13755/15000", 0, 24, engine::Color3B(255, 255, 236), false);
-    hpLabel_->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(1, -1), 0);
-    hpBar_->addChild(hpLabel_);
+    hp_ = WallHpBar::create(ResourceManager::getInstance()->createSprite(this, TexturesConst::DEF_BLOOD, false),
+                            engine::Vec2(0, 1));
+    background_->addChild(hp_.bar);
 }
 
 void DefInfoPanel::layout() {
@@ -75,20 +63,15 @@ void DefInfoPanel::layout() {
         LayoutUtil::layoutParentLeft(button);
         if (LabelEx* charges = bombard_.getChargesLabel()) LayoutUtil::layoutParentRightBottom(charges);
     }
-    LayoutUtil::layoutParentLeftBottom(hpBar_, 49, 59);
-    LayoutUtil::layoutParentTop(hpLabel_, 0, 5);
+    LayoutUtil::layoutParentLeftBottom(hp_.bar, 49, 59);
+    LayoutUtil::layoutParentTop(hp_.label, 0, 5);
 }
 
 engine::Node* DefInfoPanel::getAirebombNode() const { return bombard_.getButton(); }
 
 void DefInfoPanel::update(float dt) {
     (void)dt;
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleIndex_);
-    CastleModel* castle = battle ? battle->getCastle() : nullptr;
-    if (!castle) return;
-    hpLabel_->setString(MStringUtils::toString(castle->getHp()) + "/" + MStringUtils::toString(castle->getFullHp()));
-    const float full = static_cast<float>(castle->getFullHp());
-    hpBar_->setPercentage(full > 0 ? static_cast<float>(castle->getHp()) * 100.0f / full : 0);
+    hp_.show(battleIndex_);
 }
 
 DefInfoPanel::~DefInfoPanel() { ResourceManager::getInstance()->releaseResources(this); }

@@ -3,6 +3,7 @@
 // "hp/full hp", refreshed every frame from the wall model, and the air-bombardment button.
 
 #include "battle/view/BombardButton.h"
+#include "battle/view/WallHpBar.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ public:
     bool castAircraftBombard() { return bombard_.castAircraftBombard(); }
     engine::Node* getAirebombNode() const;
 
-    LabelEx* getHpLabel() const { return hpLabel_; }
-    engine::ProgressTimer* getHpBar() const { return hpBar_; }
+    LabelEx* getHpLabel() const { return hp_.label; }
+    engine::ProgressTimer* getHpBar() const { return hp_.bar; }
     const BombardButton& getBombard() const { return bombard_; }
 
 private:
@@ -36,7 +37,6 @@ private:
 
     engine::Sprite* background_ = nullptr;
     BombardButton bombard_;
-    LabelEx* hpLabel_ = nullptr;
-    engine::ProgressTimer* hpBar_ = nullptr;
+    WallHpBar hp_;
     const int battleIndex_;
 };

@@ -15,12 +15,10 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleReplayModel.h"
-#include "battle/model/CastleModel.h"
 #include "battle/model/RandomManager.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
-#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "managers/ChampionshipMgr.h"
 
@@ -99,20 +97,11 @@ void VsPanel::initLabels() {
 
 void VsPanel::initItems() {
     for (int side = 0; side < SIDES; ++side) {
-        engine::Sprite* bar = spriteOf(this, TexturesConst::DEF_BLOOD_RIGHT);
+        engine::Sprite* picture = spriteOf(this, TexturesConst::DEF_BLOOD_RIGHT);
         // The left bar is the right one mirrored, so both empty toward their outer edge.
-        if (side == LOCAL) bar->setFlippedX(true);
-        engine::ProgressTimer* timer = engine::ProgressTimer::create(bar);
-        timer->setType(engine::ProgressTimer::Type::Bar);
-        timer->setMidpoint(side == LOCAL ? engine::Vec2(0, 1) : engine::Vec2(1, 1));
-        timer->setBarChangeRate(engine::Vec2(1, 0));
-        timer->setReverseDirection(false);
-        timer->setPercentage(100);
-        background_->addChild(timer);
-        hpBars_[side] = timer;
-        hpLabels_[side] = LabelManager::createLabel("13755/15000", 0, 24, TEXT_COLOR, false);
-        hpLabels_[side]->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(1, -1), 0);
-        timer->addChild(hpLabels_[side]);
+        if (side == LOCAL) picture->setFlippedX(true);
+        hp_[side] = WallHpBar::create(picture, side == LOCAL ? engine::Vec2(0, 1) : engine::Vec2(1, 1));
+        background_->addChild(hp_[side].bar);
     }
 }
 
@@ -145,11 +134,11 @@ void VsPanel::layout() {
         if (LabelEx* charges = bombard_.getChargesLabel()) LayoutUtil::layoutParentRightBottom(charges);
     }
     LayoutUtil::layoutParentBottom(versus_, 0, 16);
-    LayoutUtil::layoutParentLeftBottom(hpBars_[LOCAL], 50, 56);
-    LayoutUtil::layoutParentLeftBottom(hpBars_[OPPONENT], 333, 56);
+    LayoutUtil::layoutParentLeftBottom(hp_[LOCAL].bar, 50, 56);
+    LayoutUtil::layoutParentLeftBottom(hp_[OPPONENT].bar, 333, 56);
     const engine::Vec2 nameCentres[SIDES] = {engine::Vec2(122, 35), engine::Vec2(512, 35)};
     for (int side = 0; side < SIDES; ++side) {
-        LayoutUtil::layoutParentCenter(hpLabels_[side]);
+        LayoutUtil::layoutParentCenter(hp_[side].label);
         nameLabels_[side]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         nameLabels_[side]->setPosition(nameCentres[side]);
     }
@@ -161,15 +150,7 @@ void VsPanel::layout() {
 
 void VsPanel::update(float dt) {
     (void)dt;
-    for (int side = 0; side < SIDES; ++side) {
-        BattleModel* battle = battleOf(side);
-        CastleModel* castle = battle ? battle->getCastle() : nullptr;
-        if (!castle) continue;
-        hpLabels_[side]->setString(MStringUtils::toString(castle->getHp()) + "/" +
-                                   MStringUtils::toString(castle->getFullHp()));
-        const float full = static_cast<float>(castle->getFullHp());
-        hpBars_[side]->setPercentage(full > 0 ? static_cast<float>(castle->getHp()) * 100.0f / full : 0);
-    }
+    for (int side = 0; side < SIDES; ++side) hp_[side].show(side);
 }
 
 VsPanel::~VsPanel() { ResourceManager::getInstance()->releaseResources(this); }

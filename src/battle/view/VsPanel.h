@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/view/BombardButton.h"
+#include "battle/view/WallHpBar.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ public:
     void layout();
     bool castAircraftBombard() { return bombard_.castAircraftBombard(); }
 
-    LabelEx* getHpLabel(int side) const { return hpLabels_[side]; }
-    engine::ProgressTimer* getHpBar(int side) const { return hpBars_[side]; }
+    LabelEx* getHpLabel(int side) const { return hp_[side].label; }
+    engine::ProgressTimer* getHpBar(int side) const { return hp_[side].bar; }
     LabelEx* getNameLabel(int side) const { return nameLabels_[side]; }
     LabelEx* getCupLabel(int side) const { return cupLabels_[side]; }
     const BombardButton& getBombard() const { return bombard_; }
@@ -47,8 +48,7 @@ private:
 
     engine::Sprite* background_ = nullptr;
     BombardButton bombard_;
-    LabelEx* hpLabels_[SIDES] = {};
-    engine::ProgressTimer* hpBars_[SIDES] = {};
+    WallHpBar hp_[SIDES];
     LabelEx* nameLabels_[SIDES] = {};
     LabelEx* cupLabels_[SIDES] = {};
     engine::Sprite* cupIcons_[SIDES] = {};

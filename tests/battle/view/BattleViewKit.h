@@ -230,6 +230,10 @@ protected:
         // With automatic attack the weapons fire on their own.
         static_cast<PlayerSaver*>(document_->getSaver(PlayerSaver::NAME))->setAutoAtk(autoAttack_);
         EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, stageId_, seed));
+        return runPlayersLayer();
+    }
+    // A running scene holding the layer of battle 0 of the battles the model holds.
+    static BattleLayer* runPlayersLayer() {
         engine::Scene* scene = engine::Scene::create();
         BattleLayer* layer = BattleLayer::create(0);
         scene->addChild(layer);
@@ -241,12 +245,7 @@ protected:
     // its own) and a running scene holding the player's layer, which holds the opponent's.
     BattleLayer* startDuel(int stageId = 1, int64_t seed = 3) {
         EXPECT_TRUE(BattleModelMgr::getInstance()->init(StageMode::CHAMPIONSHIP, stageId, seed));
-        engine::Scene* scene = engine::Scene::create();
-        BattleLayer* layer = BattleLayer::create(0);
-        scene->addChild(layer);
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->mainLoop(0);
-        return layer;
+        return runPlayersLayer();
     }
     void setOwnCups(int cups) {
         static_cast<ChampionshipSaver*>(document_->getSaver(ChampionshipSaver::NAME))->setCup(cups);
