@@ -359,14 +359,73 @@ void pill(Frame f, Rgba c) {
     canvas.fillRoundRect(h / 3, 4, w - 2 * h / 3, std::max(2, h / 6), h / 12, Rgba{255, 255, 255, 34});
 }
 
+// The top bar's strip: a steel band lighter at the top, with a gold edge and a soft shadow along
+// the bottom.
+void topStrip(Frame f, Rgba c) {
+    Canvas& canvas = f.canvas;
+    const int w = canvas.width(), h = canvas.height(), edge = h - 12;
+    verticalGradient(canvas, 0, edge, scaled(c, 1.3f), scaled(c, 0.8f));
+    canvas.fillRect(0, 0, w, 2, scaled(c, 1.8f));
+    canvas.fillRect(0, edge, w, 2, Rgba{60, 40, 10, 255});
+    canvas.fillRect(0, edge + 2, w, 3, Rgba{226, 176, 64, 255});
+    for (int y = edge + 5; y < h; ++y) {
+        const float t = static_cast<float>(y - edge - 5) / static_cast<float>(std::max(1, h - edge - 5));
+        canvas.fillRect(0, y, w, 1, Rgba{0, 0, 0, static_cast<uint8_t>(110 * (1 - t))});
+    }
+}
+
+// A round button: dark rim, gold ring, the face with a shine at the top.
+void roundPlate(Frame f, Rgba c) {
+    const Point centre = f.at(0.5f, 0.5f);
+    const float r = std::min(f.w(), f.h()) * 0.5f;
+    ellipse(f.canvas, centre, r, r, scaled(c, 0.3f));
+    ellipse(f.canvas, centre, r * 0.9f, r * 0.9f, Rgba{226, 176, 64, 255});
+    ellipse(f.canvas, centre, r * 0.82f, r * 0.82f, c);
+    glow(f.canvas, {centre.x, centre.y - r * 0.4f}, r * 0.6f, r * 0.35f, Rgba{255, 255, 255, 90});
+}
+
+// Back: a round button with an arrow pointing left.
+void backButton(Frame f, Rgba c) {
+    roundPlate(f, c);
+    const Rgba white{246, 246, 240, 255};
+    line(f.canvas, f.at(0.36f, 0.5f), f.at(0.7f, 0.5f), f.h() * 0.11f, white);
+    polygon(f.canvas, {f.at(0.24f, 0.5f), f.at(0.46f, 0.3f), f.at(0.46f, 0.7f)}, white);
+}
+
+// Shop: a round button with a shopping bag on it.
+void shopButton(Frame f, Rgba c) {
+    roundPlate(f, c);
+    const float r = std::min(f.w(), f.h()) * 0.5f;
+    const Point centre = f.at(0.5f, 0.5f);
+    ring(f.canvas, {centre.x, centre.y - r * 0.18f}, r * 0.22f, r * 0.14f, Rgba{90, 50, 20, 255});
+    polygon(f.canvas,
+            {{centre.x - r * 0.36f, centre.y - r * 0.12f},
+             {centre.x + r * 0.36f, centre.y - r * 0.12f},
+             {centre.x + r * 0.44f, centre.y + r * 0.46f},
+             {centre.x - r * 0.44f, centre.y + r * 0.46f}},
+            Rgba{240, 184, 60, 255});
+    star(f.canvas, {centre.x, centre.y + r * 0.17f}, r * 0.17f, r * 0.07f, 5, -kPi / 2, Rgba{200, 60, 40, 255});
+}
+
 using Painter = std::function<void(Frame, Rgba)>;
 
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
-        {"dusk_sky", duskSky},   {"skyline", ruinedSkyline}, {"horde", hordeOnTheRise},
-        {"rampart", rampart},    {"logo", logoPlate},        {"rays", lightRays},
-        {"button", buttonPlate}, {"town", homeTown},         {"gem", gem},
-        {"coin", coin},          {"glint", glint},           {"pill", pill},
+        {"dusk_sky", duskSky},
+        {"skyline", ruinedSkyline},
+        {"horde", hordeOnTheRise},
+        {"rampart", rampart},
+        {"logo", logoPlate},
+        {"rays", lightRays},
+        {"button", buttonPlate},
+        {"town", homeTown},
+        {"gem", gem},
+        {"coin", coin},
+        {"glint", glint},
+        {"pill", pill},
+        {"top_strip", topStrip},
+        {"back_button", backButton},
+        {"shop_button", shopButton},
     };
     return table;
 }

@@ -70,12 +70,14 @@ TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
         float least, most;  // covered share of the picture
         bool clearTop;      // the top-left corner stays clear
     } cases[] = {
-        {"dusk_sky", 320, 180, 1.0f, 1.0f, false}, {"town", 320, 180, 1.0f, 1.0f, false},
-        {"skyline", 320, 180, 0.1f, 0.6f, true},   {"horde", 320, 180, 0.2f, 0.5f, true},
-        {"rampart", 1280, 720, 0.15f, 0.5f, true}, {"logo", 260, 110, 0.6f, 0.95f, true},
-        {"button", 150, 36, 0.9f, 1.0f, true},     {"pill", 110, 24, 0.8f, 1.0f, true},
-        {"gem", 48, 48, 0.35f, 0.8f, true},        {"coin", 48, 48, 0.6f, 0.8f, true},
-        {"glint", 64, 64, 0.01f, 0.1f, true},      {"rays", 260, 110, 0.01f, 0.6f, true},
+        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town", 320, 180, 1.0f, 1.0f, false},
+        {"skyline", 320, 180, 0.1f, 0.6f, true},     {"horde", 320, 180, 0.2f, 0.5f, true},
+        {"rampart", 1280, 720, 0.15f, 0.5f, true},   {"logo", 260, 110, 0.6f, 0.95f, true},
+        {"button", 150, 36, 0.9f, 1.0f, true},       {"pill", 110, 24, 0.8f, 1.0f, true},
+        {"gem", 48, 48, 0.35f, 0.8f, true},          {"coin", 48, 48, 0.6f, 0.8f, true},
+        {"glint", 64, 64, 0.01f, 0.1f, true},        {"rays", 260, 110, 0.01f, 0.6f, true},
+        {"top_strip", 64, 80, 0.85f, 0.95f, false},  {"back_button", 64, 64, 0.7f, 0.8f, true},
+        {"shop_button", 80, 72, 0.55f, 0.75f, true},
     };
     for (const Case& c : cases) {
         Canvas canvas(c.width, c.height);
