@@ -407,6 +407,26 @@ void shopButton(Frame f, Rgba c) {
     star(f.canvas, {centre.x, centre.y + r * 0.17f}, r * 0.17f, r * 0.07f, 5, -kPi / 2, Rgba{200, 60, 40, 255});
 }
 
+// The loading bar's track: a dark groove with a lighter rim and a shadow along its top.
+void loadingTrack(Frame f, Rgba c) {
+    Canvas& canvas = f.canvas;
+    const int w = canvas.width(), h = canvas.height(), r = h / 2;
+    canvas.fillRoundRect(0, 0, w, h, r, scaled(c, 2.0f));
+    canvas.fillRoundRect(2, 2, w - 4, h - 4, r - 2, scaled(c, 0.5f));
+    canvas.fillRoundRect(4, 4, w - 8, h - 8, r - 4, c);
+    canvas.fillRoundRect(4, 4, w - 8, std::max(2, h / 6), h / 12, Rgba{0, 0, 0, 90});
+}
+
+// The loading bar's fill: a rounded band, lighter above than below, with a shine inside its ends.
+void loadingFill(Frame f, Rgba c) {
+    Canvas& canvas = f.canvas;
+    const int w = canvas.width(), h = canvas.height(), r = h / 2;
+    canvas.fillRoundRect(0, 0, w, h, r, scaled(c, 0.6f));
+    canvas.fillRoundRect(1, 1, w - 2, h - 2, r - 1, scaled(c, 0.9f));
+    canvas.fillRoundRect(1, 1, w - 2, (h - 2) / 2, r - 1, scaled(c, 1.15f));
+    canvas.fillRoundRect(r, 3, w - 2 * r, std::max(2, h / 6), h / 12, Rgba{255, 255, 255, 110});
+}
+
 using Painter = std::function<void(Frame, Rgba)>;
 
 const std::map<std::string, Painter>& painters() {
@@ -426,6 +446,8 @@ const std::map<std::string, Painter>& painters() {
         {"top_strip", topStrip},
         {"back_button", backButton},
         {"shop_button", shopButton},
+        {"loading_track", loadingTrack},
+        {"loading_fill", loadingFill},
     };
     return table;
 }

@@ -77,7 +77,8 @@ TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
         {"gem", 48, 48, 0.35f, 0.8f, true},          {"coin", 48, 48, 0.6f, 0.8f, true},
         {"glint", 64, 64, 0.01f, 0.1f, true},        {"rays", 260, 110, 0.01f, 0.6f, true},
         {"top_strip", 64, 80, 0.85f, 0.95f, false},  {"back_button", 64, 64, 0.7f, 0.8f, true},
-        {"shop_button", 80, 72, 0.55f, 0.75f, true},
+        {"shop_button", 80, 72, 0.55f, 0.75f, true}, {"loading_track", 410, 18, 0.9f, 1.0f, true},
+        {"loading_fill", 400, 12, 0.9f, 1.0f, true},
     };
     for (const Case& c : cases) {
         Canvas canvas(c.width, c.height);
