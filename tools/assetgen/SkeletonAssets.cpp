@@ -22,6 +22,21 @@ std::string pageRegion(const std::string& stem, size_t page) {
     return page == 0 ? stem : stem + "_page" + std::to_string(page + 1);
 }
 
+// The first item of shows= that is not "animation:picture" of the entry's own; empty when all are.
+std::string unknownShownItem(const ManifestEntry& entry, const std::string& jsonPath,
+                             const std::vector<std::string>& pages) {
+    for (const std::string& item : entry.list("shows")) {
+        const size_t colon = item.find(':');
+        if (colon == std::string::npos) return item;
+        const std::string animation = item.substr(0, colon), picture = item.substr(colon + 1);
+        const std::vector<NamedAnimation> animations = Manifest::animations(entry, jsonPath);
+        const bool known = std::any_of(animations.begin(), animations.end(),
+                                       [&](const NamedAnimation& a) { return a.name == animation; });
+        if (!known || std::find(pages.begin(), pages.end(), picture) == pages.end()) return item;
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
@@ -104,6 +119,11 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
         const std::string stem = engine::stemOf(jsonPath);
         std::vector<std::string> pages = {engine::fileNameOf(picturePath)};
         for (const std::string& extra : entry->list("pages")) pages.push_back(extra);
+        if (std::string wrong = unknownShownItem(*entry, jsonPath, pages); !wrong.empty()) {
+            writer.fail("skeleton " + jsonPath + ": shows=" + wrong + " names no animation and picture of it (line " +
+                        std::to_string(entry->line) + ")");
+            return false;
+        }
         auto atlas = engine::makeRef<engine::TextureAtlas>();
         for (size_t page = 0; page < pages.size(); ++page) {
             // Each page is one picture of the skeleton's size, all of it one region.
