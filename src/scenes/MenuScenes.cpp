@@ -19,13 +19,18 @@ MenuScene::Setup menu(int id, int title, const char* waitsFor) {
 HomeScene::HomeScene() : MenuScene(Setup{SceneManager::HOME, 0, TexturesConst::HOME_BG_3_0, "home town"}) {}
 
 bool HomeScene::initExtras() {
-    crystals_ = CurrencyNode::create(100, true);
-    coins_ = CurrencyNode::create(101, true);
+    crystals_ = CurrencyNode::create(CurrencyNode::CRYSTAL, true);
+    coins_ = CurrencyNode::create(CurrencyNode::COIN, true);
     if (crystals_ == nullptr || coins_ == nullptr) return false;
-    getUILayer()->addChild(crystals_, 3);
-    getUILayer()->addChild(coins_, 3);
-    LayoutUtil::layoutParentRightTop(crystals_, -20, -20);
-    LayoutUtil::layoutLeft(coins_, crystals_, -20, 0);
+    // Above the hosted screen; the counters only refresh on a material change, so they are
+    // filled here once.
+    for (CurrencyNode* counter : {crystals_, coins_}) {
+        getUILayer()->addChild(counter, 3);
+        counter->setHomeStyle(true);
+        counter->updateData();
+    }
+    LayoutUtil::layoutParentRightTop(crystals_, -80, -20);
+    LayoutUtil::layoutLeft(coins_, crystals_, -10, 0);
     return true;
 }
 

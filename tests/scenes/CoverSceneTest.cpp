@@ -76,6 +76,29 @@ TEST_F(CoverSceneTest, ThePromptWaitsForThePreloadAndTheLoadingChain) {
     EXPECT_EQ(scenes()->getBackEntry(SceneManager::HOME), SceneManager::COVER);
 }
 
+// The prompt is written on the start button, and the logo stands 280 units from the right edge:
+// pictures too small or too wide for that show a prompt spilling over its button or a cut logo.
+TEST_F(CoverSceneTest, ThePromptFitsItsButtonAndTheLogoStaysOnTheScreen) {
+    loadFinished = true;
+    preloadAll();
+    const engine::Size window = director()->getWinSize();
+    for (int frame = 0; frame < 240; frame += 10) {  // through the entrance and the idle loop
+        frames(10);
+        const engine::Rect bounds = cover->getLogo()->getSkeletonBounds();
+        const engine::Vec2 at = cover->getLogo()->getPosition();
+        EXPECT_GE(at.x + bounds.getMinX(), 0) << "frame " << frame;
+        EXPECT_LE(at.x + bounds.getMaxX(), window.width) << "frame " << frame;
+        EXPECT_LE(at.y + bounds.getMaxY(), window.height) << "frame " << frame;
+    }
+    ASSERT_TRUE(cover->isReady());
+    const engine::Size button = cover->getStartButton()->getContentSize();
+    const engine::Rect prompt = cover->getPromptLabel()->getBoundingBox();
+    EXPECT_GE(prompt.getMinX(), 0);
+    EXPECT_LE(prompt.getMaxX(), button.width);
+    EXPECT_GE(prompt.getMinY(), 0);
+    EXPECT_LE(prompt.getMaxY(), button.height);
+}
+
 TEST_F(CoverSceneTest, EnteringAgainRestartsThePreload) {
     loadFinished = true;
     preloadAll();

@@ -64,7 +64,10 @@ void Canvas::blend(int x, int y, Rgba color, uint8_t coverage) {
     unsigned da = p[3];
     unsigned outA = sa + da * (255 - sa) / 255;
     if (outA == 0) return;
-    auto mix = [&](uint8_t s, uint8_t d) { return static_cast<uint8_t>((s * sa + d * da * (255 - sa) / 255) / outA); };
+    // outA is rounded down, so the quotient can pass 255 by a little: clamped, not wrapped.
+    auto mix = [&](uint8_t s, uint8_t d) {
+        return static_cast<uint8_t>(std::min(255u, (s * sa + d * da * (255 - sa) / 255) / outA));
+    };
     p[0] = mix(color.r, p[0]);
     p[1] = mix(color.g, p[1]);
     p[2] = mix(color.b, p[2]);
@@ -180,7 +183,7 @@ float TextPainter::measure(engine::FontFreeType& face, const std::string& text) 
 }
 
 bool TextPainter::drawCentered(Canvas& canvas, const std::string& text, int boxX, int boxY, int boxW, int boxH,
-                               int largestPixels, Rgba color, Rgba shadow) {
+                               int largestPixels, Rgba color, Rgba shadow, int outline) {
     int start = std::min(largestPixels, boxH);
     if (start < 7) return false;
     // Text width grows about linearly with the size: begin near the size that fits.
@@ -194,15 +197,28 @@ bool TextPainter::drawCentered(Canvas& canvas, const std::string& text, int boxX
         float width = measure(*font, text);
         float height = font->ascender() - font->descender();
         if (width > boxW || height > boxH) continue;
-        float pen = boxX + (boxW - width) / 2;
+        const float left = boxX + (boxW - width) / 2;
         int baseline = boxY + static_cast<int>((boxH - height) / 2 + font->ascender());
-        for (char c : text) {
-            auto glyph = font->renderGlyph(static_cast<unsigned char>(c));
-            if (!glyph) continue;
-            int penX = static_cast<int>(std::lround(pen));
-            canvas.drawAlpha(*glyph, penX + 1, baseline + 1, shadow);
-            canvas.drawAlpha(*glyph, penX, baseline, color);
-            pen += glyph->advance;
+        // An outline goes under every letter before the letters, so that none covers a neighbour.
+        for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+            float pen = left;
+            for (char c : text) {
+                auto glyph = font->renderGlyph(static_cast<unsigned char>(c));
+                if (!glyph) continue;
+                int penX = static_cast<int>(std::lround(pen));
+                pen += glyph->advance;
+                if (pass == 0) {
+                    for (int dy = -outline; dy <= outline; ++dy) {
+                        for (int dx = -outline; dx <= outline; ++dx) {
+                            if (dx * dx + dy * dy <= outline * outline)
+                                canvas.drawAlpha(*glyph, penX + dx, baseline + dy, shadow);
+                        }
+                    }
+                    continue;
+                }
+                if (outline <= 0) canvas.drawAlpha(*glyph, penX + 1, baseline + 1, shadow);
+                canvas.drawAlpha(*glyph, penX, baseline, color);
+            }
         }
         return true;
     }

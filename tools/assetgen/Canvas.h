@@ -61,9 +61,10 @@ public:
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    // False when no size from the largest asked down to 7 pixels fits the box.
+    // False when no size from the largest asked down to 7 pixels fits the box. The shadow falls
+    // one pixel down and right, or rings the letters `outline` pixels wide when that is above 0.
     bool drawCentered(Canvas& canvas, const std::string& text, int boxX, int boxY, int boxW, int boxH,
-                      int largestPixels, Rgba color, Rgba shadow);
+                      int largestPixels, Rgba color, Rgba shadow, int outline = 0);
     engine::FontFreeType* face(int pixels);
 
 private:

@@ -7,102 +7,12 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/assetgen/FigureDrawing.h"
+#include "tools/assetgen/MenuFigures.h"
+
 namespace assetgen {
 
 namespace {
-
-struct Point {
-    float x, y;
-};
-
-// Fractions of the canvas into pixels.
-struct Frame {
-    Canvas& canvas;
-    float w() const { return static_cast<float>(canvas.width()); }
-    float h() const { return static_cast<float>(canvas.height()); }
-    Point at(float fx, float fy) const { return {fx * w(), fy * h()}; }
-};
-
-Rgba withAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
-
-void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color) {
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (const Point& p : points) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(canvas.height() - 1, static_cast<int>(maxY)); ++y) {
-        for (int x = std::max(0, static_cast<int>(minX)); x <= std::min(canvas.width() - 1, static_cast<int>(maxX));
-             ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            bool inside = false;
-            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                const Point& a = points[i];
-                const Point& b = points[j];
-                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
-            }
-            if (inside) canvas.blend(x, y, color);
-        }
-    }
-}
-
-void line(Canvas& canvas, Point a, Point b, float thickness, Rgba color) {
-    const float r = thickness / 2;
-    const int x0 = static_cast<int>(std::min(a.x, b.x) - r - 1), x1 = static_cast<int>(std::max(a.x, b.x) + r + 1);
-    const int y0 = static_cast<int>(std::min(a.y, b.y) - r - 1), y1 = static_cast<int>(std::max(a.y, b.y) + r + 1);
-    const float dx = b.x - a.x, dy = b.y - a.y, len2 = std::max(1e-6f, dx * dx + dy * dy);
-    for (int y = std::max(0, y0); y <= std::min(canvas.height() - 1, y1); ++y) {
-        for (int x = std::max(0, x0); x <= std::min(canvas.width() - 1, x1); ++x) {
-            const float px = x + 0.5f - a.x, py = y + 0.5f - a.y;
-            const float t = std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f);
-            const float ex = px - t * dx, ey = py - t * dy;
-            const float d = std::sqrt(ex * ex + ey * ey);
-            if (d <= r)
-                canvas.blend(x, y, color, static_cast<uint8_t>(std::clamp((r - d + 0.5f) * 255.0f, 0.0f, 255.0f)));
-        }
-    }
-}
-
-void ellipse(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
-    canvas.fillEllipse(static_cast<int>(centre.x - rx), static_cast<int>(centre.y - ry), static_cast<int>(2 * rx),
-                       static_cast<int>(2 * ry), color);
-}
-
-// A soft glow: alpha falling from the centre.
-void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            const float nx = (x + 0.5f - centre.x) / rx, ny = (y + 0.5f - centre.y) / ry;
-            const float d = std::sqrt(nx * nx + ny * ny);
-            if (d < 1) canvas.blend(x, y, color, static_cast<uint8_t>((1 - d) * (1 - d) * 255));
-        }
-    }
-}
-
-void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, float turn, Rgba color) {
-    std::vector<Point> points;
-    for (int i = 0; i < spikes * 2; ++i) {
-        const float r = i % 2 == 0 ? outer : inner;
-        const float a = turn + static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(spikes);
-        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
-    }
-    polygon(canvas, points, color);
-}
-
-// A standing figure: head, torso, arms reaching left, legs. Bulk widens the shoulders.
-
-// A ring (annulus) around the centre.
-void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color) {
-    for (int y = std::max(0, static_cast<int>(centre.y - outer));
-         y <= std::min(canvas.height() - 1, static_cast<int>(centre.y + outer)); ++y) {
-        for (int x = std::max(0, static_cast<int>(centre.x - outer));
-             x <= std::min(canvas.width() - 1, static_cast<int>(centre.x + outer)); ++x) {
-            const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            if (d <= outer && d >= inner) canvas.blend(x, y, color);
-        }
-    }
-}
 
 // A quarter of a disc whose centre is the picture's bottom-left corner: four of them, turned by
 // 90 degrees about that corner, make a whole aim circle.
@@ -606,11 +516,11 @@ const std::map<std::string, Painter>& painters() {
 
 }  // namespace
 
-bool isFigure(const std::string& figure) { return painters().count(figure) != 0; }
+bool isFigure(const std::string& figure) { return painters().count(figure) != 0 || isMenuFigure(figure); }
 
 bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase) {
     auto it = painters().find(figure);
-    if (it == painters().end()) return false;
+    if (it == painters().end()) return drawMenuFigure(canvas, figure, color);
     it->second(Frame{canvas}, color, std::clamp(phase, 0.0f, 1.0f));
     return true;
 }

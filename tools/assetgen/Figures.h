@@ -1,7 +1,8 @@
 #pragma once
 // Battle figures: pictures that read at a glance on the battlefield (the ground, the wall, the
 // monsters' silhouettes, projectiles, explosions and effects), drawn in place of a labelled
-// shape when the manifest names a figure. Monsters face left, toward the wall.
+// shape when the manifest names a figure. Monsters face left, toward the wall. The menus' figures
+// (MenuFigures.h) are drawn through the same calls.
 
 #include <string>
 

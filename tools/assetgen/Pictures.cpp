@@ -86,6 +86,8 @@ PictureStyle styleOf(const ManifestEntry* line) {
     style.label = line->text("label") != "none";
     Rgba color;
     if (parseColor(line->text("color"), color)) style.color = color;
+    style.caption = line->text("caption");
+    parseColor(line->text("caption_color"), style.captionColor);
     return style;
 }
 
@@ -96,6 +98,12 @@ Canvas drawStyled(const PictureStyle& style, const std::string& label, const std
     }
     Canvas canvas(size.width, size.height, opaque ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0});
     drawFigure(canvas, style.figure, style.color ? *style.color : colorFromHsv(hueOf(label), 0.55f, 0.8f), phase);
+    if (!style.caption.empty()) {
+        const int w = size.width, h = size.height;
+        const int outline = std::max(1, h / 60);
+        text.drawCentered(canvas, style.caption, w * 14 / 100, h * 20 / 100, w * 72 / 100, h * 56 / 100, h,
+                          style.captionColor, Rgba{20, 14, 6, 255}, outline);
+    }
     return canvas;
 }
 

@@ -22,13 +22,17 @@ Shape shapeFromName(const std::string& name);
 Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
                    TextPainter& text, const std::optional<Rgba>& color = std::nullopt, bool withLabel = true);
 
-// How a manifest line wants its picture drawn: a figure (no label) and a colour of its own.
+// How a manifest line wants its picture drawn: a figure (no label) and a colour of its own, and
+// a caption written across the middle of the figure.
 struct PictureStyle {
     std::string figure;
     std::optional<Rgba> color;
     bool label = true;  // "label=none" leaves the name off a shape
+    std::string caption;
+    Rgba captionColor{255, 255, 255, 255};
 };
-// The style of a line ("figure=", "color=RRGGBB"); nothing for a line without them.
+// The style of a line ("figure=", "color=RRGGBB", "caption=", "caption_color=RRGGBB"); nothing
+// for a line without them.
 PictureStyle styleOf(const ManifestEntry* line);
 // The figure of the style in its colour (the hue of the name when it has none), or the shape.
 Canvas drawStyled(const PictureStyle& style, const std::string& label, const std::string& folder, PixelSize size,

@@ -1,5 +1,9 @@
 #include "tools/assetgen/SkeletonAssets.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "engine/base/Ref.h"
 #include "engine/render/PathParts.h"
 #include "engine/skeleton/SkeletonWriter.h"
@@ -18,10 +22,25 @@ std::string pageRegion(const std::string& stem, size_t page) {
     return page == 0 ? stem : stem + "_page" + std::to_string(page + 1);
 }
 
+// The first item of shows= that is not "animation:picture" of the entry's own; empty when all are.
+std::string unknownShownItem(const ManifestEntry& entry, const std::string& jsonPath,
+                             const std::vector<std::string>& pages) {
+    for (const std::string& item : entry.list("shows")) {
+        const size_t colon = item.find(':');
+        if (colon == std::string::npos) return item;
+        const std::string animation = item.substr(0, colon), picture = item.substr(colon + 1);
+        const std::vector<NamedAnimation> animations = Manifest::animations(entry, jsonPath);
+        const bool known = std::any_of(animations.begin(), animations.end(),
+                                       [&](const NamedAnimation& a) { return a.name == animation; });
+        if (!known || std::find(pages.begin(), pages.end(), picture) == pages.end()) return item;
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
-                                                   PixelSize size) {
+                                                   PixelSize size, const std::vector<std::string>& pagePictures) {
     const std::string stem = engine::stemOf(jsonPath);
     auto data = engine::makeRef<engine::SkeletonData>();
     const int root = data->addBone({.name = "root"});
@@ -37,13 +56,21 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
         y = h / 2;
     else if (origin == "pivot")
         x = w * 0.3f;
-    std::vector<std::string> pages = entry.list("pages");
     engine::Skin& skin = data->addSkin("default");
-    for (size_t page = 0; page <= pages.size(); ++page) {
+    std::vector<int> slots;
+    for (size_t page = 0; page < std::max<size_t>(1, pagePictures.size()); ++page) {
         std::string region = pageRegion(stem, page);
         int slot = data->addSlot({.name = region, .bone = page == 0 ? holder : root, .attachment = region});
         skin.setAttachment(slot, {.name = region, .regionName = region, .x = x, .y = y, .width = w, .height = h});
+        slots.push_back(slot);
     }
+    // Animation -> the pictures it shows.
+    std::map<std::string, std::set<std::string>> shows;
+    for (const std::string& item : entry.list("shows")) {
+        const size_t colon = item.find(':');
+        if (colon != std::string::npos) shows[item.substr(0, colon)].insert(item.substr(colon + 1));
+    }
+    const bool still = entry.text("motion") == "still";
     for (const NamedAnimation& wanted : Manifest::animations(entry, jsonPath)) {
         engine::SkeletonClip animation;
         animation.name = wanted.name;
@@ -51,14 +78,23 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
         const float t = animation.duration;
         engine::BoneTimelines moves;
         moves.bone = holder;
-        // Weapons recoil along their barrel; everything else bobs and breathes.
-        if (origin == "pivot") {
+        // Weapons recoil along their barrel; scenery stays; everything else bobs and breathes.
+        if (still) {
+            moves.translate = {{0, 0, 0}, {t, 0, 0}};
+        } else if (origin == "pivot") {
             moves.translate = {{0, 0, 0}, {t * 0.3f, -w * 0.05f, 0}, {t, 0, 0}};
         } else {
             moves.translate = {{0, 0, 0}, {t * 0.5f, 0, h * 0.04f}, {t, 0, 0}};
             moves.scale = {{0, 1, 1}, {t * 0.5f, 1.04f, 0.97f}, {t, 1, 1}};
         }
         animation.bones.push_back(moves);
+        if (auto shown = shows.find(wanted.name); shown != shows.end()) {
+            for (size_t page = 0; page < slots.size() && page < pagePictures.size(); ++page) {
+                const bool visible = shown->second.count(pagePictures[page]) != 0;
+                animation.slots.push_back(
+                    {.slot = slots[page], .attachment = {{0, visible ? pageRegion(stem, page) : std::string()}}});
+            }
+        }
         data->addAnimation(animation);
     }
     return data;
@@ -83,6 +119,11 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
         const std::string stem = engine::stemOf(jsonPath);
         std::vector<std::string> pages = {engine::fileNameOf(picturePath)};
         for (const std::string& extra : entry->list("pages")) pages.push_back(extra);
+        if (std::string wrong = unknownShownItem(*entry, jsonPath, pages); !wrong.empty()) {
+            writer.fail("skeleton " + jsonPath + ": shows=" + wrong + " names no animation and picture of it (line " +
+                        std::to_string(entry->line) + ")");
+            return false;
+        }
         auto atlas = engine::makeRef<engine::TextureAtlas>();
         for (size_t page = 0; page < pages.size(); ++page) {
             // Each page is one picture of the skeleton's size, all of it one region.
@@ -93,11 +134,15 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
                               .y = 0,
                               .width = size->width,
                               .height = size->height});
-            pictures.push_back({folderOf(picturePath) + "/" + pages[page], engine::stemOf(pages[page]),
-                                folderOf(jsonPath), *size, page == 0 ? Shape::Round : Shape::Frame, false,
-                                page == 0 ? styleOf(entry) : PictureStyle{}});
+            const std::string pagePath = folderOf(picturePath) + "/" + pages[page];
+            const ManifestEntry* pageLine = manifest.find("image", pagePath);
+            pictures.push_back({pagePath, engine::stemOf(pages[page]), folderOf(jsonPath), *size,
+                                page == 0 ? Shape::Round : Shape::Frame, false,
+                                pageLine    ? styleOf(pageLine)
+                                : page == 0 ? styleOf(entry)
+                                            : PictureStyle{}});
         }
-        engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size);
+        engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size, pages);
         if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||
             !writer.write(jsonPath, engine::writeSkeletonJson(*data))) {
             return false;

@@ -6,7 +6,13 @@
 //
 // origin= in the manifest places the picture: "bottom" stands it on the origin (monsters),
 // "pivot" puts the origin near its left end (weapons turning about their mount), anything else
-// centres it.
+// centres it. pages= adds pictures of the same size, each in a slot of its own; shows= lists, as
+// "animation:picture", which of them an animation shows (an animation not listed shows them all).
+// motion=still keeps the pictures where they are (scenery layers). An image line of a page's
+// path gives that page its figure and colour.
+
+#include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -15,9 +21,10 @@
 
 namespace assetgen {
 
-// Skeleton data of a manifest entry (the picture's region named after the file).
+// Skeleton data of a manifest entry (the picture's region named after the file); pagePictures
+// are the file names of the pictures, the main one first.
 engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
-                                                   PixelSize size);
+                                                   PixelSize size, const std::vector<std::string>& pagePictures);
 
 bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
 

@@ -61,4 +61,46 @@ TEST(FiguresTest, MonstersOfDifferentKindsLookDifferentAndBossesAreLarger) {
     EXPECT_EQ(police.pixel(0, police.height() - 1) & 0xFF, 0u);
 }
 
+// The menus' pictures: backgrounds cover the whole screen, scenery layers leave the sky clear
+// above them and reach the bottom edge, icons leave their corners clear, the glint is a spark.
+TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float least, most;  // covered share of the picture
+        bool clearTop;      // the top-left corner stays clear
+    } cases[] = {
+        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town", 320, 180, 1.0f, 1.0f, false},
+        {"skyline", 320, 180, 0.1f, 0.6f, true},     {"horde", 320, 180, 0.2f, 0.5f, true},
+        {"rampart", 1280, 720, 0.15f, 0.5f, true},   {"logo", 260, 110, 0.6f, 0.95f, true},
+        {"button", 150, 36, 0.9f, 1.0f, true},       {"pill", 110, 24, 0.8f, 1.0f, true},
+        {"gem", 48, 48, 0.35f, 0.8f, true},          {"coin", 48, 48, 0.6f, 0.8f, true},
+        {"glint", 64, 64, 0.01f, 0.1f, true},        {"rays", 260, 110, 0.01f, 0.6f, true},
+        {"top_strip", 64, 80, 0.85f, 0.95f, false},  {"back_button", 64, 64, 0.7f, 0.8f, true},
+        {"shop_button", 80, 72, 0.55f, 0.75f, true}, {"loading_track", 410, 18, 0.9f, 1.0f, true},
+        {"loading_fill", 400, 12, 0.9f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(c.width, c.height);
+        ASSERT_TRUE(assetgen::drawFigure(canvas, c.name, Rgba{120, 130, 90, 255})) << c.name;
+        const engine::Image image = canvas.toImage();
+        const float share = static_cast<float>(covered(image)) / static_cast<float>(c.width * c.height);
+        EXPECT_GE(share, c.least) << c.name;
+        EXPECT_LE(share, c.most) << c.name;
+        EXPECT_EQ((image.pixel(0, 0) & 0xFF) == 0, c.clearTop) << c.name;
+    }
+}
+
+// Blending over a half-covered pixel rounds the new coverage down; a bright colour must stay
+// bright rather than wrap round to black in a channel.
+TEST(FiguresTest, BlendingBrightColoursOverAGlowKeepsThemBright) {
+    Canvas canvas(1, 1);
+    canvas.blend(0, 0, Rgba{255, 255, 255, 100});
+    canvas.blend(0, 0, Rgba{255, 230, 160, 46});
+    const uint32_t pixel = canvas.toImage().pixel(0, 0);
+    EXPECT_EQ(pixel >> 24, 255u);
+    EXPECT_GE((pixel >> 16) & 0xFF, 230u);
+    EXPECT_GE((pixel >> 8) & 0xFF, 160u);
+}
+
 }  // namespace

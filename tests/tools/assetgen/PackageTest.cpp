@@ -83,6 +83,21 @@ TEST_F(PackageTest, SizesTheScreensStateAreKept) {
     }
 }
 
+// Plates that the game writes its own text on (the cover's prompt, the counters' numbers, the
+// loading bar) carry no file name of their own under that text: a plain face across the middle.
+TEST_F(PackageTest, PlatesUnderTheGamesTextsAreBlank) {
+    for (const char* path : {"images/ui/cover/cover_button.png", "images/ui/common/common_currency_bg.png",
+                             "images/ui/common/common_loading_bg.png", "images/ui/common/common_loading_bar.png"}) {
+        engine::Image image;
+        ASSERT_TRUE(image.loadPNG(read(path))) << path;
+        const int y = image.height() * 6 / 10;
+        const uint32_t face = image.pixel(image.width() / 2, y);
+        int marked = 0;
+        for (int x = image.width() * 15 / 100; x < image.width() * 85 / 100; ++x) marked += image.pixel(x, y) != face;
+        EXPECT_EQ(marked, 0) << path;
+    }
+}
+
 TEST_F(PackageTest, PlistsAreSheetsWithTheirFramesOrParticleSystems) {
     for (const assetgen::TableEntry& p : assetgen::plistTable()) {
         SCOPED_TRACE(p.paths[0]);

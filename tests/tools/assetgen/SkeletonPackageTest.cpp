@@ -99,6 +99,34 @@ TEST_F(SkeletonPackageTest, TheCodesAsksAreMet) {
     EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist("spines/ui/ui_cover2.png"));
 }
 
+// The cover's three layers are one skeleton: each layer's animation shows its own picture, and
+// the logo's light shows the light without the logo.
+TEST_F(SkeletonPackageTest, EachAnimationShowsThePicturesItIsMeantTo) {
+    struct Case {
+        const char* const* spine;
+        const char* animation;
+        std::vector<std::string> shown;  // in slot order; "" for a hidden slot
+    } cases[] = {
+        {SpinesConst::UI_COVER, "hou", {"ui_cover", "", ""}},
+        {SpinesConst::UI_COVER, "qian", {"", "ui_cover_page2", ""}},
+        {SpinesConst::UI_COVER, "zhong", {"", "", "ui_cover_page3"}},
+        {SpinesConst::COVER_LOGO, "xunhuan_play", {"cover_logo", ""}},
+        {SpinesConst::COVER_LOGO, "guangxian_play", {"", "cover_logo_page2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spine[1]) + " " + c.animation);
+        engine::RefPtr<engine::SkeletonData> data = load(c.spine);
+        ASSERT_TRUE(data);
+        const engine::SkeletonClip* animation = data->findAnimation(c.animation);
+        ASSERT_NE(animation, nullptr);
+        ASSERT_EQ(animation->slots.size(), c.shown.size());
+        for (const engine::SlotTimelines& slot : animation->slots) {
+            ASSERT_EQ(slot.attachment.size(), 1u);
+            EXPECT_EQ(slot.attachment[0].name, c.shown.at(static_cast<size_t>(slot.slot)));
+        }
+    }
+}
+
 TEST_F(SkeletonPackageTest, EveryMonsterSkeletonPlaysTheBasicBehaviours) {
     engine::JsonParseResult monsters =
         engine::parseJson(engine::FileUtils::getInstance().getContents("data/monster.json").value_or(""));

@@ -1,0 +1,37 @@
+#pragma once
+// Drawing helpers shared by the figure painters: points and fractions of the canvas, polygons,
+// thick lines, ellipses, glows, stars and rings.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+struct Point {
+    float x, y;
+};
+
+// Fractions of the canvas into pixels.
+struct Frame {
+    Canvas& canvas;
+    float w() const { return static_cast<float>(canvas.width()); }
+    float h() const { return static_cast<float>(canvas.height()); }
+    Point at(float fx, float fy) const { return {fx * w(), fy * h()}; }
+};
+
+inline Rgba withAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
+
+// Even-odd fill of the polygon.
+void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color);
+// A line with round ends and soft edges.
+void line(Canvas& canvas, Point a, Point b, float thickness, Rgba color);
+void ellipse(Canvas& canvas, Point centre, float rx, float ry, Rgba color);
+// A soft glow: alpha falling from the centre.
+void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color);
+void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, float turn, Rgba color);
+// A ring (annulus) around the centre.
+void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color);
+
+}  // namespace assetgen

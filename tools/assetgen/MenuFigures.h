@@ -1,0 +1,17 @@
+#pragma once
+// Menu figures: the title screen's sky, scenery layers, logo and button, the home town, the
+// currency icons and their plates, the top bar's strip and buttons and the loading bar, drawn in
+// place of a labelled shape when the manifest names one.
+
+#include <string>
+
+#include "tools/assetgen/Canvas.h"
+
+namespace assetgen {
+
+// Draws the menu figure over the whole canvas in the colour; false, with nothing drawn, for a
+// name that is no menu figure.
+bool drawMenuFigure(Canvas& canvas, const std::string& figure, Rgba color);
+bool isMenuFigure(const std::string& figure);
+
+}  // namespace assetgen
