@@ -9,10 +9,6 @@
 #include "base/util/EventDef.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/MStringUtils.h"
-#include "battle/model/BattleConstants.h"
-#include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
-#include "battle/model/MissionPk.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
@@ -77,7 +73,6 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
         return;
     }
     seasonId_ = JSONHelper::optInt(*reply, "season", -1);
-    takeBattleCupChange();
     if (getSeasonLeftDuration() <= SEASON_ENDING_TIME) {
         ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
         if (saver->getSeasonId() != seasonId_) {
@@ -107,20 +102,7 @@ void ChampionshipService::keepCupChange(int offset) {
     GameDataMgr::getInst(0)->save();
 }
 
-void ChampionshipService::takeBattleCupChange() {
-    BattleModelMgr* battles = BattleModelMgr::getInstance();
-    // A fight's battles may outlive several commits and match requests: its change is kept once.
-    if (battles->getFightCount() == cupTakenFight_) return;
-    BattleModel* battle = battles->getBattle(0);
-    if (battle == nullptr || battle->getStageMode() != StageMode::CHAMPIONSHIP || !battle->isResultProcessed()) return;
-    const auto* duel = dynamic_cast<const MissionPk*>(battle->getMission());
-    if (duel == nullptr) return;
-    cupTakenFight_ = battles->getFightCount();
-    keepCupChange(duel->getCupOffset());
-}
-
 void ChampionshipService::requestCommitCups() {
-    takeBattleCupChange();
     if (committing_) {
         // The reply on its way settles only what it carried; the rest goes with the next commit.
         commitAgain_ = true;

@@ -68,9 +68,9 @@ public:
 
     void requestSeasonInfo();
     void responseSeasonInfo(int code, const std::string& body);
-    // A cup change to commit; kept (and saved) until a commit carrying it is accepted by the
-    // server. The commit itself takes the change of the championship duel fought last, once.
-    void keepCupChange(int offset);
+    // A cup change to commit (the battle's duel keeps its own when its result is processed);
+    // kept and saved until a commit carrying it is accepted by the server.
+    void keepCupChange(int offset) override;
     int getPendingCupChange() const;
     // Asked while a commit is on its way: sent once that one is answered.
     void requestCommitCups();
@@ -110,8 +110,6 @@ private:
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
     void startUpload(const std::string& path);
-    // Keeps the cup change of battle 0 once per fight, when that battle is a finished duel.
-    void takeBattleCupChange();
 
     // The duel.
     std::string battleId_;
@@ -129,8 +127,6 @@ private:
     int64_t seasonRequestTime_ = 0;
     bool commitError_ = false;
     int64_t lastCommitTime_ = 0;
-    // The fight (BattleModelMgr::getFightCount) whose duel cup change has been kept.
-    uint64_t cupTakenFight_ = 0;
     bool committing_ = false;
     bool commitAgain_ = false;
     // The pending change carried by the commit on its way, and what was kept since it was sent.

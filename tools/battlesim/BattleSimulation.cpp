@@ -98,6 +98,8 @@ public:
         std::filesystem::copy_file(path, record_, std::filesystem::copy_options::overwrite_existing, ec);
         recorded_ = !ec;
     }
+    // Offline, the duel's result shows the change itself.
+    void keepCupChange(int) override {}
     bool recorded() const { return recorded_; }
 
 private:

@@ -23,7 +23,6 @@ BattleModelMgr* BattleModelMgr::getInstance() {
 
 bool BattleModelMgr::init(int stageMode, int stageId, int64_t seed) {
     clear();
-    ++fightCount_;
     stageMode_ = stageMode;
     stageId_ = stageId;
     if (stageMode != StageMode::CHAMPIONSHIP) {

@@ -29,8 +29,6 @@ public:
     // Null while none was created and for an index other than 0 or 1.
     BattleModel* getBattle(int index) const;
     int getStageMode() const { return stageMode_; }
-    // Counts the calls of init: tells the battles of one fight from those of the next.
-    uint64_t getFightCount() const { return fightCount_; }
     int getStageId() const { return stageId_; }
 
 private:
@@ -44,5 +42,4 @@ private:
     bool opponentRecorded_ = false;
     int stageMode_ = 0;
     int stageId_ = 0;
-    uint64_t fightCount_ = 0;
 };

@@ -62,6 +62,14 @@ void BattleServices::uploadReplay(const std::string& path) {
     g_warnedTransport = true;
 }
 
+void BattleServices::keepCupChange(int offset) {
+    if (g_transport) {
+        g_transport->keepCupChange(offset);
+        return;
+    }
+    QV_LOGW("battle: no championship transport registered; a cup change of %d is not kept", offset);
+}
+
 void BattleServices::commitScore() {
     if (g_scores) {
         g_scores->commitScore();

@@ -25,6 +25,8 @@ public:
     virtual std::string getDownloadPath() = 0;
     // The gzip replay file written for the upload; the outcome is not awaited.
     virtual void uploadReplay(const std::string& path) = 0;
+    // The duel's cup change, kept (and saved) until the server accepts it.
+    virtual void keepCupChange(int offset) = 0;
 };
 
 // The leaderboards (RankService): a new best survival or boss-rush score is committed.
@@ -54,5 +56,6 @@ public:
     static std::string downloadPath();
     // Hands the written file to the transport; skipped (logged once) without one.
     static void uploadReplay(const std::string& path);
+    static void keepCupChange(int offset);
     static void commitScore();
 };

@@ -5,6 +5,7 @@
 
 #include "battle/model/BattleData.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleServices.h"
 #include "battle/model/BossBloodModel.h"
 #include "config/BattleInfoConfig.h"
 #include "config/MissionInfoConfig.h"
@@ -83,6 +84,8 @@ void MissionPk::processResult(bool win) {
     if (!info_ || !battle_ || battle_->getBattleIndex() != 0) return;
     GameDataMgr* local = GameDataMgr::getInst(0);
     cupOffset_ = ChampionshipMgr::getInst()->processResult(info_->getConfigId(), currentTime_ / 1000, win);
+    // Kept in the document with the result, so that no restart before the commit loses it.
+    BattleServices::keepCupChange(cupOffset_);
     if (win) local->updateMaterials(getPreviewRewardItems(), 0, true);
     // The coins collected are credited win or lose.
     local->updateMaterial(GameConstants::MATERIAL_COIN, battle_->getData()->getCoin(), 0);

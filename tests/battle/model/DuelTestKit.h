@@ -20,8 +20,10 @@ class RecordingTransport final : public ChampionshipTransport {
 public:
     std::string path;  // the download path handed out
     std::vector<std::string> uploads;
+    std::vector<int> cupChanges;
     std::string getDownloadPath() override { return path; }
     void uploadReplay(const std::string& file) override { uploads.push_back(file); }
+    void keepCupChange(int offset) override { cupChanges.push_back(offset); }
 };
 
 class DuelTest : public BattleTest {

@@ -139,6 +139,8 @@ TEST_F(MissionModesTest, ALostDuelChangesTheCupsAndCreditsTheCoinsOnly) {
     const int before = coins();
     mission->processResult(false);
     EXPECT_LT(mission->getCupOffset(), 0);
+    // The change goes to the championship service with the result, to be kept until committed.
+    EXPECT_EQ(transport_.cupChanges, std::vector<int>{mission->getCupOffset()});
     EXPECT_EQ(coins() - before, collected) << "no reward items";
     EXPECT_EQ(battle.getData()->getCoin(), 0);
     mission->processResult(true);
@@ -153,6 +155,7 @@ TEST_F(MissionModesTest, TheOpponentsMissionProcessesNothing) {
     battle_->getData()->addCoin(30);
     battle_->getMission()->processResult(true);
     EXPECT_EQ(static_cast<MissionPk*>(battle_->getMission())->getCupOffset(), 0);
+    EXPECT_TRUE(transport_.cupChanges.empty());
     EXPECT_EQ(coins(), before);
 }
 

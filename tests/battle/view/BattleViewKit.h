@@ -174,6 +174,7 @@ public:
     int uploads = 0;
     std::string getDownloadPath() override { return path; }
     void uploadReplay(const std::string&) override { ++uploads; }
+    void keepCupChange(int) override {}
 };
 
 // The package, a fresh document and a seeded campaign battle of stage 1 built by the model.

@@ -499,41 +499,51 @@ TEST_F(ChampionshipSeasonTest, TheDuelsCupChangeIsTakenOncePerMatch) {
     EXPECT_EQ(service->getPendingCupChange(), 0);
 }
 
+// The app is closed right after the duel, before the result page asked for any commit, or after
+// a commit failed: either way the change is in the saved document and committed once later.
 TEST_F(ChampionshipSeasonTest, AnUncommittedDuelSurvivesARestartAndIsCommittedOnce) {
-    champion()->setCup(1000);
-    int cupOffset = 0;
-    {
-        FoughtDuel duel;
-        ASSERT_TRUE(duel.loaded);
-        cupOffset = duel.cupOffset;
-        ASSERT_NE(cupOffset, 0);
-        loopback::server().script(kCommitPath, "drop");
-        service->requestCommitCups();
-        service_kit::barrier();
+    for (const bool failedCommit : {false, true}) {
+        SCOPED_TRACE(failedCommit ? "after a failed commit" : "before any commit");
+        loopback::server().reset();
+        GameDataMgr::getInst(0)->setup(&doc.document());
+        champion()->setCup(1000);
+        champion()->setPendingCupChange(0);  // the first round committed from its restarted copy
+        int cupOffset = 0;
+        {
+            FoughtDuel duel;
+            ASSERT_TRUE(duel.loaded);
+            cupOffset = duel.cupOffset;
+            ASSERT_NE(cupOffset, 0);
+            if (failedCommit) {
+                loopback::server().script(kCommitPath, "drop");
+                service->requestCommitCups();
+                service_kit::barrier();
+            }
+        }
+        EXPECT_NE(doc.savedText().find("\"pending_cup_change\":" + std::to_string(cupOffset) + "}"), std::string::npos)
+            << doc.savedText();
+
+        // The app is closed: a new start reads the document from its file; no battle is held.
+        GameDocument restarted;
+        restarted.init();
+        ASSERT_TRUE(restarted.load());
+        ASSERT_EQ(restarted.getLoadSource(), GameDocument::Source::Document);
+        GameDataMgr::getInst(0)->setup(&restarted);
+        EXPECT_EQ(service->getPendingCupChange(), cupOffset);
+        EXPECT_EQ(champion()->getCup(), 1000);
+
+        loopback::server().reset();
+        season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
+        season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
+        const auto commits = service_kit::posts(kCommitPath);
+        ASSERT_EQ(commits.size(), 1u);
+        EXPECT_EQ(service_kit::value(commits[0], "score"), std::to_string(1000 + cupOffset));
+        EXPECT_EQ(service->getPendingCupChange(), 0);
+        const std::string saved = test_support::readRaw(restarted.getDocumentPath());
+        EXPECT_NE(saved.find("\"cup\":" + std::to_string(1000 + cupOffset) + ",\"season_id\":2}"), std::string::npos)
+            << saved;
+        GameDataMgr::getInst(0)->setup(&doc.document());
     }
-    EXPECT_NE(doc.savedText().find("\"pending_cup_change\":" + std::to_string(cupOffset) + "}"), std::string::npos)
-        << doc.savedText();
-
-    // The app is closed: a new start reads the document from its file; no battle is held.
-    GameDocument restarted;
-    restarted.init();
-    ASSERT_TRUE(restarted.load());
-    ASSERT_EQ(restarted.getLoadSource(), GameDocument::Source::Document);
-    GameDataMgr::getInst(0)->setup(&restarted);
-    EXPECT_EQ(service->getPendingCupChange(), cupOffset);
-    EXPECT_EQ(champion()->getCup(), 1000);
-
-    loopback::server().reset();
-    season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
-    season(seasonReply(ChampionshipService::SEASON_ENDING_TIME + 5000));
-    const auto commits = service_kit::posts(kCommitPath);
-    ASSERT_EQ(commits.size(), 1u);
-    EXPECT_EQ(service_kit::value(commits[0], "score"), std::to_string(1000 + cupOffset));
-    EXPECT_EQ(service->getPendingCupChange(), 0);
-    const std::string saved = test_support::readRaw(restarted.getDocumentPath());
-    EXPECT_NE(saved.find("\"cup\":" + std::to_string(1000 + cupOffset) + ",\"season_id\":2}"), std::string::npos)
-        << saved;
-    GameDataMgr::getInst(0)->setup(&doc.document());
 }
 
 TEST_F(ChampionshipSeasonTest, ACommitOnItsWaySettlesOnlyTheChangeItCarried) {
