@@ -18,7 +18,6 @@
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerSetup.h"
 #include "managers/StringManager.h"
-#include "managers/WeaponMgr.h"
 #include "net/CommonServerService.h"
 #include "platform/PlatformHelper.h"
 #include "platform/PlatformServices.h"
@@ -51,7 +50,6 @@ bool AppDelegate::onLaunch() {
     BattleControllerEffects::install();
     BattleViewLinks::install();
     GameServices::registerAll();
-    WeaponMgr::initData();
     CommonServerService::getInstance();
     UIDataCache::getInstance();
     RedDotMgr::getInstance();

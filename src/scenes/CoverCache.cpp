@@ -94,7 +94,7 @@ CoverCache* s_instance = nullptr;
 CoverCache* CoverCache::getInstance() {
     if (s_instance == nullptr) {
         s_instance = engine::createAutoreleased<CoverCache>();
-        if (s_instance != nullptr) s_instance->retain();
+        if (s_instance != nullptr) s_instance->retain();  // never freed: the instance lives for the run
     }
     return s_instance;
 }
@@ -106,7 +106,6 @@ bool CoverCache::init() {
     initSpineCache();
     initAudioCache();
     initPlistCache();
-    retain();  // never freed: the instance lives for the run
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/render/TextureCache.h"
 #include "managers/StringManager.h"
 #include "scenes/CoverCache.h"
+#include "scenes/LoadingBar.h"
 #include "scenes/SceneManager.h"
 
 namespace {
@@ -118,17 +119,10 @@ bool CoverScene::initButtons() {
 bool CoverScene::initLabels() {
     loadingLabel_ = LabelManager::createLabel("Loading", 0, 32, engine::Color3B(255, 255, 236), false);
     if (loadingLabel_ != nullptr) getUILayer()->addChild(loadingLabel_, 10);
-    barBackground_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BG, false);
-    if (barBackground_ == nullptr) return false;
-    getUILayer()->addChild(barBackground_, 10);
-    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BAR, false);
-    progressBar_ = bar != nullptr ? engine::ProgressTimer::create(bar) : nullptr;
-    if (progressBar_ == nullptr) return false;
-    progressBar_->setType(engine::ProgressTimer::Type::Bar);
-    progressBar_->setMidpoint(engine::Vec2(0, 0));
-    progressBar_->setBarChangeRate(engine::Vec2(1, 0));
-    progressBar_->setPercentage(0);
-    barBackground_->addChild(progressBar_);
+    const LoadingBar loadingBar = addLoadingBar(this, getUILayer());
+    barBackground_ = loadingBar.background;
+    progressBar_ = loadingBar.bar;
+    if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
-#include "base/TexturesConst.h"
 #include "battle/model/BattleModelMgr.h"
 #include "config/TextDefine.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "scenes/BattleCache.h"
 #include "scenes/CacheManager.h"
+#include "scenes/LoadingBar.h"
 #include "scenes/SceneManager.h"
 #include "scenes/UIDataCache.h"
 
@@ -27,17 +27,10 @@ bool LoadingScene::init() {
     setContentSize(engine::Director::getInstance()->getWinSize());
     label_ = LabelManager::createLabel(TextDefine::Loading_Data, 0, 40, engine::Color3B(255, 255, 236), false);
     if (label_ != nullptr) getUILayer()->addChild(label_);
-    barBackground_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BG, false);
-    if (barBackground_ == nullptr) return false;
-    getUILayer()->addChild(barBackground_, 10);
-    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_LOADING_BAR, false);
-    progressBar_ = bar != nullptr ? engine::ProgressTimer::create(bar) : nullptr;
-    if (progressBar_ == nullptr) return false;
-    progressBar_->setType(engine::ProgressTimer::Type::Bar);
-    progressBar_->setMidpoint(engine::Vec2(0, 0));
-    progressBar_->setBarChangeRate(engine::Vec2(1, 0));
-    progressBar_->setPercentage(0);
-    barBackground_->addChild(progressBar_);
+    const LoadingBar loadingBar = addLoadingBar(this, getUILayer());
+    barBackground_ = loadingBar.background;
+    progressBar_ = loadingBar.bar;
+    if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
     if (label_ != nullptr) {
         LayoutUtil::layoutParentBottom(label_, 0, 20);
         LayoutUtil::layoutTop(barBackground_, label_);

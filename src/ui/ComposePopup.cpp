@@ -10,6 +10,7 @@
 #include "base/util/EventDef.h"
 #include "config/TextDefine.h"
 #include "document/GameDataMgr.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Menu.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -21,15 +22,6 @@
 #include "ui/UiServices.h"
 
 using namespace engine;
-
-namespace {
-CommonItem* newCell() {
-    auto* cell = new (std::nothrow) CommonItem();
-    if (cell == nullptr) return nullptr;
-    cell->autorelease();
-    return cell->init() ? cell : nullptr;
-}
-}  // namespace
 
 ComposePopup* ComposePopup::create(int materialId, int owned) {
     return createAutoreleased<ComposePopup>(materialId, owned);
@@ -58,13 +50,11 @@ bool ComposePopup::init() {
     infoBg_->addChild(hint_);
     button_->addChild(buttonLabel_, 3);
 
-    source_ = newCell();
-    targetCell_ = newCell();
+    source_ = createAutoreleased<CommonItem>();
+    targetCell_ = createAutoreleased<CommonItem>();
     arrow_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::UPGRADE_ARROW);
-    slider_ = new (std::nothrow) MineSlider();
-    if (slider_ != nullptr) slider_->autorelease();
-    if (source_ == nullptr || targetCell_ == nullptr || arrow_ == nullptr || slider_ == nullptr || !slider_->init())
-        return false;
+    slider_ = createAutoreleased<MineSlider>();
+    if (source_ == nullptr || targetCell_ == nullptr || arrow_ == nullptr || slider_ == nullptr) return false;
     infoBg_->addChild(source_);
     infoBg_->addChild(targetCell_);
     infoBg_->addChild(arrow_);
@@ -113,21 +103,19 @@ void ComposePopup::updateData() {
 void ComposePopup::updateNum() {
     const int value = slider_->getPercent();
     if (isComposition()) {
-        ratio_ = cost_;
-        if (value % ratio_ != 0) {
-            int snapped = (value / ratio_ + 1) * ratio_;
-            if (snapped > owned_) snapped = (owned_ / ratio_) * ratio_;
+        if (value % cost_ != 0) {
+            int snapped = (value / cost_ + 1) * cost_;
+            if (snapped > owned_) snapped = (owned_ / cost_) * cost_;
             if (snapped != value) {
                 slider_->changePercent(snapped);
                 return;
             }
         }
-        result_ = value / ratio_;
+        result_ = value / cost_;
         chosen_ = value;
     } else {
-        ratio_ = -cost_;
         chosen_ = value;
-        result_ = chosen_ * ratio_;
+        result_ = chosen_ * -cost_;
     }
     if (buttonLabel_ != nullptr && title_ != nullptr) buttonLabel_->setString(title_->getString());
     source_->loadData(materialId_, owned_, chosen_);

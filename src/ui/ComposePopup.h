@@ -43,7 +43,6 @@ private:
     int cost_ = 0;
     int chosen_ = 0;
     int result_ = 0;
-    int ratio_ = 0;
     CommonItem* source_ = nullptr;
     CommonItem* targetCell_ = nullptr;
     engine::Sprite* arrow_ = nullptr;

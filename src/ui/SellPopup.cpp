@@ -12,6 +12,7 @@
 #include "config/TextDefine.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Menu.h"
 #include "engine/render/Scale9Sprite.h"
 #include "managers/MaterialMgr.h"
@@ -45,11 +46,9 @@ bool SellPopup::init() {
     if (hint_ == nullptr) return false;
     infoBg_->addChild(hint_);
 
-    cell_ = new (std::nothrow) CommonItem();
-    slider_ = new (std::nothrow) MineSlider();
-    if (cell_ != nullptr) cell_->autorelease();
-    if (slider_ != nullptr) slider_->autorelease();
-    if (cell_ == nullptr || slider_ == nullptr || !cell_->init() || !slider_->init()) return false;
+    cell_ = createAutoreleased<CommonItem>();
+    slider_ = createAutoreleased<MineSlider>();
+    if (cell_ == nullptr || slider_ == nullptr) return false;
     cell_->loadData(materialId_, 0, 0);
     infoBg_->addChild(cell_);
     infoBg_->addChild(slider_);

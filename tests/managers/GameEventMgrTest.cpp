@@ -16,7 +16,6 @@
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
 #include "managers/ResultCode.h"
-#include "managers/ServerDiscount.h"
 #include "tests/managers/ClockZones.h"
 #include "tests/support/ManagerTestKit.h"
 
@@ -26,22 +25,11 @@ using clock_zones::local;
 using test_support::ConfigFixture;
 using test_support::DocumentFixture;
 using test_support::RecordingHooks;
+using test_support::TestDiscount;
 using test_support::TestServerClock;
 
 constexpr int CRYSTAL = 100;
 constexpr int DAY = 86400;
-
-class Discount : public DiscountSource {
-public:
-    Discount() { ServerDiscount::setSource(this); }
-    ~Discount() override { ServerDiscount::setSource(nullptr); }
-    bool isInDiscount() override { return on; }
-    int64_t getDiscountEndTime() override { return end; }
-    int getDiscountExtra() override { return extra; }
-    bool on = false;
-    int64_t end = 0;
-    int extra = 0;
-};
 
 class EventTest : public clock_zones::ZonedTest {
 protected:
@@ -255,7 +243,7 @@ TEST_P(EventTest, OfferConditionsAndAtMostTwoPopups) {
 }
 
 TEST_P(EventTest, WeeklySaleWhileTheDiscountRuns) {
-    Discount discount;
+    TestDiscount discount;
     clock_.set(local(2027, 6, 10, 12));
     EXPECT_NE(mgr_->getActiveEvents().front(), 103);
     discount.on = true;

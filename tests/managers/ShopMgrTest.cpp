@@ -14,7 +14,6 @@
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
 #include "managers/ResultCode.h"
-#include "managers/ServerDiscount.h"
 #include "managers/ShopMgr.h"
 #include "tests/managers/ClockZones.h"
 #include "tests/support/ManagerTestKit.h"
@@ -25,20 +24,11 @@ using clock_zones::local;
 using test_support::ConfigFixture;
 using test_support::DocumentFixture;
 using test_support::RecordingHooks;
+using test_support::TestDiscount;
 using test_support::TestServerClock;
 
 constexpr int CRYSTAL = 100;
 constexpr int HOUR = 3600;
-
-class Discount : public DiscountSource {
-public:
-    explicit Discount(int percent) : extra(percent) { ServerDiscount::setSource(this); }
-    ~Discount() override { ServerDiscount::setSource(nullptr); }
-    bool isInDiscount() override { return true; }
-    int64_t getDiscountEndTime() override { return 0; }
-    int getDiscountExtra() override { return extra; }
-    int extra;
-};
 
 class ShopTest : public clock_zones::ZonedTest {
 protected:
@@ -58,7 +48,9 @@ protected:
 
 TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
     {
-        Discount discount(20);
+        TestDiscount discount;
+        discount.on = true;
+        discount.extra = 20;
         EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
         mgr_->purchaseCrystalItem(1, 360);
         EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));

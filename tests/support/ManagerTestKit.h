@@ -1,7 +1,7 @@
 #pragma once
 // The managers' test kit: configuration tables filled from small JSON texts, a fresh local
 // document bound to GameDataMgr, a custom-event recorder, and recording stand-ins for the
-// subsystems the managers call upward (red dots, popups, statistics, purchases).
+// subsystems the managers call upward (red dots, popups, statistics, purchases, the server's discount).
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,7 @@
 #include "engine/json/JsonWriter.h"
 #include "managers/AchievementMgr.h"
 #include "managers/ManagerHooks.h"
+#include "managers/ServerDiscount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestClocks.h"
 
@@ -114,6 +115,19 @@ public:
 
 private:
     std::vector<std::string> names_;
+};
+
+// The server's discount as the test sets it, installed while it lives.
+class TestDiscount : public DiscountSource {
+public:
+    TestDiscount() { ServerDiscount::setSource(this); }
+    ~TestDiscount() override { ServerDiscount::setSource(nullptr); }
+    bool isInDiscount() override { return on; }
+    int64_t getDiscountEndTime() override { return end; }
+    int getDiscountExtra() override { return extra; }
+    bool on = false;
+    int64_t end = 0;
+    int extra = 0;
 };
 
 // Registers itself for every upward call of the managers and of the document, and records each

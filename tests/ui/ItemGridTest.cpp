@@ -13,14 +13,7 @@ namespace {
 
 using engine::RefPtr;
 using engine::Size;
-
-template <class T>
-RefPtr<T> made() {
-    RefPtr<T> widget(new T());
-    widget->release();
-    EXPECT_TRUE(widget->init());
-    return widget;
-}
+using ui_test::made;
 
 class ItemGridTest : public ui_test::UiTest {
 protected:

@@ -33,14 +33,7 @@ namespace {
 
 using engine::RefPtr;
 using engine::Vec2;
-
-template <class T>
-RefPtr<T> made() {
-    RefPtr<T> widget(new T());
-    widget->release();
-    EXPECT_TRUE(widget->init());
-    return widget;
-}
+using ui_test::made;
 
 class ItemWidgetsTest : public ui_test::UiTest {
 protected:

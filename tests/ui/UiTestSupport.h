@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Layer.h"
@@ -27,6 +28,15 @@
 #include "ui/UiServices.h"
 
 namespace ui_test {
+
+// A widget constructed and initialised, held by the returned pointer alone.
+template <class T>
+engine::RefPtr<T> made() {
+    engine::RefPtr<T> widget(new T());
+    widget->release();
+    EXPECT_TRUE(widget->init());
+    return widget;
+}
 
 class RecordingSceneHost : public SceneHost {
 public:

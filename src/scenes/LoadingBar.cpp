@@ -1,0 +1,22 @@
+#include "scenes/LoadingBar.h"
+
+#include "base/TexturesConst.h"
+#include "engine/core/Node.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+
+LoadingBar addLoadingBar(ResourceManager::Owner owner, engine::Node* parent) {
+    LoadingBar made;
+    made.background = ResourceManager::getInstance()->createSprite(owner, TexturesConst::COMMON_LOADING_BG, false);
+    if (made.background == nullptr) return made;
+    parent->addChild(made.background, 10);
+    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(owner, TexturesConst::COMMON_LOADING_BAR, false);
+    made.bar = bar != nullptr ? engine::ProgressTimer::create(bar) : nullptr;
+    if (made.bar == nullptr) return made;
+    made.bar->setType(engine::ProgressTimer::Type::Bar);
+    made.bar->setMidpoint(engine::Vec2(0, 0));
+    made.bar->setBarChangeRate(engine::Vec2(1, 0));
+    made.bar->setPercentage(0);
+    made.background->addChild(made.bar);
+    return made;
+}
