@@ -7,6 +7,7 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterGenerator.h"
 #include "config/MissionCustomConfig.h"
+#include "config/RewardCustomConfig.h"
 #include "config/ZombieConfig.h"
 #include "engine/base/Log.h"
 #include "managers/GameEventMgr.h"
@@ -130,4 +131,29 @@ void MissionBase::updateScriptedSpawns() {
 
 void MissionBase::spawnFormation() {
     for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
+}
+
+void MissionBase::updatePeriodicMonsters(int& nextFormation, int period) {
+    if (nextFormation < currentTime_) {
+        spawnFormation();
+        nextFormation += period;
+    }
+    if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
+        addMonster(0);
+        nextNormalTime_ += normalInterval_;
+    }
+}
+
+ItemAmounts MissionBase::customRewardItems(int rewardId) {
+    ItemAmounts items;
+    const RewardCustomConfigItem* row = RewardCustomConfig::getConfig()->getItemByConfigId(rewardId);
+    if (!row) return items;
+    for (const ConfigItemPair& pair : RewardCustomConfig::getItems(*row))
+        if (pair.second != 0) items.emplace_back(pair.first, pair.second);
+    return items;
+}
+
+int MissionBase::secondsToMs(int seconds) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(seconds) * 1000, 0, std::numeric_limits<int>::max()));
 }
