@@ -117,16 +117,9 @@ void JuliModel::updateRushAttack(float dt) {
 }
 
 void JuliModel::attackAnimation(float dt) {
-    animTime_ += dt * atkSpdMgr_->getRate();
-    if (!hitDone_ && animTime_ > hitTime_) {
-        hitDefender(0, 0, 1);
-        hitDone_ = true;
-    }
-    if (animTime_ > animDuration_) {
-        hitDone_ = false;
-        phase_ = STAND;
-        setStatus(MonsterStatus::WAIT);
-    }
+    if (!advanceStrike(dt * atkSpdMgr_->getRate(), hitTime_)) return;
+    phase_ = STAND;
+    setStatus(MonsterStatus::WAIT);
 }
 
 void JuliModel::jump(float x, float y) {
