@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterGenerator.h"
+#include "config/ConfigMath.h"
 #include "config/MissionCustomConfig.h"
 #include "config/RewardCustomConfig.h"
 #include "config/ZombieConfig.h"
@@ -86,12 +88,13 @@ int MissionBase::bossFullHp() const {
 }
 
 int MissionBase::intervalOfRate(int zombieSec, const char* owner) {
-    if (zombieSec <= 0) {
+    const std::optional<int> interval = intervalMsOfRatePerThousandSeconds(zombieSec);
+    if (!interval) {
         QV_LOGE("%s: zombie rate %d gives no interval; no normal monsters come", owner, zombieSec);
         return 0;
     }
     // A rate above a million per 1000 s still spawns at most one per frame.
-    return std::max(1, 1000 * 1000 / zombieSec);
+    return std::max(1, *interval);
 }
 
 namespace {
