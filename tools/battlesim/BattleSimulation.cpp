@@ -131,6 +131,26 @@ int missionScore(BattleModel& battle) {
     return 0;
 }
 
+// Unregisters what a run registered, on every way out of it.
+class RunServices {
+public:
+    RunServices(GameDocument& document, SelectedDifficulty& difficulty, DocumentUpload& upload) {
+        GameDataMgr::getInst(0)->setup(&document);
+        MissionManager::setSelectedDifficulty(&difficulty);
+        BattleServices::setSelectedDifficulty(&difficulty);
+        BattleServices::setDocumentUpload(&upload);
+    }
+    ~RunServices() {
+        MissionManager::setSelectedDifficulty(nullptr);
+        BattleServices::setSelectedDifficulty(nullptr);
+        BattleServices::setDocumentUpload(nullptr);
+        BattleServices::setChampionshipTransport(nullptr);
+        GameDataMgr::getInst(0)->setup(nullptr);
+    }
+    RunServices(const RunServices&) = delete;
+    RunServices& operator=(const RunServices&) = delete;
+};
+
 std::string g_loadedPackage;
 
 }  // namespace
@@ -177,12 +197,9 @@ Result run(const Options& options) {
         result.error = "the save file " + options.documentPath + " was not accepted";
         return result;
     }
-    GameDataMgr::getInst(0)->setup(&document);
     Difficulty difficulty(options.difficulty);
     OfflineUpload upload;
-    MissionManager::setSelectedDifficulty(&difficulty);
-    BattleServices::setSelectedDifficulty(&difficulty);
-    BattleServices::setDocumentUpload(&upload);
+    const RunServices services(document, difficulty, upload);
     const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
     if (options.cups >= 0) {
         static_cast<ChampionshipSaver*>(document.getSaver(ChampionshipSaver::NAME))->setCup(options.cups);
@@ -194,8 +211,6 @@ Result run(const Options& options) {
         std::filesystem::copy_file(options.opponentPath, scratch.path() + BattleServices::DOWNLOAD_FILE, ec);
         if (ec) {
             result.error = "the opponent file " + options.opponentPath + " cannot be read";
-            BattleServices::setChampionshipTransport(nullptr);
-            GameDataMgr::getInst(0)->setup(nullptr);
             return result;
         }
     }
@@ -240,11 +255,6 @@ Result run(const Options& options) {
         result.error = "the battle did not start (see the log)";
     }
     manager->clear();
-    MissionManager::setSelectedDifficulty(nullptr);
-    BattleServices::setSelectedDifficulty(nullptr);
-    BattleServices::setDocumentUpload(nullptr);
-    BattleServices::setChampionshipTransport(nullptr);
-    GameDataMgr::getInst(0)->setup(nullptr);
     return result;
 }
 

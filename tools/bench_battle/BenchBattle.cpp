@@ -35,6 +35,15 @@ bool ensurePackage() {
     return loaded;
 }
 
+// `count` monsters of the sample's kinds spread over the field, at the given hit-point rate.
+void spreadMonsters(MonsterGenerator& generator, int count, float hpRate) {
+    const int kinds[] = {101, 102, 103, 104, 105, 107, 109, 112, 113};
+    for (int i = 0; i < count; ++i) {
+        const float x = 240.0f + static_cast<float>((i * 37) % 1060);
+        generator.addMonster(kinds[i % 9], x, generator.getRandomLocationY(), 0, hpRate, 1, 0, 0);
+    }
+}
+
 // 500 monsters of the sample's kinds spread over the field, against a wall that never falls.
 void BM_StepWith500Monsters(benchmark::State& state) {
     if (!ensurePackage()) {
@@ -48,13 +57,7 @@ void BM_StepWith500Monsters(benchmark::State& state) {
         BattleModel battle(0);
         battle.initWithMission(1, 0, 42, std::make_unique<MissionBase>(), 0);
         battle.getCastle()->setHp(1 << 30, 1 << 30);
-        const int kinds[] = {101, 102, 103, 104, 105, 107, 109, 112, 113};
-        MonsterGenerator& generator = *battle.getMonsterGenerator();
-        const int count = static_cast<int>(state.range(0));
-        for (int i = 0; i < count; ++i) {
-            const float x = 240.0f + static_cast<float>((i * 37) % 1060);
-            generator.addMonster(kinds[i % 9], x, generator.getRandomLocationY(), 0, 1, 1, 0, 0);
-        }
+        spreadMonsters(*battle.getMonsterGenerator(), static_cast<int>(state.range(0)), 1);
         // Let them reach a mix of walking, waiting and attacking.
         for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
         for (auto _ : state) {
@@ -82,12 +85,7 @@ void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) {
         battle.getCastle()->setHp(1 << 30, 1 << 30);
         BulletModelMgr& bullets = *battle.getBulletModelMgr();
         bullets.setBroadPhase(state.range(0) != 0);
-        const int kinds[] = {101, 102, 103, 104, 105, 107, 109, 112, 113};
-        MonsterGenerator& generator = *battle.getMonsterGenerator();
-        for (int i = 0; i < 500; ++i) {
-            const float x = 240.0f + static_cast<float>((i * 37) % 1060);
-            generator.addMonster(kinds[i % 9], x, generator.getRandomLocationY(), 0, 1.0e6f, 1, 0, 0);
-        }
+        spreadMonsters(*battle.getMonsterGenerator(), 500, 1.0e6f);
         for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
         auto topUp = [&] {
             std::size_t live = 0;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
-}
+#include "base/util/VecHelper.h"
 
 void BulletModel::init(float x, float y) {
     x_ = x;
@@ -49,7 +47,7 @@ void BulletModel::updateAngle(float dt) {
     if (angleType_ == ANGLE_SPIN) {
         angle_ += spinRate_ * dt;
     } else if (angleType_ == ANGLE_VELOCITY) {
-        angle_ = angleOffset_ - std::atan2(vy_, vx_) * kDegreesPerRadian;
+        angle_ = angleOffset_ - VecHelper::radianToAngle(std::atan2(vy_, vx_));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/util/VecHelper.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/BulletModelMgr.h"
@@ -13,11 +14,6 @@
 #include "battle/model/WeaponStats.h"
 #include "document/GameDataMgr.h"
 #include "document/PlayerSaver.h"
-
-namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kRadiansPerDegree = 0.017453292f;
-}  // namespace
 
 CannonModel::CannonModel(int weaponId, BattleModel& battle)
     : weaponId_(weaponId), battle_(battle), battleIndex_(battle.getBattleIndex()) {}
@@ -38,7 +34,7 @@ void CannonModel::setPosition(engine::Vec2 position) {
 }
 
 engine::Vec2 CannonModel::getAtkPos() const {
-    const float theta = -angle_ * kRadiansPerDegree;
+    const float theta = VecHelper::angleToRadian(-angle_);
     return {barrelLength_ * std::cos(theta), barrelLength_ * std::sin(theta)};
 }
 
@@ -104,7 +100,7 @@ void CannonModel::attackAuto(float dt) {
     if (targetId_ == -1) return;
     if (const MonsterModel* target = monsters->findMonsterById(targetId_)) {
         const engine::Vec2 at = target->getPosition() + target->getCenterOffset();
-        aim(-std::atan2(at.y - y_, at.x - x_) * kDegreesPerRadian);
+        aim(VecHelper::radianToAngle(-std::atan2(at.y - y_, at.x - x_)));
     } else {
         targetId_ = -1;
     }

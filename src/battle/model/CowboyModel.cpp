@@ -21,15 +21,7 @@ void CowboyModel::moveFinished() {
 }
 
 void CowboyModel::attackAnimation(float dt) {
-    animTime_ += dt;
-    if (!hitDone_ && animTime_ > hitTime_) {
-        hitDefender(0, 0, 1);
-        hitDone_ = true;
-    }
-    if (animTime_ > animDuration_) {
-        hitDone_ = false;
-        setStatus(MonsterStatus::WALK);
-    }
+    if (advanceStrike(dt, hitTime_)) setStatus(MonsterStatus::WALK);
 }
 
 void CowboyModel::skillAttackAnimation(float dt) {

@@ -1,7 +1,6 @@
 #include "battle/model/JuliModel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/model/BattleEffects.h"
 #include "battle/model/MonsterSpriteData.h"
@@ -117,34 +116,22 @@ void JuliModel::updateRushAttack(float dt) {
 }
 
 void JuliModel::attackAnimation(float dt) {
-    animTime_ += dt * atkSpdMgr_->getRate();
-    if (!hitDone_ && animTime_ > hitTime_) {
-        hitDefender(0, 0, 1);
-        hitDone_ = true;
-    }
-    if (animTime_ > animDuration_) {
-        hitDone_ = false;
-        phase_ = STAND;
-        setStatus(MonsterStatus::WAIT);
-    }
+    if (!advanceStrike(dt * atkSpdMgr_->getRate(), hitTime_)) return;
+    phase_ = STAND;
+    setStatus(MonsterStatus::WAIT);
 }
 
 void JuliModel::jump(float x, float y) {
     phase_ = JUMP;
     setStatus(MonsterStatus::BEHIT);
-    jumpStartX_ = x_;
-    jumpStartY_ = y_;
-    jumpHeight_ = JUMP_HEIGHT;
-    jumpDx_ = x - jumpStartX_;
-    jumpDy_ = y - jumpStartY_;
+    arc_.start(x_, y_, x, y, JUMP_HEIGHT);
 }
 
 void JuliModel::updateJump(float dt) {
     animTime_ += dt;
     const float p = animTime_ / JUMP_DURATION;
-    const float f = p - std::floor(p);
-    x_ = jumpStartX_ + jumpDx_ * p;
-    y_ = jumpStartY_ + jumpDy_ * p + 4 * jumpHeight_ * f * (1 - f);
+    x_ = arc_.xAt(p);
+    y_ = arc_.yAt(p);
     if (animTime_ <= JUMP_DURATION) return;
     if (gatherAfterLanding_) {
         phase_ = GATHER;
@@ -153,8 +140,8 @@ void JuliModel::updateJump(float dt) {
         phase_ = RUN;
         setStatus(MonsterStatus::WALK);
     }
-    x_ = jumpStartX_ + jumpDx_;
-    y_ = jumpStartY_ + jumpDy_;
+    x_ = arc_.endX();
+    y_ = arc_.endY();
 }
 
 void JuliModel::beHit(int damage, bool critical) {

@@ -5,6 +5,7 @@
 // stunned; a skill hit while stunned makes it leap back and run again. Untouchable while it
 // spins or jumps.
 
+#include "battle/model/JumpArc.h"
 #include "battle/model/MonsterModel.h"
 
 class JuliListener;
@@ -48,11 +49,7 @@ private:
 
     int rotationHits_ = 0;
     float jumpTargetY_ = 0;
-    float jumpStartX_ = 0;
-    float jumpStartY_ = 0;
-    float jumpDx_ = 0;
-    float jumpDy_ = 0;
-    float jumpHeight_ = JUMP_HEIGHT;
+    JumpArc arc_;
     bool gatherAfterLanding_ = false;
     float attackHitTime_ = 0;
     float rushAcceleration_ = 0;

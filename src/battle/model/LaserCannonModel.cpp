@@ -4,15 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/util/VecHelper.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/LaserBulletModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
-
-namespace {
-constexpr float kRadiansPerDegree = 0.017453292f;
-}
 
 void LaserCannonModel::update(float dt) {
     CannonModel::update(dt);
@@ -42,7 +39,7 @@ float LaserCannonModel::calcLaserLength(int targetSeqId) const {
     const MonsterModel* monster = monsters ? monsters->findMonsterById(targetSeqId) : nullptr;
     if (!monster) return FULL_LENGTH;
     const float dx = monster->getPosition().x - x_;
-    const float rise = dx * std::tan(-angle_ * kRadiansPerDegree);
+    const float rise = dx * std::tan(VecHelper::angleToRadian(-angle_));
     return std::sqrt(dx * dx + rise * rise) - barrelLength_;
 }
 

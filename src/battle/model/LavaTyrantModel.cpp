@@ -1,7 +1,5 @@
 #include "battle/model/LavaTyrantModel.h"
 
-#include <cmath>
-
 void LavaTyrantModel::updateActions(float dt) {
     jumpTimer_ += dt;
     blockTimer_ += dt;
@@ -20,24 +18,17 @@ void LavaTyrantModel::setStatus(MonsterStatus status) {
     MonsterModel::setStatus(status);
 }
 
-void LavaTyrantModel::jump(float x, float y) {
-    jumpStartX_ = x_;
-    jumpStartY_ = y_;
-    jumpDx_ = x - x_;
-    jumpDy_ = y - y_;
-    jumpHeight_ = JUMP_HEIGHT;
-}
+void LavaTyrantModel::jump(float x, float y) { arc_.start(x_, y_, x, y, JUMP_HEIGHT); }
 
 void LavaTyrantModel::specialAnimation(float dt) {
     animTime_ += dt;
     const float p = animTime_ / JUMP_DURATION;
-    const float f = p - std::floor(p);
-    x_ = jumpStartX_ + jumpDx_ * p;
-    y_ = jumpStartY_ + jumpDy_ * p + 4 * jumpHeight_ * f * (1 - f);
+    x_ = arc_.xAt(p);
+    y_ = arc_.yAt(p);
     if (animTime_ <= JUMP_DURATION) return;
     setStatus(MonsterStatus::SKILL);
-    x_ = jumpStartX_ + jumpDx_;
-    y_ = jumpStartY_ + jumpDy_;
+    x_ = arc_.endX();
+    y_ = arc_.endY();
 }
 
 void LavaTyrantModel::beHit(int damage, bool critical) {

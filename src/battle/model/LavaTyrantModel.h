@@ -4,6 +4,7 @@
 // five times its speed and strikes five times; each attack is followed by its second attack. It
 // blocks one skill hit per BLOCK_INTERVAL seconds and slides back.
 
+#include "battle/model/JumpArc.h"
 #include "battle/model/MonsterModel.h"
 
 class LavaTyrantModel : public MonsterModel {
@@ -42,12 +43,8 @@ private:
     float blockTimer_ = 0;
     float blockInterval_ = 10;
     float blockDuration_ = 1.5f;
-    float jumpStartX_ = 0;
-    float jumpStartY_ = 0;
-    float jumpDx_ = 0;
-    float jumpDy_ = 0;
     float jumpTargetY_ = 0;
-    float jumpHeight_ = JUMP_HEIGHT;
+    JumpArc arc_;
     float skillHitTimes_[5] = {0.2f, 0.433f, 0.7f, 1.3f, 1.566f};
     int skillHitIndex_ = 0;
     bool slidePending_ = true;

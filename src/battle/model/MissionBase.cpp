@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterGenerator.h"
+#include "config/ConfigMath.h"
 #include "config/MissionCustomConfig.h"
+#include "config/RewardCustomConfig.h"
 #include "config/ZombieConfig.h"
 #include "engine/base/Log.h"
 #include "managers/GameEventMgr.h"
@@ -85,12 +88,13 @@ int MissionBase::bossFullHp() const {
 }
 
 int MissionBase::intervalOfRate(int zombieSec, const char* owner) {
-    if (zombieSec <= 0) {
+    const std::optional<int> interval = intervalMsOfRatePerThousandSeconds(zombieSec);
+    if (!interval) {
         QV_LOGE("%s: zombie rate %d gives no interval; no normal monsters come", owner, zombieSec);
         return 0;
     }
     // A rate above a million per 1000 s still spawns at most one per frame.
-    return std::max(1, 1000 * 1000 / zombieSec);
+    return std::max(1, *interval);
 }
 
 namespace {
@@ -130,4 +134,29 @@ void MissionBase::updateScriptedSpawns() {
 
 void MissionBase::spawnFormation() {
     for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
+}
+
+void MissionBase::updatePeriodicMonsters(int& nextFormation, int period) {
+    if (nextFormation < currentTime_) {
+        spawnFormation();
+        nextFormation += period;
+    }
+    if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
+        addMonster(0);
+        nextNormalTime_ += normalInterval_;
+    }
+}
+
+ItemAmounts MissionBase::customRewardItems(int rewardId) {
+    ItemAmounts items;
+    const RewardCustomConfigItem* row = RewardCustomConfig::getConfig()->getItemByConfigId(rewardId);
+    if (!row) return items;
+    for (const ConfigItemPair& pair : RewardCustomConfig::getItems(*row))
+        if (pair.second != 0) items.emplace_back(pair.first, pair.second);
+    return items;
+}
+
+int MissionBase::secondsToMs(int seconds) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(seconds) * 1000, 0, std::numeric_limits<int>::max()));
 }

@@ -77,6 +77,12 @@ protected:
     void updateScriptedSpawns();
     // Formation-size normal monsters 200 ms apart.
     void spawnFormation();
+    // A formation every `period` ms past `nextFormation`, and normal monsters at the interval.
+    void updatePeriodicMonsters(int& nextFormation, int period);
+    // The non-zero items of a custom reward row; none when the row is missing.
+    static ItemAmounts customRewardItems(int rewardId);
+    // Whole seconds as milliseconds, held within 0 .. the largest int.
+    static int secondsToMs(int seconds);
 
     BattleModel* battle_ = nullptr;
     int normalInterval_ = 0;  // 0: no normal monsters

@@ -1,15 +1,11 @@
 #include "battle/model/MissionPk.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "battle/model/BattleData.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleServices.h"
 #include "battle/model/BossBloodModel.h"
 #include "config/BattleInfoConfig.h"
 #include "config/MissionInfoConfig.h"
-#include "config/RewardCustomConfig.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "engine/base/Log.h"
@@ -40,8 +36,7 @@ void MissionPk::initNormalZombie() {
     nextNormalTime_ = normalInterval_;
     growthBefore_ = info_->getHpGrowthSec();
     growthAfter_ = static_cast<float>(info_->getHpGrowthFinal());
-    levelUpTime_ = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(info_->getLvUpTime()) * 1000, 0, std::numeric_limits<int>::max()));
+    levelUpTime_ = secondsToMs(info_->getLvUpTime());
 }
 
 void MissionPk::initCustomZombie() { loadCustomSpawns(mission_->getCustomId()); }
@@ -67,16 +62,7 @@ float MissionPk::getHpRate() {
     return hpRate_ + lvUp * growthBefore_ / 1000.0f + (t - lvUp) * growthAfter_ / 1000.0f;
 }
 
-void MissionPk::updateMonster(float) {
-    if (nextFormation_ < currentTime_) {
-        spawnFormation();
-        nextFormation_ += FORMATION_PERIOD;
-    }
-    if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
-        addMonster(0);
-        nextNormalTime_ += normalInterval_;
-    }
-}
+void MissionPk::updateMonster(float) { updatePeriodicMonsters(nextFormation_, FORMATION_PERIOD); }
 
 void MissionPk::updateCustom(float) { updateScriptedSpawns(); }
 
@@ -94,11 +80,5 @@ void MissionPk::processResult(bool win) {
 }
 
 ItemAmounts MissionPk::getPreviewRewardItems() {
-    ItemAmounts items;
-    if (!mission_) return items;
-    const RewardCustomConfigItem* row = RewardCustomConfig::getConfig()->getItemByConfigId(mission_->getRewardId());
-    if (!row) return items;
-    for (const ConfigItemPair& pair : RewardCustomConfig::getItems(*row))
-        if (pair.second != 0) items.emplace_back(pair.first, pair.second);
-    return items;
+    return mission_ ? customRewardItems(mission_->getRewardId()) : ItemAmounts{};
 }

@@ -8,7 +8,6 @@
 #include "battle/model/BattleServices.h"
 #include "config/CombatSurviveConfig.h"
 #include "config/MissionInfoConfig.h"
-#include "config/RewardCustomConfig.h"
 #include "document/CombatItemSaver.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
@@ -56,8 +55,7 @@ void MissionSurvive::initCustomZombie() { loadCustomSpawns(mission_->getCustomId
 
 void MissionSurvive::initFormZombie() {
     formationSize_ = survive_->getFormationAmount();
-    totalTime_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(survive_->getTimeSec()) * 1000, 0,
-                                                        std::numeric_limits<int>::max()));
+    totalTime_ = secondsToMs(survive_->getTimeSec());
     nextFormation_ = FORMATION_PERIOD;
 }
 
@@ -82,16 +80,7 @@ void MissionSurvive::update(float dt) {
     if (currentTime_ >= totalTime_) finished_ = true;
 }
 
-void MissionSurvive::updateMonster(float) {
-    if (nextFormation_ < currentTime_) {
-        spawnFormation();
-        nextFormation_ += FORMATION_PERIOD;
-    }
-    if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
-        addMonster(0);
-        nextNormalTime_ += normalInterval_;
-    }
-}
+void MissionSurvive::updateMonster(float) { updatePeriodicMonsters(nextFormation_, FORMATION_PERIOD); }
 
 void MissionSurvive::updateCustom(float) { updateScriptedSpawns(); }
 
@@ -127,11 +116,5 @@ void MissionSurvive::processResult(bool win) {
 }
 
 ItemAmounts MissionSurvive::getPreviewRewardItems() {
-    ItemAmounts items;
-    if (!mission_) return items;
-    const RewardCustomConfigItem* row = RewardCustomConfig::getConfig()->getItemByConfigId(mission_->getRewardId());
-    if (!row) return items;
-    for (const ConfigItemPair& pair : RewardCustomConfig::getItems(*row))
-        if (pair.second != 0) items.emplace_back(pair.first, pair.second);
-    return items;
+    return mission_ ? customRewardItems(mission_->getRewardId()) : ItemAmounts{};
 }

@@ -134,29 +134,26 @@ void MonsterModel::attack(float) {
 }
 
 void MonsterModel::attackAnimation(float dt) {
-    animTime_ += dt * atkSpdMgr_->getRate();
-    if (!hitDone_ && animTime_ > hitTime_) {
+    if (advanceStrike(dt * atkSpdMgr_->getRate(), hitTime_)) attackFinished();
+}
+
+bool MonsterModel::advanceStrike(float step, float hitAt) {
+    animTime_ += step;
+    if (!hitDone_ && animTime_ > hitAt) {
         hitDefender(0, 0, 1);
         hitDone_ = true;
     }
     if (animTime_ > animDuration_) {
         hitDone_ = false;
-        attackFinished();
+        return true;
     }
+    return false;
 }
 
 void MonsterModel::attackFinished() { setStatus(isCanAttack() ? MonsterStatus::WAIT : MonsterStatus::WALK); }
 
 void MonsterModel::attack2Animation(float dt) {
-    animTime_ += dt * atkSpdMgr_->getRate();
-    if (!hitDone_ && animTime_ > hit2Time_) {
-        hitDefender(0, 0, 1);
-        hitDone_ = true;
-    }
-    if (animTime_ > animDuration_) {
-        hitDone_ = false;
-        attack2Finished();
-    }
+    if (advanceStrike(dt * atkSpdMgr_->getRate(), hit2Time_)) attack2Finished();
 }
 
 void MonsterModel::attack2Finished() { setStatus(isCanAttack() ? MonsterStatus::WAIT : MonsterStatus::WALK); }
@@ -175,15 +172,7 @@ void MonsterModel::skillAnimation(float dt) {
 }
 
 void MonsterModel::skillAttackAnimation(float dt) {
-    animTime_ += dt;
-    if (!hitDone_ && animTime_ > hitTime_) {
-        hitDefender(0, 0, 1);
-        hitDone_ = true;
-    }
-    if (animTime_ > animDuration_) {
-        hitDone_ = false;
-        setStatus(isCanAttack() ? MonsterStatus::WAIT : MonsterStatus::WALK);
-    }
+    if (advanceStrike(dt, hitTime_)) setStatus(isCanAttack() ? MonsterStatus::WAIT : MonsterStatus::WALK);
 }
 
 void MonsterModel::blockAnimation(float dt) {

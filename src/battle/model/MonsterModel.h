@@ -108,6 +108,9 @@ protected:
     void enterDeath(bool animate);
     // A random height for a boss on the battle's boss location stream.
     float randomBossY();
+    // Advances a strike animation by `step`: the defender is hit once past `hitAt`; true when
+    // the animation has run out (ready for the next strike).
+    bool advanceStrike(float step, float hitAt);
 
     int battleId_ = 0;
     BattleModel* battle_ = nullptr;

@@ -3,18 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "base/util/VecHelper.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 
-namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
-}
-
 void SplashBulletModel::init(float x, float y, float destX, float destY) {
     destX_ = destX;
     destY_ = destY;
-    const float angle = -std::atan2(destY - y, destX - x) * kDegreesPerRadian;
+    const float angle = VecHelper::radianToAngle(-std::atan2(destY - y, destX - x));
     WeaponBulletModel::init(x, y, FLIGHT_SPEED, angle);
     // init's straight move clears the destination; the burst needs it.
     destX_ = destX;

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/util/VecHelper.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/TowerListener.h"
 #include "battle/model/WeaponStats.h"
-
-namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kRadiansPerDegree = 0.017453292f;
-}  // namespace
 
 TowerModel::TowerModel(int weaponId, bool lower, BattleModel& battle)
     : x_(lower ? DOWN_POS_X : UP_POS_X),
@@ -55,7 +51,7 @@ float TowerModel::getAimAngle() {
     if (aimPoint_ == AIM_CENTER) point = point + target->getCenterOffset();
     const float dx = point.x - x_ - muzzleOffset_.x;
     const float dy = point.y - y_ - muzzleOffset_.y;
-    const float angle = -std::atan2(dy, dx) * kDegreesPerRadian;
+    const float angle = VecHelper::radianToAngle(-std::atan2(dy, dx));
     aimAngle_ = angle;
     const float d = angle - angle_;
     const float size = std::fabs(turnSpeed_);
@@ -78,7 +74,7 @@ void TowerModel::updateRotate(float dt) {
 bool TowerModel::isAimed() const { return std::fabs(aimAngle_ - angle_) < 0.05f; }
 
 engine::Vec2 TowerModel::getAtkPos() const {
-    const float theta = -angle_ * kRadiansPerDegree;
+    const float theta = VecHelper::angleToRadian(-angle_);
     return {x_ + barrelLength_ * std::cos(theta) + muzzleOffset_.x,
             y_ + barrelLength_ * std::sin(theta) + muzzleOffset_.y};
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/util/VecHelper.h"
 #include "battle/model/BattleLogic.h"
 #include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
@@ -9,14 +10,10 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 
-namespace {
-constexpr float kRadiansPerDegree = 0.017453292f;
-}
-
 void WeaponBulletModel::init(float x, float y, float speed, float angle) {
     BulletModel::init(x, y);
     angle_ = angle;
-    const float radians = -angle * kRadiansPerDegree;
+    const float radians = VecHelper::angleToRadian(-angle);
     initMove(MOVE_STRAIGHT, speed * std::cos(radians), speed * std::sin(radians), 0, 0, 0);
 }
 
