@@ -9,15 +9,25 @@
 #include "net/ServerSettings.h"
 #include "net/Updater.h"
 
-void host::startOnline(const std::string& serverOrigin) {
+namespace {
+
+// Every server address at the origin; false, with the offline note logged, when there is none.
+bool pointAtServer(const std::string& serverOrigin) {
     if (serverOrigin.empty()) {
         std::printf("qv_host: no game server given (--server); the game runs offline\n");
-        return;
+        return false;
     }
     ServerSettings settings = ServerSettings::get();
     settings.useOneHost(serverOrigin);
     ServerSettings::set(settings);
-    RequestUtil::getInstance()->init(settings.signingKey);
+    return true;
+}
+
+}  // namespace
+
+void host::startOnline(const std::string& serverOrigin) {
+    if (!pointAtServer(serverOrigin)) return;
+    RequestUtil::getInstance()->init(ServerSettings::get().signingKey);
     Updater::getInstance()->start();
     std::printf("qv_host: game server %s; asking for the server time\n", serverOrigin.c_str());
     CommonServerService::getInstance()->init(
@@ -35,12 +45,6 @@ void host::startOnline(const std::string& serverOrigin) {
 }
 
 void host::useServer(const std::string& serverOrigin) {
-    if (serverOrigin.empty()) {
-        std::printf("qv_host: no game server given (--server); the game runs offline\n");
-        return;
-    }
-    ServerSettings settings = ServerSettings::get();
-    settings.useOneHost(serverOrigin);
-    ServerSettings::set(settings);
+    if (!pointAtServer(serverOrigin)) return;
     std::printf("qv_host: game server %s\n", serverOrigin.c_str());
 }

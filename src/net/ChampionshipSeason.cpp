@@ -56,7 +56,7 @@ void ChampionshipService::requestSeasonInfo() {
 }
 
 void ChampionshipService::responseSeasonInfo(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!reply) {
         // The waiting screens hear of it instead of waiting for ever.
         postCommitCup(false);
@@ -133,7 +133,7 @@ void ChampionshipService::responseCommitCups(int code, const std::string& body) 
     const int sent = std::exchange(sentCupChange_, 0);
     const int keptSince = std::exchange(keptWhileCommitting_, 0);
     committing_ = false;
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!reply) {
         // The cup change stays in the document for the next commit.
         postCommitCup(false);
@@ -169,7 +169,7 @@ void ChampionshipService::requestLastRank() {
 }
 
 void ChampionshipService::responseLastRank(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!reply || JSONHelper::optInt(*reply, "errorcode", 1) != 0) return;
     const int lastRank = JSONHelper::optInt(*reply, "lastrank", -1);
     const int lastSeason = JSONHelper::optInt(*reply, "lastseason", 1);

@@ -66,7 +66,7 @@ ItemAmounts CommonServerService::parseGiftItems(const engine::JsonNode& node, bo
 }
 
 void CommonServerService::responseGiftCode(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     giftResult_.items.clear();
     if (!reply) {
         giftResult_.result = -1;

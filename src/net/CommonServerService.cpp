@@ -1,5 +1,7 @@
 #include "net/CommonServerService.h"
 
+#include <optional>
+
 #include "base/util/EventDef.h"
 #include "base/util/FileHelper.h"
 #include "base/util/GameClock.h"
@@ -9,11 +11,11 @@
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
 #include "engine/base/Log.h"
-#include "engine/json/JsonReader.h"
 #include "managers/ManagerDocs.h"
 #include "net/FormBody.h"
 #include "net/RequestUtil.h"
 #include "net/ServerConstants.h"
+#include "net/ServerReply.h"
 
 namespace {
 
@@ -81,17 +83,17 @@ void CommonServerService::adjustServerTime(int64_t server, int64_t requested, in
 
 void CommonServerService::responseServerTime(int code, const std::string& body) {
     loading_ = false;
-    if (code != 0 || body.size() > MAX_REPLY_BYTES) {
+    if (code != 0) {
         handleFailure();
         return;
     }
-    const engine::JsonParseResult reply = engine::parseJson(body, engine::JsonSyntax::Relaxed);
-    if (!reply.ok || !(reply.root.isObject() || reply.root.isArray())) {
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(body);
+    if (!reply) {
         QV_LOGW("server time: the reply is not JSON; the clock keeps its offset");
         handleFailure();
         return;
     }
-    const engine::JsonNode& root = reply.root;
+    const engine::JsonNode& root = *reply;
     const int64_t serverTime = JSONHelper::optInt64(root, "currenttime", -1);
     if (serverTime <= 0) {
         QV_LOGW("server time: the reply has no time; the clock keeps its offset");

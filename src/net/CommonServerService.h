@@ -26,9 +26,6 @@ class CommonServerService : public ServerClockSource, public DiscountSource {
 public:
     using Callback = std::function<void()>;
 
-    // The longest reply body that is read.
-    static constexpr std::size_t MAX_REPLY_BYTES = 33554432;
-
     static CommonServerService* getInstance();
 
     // Starts a sync ("p.php"), or joins the running one: while a strict sync runs, returns false

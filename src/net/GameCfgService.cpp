@@ -133,7 +133,7 @@ void GameCfgService::checkCfg() {
 
 void GameCfgService::responseCheckCfg(int code, const std::string& body) {
     downloading_ = false;
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (reply) {
         dataVersion_ = JSONHelper::optInt(*reply, "dataversion", dataVersion_);
         const std::string wanted = "v" + std::to_string(dataVersion_) + ".json";

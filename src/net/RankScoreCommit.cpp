@@ -75,7 +75,7 @@ void RankService::requestSaveScore(const std::map<int, int>& scores) {
 }
 
 void RankService::responseSaveScore(int code, const std::string& body) {
-    if (code != 0 || !ServerReply::parse(body)) return;
+    if (!ServerReply::parse(code, body)) return;
     // A refusal ("errorcode") still reloads the rankings.
     requestGetDayRank(rankTypes_);
 }

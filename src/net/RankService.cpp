@@ -86,7 +86,7 @@ void RankService::requestSeasonInfo() {
 }
 
 void RankService::responseSeasonInfo(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!accepted(reply)) return;
     CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
                                                          seasonRequestTime_, deviceSeconds());
@@ -118,7 +118,7 @@ void RankService::requestGetLastRank(const std::vector<int>& types) {
 }
 
 void RankService::responseGetLastRank(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!accepted(reply)) return;
     for (const int type : rankTypes_) {
         const int rank = JSONHelper::optInt(*reply, getTypeName(type), -1);
@@ -140,7 +140,7 @@ void RankService::requestGetDayRank(const std::vector<int>& types) {
 }
 
 void RankService::responseGetDayRank(int code, const std::string& body) {
-    const std::optional<engine::JsonNode> reply = code == 0 ? ServerReply::parse(body) : std::nullopt;
+    const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!accepted(reply)) return;
     clear();
     const AccountSaver* account = saverOf<AccountSaver>();

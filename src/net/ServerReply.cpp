@@ -10,3 +10,8 @@ std::optional<engine::JsonNode> ServerReply::parse(const std::string& body) {
     if (!result.ok || !(result.root.isObject() || result.root.isArray())) return std::nullopt;
     return std::move(result.root);
 }
+
+std::optional<engine::JsonNode> ServerReply::parse(int code, const std::string& body) {
+    if (code != 0) return std::nullopt;
+    return parse(body);
+}

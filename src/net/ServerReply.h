@@ -15,5 +15,7 @@ inline constexpr std::size_t MAX_REPLY_BYTES = 33554432;
 
 // The root of the body; nullopt when it is too long, no JSON, or neither object nor array.
 std::optional<engine::JsonNode> parse(const std::string& body);
+// The same, and nullopt as well when the transfer failed (a non-zero code).
+std::optional<engine::JsonNode> parse(int code, const std::string& body);
 
 }  // namespace ServerReply

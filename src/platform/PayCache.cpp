@@ -1,7 +1,7 @@
 #include "platform/PayCache.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "base/util/JSONHelper.h"
 #include "engine/base/Log.h"
@@ -33,12 +33,11 @@ void PayCache::setFilePath(const std::string& path) {
 }
 
 void PayCache::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const engine::JsonParseResult parsed = engine::parseJson(text.str());
-    if (!parsed.ok || !parsed.root.isArray()) {
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!files.isFileExist(path_)) return;
+    const std::optional<std::string> text = files.getContents(path_);
+    const engine::JsonParseResult parsed = engine::parseJson(text.value_or(std::string()));
+    if (!text || !parsed.ok || !parsed.root.isArray()) {
         // Never overwrite purchases that could not be read: keep the file aside for a person.
         QV_LOGE("platform: the pay cache %s is unreadable; kept aside", path_.c_str());
         engine::setAsideRejected(path_, path_ + ".bad");
