@@ -5,19 +5,11 @@
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
-
-namespace {
-
-engine::Sprite* picture(const void* owner, const char* path) {
-    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
-}  // namespace
 
 MonsterBloodBar* MonsterBloodBar::create() { return engine::createAutoreleased<MonsterBloodBar>(); }
 
@@ -36,9 +28,9 @@ const char* MonsterBloodBar::getMonsterType(int typeId) {
 
 bool MonsterBloodBar::init() {
     if (!Node::init()) return false;
-    background_ = picture(this, TexturesConst::MONSTER_BLOOD_BG);
-    typeIcon_ = picture(this, TexturesConst::MONSTER_TYPE_NORMAL);
-    bar_ = engine::ProgressTimer::create(picture(this, TexturesConst::MONSTER_BLOOD));
+    background_ = skill_view::picture(this, TexturesConst::MONSTER_BLOOD_BG);
+    typeIcon_ = skill_view::picture(this, TexturesConst::MONSTER_TYPE_NORMAL);
+    bar_ = engine::ProgressTimer::create(skill_view::picture(this, TexturesConst::MONSTER_BLOOD));
     bar_->setType(engine::ProgressTimer::Type::Bar);
     bar_->setBarChangeRate(engine::Vec2(1, 0));
     bar_->setMidpoint(engine::Vec2(-1, 0));
