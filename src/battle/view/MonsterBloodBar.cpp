@@ -1,7 +1,9 @@
 #include "battle/view/MonsterBloodBar.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/ResourceClass.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
@@ -12,19 +14,6 @@
 #include "engine/render/SpriteFrame.h"
 
 MonsterBloodBar* MonsterBloodBar::create() { return engine::createAutoreleased<MonsterBloodBar>(); }
-
-const char* MonsterBloodBar::getMonsterType(int typeId) {
-    switch (typeId) {
-        case 2:
-            return TexturesConst::MONSTER_TYPE_SPEED;
-        case 3:
-            return TexturesConst::MONSTER_TYPE_STRONG;
-        case 4:
-            return TexturesConst::MONSTER_TYPE_BOSS;
-        default:
-            return TexturesConst::MONSTER_TYPE_NORMAL;
-    }
-}
 
 bool MonsterBloodBar::init() {
     if (!Node::init()) return false;
@@ -58,7 +47,9 @@ void MonsterBloodBar::layout() {
 }
 
 void MonsterBloodBar::setType(int typeId) {
-    if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, getMonsterType(typeId), false)) {
+    std::string icon = ResourceClass::getMonsterType(typeId);
+    if (icon.empty()) icon = TexturesConst::MONSTER_TYPE_NORMAL;  // an unknown type shows as normal
+    if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, icon, false)) {
         typeIcon_->setSpriteFrame(frame);
     }
 }
