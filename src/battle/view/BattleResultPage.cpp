@@ -26,6 +26,7 @@
 #include "battle/model/MissionSurvive.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/SkillViewKit.h"
+#include "battle/view/ViewSprites.h"
 #include "config/TextDefine.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -75,11 +76,8 @@ bool BattleResultPage::init() {
 }
 
 void BattleResultPage::initBackground() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    setContentSize(win);
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
-    dim_->setIgnoreAnchorPointForPosition(false);  // placed by its anchor, like the other parts
-    dim_->setAnchorPoint({0.5f, 0.5f});
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    dim_ = view_sprites::dimLayer();
     addChild(dim_);
     for (engine::Sprite*& line : lines_) {
         line = skill_view::picture(this, TexturesConst::UPGRADE_SPIT_LINE);

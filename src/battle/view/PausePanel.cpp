@@ -66,11 +66,8 @@ bool PausePanel::init() {
 }
 
 void PausePanel::initBackground() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    setContentSize(win);
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
-    dim_->setIgnoreAnchorPointForPosition(false);  // placed by its anchor, like the other parts
-    dim_->setAnchorPoint({0.5f, 0.5f});
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    dim_ = view_sprites::dimLayer();
     addChild(dim_);
     inner_ = view_sprites::scale9(TexturesConst::PAUSE_BG_IN, 64, 64, 16, 16, 16, 16);
     outer_ = view_sprites::scale9(TexturesConst::PAUSE_BG_OUT, 256, 256, 64, 64, 64, 64);
