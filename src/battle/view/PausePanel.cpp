@@ -11,6 +11,7 @@
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MissionBase.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr int kCampaign = 0, kChampionship = 10;
 constexpr int kCommandCentre = 2, kCombatCentre = 10, kChampionshipScene = 11;
 
 void leaveTo(int sceneId) {
@@ -208,11 +208,11 @@ void PausePanel::onContinue() {
 
 void PausePanel::onHome() {
     const int mode = BattleModelMgr::getInstance()->getStageMode();
-    if (mode == kCampaign) {
+    if (mode == StageMode::CAMPAIGN) {
         BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
         if (MissionBase* mission = battle ? battle->getMission() : nullptr) mission->processResult(false);
         leaveTo(kCommandCentre);
-    } else if (mode == kChampionship) {
+    } else if (mode == StageMode::CHAMPIONSHIP) {
         leaveTo(kChampionshipScene);
     } else {
         leaveTo(kCombatCentre);
