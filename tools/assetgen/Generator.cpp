@@ -3,6 +3,7 @@
 #include "engine/io/PackageMarker.h"
 
 #include "tools/assetgen/DataAssets.h"
+#include "tools/assetgen/Figures.h"
 #include "tools/assetgen/FontAssets.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/PackageWriter.h"
@@ -16,6 +17,18 @@ namespace assetgen {
 namespace {
 // The face that writes the names on the pictures.
 constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The first figure= that no painter draws, with its line; empty when all are drawn. Such a
+// picture would quietly come out as a plain labelled shape.
+std::string unknownFigure(const Manifest& manifest) {
+    for (const char* kind : {"image", "sheet", "particle", "skeleton"}) {
+        for (const ManifestEntry* entry : manifest.all(kind)) {
+            const std::string figure = entry->text("figure");
+            if (!figure.empty() && !isFigure(figure)) return figure + " (line " + std::to_string(entry->line) + ")";
+        }
+    }
+    return {};
+}
 }  // namespace
 
 GenerationResult generatePackage(const std::string& sourceRoot, const std::string& outDir) {
@@ -24,6 +37,10 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
     std::optional<Manifest> manifest = Manifest::load(sourceRoot + "/assets/manifest", &error);
     if (!manifest) {
         result.error = "manifest: " + error;
+        return result;
+    }
+    if (const std::string figure = unknownFigure(*manifest); !figure.empty()) {
+        result.error = "manifest: no figure " + figure;
         return result;
     }
     PackageWriter writer(outDir);

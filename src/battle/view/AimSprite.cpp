@@ -10,8 +10,6 @@
 #include "battle/model/BattleConstants.h"
 #include "battle/view/SkillViewKit.h"
 #include "battle/view/ViewSprites.h"
-#include "engine/core/CompositeActions.h"
-#include "engine/core/InstantActions.h"
 #include "engine/core/TransformActions.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ClippingNode.h"
@@ -40,7 +38,7 @@ T* make() {
 void turnToward(engine::Node* aid, const engine::Vec2& point) {
     const engine::Vec2 from = aid->getPosition();
     const float angle = -std::atan2(point.y - from.y, point.x - from.x) * kDegrees;
-    aid->runAction(engine::Sequence::create({engine::RotateTo::create(0.01f, angle), engine::CallFunc::create([] {})}));
+    aid->runAction(engine::RotateTo::create(0.01f, angle));
 }
 
 }  // namespace

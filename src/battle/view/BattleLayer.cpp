@@ -442,10 +442,11 @@ void BattleLayer::showResultPage(bool win, bool championship) {
     LayoutUtil::layoutParentCenter(page);
 }
 
-void BattleLayer::openTutorial(int group, float after, const std::vector<engine::Node*>& focus) {
+void BattleLayer::openTutorial(int group, float after, engine::Node* focus) {
     if (tutorialShown_.count(group) || !(playTime_ > after)) return;
     tutorialShown_[group] = true;
-    if (BattleViewServices* services = BattleViewServices::get()) services->showTutorial(group, focus);
+    if (BattleViewServices* services = BattleViewServices::get())
+        services->showTutorial(group, focus ? std::vector<engine::Node*>{focus} : std::vector<engine::Node*>{});
 }
 
 void BattleLayer::checkTutorial() {
@@ -453,14 +454,12 @@ void BattleLayer::checkTutorial() {
     MissionStageSaver* stages = GameDataMgr::getInst(0)->getMissionSaver();
     if (!stages) return;
     if (stages->getStageClearTimes() == 0) {
-        openTutorial(2, 2, {});
-        engine::Node* firstSkill = skillBar_ ? skillBar_->getSkillButton(0) : nullptr;
-        openTutorial(3, 10, firstSkill ? std::vector<engine::Node*>{firstSkill} : std::vector<engine::Node*>{});
-        openTutorial(4, 12, {});
-        engine::Node* bombard = infoPanel_ ? infoPanel_->getAirebombNode() : nullptr;
-        openTutorial(5, 30, bombard ? std::vector<engine::Node*>{bombard} : std::vector<engine::Node*>{});
+        openTutorial(2, 2, nullptr);
+        openTutorial(3, 10, skillBar_ ? skillBar_->getSkillButton(0) : nullptr);
+        openTutorial(4, 12, nullptr);
+        openTutorial(5, 30, infoPanel_ ? infoPanel_->getAirebombNode() : nullptr);
     } else if (stages->getStageId() >= 30) {
-        openTutorial(12, 2, {switchArea_});
+        openTutorial(12, 2, switchArea_);
     }
 }
 

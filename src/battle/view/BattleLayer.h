@@ -96,7 +96,7 @@ private:
     void initLayout();
     void initEvents();
     void showResultPage(bool win, bool championship);
-    void openTutorial(int group, float after, const std::vector<engine::Node*>& focus);
+    void openTutorial(int group, float after, engine::Node* focus);
     bool isInSwitchArea(const engine::Vec2& screenPoint) const;
     int stageMode() const;
 

@@ -17,6 +17,7 @@
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleData.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
@@ -26,6 +27,7 @@
 #include "battle/model/MissionSurvive.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/SkillViewKit.h"
+#include "battle/view/ViewSprites.h"
 #include "config/TextDefine.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -41,7 +43,6 @@
 
 namespace {
 
-constexpr int kCampaign = 0, kSurvival = 1, kBossRush = 2, kChampionship = 10;
 constexpr int kCommandCentre = 2, kCombatCentre = 10;
 constexpr int kPerRow = 5;
 
@@ -75,11 +76,8 @@ bool BattleResultPage::init() {
 }
 
 void BattleResultPage::initBackground() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    setContentSize(win);
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
-    dim_->setIgnoreAnchorPointForPosition(false);  // placed by its anchor, like the other parts
-    dim_->setAnchorPoint({0.5f, 0.5f});
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    dim_ = view_sprites::dimLayer();
     addChild(dim_);
     for (engine::Sprite*& line : lines_) {
         line = skill_view::picture(this, TexturesConst::UPGRADE_SPIT_LINE);
@@ -165,13 +163,13 @@ void BattleResultPage::updateData() {
     target_[1] = 0;
     const int mode = BattleModelMgr::getInstance()->getStageMode();
     MissionBase* mission = battle ? battle->getMission() : nullptr;
-    if (mode == kCampaign) {
+    if (mode == StageMode::CAMPAIGN) {
         percent_[1] = 1;
         CastleModel* castle = battle ? battle->getCastle() : nullptr;
         if (castle && castle->getFullHp() != 0) target_[1] = castle->getHp() * 100 / castle->getFullHp();
-    } else if (mode == kSurvival || mode == kBossRush) {
+    } else if (mode == StageMode::SURVIVAL || mode == StageMode::BOSS_RUSH) {
         titles_[1]->setString(StringManager::getInstance()->getString(TextDefine::SCORE));
-        if (mode == kSurvival) {
+        if (mode == StageMode::SURVIVAL) {
             if (auto* survive = dynamic_cast<MissionSurvive*>(mission)) target_[1] = survive->getScore();
         } else if (auto* rush = dynamic_cast<MissionBossRush*>(mission)) {
             target_[1] = rush->getScore();
@@ -319,15 +317,15 @@ int BattleResultPage::sceneOfMode(int stageMode, bool* recordBack) {
     bool record = true;
     int scene = HOME_SCENE;
     switch (stageMode) {
-        case kCampaign:
+        case StageMode::CAMPAIGN:
             scene = kCommandCentre;
             record = false;
             break;
-        case kSurvival:
-        case kBossRush:
+        case StageMode::SURVIVAL:
+        case StageMode::BOSS_RUSH:
             scene = kCombatCentre;
             break;
-        case kChampionship:
+        case StageMode::CHAMPIONSHIP:
             scene = HOME_SCENE;
             break;
         default:

@@ -13,6 +13,7 @@
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "base/util/MStringUtils.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleData.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int kCampaign = 0, kSurvival = 1, kBossRush = 2, kChampionship = 10;
 constexpr int kCoin = 101;
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
@@ -139,7 +139,7 @@ void BossBloodBar::updateStatus() {
     const float x = full > 0 ? static_cast<float>(hp) / static_cast<float>(full) : 0.0f;
     timer_->setPercentage(100 * x);
     char text[64];
-    if (BattleModelMgr::getInstance()->getStageMode() == kBossRush)
+    if (BattleModelMgr::getInstance()->getStageMode() == StageMode::BOSS_RUSH)
         std::snprintf(text, sizeof text, "%.1lf%%", static_cast<double>(x * 100));
     else
         std::snprintf(text, sizeof text, "%d/%d", hp, full);
@@ -185,11 +185,11 @@ bool BattleTopBar::init() {
 void BattleTopBar::initModeData() {
     mode_ = BattleModelMgr::getInstance()->getStageMode();
     StringManager* strings = StringManager::getInstance();
-    if (mode_ == kCampaign || mode_ == kChampionship) {
+    if (mode_ == StageMode::CAMPAIGN || mode_ == StageMode::CHAMPIONSHIP) {
         if (BattleUiLink* link = BattleUiLink::get()) coins_ = link->createCoinCounter(kCoin);
         if (coins_) addChild(coins_);
     }
-    if (mode_ == kChampionship) {
+    if (mode_ == StageMode::CHAMPIONSHIP) {
         hideButton_ =
             HighlightButton::create(TexturesConst::VIRTUAL_OFF, [this](engine::Ref*) { onHideVirtualFrame(); });
         showButton_ =
@@ -214,12 +214,12 @@ void BattleTopBar::initModeData() {
         addChild(holder);
         return;
     }
-    if (mode_ == kSurvival) {
+    if (mode_ == StageMode::SURVIVAL) {
         if ((score_ = NumberShowNode::create(strings->getString(TextDefine::SCORE)))) {
             score_->setNum(0);
             addChild(score_);
         }
-    } else if (mode_ == kBossRush) {
+    } else if (mode_ == StageMode::BOSS_RUSH) {
         if ((wave_ = NumberShowNode::create(strings->getString(TextDefine::WAVE)))) addChild(wave_);
         if ((time_ = NumberShowNode::create(strings->getString(TextDefine::TIME)))) addChild(time_);
     }
@@ -301,12 +301,12 @@ void BattleTopBar::update(float) {
             lastCoin_ = coin;
         }
     }
-    if (mode_ == kChampionship && battleTimeLabel_)
+    if (mode_ == StageMode::CHAMPIONSHIP && battleTimeLabel_)
         battleTimeLabel_->setString(
             MStringUtils::toTimeStringMinuteSecond(static_cast<int32_t>(battle->getBattleTime())));
-    if (mode_ == kSurvival && score_)
+    if (mode_ == StageMode::SURVIVAL && score_)
         if (auto* survive = dynamic_cast<MissionSurvive*>(battle->getMission())) score_->setNum(survive->getScore());
-    if (mode_ == kBossRush) updateBossRush();
+    if (mode_ == StageMode::BOSS_RUSH) updateBossRush();
 }
 
 void BattleTopBar::updateBossRush() {

@@ -15,6 +15,7 @@
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -22,15 +23,6 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-
-namespace {
-
-engine::Sprite* picture(const void* owner, const char* path) {
-    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
-}  // namespace
 
 int Bullet::typeOfWeapon(int weaponId) {
     // Weapons 12 to 23; every other weapon shoots plain bullets.
@@ -70,7 +62,7 @@ Bullet* Bullet::createOfType(int type, int battleIndex) {
 
 bool Bullet::init() {
     if (!Node::init()) return false;
-    picture_ = picture(this, TexturesConst::GUN_BULLET);
+    picture_ = skill_view::picture(this, TexturesConst::GUN_BULLET);
     picture_->setScaleY(0.5f);
     picture_->setBlendFunc(engine::BlendFunc::additive());
     addChild(picture_);
@@ -109,7 +101,7 @@ void ShotgunBullet::reset(const WeaponBulletModel* model) {
 
 bool HeavycannonBullet::init() {
     if (!Node::init()) return false;
-    picture_ = picture(this, TexturesConst::HEAVYCANNON_BULLET);
+    picture_ = skill_view::picture(this, TexturesConst::HEAVYCANNON_BULLET);
     picture_->setBlendFunc(engine::BlendFunc::additive());
     addChild(picture_);
     return true;
@@ -118,7 +110,7 @@ bool HeavycannonBullet::init() {
 bool ExplodingBullet::initLook(const Look& look) {
     if (!Node::init()) return false;
     look_ = &look;
-    picture_ = picture(this, look.picture);
+    picture_ = skill_view::picture(this, look.picture);
     addChild(picture_);
     SpineData* data = SpineDataCache::getInstance()->addSpineData(look.skeleton, 1.0f);
     lower_ = data ? SkeletonAnimationExt::create(data) : nullptr;
@@ -131,7 +123,7 @@ bool ExplodingBullet::initLook(const Look& look) {
     addChild(upper_);
     upper_->setScale(lower_->getScale());
     upper_->setCompleteListener([this](engine::TrackEntry* entry) { onAnimationFinished(entry); });
-    light_ = picture(this, TexturesConst::GRENADE_LIGHT);
+    light_ = skill_view::picture(this, TexturesConst::GRENADE_LIGHT);
     upper_->addChild(light_);
     light_->setScale(upper_->getScale());
     light_->setBlendFunc(engine::BlendFunc::brighten());

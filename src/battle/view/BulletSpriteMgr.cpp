@@ -1,12 +1,12 @@
 #include "battle/view/BulletSpriteMgr.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/view/RecycleManager.h"
+#include "battle/view/UnlistedSprites.h"
 
 void BulletSpriteMgr::update(engine::Node* container, float dt) {
     (void)dt;
@@ -27,11 +27,7 @@ void BulletSpriteMgr::update(engine::Node* container, float dt) {
         }
         sprite->updateData();
     }
-    std::vector<int> gone;
-    for (const auto& [seqId, sprite] : sprites_) {
-        if (!listed.count(sprite->getModel())) gone.push_back(seqId);
-    }
-    for (int seqId : gone) sprites_.erase(seqId);
+    dropUnlistedSprites(sprites_, listed, [](Bullet*) {});
 }
 
 Bullet* BulletSpriteMgr::createBullet(const WeaponBulletModel* model) {

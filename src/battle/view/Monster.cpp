@@ -135,10 +135,7 @@ void Monster::updateData() {
     updateSound();
 }
 
-void Monster::updatePosition() {
-    setPosition(model_->getPosition());
-    setLocalZOrder(static_cast<int>(1000 - model_->getPosition().y));
-}
+void Monster::updatePosition() { setPosition(model_->getPosition()); }
 
 void Monster::setPosition(const engine::Vec2& position) {
     Node::setPosition(position);

@@ -1,44 +1,25 @@
 #include "battle/view/MonsterBloodBar.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/ResourceClass.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 
-namespace {
-
-engine::Sprite* picture(const void* owner, const char* path) {
-    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
-}  // namespace
-
 MonsterBloodBar* MonsterBloodBar::create() { return engine::createAutoreleased<MonsterBloodBar>(); }
-
-const char* MonsterBloodBar::getMonsterType(int typeId) {
-    switch (typeId) {
-        case 2:
-            return TexturesConst::MONSTER_TYPE_SPEED;
-        case 3:
-            return TexturesConst::MONSTER_TYPE_STRONG;
-        case 4:
-            return TexturesConst::MONSTER_TYPE_BOSS;
-        default:
-            return TexturesConst::MONSTER_TYPE_NORMAL;
-    }
-}
 
 bool MonsterBloodBar::init() {
     if (!Node::init()) return false;
-    background_ = picture(this, TexturesConst::MONSTER_BLOOD_BG);
-    typeIcon_ = picture(this, TexturesConst::MONSTER_TYPE_NORMAL);
-    bar_ = engine::ProgressTimer::create(picture(this, TexturesConst::MONSTER_BLOOD));
+    background_ = skill_view::picture(this, TexturesConst::MONSTER_BLOOD_BG);
+    typeIcon_ = skill_view::picture(this, TexturesConst::MONSTER_TYPE_NORMAL);
+    bar_ = engine::ProgressTimer::create(skill_view::picture(this, TexturesConst::MONSTER_BLOOD));
     bar_->setType(engine::ProgressTimer::Type::Bar);
     bar_->setBarChangeRate(engine::Vec2(1, 0));
     bar_->setMidpoint(engine::Vec2(-1, 0));
@@ -66,7 +47,9 @@ void MonsterBloodBar::layout() {
 }
 
 void MonsterBloodBar::setType(int typeId) {
-    if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, getMonsterType(typeId), false)) {
+    std::string icon = ResourceClass::getMonsterType(typeId);
+    if (icon.empty()) icon = TexturesConst::MONSTER_TYPE_NORMAL;  // an unknown type shows as normal
+    if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, icon, false)) {
         typeIcon_->setSpriteFrame(frame);
     }
 }

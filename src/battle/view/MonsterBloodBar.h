@@ -27,9 +27,6 @@ public:
     engine::ProgressTimer* getBar() const { return bar_; }
     bool isFaded() const { return faded_; }
 
-    // The type icon picture of a monster type (1 normal, 2 speed, 3 strong, 4 boss); normal for others.
-    static const char* getMonsterType(int typeId);
-
 private:
     engine::Sprite* background_ = nullptr;
     engine::ProgressTimer* bar_ = nullptr;

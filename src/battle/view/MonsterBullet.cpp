@@ -3,29 +3,19 @@
 #include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
-#include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "battle/model/MonsterBulletModel.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
-
-namespace {
-
-SkeletonAnimationExt* skeletonOf(const char* jsonPath) {
-    SpineData* data = SpineDataCache::getInstance()->addSpineData(jsonPath, 1.0f);
-    SkeletonAnimationExt* skeleton = data ? SkeletonAnimationExt::create(data) : nullptr;
-    return skeleton ? skeleton : engine::createAutoreleased<SkeletonAnimationExt>();
-}
-
-}  // namespace
 
 MonsterBullet* MonsterBullet::create(int typeId) {
     MonsterBullet* bullet = typeId == RPG_TYPE ? new RpgBullet() : new MonsterBullet();
@@ -54,8 +44,7 @@ const char* MonsterBullet::pictureOf(int typeId) {
 
 bool MonsterBullet::init() {
     if (!Node::init()) return false;
-    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(this, TexturesConst::GUN_BULLET, false);
-    picture_ = sprite ? sprite : engine::Sprite::create();
+    picture_ = skill_view::picture(this, TexturesConst::GUN_BULLET);
     addChild(picture_);
     return true;
 }
@@ -101,10 +90,10 @@ void MonsterBullet::bomb() {
 
 bool RpgBullet::init() {
     if (!Node::init()) return false;
-    picture_ = skeletonOf(SpinesConst::RPG_BULLET[1]);
+    picture_ = skill_view::skeleton(SpinesConst::RPG_BULLET[1]);
     addChild(picture_);
     picture_->setScale(0.4f);
-    explosion_ = skeletonOf(SpinesConst::RPG_EXPLODE[1]);
+    explosion_ = skill_view::skeleton(SpinesConst::RPG_EXPLODE[1]);
     addChild(explosion_);
     explosion_->setScale(3);
     explosion_->setPosition(0, -30);

@@ -1,12 +1,12 @@
 #include "battle/view/MonsterBulletSpriteMgr.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterBulletModelMgr.h"
 #include "battle/view/RecycleManager.h"
+#include "battle/view/UnlistedSprites.h"
 
 void MonsterBulletSpriteMgr::update(engine::Node* container, float dt) {
     (void)dt;
@@ -27,15 +27,7 @@ void MonsterBulletSpriteMgr::update(engine::Node* container, float dt) {
         }
         sprite->updateStatus();
     }
-    std::vector<int> gone;
-    for (const auto& [seqId, sprite] : sprites_) {
-        if (!listed.count(sprite->getModel())) gone.push_back(seqId);
-    }
-    for (int seqId : gone) {
-        engine::RefPtr<MonsterBullet> sprite = sprites_[seqId];
-        sprites_.erase(seqId);
-        sprite->bomb();
-    }
+    dropUnlistedSprites(sprites_, listed, [](MonsterBullet* sprite) { sprite->bomb(); });
 }
 
 MonsterBullet* MonsterBulletSpriteMgr::createBullet(const MonsterBulletModel* model) {

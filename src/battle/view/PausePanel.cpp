@@ -11,6 +11,7 @@
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
+#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MissionBase.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr int kCampaign = 0, kChampionship = 10;
 constexpr int kCommandCentre = 2, kCombatCentre = 10, kChampionshipScene = 11;
 
 void leaveTo(int sceneId) {
@@ -66,11 +66,8 @@ bool PausePanel::init() {
 }
 
 void PausePanel::initBackground() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    setContentSize(win);
-    dim_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
-    dim_->setIgnoreAnchorPointForPosition(false);  // placed by its anchor, like the other parts
-    dim_->setAnchorPoint({0.5f, 0.5f});
+    setContentSize(engine::Director::getInstance()->getWinSize());
+    dim_ = view_sprites::dimLayer();
     addChild(dim_);
     inner_ = view_sprites::scale9(TexturesConst::PAUSE_BG_IN, 64, 64, 16, 16, 16, 16);
     outer_ = view_sprites::scale9(TexturesConst::PAUSE_BG_OUT, 256, 256, 64, 64, 64, 64);
@@ -211,11 +208,11 @@ void PausePanel::onContinue() {
 
 void PausePanel::onHome() {
     const int mode = BattleModelMgr::getInstance()->getStageMode();
-    if (mode == kCampaign) {
+    if (mode == StageMode::CAMPAIGN) {
         BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
         if (MissionBase* mission = battle ? battle->getMission() : nullptr) mission->processResult(false);
         leaveTo(kCommandCentre);
-    } else if (mode == kChampionship) {
+    } else if (mode == StageMode::CHAMPIONSHIP) {
         leaveTo(kChampionshipScene);
     } else {
         leaveTo(kCombatCentre);

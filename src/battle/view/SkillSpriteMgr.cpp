@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/view/BattleViewServices.h"
+#include "battle/view/UnlistedSprites.h"
 
 std::map<int, SkillSpriteMgr::Factory>& SkillSpriteMgr::kinds() {
     static std::map<int, Factory> table;
@@ -41,16 +42,10 @@ void SkillSpriteMgr::update(engine::Node* container, float dt) {
         sprite->setEntry(entry);
         sprite->updateData();
     }
-    std::vector<int> gone;
-    for (const auto& [seqId, sprite] : sprites_) {
-        if (!listed.count(sprite->getModel())) gone.push_back(seqId);
-    }
-    for (int seqId : gone) {
-        engine::RefPtr<SkillNode> sprite = sprites_[seqId];
-        sprites_.erase(seqId);
+    dropUnlistedSprites(sprites_, listed, [](SkillNode* sprite) {
         sprite->leave();
         if (sprite->getParent()) sprite->removeFromParent();
-    }
+    });
 }
 
 SkillNode* SkillSpriteMgr::createSkill(const SkillEntry& entry) {

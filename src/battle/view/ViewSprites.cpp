@@ -3,6 +3,8 @@
 #include <new>
 
 #include "base/UIHelper.h"
+#include "engine/core/Director.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Scale9Sprite.h"
 
 namespace view_sprites {
@@ -15,6 +17,14 @@ engine::Scale9Sprite* scale9(const std::string& path, int width, int height, int
     empty->init();
     empty->autorelease();
     return empty;
+}
+
+engine::LayerColor* dimLayer() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), win.width, win.height);
+    dim->setIgnoreAnchorPointForPosition(false);
+    dim->setAnchorPoint({0.5f, 0.5f});
+    return dim;
 }
 
 }  // namespace view_sprites

@@ -16,6 +16,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/RandomManager.h"
+#include "battle/view/SkillViewKit.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameDataMgr.h"
@@ -29,11 +30,6 @@ constexpr int OPPONENT = 1;
 const engine::Color3B TEXT_COLOR(255, 255, 236);
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
-
-engine::Sprite* spriteOf(engine::Node* owner, const char* path) {
-    engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 int ownCups() {
     auto* saver = static_cast<ChampionshipSaver*>(GameDataMgr::getInst(0)->getSaver(ChampionshipSaver::NAME));
@@ -67,9 +63,9 @@ void VsPanel::onEnter() {
 }
 
 void VsPanel::initBackgrounds() {
-    background_ = spriteOf(this, TexturesConst::VS_INFO);
+    background_ = skill_view::picture(this, TexturesConst::VS_INFO);
     addChild(background_);
-    versus_ = spriteOf(this, TexturesConst::VS);
+    versus_ = skill_view::picture(this, TexturesConst::VS);
     background_->addChild(versus_, 1);
 }
 
@@ -86,7 +82,7 @@ void VsPanel::initLabels() {
     for (int side = 0; side < SIDES; ++side) {
         nameLabels_[side] = LabelManager::createLabel("", 4, 18, TEXT_COLOR, false);
         background_->addChild(nameLabels_[side]);
-        cupIcons_[side] = spriteOf(this, TexturesConst::CUP_ICON);
+        cupIcons_[side] = skill_view::picture(this, TexturesConst::CUP_ICON);
         cupIcons_[side]->setScale(0.7f);
         background_->addChild(cupIcons_[side]);
         cupLabels_[side] = LabelManager::createLabel("", 0, 24, TEXT_COLOR, false);
@@ -97,7 +93,7 @@ void VsPanel::initLabels() {
 
 void VsPanel::initItems() {
     for (int side = 0; side < SIDES; ++side) {
-        engine::Sprite* picture = spriteOf(this, TexturesConst::DEF_BLOOD_RIGHT);
+        engine::Sprite* picture = skill_view::picture(this, TexturesConst::DEF_BLOOD_RIGHT);
         // The left bar is the right one mirrored, so both empty toward their outer edge.
         if (side == LOCAL) picture->setFlippedX(true);
         hp_[side] = WallHpBar::create(picture, side == LOCAL ? engine::Vec2(0, 1) : engine::Vec2(1, 1));

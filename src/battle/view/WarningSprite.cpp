@@ -2,6 +2,7 @@
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
@@ -10,22 +11,13 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 
-namespace {
-
-engine::Sprite* barSprite(const void* owner) {
-    engine::Sprite* bar = ResourceManager::getInstance()->createSprite(owner, TexturesConst::WARNING_BAR, false);
-    return bar ? bar : engine::Sprite::create();
-}
-
-}  // namespace
-
 WarningSprite* WarningSprite::create() { return engine::createAutoreleased<WarningSprite>(); }
 
 bool WarningSprite::init() {
     if (!Node::init()) return false;
     setCascadeColorEnabled(true);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::Sprite* measure = barSprite(this);
+    engine::Sprite* measure = skill_view::picture(this, TexturesConst::WARNING_BAR);
     const float barWidth = measure->getContentSize().width, barHeight = measure->getContentSize().height;
     barCount_ = barWidth > 0 ? static_cast<int>(window.width / barWidth + 3) : 3;
     setContentSize(window);
@@ -48,7 +40,7 @@ bool WarningSprite::init() {
     band_->setOpacity(76);
     for (int i = 0; i < barCount_; ++i) {
         for (engine::Node* row : {topBars_, bottomBars_}) {
-            engine::Sprite* bar = barSprite(this);
+            engine::Sprite* bar = skill_view::picture(this, TexturesConst::WARNING_BAR);
             bar->setAnchorPoint(engine::Vec2(0, 0.5f));
             bar->setPosition(i * barWidth, barHeight / 2);
             row->addChild(bar);

@@ -66,6 +66,14 @@ TEST_F(GeneratorCommandTest, ABadManifestFailsAndKeepsTheLastPackage) {
     EXPECT_FALSE(fs::exists(root_ / "package.partial"));
 }
 
+TEST_F(GeneratorCommandTest, AFigureThatNoPainterDrawsFailsTheManifest) {
+    fs::path package = root_ / "package";
+    writeFile(root_ / "source/assets/manifest",
+              "image a.png size=1x1 figure=reticle\nimage b.png size=1x1 figure=teapot\n");
+    EXPECT_EQ(run(package.string() + " --source " + (root_ / "source").string()), 1);
+    EXPECT_NE(readFile(root_ / "stderr.txt").find("manifest: no figure teapot (line 2)"), std::string::npos);
+}
+
 TEST_F(GeneratorCommandTest, UsageIsShownForMissingArguments) {
     EXPECT_EQ(run(""), 2);
     EXPECT_EQ(run("--source"), 2);

@@ -20,16 +20,11 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/battle/view/BattleViewKit.h"
+#include "tests/battle/view/gl/DrawnBattleKit.h"
 
 namespace {
 
 constexpr int WIDTH = 640, HEIGHT = 360;  // half the battlefield: 2 design units per pixel
-
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(WIDTH, HEIGHT);
-    if (context) context->makeCurrent();
-    return context.get();
-}
 
 // The main cannon drawn from the package's machine-gun skeleton, turned to its model's angle:
 // a stand-in for the weapon sprites, which are built elsewhere.
@@ -68,15 +63,11 @@ public:
     WeaponSpritesView* createWeaponSprites(int) override { return engine::createAutoreleased<DrawnWeapons>(); }
 };
 
-class BattleDrawTest : public battle_view_test::BattleViewTest {
+class BattleDrawTest : public test_support::DrawnBattleTest<battle_view_test::BattleViewTest> {
 protected:
     void SetUp() override {
-        context_ = sharedContext();
-        if (!context_) {
-            const char* allow = std::getenv("QV_SKIP_GL");
-            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
-            FAIL() << "no off-screen GL context";
-        }
+        openContext(WIDTH, HEIGHT);
+        if (!context_) return;
         BattleViewTest::SetUp();
         BattleViewServices::install(&drawing_);
         static bool linked = false;
@@ -85,12 +76,7 @@ protected:
             ShaderProgramManager::getInstance()->link();
             linked = true;
         }
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer_ = gl.get();
-        renderer_->setTarget(context_->framebuffer(), WIDTH, HEIGHT);
-        renderer_->setClearColor(0, 0, 0, 1);
-        renderer_->setFollowDirector(true);
-        engine::Director::getInstance()->setRenderer(std::move(gl));
+        installRenderer();
     }
     void TearDown() override {
         if (!context_) return;
@@ -100,18 +86,12 @@ protected:
     }
     engine::Size windowSize() const override { return engine::Size(WIDTH, HEIGHT); }
 
-    engine::Image frame(float dt = STEP) {
-        engine::Director::getInstance()->mainLoop(dt);
-        return renderer_->readFrame();
-    }
     // The colour at the battlefield point (design units, y up).
     static uint32_t at(const engine::Image& image, float x, float y) {
         return image.pixel(static_cast<int>(x / 2), image.height() - 1 - static_cast<int>(y / 2));
     }
     static int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
 
-    engine::GLContext* context_ = nullptr;
-    engine::GLRenderer* renderer_ = nullptr;
     DrawingServices drawing_;
 };
 

@@ -29,27 +29,18 @@
 #include "engine/render/TextureCache.h"
 #include "managers/StringManager.h"
 #include "tests/battle/view/BattleFrameKit.h"
+#include "tests/battle/view/gl/DrawnBattleKit.h"
 
 namespace {
 
 constexpr int WIDTH = 1280, HEIGHT = 720;  // one pixel per design unit
 
-engine::GLContext* frameContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(WIDTH, HEIGHT);
-    if (context) context->makeCurrent();
-    return context.get();
-}
-
 // The battle with the view's own weapons, skill bar, top bar and pages, drawn.
-class BattleFrameDrawTest : public battle_view_test::BattleFrameTest {
+class BattleFrameDrawTest : public test_support::DrawnBattleTest<battle_view_test::BattleFrameTest> {
 protected:
     void SetUp() override {
-        context_ = frameContext();
-        if (!context_) {
-            const char* allow = std::getenv("QV_SKIP_GL");
-            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
-            FAIL() << "no off-screen GL context";
-        }
+        openContext(WIDTH, HEIGHT);
+        if (!context_) return;
         // Skeletons cached by earlier tests hold textures that those tests dropped.
         SpineDataCache::getInstance()->removeAll();
         BattleFrameTest::SetUp();
@@ -58,12 +49,7 @@ protected:
         // This file's context is not the other draw tests': its programs are linked in it.
         ShaderProgramManager::getInstance()->initShader();
         ShaderProgramManager::getInstance()->link();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer_ = gl.get();
-        renderer_->setTarget(context_->framebuffer(), WIDTH, HEIGHT);
-        renderer_->setClearColor(0, 0, 0, 1);
-        renderer_->setFollowDirector(true);
-        engine::Director::getInstance()->setRenderer(std::move(gl));
+        installRenderer();
     }
     void TearDown() override {
         if (!context_) return;
@@ -73,10 +59,6 @@ protected:
     }
     engine::Size windowSize() const override { return engine::Size(WIDTH, HEIGHT); }
 
-    engine::Image frame(float dt = STEP) {
-        engine::Director::getInstance()->mainLoop(dt);
-        return renderer_->readFrame();
-    }
     static uint32_t at(const engine::Image& image, const engine::Vec2& p) {
         return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
     }
@@ -90,9 +72,6 @@ protected:
     static void save(const char* variable, const engine::Image& image) {
         if (const char* path = std::getenv(variable)) std::ofstream(path, std::ios::binary) << image.encodePNG();
     }
-
-    engine::GLContext* context_ = nullptr;
-    engine::GLRenderer* renderer_ = nullptr;
 };
 
 // docs/battle.png (QV_BATTLE_FRAME_PICTURE): a campaign battle with its skill bar, top bar, both
