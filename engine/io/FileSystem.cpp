@@ -39,6 +39,23 @@ std::optional<std::string> FileSystem::readPrefix(const std::string& path, std::
     return all;
 }
 
+bool FileSystem::makeDirectories(const std::string& path) {
+    if (path.empty()) return false;
+    if (isDirectory(path)) return true;
+    // Each missing level in turn, from the root down.
+    std::size_t pos = path[0] == '/' ? 1 : 0;
+    while (pos <= path.size()) {
+        std::size_t end = path.find('/', pos);
+        if (end == std::string::npos) end = path.size();
+        if (end > pos) {
+            const std::string level = path.substr(0, end);
+            if (!isDirectory(level) && !makeDirectory(level)) return false;
+        }
+        pos = end + 1;
+    }
+    return isDirectory(path);
+}
+
 FileSystem& FileSystem::posix() {
     static PosixFileSystem instance;
     return instance;

@@ -43,6 +43,8 @@ public:
     virtual bool makeDirectory(const std::string& path) = 0;
     virtual bool isFile(const std::string& path) = 0;
     virtual bool isDirectory(const std::string& path) = 0;
+    // Creates the directory and its missing parents, one level at a time through makeDirectory.
+    bool makeDirectories(const std::string& path);
 
     // The layer in use (the POSIX one unless a test installed another).
     static FileSystem& current();

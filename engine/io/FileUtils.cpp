@@ -111,7 +111,7 @@ void FileUtils::setWritablePath(const std::string& directory) {
 std::string FileUtils::getWritablePath() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!writableReady_) {
-        writableReady_ = makeDirectories(writablePath_);
+        writableReady_ = FileSystem::current().makeDirectories(writablePath_);
         if (!writableReady_) QV_LOGE("cannot create the writable directory %s", writablePath_.c_str());
     }
     return writablePath_;
@@ -198,25 +198,7 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) {
 
 bool FileUtils::createDirectory(const std::string& path) {
     const std::string full = isAbsolute(path) ? path : writableFullPath(path);
-    return !full.empty() && makeDirectories(full);
-}
-
-bool FileUtils::makeDirectories(const std::string& full) {
-    if (full.empty()) return false;
-    FileSystem& fs = FileSystem::current();
-    if (fs.isDirectory(full)) return true;
-    // Each missing level in turn, from the root down.
-    std::size_t pos = full[0] == '/' ? 1 : 0;
-    while (pos <= full.size()) {
-        std::size_t end = full.find('/', pos);
-        if (end == std::string::npos) end = full.size();
-        if (end > pos) {
-            const std::string level = full.substr(0, end);
-            if (!fs.isDirectory(level) && !fs.makeDirectory(level)) return false;
-        }
-        pos = end + 1;
-    }
-    return fs.isDirectory(full);
+    return !full.empty() && FileSystem::current().makeDirectories(full);
 }
 
 }  // namespace engine

@@ -65,7 +65,6 @@ public:
 private:
     FileUtils();
     std::string writableFullPath(const std::string& path);
-    static bool makeDirectories(const std::string& full);
     // Where a relative name may be, in search order.
     std::vector<std::string> candidates(const std::string& path) const;
 

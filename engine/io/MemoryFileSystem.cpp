@@ -44,15 +44,6 @@ std::set<std::string> MemoryFileSystem::files() const {
     return out;
 }
 
-bool MemoryFileSystem::makeDirectories(const std::string& path) {
-    const std::string p = normal(path);
-    if (p.empty()) return false;
-    for (std::size_t slash = p.find('/', 1);; slash = p.find('/', slash + 1)) {
-        if (!makeDirectory(slash == std::string::npos ? p : p.substr(0, slash))) return false;
-        if (slash == std::string::npos) return true;
-    }
-}
-
 bool MemoryFileSystem::openForWrite(const std::string& path, FileHandle& handle) {
     handle = kNoFile;
     const std::string p = normal(path);

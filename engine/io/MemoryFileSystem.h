@@ -23,8 +23,6 @@ public:
     bool setFile(const std::string& path, std::string_view bytes);
     // The file's bytes; nullopt when there is no such file.
     std::optional<std::string> file(const std::string& path) const;
-    // Creates the directory and its missing parents.
-    bool makeDirectories(const std::string& path);
     // Forgets every file, directory and open handle ("/" stays).
     void clear();
     // Paths of the regular files, in byte order.

@@ -1,8 +1,6 @@
 #include "engine/json/JsonReader.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -12,6 +10,7 @@
 #include "engine/json/JsonFullReader.h"
 #include "engine/json/JsonNodeData.h"
 #include "engine/json/JsonScan.h"
+#include "engine/json/JsonTreeBuilder.h"
 #include "engine/json/JsonTreeParser.h"
 
 namespace engine {
@@ -186,131 +185,52 @@ protected:
     Stop stop_ = Stop::None;
 };
 
-// Builds the node tree while parsing. An object collects its members in place, its room reserved
-// from the size of the last object closed at the same depth (rows of one table share their keys);
-// array elements wait on a scratch stack and move into their array, sized exactly, when it closes.
+// Builds the node tree while parsing.
 class BuildingHandler : public CheckingHandler {
 public:
     BuildingHandler(const JsonLimits& limits, bool strict)
-        : CheckingHandler(limits.maxDepth, strict), valuesLeft_(limits.maxValues) {}
+        : CheckingHandler(limits.maxDepth, strict), tree_(limits.maxValues) {}
 
-    JsonNode takeRoot() { return std::move(root_); }
+    JsonNode takeRoot() { return tree_.takeRoot(); }
 
     bool Null() { return add(JsonNode()); }
     bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
-        auto* d = pool_.make<JsonNumberData>();
-        if (!d) d = JsonNodeAccess::newNumber();
-        d->kind = JsonKind::Number;
-        d->text.assign(s, length);
-        d->value = numberTokenValue(s, length);
-        d->flag = true;
-        return add(JsonNodeAccess::adopt(d));
+        return add(tree_.number(std::string_view(s, length), numberTokenValue(s, length)));
     }
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        auto* d = pool_.make<JsonTextData>();
-        if (!d) d = JsonNodeAccess::newString();
-        d->kind = JsonKind::String;
-        d->text.assign(s, length);
-        return add(JsonNodeAccess::adopt(d));
+        return add(tree_.string(std::string_view(s, length)));
     }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
-        Open& object = open_.back();
-        if (!object.members) object.members = startObject(object);
-        object.members->emplace_back().name.assign(s, length);
+        tree_.key(std::string_view(s, length));
         return true;
     }
-    bool StartObject() { return start(JsonKind::Object); }
+    bool StartObject() { return start(true); }
     bool EndObject(SizeType) {
         --depth_;
-        Open& object = open_.back();
-        const std::size_t count = object.members ? object.members->size() : 0;
-        sizeHint(depth_) = count;
-        if (count == 0) {
-            open_.pop_back();
-            return add(shared(emptyObject_, JsonKind::Object));
-        }
-        if (object.members->capacity() != count) object.members->shrink_to_fit();
-        JsonNode node = std::move(object.node);
-        open_.pop_back();
-        return add(std::move(node));
+        return add(tree_.closeObject());
     }
-    bool StartArray() { return start(JsonKind::Array); }
+    bool StartArray() { return start(false); }
     bool EndArray(SizeType) {
         --depth_;
-        std::size_t first = open_.back().first;
-        open_.pop_back();
-        if (first == elements_.size()) return add(shared(emptyArray_, JsonKind::Array));
-        auto* d = pool_.make<JsonArrayData>();
-        if (!d) d = JsonNodeAccess::newArray();
-        d->kind = JsonKind::Array;
-        JsonNode node = JsonNodeAccess::adopt(d);
-        auto from = elements_.begin() + static_cast<std::ptrdiff_t>(first);
-        d->elements.assign(std::make_move_iterator(from), std::make_move_iterator(elements_.end()));
-        elements_.erase(from, elements_.end());
-        return add(std::move(node));
+        return add(tree_.closeArray());
     }
 
 private:
-    struct Open {
-        JsonKind kind;
-        std::size_t first = 0;                       // array: index of its first element on the stack
-        JsonNode node;                               // object: owns its data once a member came
-        std::vector<JsonMember>* members = nullptr;  // object: that data's members
-    };
-
-    // The data of the open object, created on its first member: empty objects share one data.
-    std::vector<JsonMember>* startObject(Open& object) {
-        auto* d = pool_.make<JsonObjectData>();
-        if (!d) d = JsonNodeAccess::newObject();
-        d->kind = JsonKind::Object;
-        object.node = JsonNodeAccess::adopt(d);
-        d->members.reserve(std::max<std::size_t>(sizeHint(depth_ - 1), 1));
-        return &d->members;
-    }
-    std::size_t& sizeHint(unsigned depth) {
-        if (depth >= sizeHints_.size()) sizeHints_.resize(depth + 1, 0);
-        return sizeHints_[depth];
-    }
-
     bool add(JsonNode&& value) {
-        if (valuesLeft_ == 0) {
-            stop_ = Stop::TooManyValues;
-            return false;
-        }
-        --valuesLeft_;
-        if (open_.empty()) {
-            root_ = std::move(value);
-        } else if (open_.back().kind == JsonKind::Object) {
-            open_.back().members->back().value = std::move(value);  // the member that Key opened
-        } else {
-            elements_.push_back(std::move(value));
-        }
-        return true;
+        if (tree_.add(std::move(value))) return true;
+        stop_ = Stop::TooManyValues;
+        return false;
     }
-    // Empty containers of one parse share their data; a change detaches it (copy on write).
-    static JsonNode shared(JsonNode& empty, JsonKind kind) {
-        if (empty.isNull()) empty = kind == JsonKind::Object ? JsonNode::object() : JsonNode::array();
-        return empty;
-    }
-    bool start(JsonKind kind) {
+    bool start(bool object) {
         if (!open()) return false;
-        Open& entry = open_.emplace_back();
-        entry.kind = kind;
-        entry.first = elements_.size();
+        tree_.open(object);
         return true;
     }
 
-    std::size_t valuesLeft_;
-    JsonSlabPool pool_;
-    JsonNode root_;
-    JsonNode emptyObject_;
-    JsonNode emptyArray_;
-    std::vector<JsonNode> elements_;
-    std::vector<Open> open_;
-    std::vector<std::size_t> sizeHints_;  // members of the last object closed, by depth
+    JsonTreeBuilder tree_;
 };
 
 // Finds where the value of the first top-level member of a name stands in the text.

@@ -1,5 +1,5 @@
 #pragma once
-// Byte classes of JSON text shared by the two readers; with SSE2, 16 bytes at a time.
+// Byte classes of JSON text shared by the readers and the writer; with SSE2, 16 bytes at a time.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "engine/base/NumberText.h"
 #include "engine/base/Utf8.h"
 #include "engine/json/JsonNodeData.h"
 #include "engine/json/JsonScan.h"
+#include "engine/json/JsonTreeBuilder.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ public:
           end_(text.data() + text.size()),
           strict_(strict),
           maxDepth_(limits.maxDepth),
-          valuesLeft_(limits.maxValues) {}
+          tree_(limits.maxValues) {}
 
     // Refuses white space outside strings and records where the value of the first top-level
     // member of that name stands.
@@ -72,13 +72,6 @@ public:
     std::optional<JsonNode> run();
 
 private:
-    struct Open {
-        bool object = false;
-        std::size_t first = 0;                       // array: index of its first element on the stack
-        JsonNode node;                               // object: owns its data once a member came
-        std::vector<JsonMember>* members = nullptr;  // object: that data's members
-    };
-
     bool skipBlanks();
     bool skipComment();
     const char* scanPlain(const char* q, bool& high) const;
@@ -89,18 +82,7 @@ private:
     bool readNumber(JsonNode& value);
     bool readLiteral(const char* word, std::size_t length);
     bool open(bool object);
-    JsonNode closeObject();
-    JsonNode closeArray();
     bool add(JsonNode&& value);
-    std::size_t& sizeHint(std::size_t depth) {
-        if (depth >= sizeHints_.size()) sizeHints_.resize(depth + 1, 0);
-        return sizeHints_[depth];
-    }
-    // Empty containers of one parse share their data; a change detaches it (copy on write).
-    static JsonNode shared(JsonNode& empty, bool object) {
-        if (empty.isNull()) empty = object ? JsonNode::object() : JsonNode::array();
-        return empty;
-    }
 
     const char* p_;
     const char* end_;
@@ -111,15 +93,8 @@ private:
     const char* memberBegin_ = nullptr;
     const char* memberEnd_ = nullptr;
     unsigned maxDepth_;
-    std::size_t valuesLeft_;
-    JsonSlabPool pool_;
-    JsonNode root_;
-    JsonNode emptyObject_;
-    JsonNode emptyArray_;
-    std::vector<JsonNode> elements_;
-    std::vector<Open> open_;
-    std::vector<std::size_t> sizeHints_;  // members of the last object closed, by depth
-    std::string scratch_;                 // the decoded text of a string with escapes
+    JsonTreeBuilder tree_;
+    std::string scratch_;  // the decoded text of a string with escapes
 };
 
 std::optional<JsonNode> TreeParser::run() {
@@ -135,7 +110,7 @@ std::optional<JsonNode> TreeParser::run() {
                 if (!skipBlanks()) return std::nullopt;
                 if (p_ != end_ && *p_ == '}') {
                     ++p_;
-                    value = closeObject();
+                    value = tree_.closeObject();
                     break;
                 }
                 if (!readKey()) return std::nullopt;
@@ -146,7 +121,7 @@ std::optional<JsonNode> TreeParser::run() {
                 if (!skipBlanks()) return std::nullopt;
                 if (p_ != end_ && *p_ == ']') {
                     ++p_;
-                    value = closeArray();
+                    value = tree_.closeArray();
                     break;
                 }
                 continue;
@@ -173,12 +148,12 @@ std::optional<JsonNode> TreeParser::run() {
         for (;;) {
             if (!add(std::move(value))) return std::nullopt;
             if (!skipBlanks()) return std::nullopt;
-            if (open_.empty()) {
+            if (tree_.depth() == 0) {
                 if (p_ != end_) return std::nullopt;
-                return std::move(root_);
+                return tree_.takeRoot();
             }
             if (p_ == end_) return std::nullopt;
-            const bool inObject = open_.back().object;
+            const bool inObject = tree_.inObject();
             const char c = *p_++;
             if (c == ',') {
                 if (!skipBlanks()) return std::nullopt;
@@ -186,7 +161,7 @@ std::optional<JsonNode> TreeParser::run() {
                 break;
             }
             if (c != (inObject ? '}' : ']')) return std::nullopt;
-            value = inObject ? closeObject() : closeArray();
+            value = inObject ? tree_.closeObject() : tree_.closeArray();
         }
     }
 }
@@ -346,22 +321,11 @@ bool TreeParser::readKey() {
     if (p_ == end_ || *p_ != '"') return false;
     std::string_view name;
     if (!readString(name)) return false;
-    Open& object = open_.back();
-    if (!object.members) {
-        // The data of the object, made on its first member: empty objects share one data. Its room
-        // comes from the last object closed at the same depth (rows of one table share their keys).
-        auto* d = pool_.make<JsonObjectData>();
-        if (!d) d = JsonNodeAccess::newObject();
-        d->kind = JsonKind::Object;
-        object.node = JsonNodeAccess::adopt(d);
-        d->members.reserve(std::max<std::size_t>(sizeHint(open_.size() - 1), 1));
-        object.members = &d->members;
-    }
-    object.members->emplace_back().name.assign(name.data(), name.size());
+    tree_.key(name);
     if (!skipBlanks() || p_ == end_ || *p_ != ':') return false;
     ++p_;
     if (!skipBlanks()) return false;
-    if (compact_ && !memberBegin_ && open_.size() == 1 && name == memberName_) {
+    if (compact_ && !memberBegin_ && tree_.depth() == 1 && name == memberName_) {
         memberBegin_ = p_;
         capturing_ = true;
     }
@@ -371,11 +335,7 @@ bool TreeParser::readKey() {
 bool TreeParser::readStringValue(JsonNode& value) {
     std::string_view text;
     if (!readString(text)) return false;
-    auto* d = pool_.make<JsonTextData>();
-    if (!d) d = JsonNodeAccess::newString();
-    d->kind = JsonKind::String;
-    d->text.assign(text.data(), text.size());
-    value = JsonNodeAccess::adopt(d);
+    value = tree_.string(text);
     return true;
 }
 
@@ -428,13 +388,7 @@ bool TreeParser::readNumber(JsonNode& value) {
     }
     if (!exact) number = parseDoublePrefix(std::string_view(start, length));
 
-    auto* d = pool_.make<JsonNumberData>();
-    if (!d) d = JsonNodeAccess::newNumber();
-    d->kind = JsonKind::Number;
-    d->text.assign(start, length);
-    d->value = number;
-    d->flag = true;
-    value = JsonNodeAccess::adopt(d);
+    value = tree_.number(std::string_view(start, length), number);
     p_ = q;
     return true;
 }
@@ -446,56 +400,17 @@ bool TreeParser::readLiteral(const char* word, std::size_t length) {
 }
 
 bool TreeParser::open(bool object) {
-    if (open_.size() >= maxDepth_) return false;
-    Open& entry = open_.emplace_back();
-    entry.object = object;
-    entry.first = elements_.size();
+    if (tree_.depth() >= maxDepth_) return false;
+    tree_.open(object);
     return true;
-}
-
-JsonNode TreeParser::closeObject() {
-    Open& object = open_.back();
-    const std::size_t count = object.members ? object.members->size() : 0;
-    sizeHint(open_.size() - 1) = count;
-    if (count == 0) {
-        open_.pop_back();
-        return shared(emptyObject_, true);
-    }
-    if (object.members->capacity() != count) object.members->shrink_to_fit();
-    JsonNode node = std::move(object.node);
-    open_.pop_back();
-    return node;
-}
-
-JsonNode TreeParser::closeArray() {
-    const std::size_t first = open_.back().first;
-    open_.pop_back();
-    if (first == elements_.size()) return shared(emptyArray_, false);
-    auto* d = pool_.make<JsonArrayData>();
-    if (!d) d = JsonNodeAccess::newArray();
-    d->kind = JsonKind::Array;
-    JsonNode node = JsonNodeAccess::adopt(d);
-    auto from = elements_.begin() + static_cast<std::ptrdiff_t>(first);
-    d->elements.assign(std::make_move_iterator(from), std::make_move_iterator(elements_.end()));
-    elements_.erase(from, elements_.end());
-    return node;
 }
 
 bool TreeParser::add(JsonNode&& value) {
-    if (valuesLeft_ == 0) return false;
-    --valuesLeft_;
-    if (open_.empty()) {
-        root_ = std::move(value);
-    } else if (open_.back().object) {
-        if (capturing_ && open_.size() == 1) {
-            memberEnd_ = p_;
-            capturing_ = false;
-        }
-        open_.back().members->back().value = std::move(value);  // the member that readKey opened
-    } else {
-        elements_.push_back(std::move(value));
+    if (capturing_ && tree_.depth() == 1) {
+        memberEnd_ = p_;
+        capturing_ = false;
     }
-    return true;
+    return tree_.add(std::move(value));
 }
 
 }  // namespace

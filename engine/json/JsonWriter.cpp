@@ -4,12 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/base/Utf8.h"
 #include "engine/json/JsonNodeData.h"
+#include "engine/json/JsonScan.h"
 
 namespace engine {
 
@@ -89,12 +86,7 @@ private:
     static const char* plainRun(const char* p, const char* end) {
 #if defined(__SSE2__)
         for (; end - p >= 16; p += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i quote = _mm_cmpeq_epi8(block, _mm_set1_epi8('"'));
-            const __m128i backslash = _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'));
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
-            const unsigned stop =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
+            const unsigned stop = json_scan::stringStopMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
             if (stop) return p + __builtin_ctz(stop);
         }
 #endif

@@ -57,5 +57,3 @@ BENCHMARK(BM_OpenSslMD5)->Arg(64)->Arg(1 << 20);
 #endif
 
 }  // namespace
-
-BENCHMARK_MAIN();
