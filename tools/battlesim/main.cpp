@@ -3,31 +3,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "BattleSimulation.h"
+#include "tools/cli/CommandLine.h"
 
 namespace {
 
-void usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: qv_battlesim [options]\n"
-                 "  --mode N          stage mode (0 campaign, 1 survival, 2 boss rush, 10 championship; default 0)\n"
-                 "  --stage N         stage id (default 1)\n"
-                 "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
-                 "  --boss            play the stage's boss mission\n"
-                 "  --seed N          64-bit seed, not 0 (default 1)\n"
-                 "  --step S          seconds per frame (default 1/60)\n"
-                 "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
-                 "  --package DIR     the generated package (default: this build's)\n"
-                 "  --document FILE   a save file to play with (default: a fresh document)\n"
-                 "  --no-attack       the player never fires (default: automatic attack)\n"
-                 "  --no-skills       the player never casts (default: every ready skill while more than\n"
-                 "                    10 monsters are alive, then a 2 s pause)\n"
-                 "  --cups N          the player's championship cups\n"
-                 "  --record FILE     championship: write the recording (gzip) as the game uploads it\n"
-                 "  --opponent FILE   championship: play this gzip recording as the opponent\n");
-}
+const char* const kUsage =
+    "usage: qv_battlesim [options]\n"
+    "  --mode N          stage mode (0 campaign, 1 survival, 2 boss rush, 10 championship; default 0)\n"
+    "  --stage N         stage id (default 1)\n"
+    "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
+    "  --boss            play the stage's boss mission\n"
+    "  --seed N          64-bit seed, not 0 (default 1)\n"
+    "  --step S          seconds per frame (default 1/60)\n"
+    "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
+    "  --package DIR     the generated package (default: this build's)\n"
+    "  --document FILE   a save file to play with (default: a fresh document)\n"
+    "  --no-attack       the player never fires (default: automatic attack)\n"
+    "  --no-skills       the player never casts (default: every ready skill while more than\n"
+    "                    10 monsters are alive, then a 2 s pause)\n"
+    "  --cups N          the player's championship cups\n"
+    "  --record FILE     championship: write the recording (gzip) as the game uploads it\n"
+    "  --opponent FILE   championship: play this gzip recording as the opponent\n";
 
 bool parseLong(const char* text, long long& out) {
     char* end = nullptr;
@@ -44,16 +44,15 @@ bool parseFloat(const char* text, float& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* const name = "qv_battlesim";
+    if (std::optional<int> status = cli::answerHelpOrVersion(cli::arguments(argc, argv), name, kUsage)) return *status;
     battlesim::Options options;
     options.packageDir = QV_PACKAGE_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         long long number = 0;
-        if (arg == "--help" || arg == "-h") {
-            usage(stdout);
-            return 0;
-        } else if (arg == "--boss") {
+        if (arg == "--boss") {
             options.bossMission = true;
         } else if (arg == "--no-attack") {
             options.autoAttack = false;
@@ -81,14 +80,11 @@ int main(int argc, char** argv) {
             if (arg == "--seed") options.seed = number;
             if (arg == "--cups") options.cups = static_cast<int>(number);
         } else {
-            std::fprintf(stderr, "qv_battlesim: bad argument \"%s\"\n", arg.c_str());
-            usage(stderr);
-            return 2;
+            return cli::usageError(name, "bad argument \"" + arg + "\"", kUsage);
         }
     }
     if (options.seed == 0) {
-        std::fprintf(stderr, "qv_battlesim: seed 0 would take the clock; give another seed\n");
-        return 2;
+        return cli::usageError(name, "seed 0 would take the clock; give another seed", kUsage);
     }
     const battlesim::Result result = battlesim::run(options);
     const std::string text = battlesim::describe(options, result);

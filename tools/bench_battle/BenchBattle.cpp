@@ -139,5 +139,3 @@ void BM_CampaignStage(benchmark::State& state) {
 BENCHMARK(BM_CampaignStage)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

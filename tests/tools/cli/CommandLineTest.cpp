@@ -59,7 +59,10 @@ TEST(CommandLine, ToolsWithoutTheirArgumentsPrintTheUsage) {
     test_support::TempDir dir;
     for (const std::string& path : executables()) {
         const std::string name = nameOf(path);
-        if (name.rfind("qv_bench", 0) == 0 || name.rfind("bench_", 0) == 0 || name == "qv_host") continue;
+        // The host and the battle simulator run with their defaults; benchmarks need nothing.
+        if (name.rfind("qv_bench", 0) == 0 || name.rfind("bench_", 0) == 0 || name == "qv_host" ||
+            name == "qv_battlesim")
+            continue;
         SCOPED_TRACE(name);
         const test_support::CommandResult run = test_support::runCommand("cd '" + dir.path() + "' && '" + path + "'");
         EXPECT_EQ(run.status, cli::kUsageError);
