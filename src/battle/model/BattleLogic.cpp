@@ -1,8 +1,8 @@
 #include "battle/model/BattleLogic.h"
 
-#include "battle/model/BattleMath.h"
 #include "battle/model/MissionBase.h"
 #include "battle/model/RandomManager.h"
+#include "config/ConfigMath.h"
 #include "document/GameDataMgr.h"
 #include "managers/UIDataMgr.h"
 
@@ -73,12 +73,12 @@ int BattleLogic::getDamageWeaponToMonster(int weaponId, int monsterId, bool& cri
 }
 
 int BattleLogic::damageOf(const WeaponData& weapon, int monsterType, bool& critical) {
-    int base = truncToInt(static_cast<float>(weapon.atk) * (static_cast<float>(weapon.atkBonus) / 1000.0f + 1.0f));
+    int base = truncateToInt(static_cast<float>(weapon.atk) * (static_cast<float>(weapon.atkBonus) / 1000.0f + 1.0f));
     const int anti = antiBonus(weapon, monsterType);
-    if (anti != 0) base = truncToInt(static_cast<float>(base) * (static_cast<float>(anti) / 1000.0f + 1.0f));
-    const int threshold = truncToInt(static_cast<float>(weapon.critical) / 1000.0f * 1000.0f);
+    if (anti != 0) base = truncateToInt(static_cast<float>(base) * (static_cast<float>(anti) / 1000.0f + 1.0f));
+    const int threshold = truncateToInt(static_cast<float>(weapon.critical) / 1000.0f * 1000.0f);
     const int roll = RandomManager::getGameNextInt(1000);
     critical = threshold > roll;
     if (!critical) return base;
-    return truncToInt(static_cast<float>(base) * static_cast<float>(weapon.criDmg) / 1000.0f);
+    return truncateToInt(static_cast<float>(base) * static_cast<float>(weapon.criDmg) / 1000.0f);
 }

@@ -4,7 +4,6 @@
 #include <limits>
 #include <optional>
 
-#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterGenerator.h"
 #include "config/ConfigMath.h"
@@ -81,7 +80,7 @@ int MissionBase::bossFullHp() const {
         if (spawn.bossFlag <= 0) continue;
         const ZombieConfigItem* row = ZombieConfig::getConfig()->getItemByConfigId(spawn.monsterId);
         if (!row) continue;
-        sum += static_cast<long long>(spawn.quantity) * truncToInt(static_cast<float>(row->getBlood()) * hpRate_);
+        sum += static_cast<long long>(spawn.quantity) * truncateToInt(static_cast<float>(row->getBlood()) * hpRate_);
     }
     return static_cast<int>(
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleServices.h"
 #include "battle/model/BossBloodModel.h"

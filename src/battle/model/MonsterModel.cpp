@@ -4,7 +4,6 @@
 
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleEffects.h"
-#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/BossBloodModel.h"
@@ -13,6 +12,7 @@
 #include "battle/model/MonsterListener.h"
 #include "battle/model/MonsterSpriteData.h"
 #include "battle/model/RandomManager.h"
+#include "config/ConfigMath.h"
 #include "config/items/ZombieConfigItem.h"
 #include "engine/base/Log.h"
 
@@ -36,9 +36,9 @@ void MonsterModel::init(int monId, int seqId, float x, float y, float hpRate, fl
             QV_LOGW("MonsterModel: monster %d has attack speed %d; it keeps an attack every %.1f s", monId, aspd,
                     static_cast<double>(attackInterval_));
         }
-        hp_ = truncToInt(static_cast<float>(config_->getBlood()) * hpRate);
+        hp_ = truncateToInt(static_cast<float>(config_->getBlood()) * hpRate);
         fullHp_ = hp_;
-        attackPower_ = truncToInt(static_cast<float>(config_->getAtk()) * atkRate);
+        attackPower_ = truncateToInt(static_cast<float>(config_->getAtk()) * atkRate);
         range_ = config_->getRange();
         moveSpeed_ = config_->getMove();
         bodyScale_ *= config_->getBodyRate();
@@ -192,7 +192,7 @@ void MonsterModel::hitDefender(float yOffset, int bulletType, float rate) {
     if (!battle_) return;
     const float attackOffsetY = spriteData_ ? spriteData_->attackOffset.y : 0.0f;
     const float attackOffsetX = spriteData_ ? spriteData_->attackOffset.x : 0.0f;
-    const int damage = truncToInt(static_cast<float>(attackPower_) * rate);
+    const int damage = truncateToInt(static_cast<float>(attackPower_) * rate);
     if (attackKind_ == 0) {
         battle_->getCastle()->beHit(damage, BattleConstants::MONSTER_HITWALL_POS, y_ + attackOffsetY, seqId_);
         BattleEffects::shake(battleId_, 2);

@@ -5,9 +5,9 @@
 
 #include "base/util/MathHelper.h"
 #include "battle/model/BattleConstants.h"
-#include "battle/model/BattleMath.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "config/ConfigMath.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<MonsterModel*> MonsterModelMgr::sortedCandidates(float x, float y, f
     for (const auto& monster : monsters_) {
         const float d = distanceTo(*monster, x, y);
         if (d < range) {
-            monster->setParam(truncToInt(d));
+            monster->setParam(truncateToInt(d));
             candidates.push_back(monster.get());
         }
     }

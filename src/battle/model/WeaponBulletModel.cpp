@@ -4,11 +4,11 @@
 
 #include "base/util/VecHelper.h"
 #include "battle/model/BattleLogic.h"
-#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "config/ConfigMath.h"
 
 void WeaponBulletModel::init(float x, float y, float speed, float angle) {
     BulletModel::init(x, y);
@@ -68,7 +68,7 @@ bool WeaponBulletModel::hitMonster(MonsterModel* monster, float share, bool ends
     const int damage = battle_ && battle_->getLogic()
                            ? battle_->getLogic()->getDamageWeaponToMonster(weaponId_, monster->getMonId(), critical)
                            : 0;
-    monster->beHit(truncToInt(static_cast<float>(damage) * share + 0.5f), critical);
+    monster->beHit(truncateToInt(static_cast<float>(damage) * share + 0.5f), critical);
     if (ends) remove();
     return true;
 }

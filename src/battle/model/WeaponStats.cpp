@@ -1,6 +1,6 @@
 #include "battle/model/WeaponStats.h"
 
-#include "battle/model/BattleMath.h"
+#include "config/ConfigMath.h"
 #include "document/GameDataMgr.h"
 #include "document/WeaponItemSaver.h"
 #include "engine/base/Log.h"
@@ -8,7 +8,7 @@
 #include "managers/WeaponMgr.h"
 
 float WeaponStats::intervalOf(int speed, int speedBonus) {
-    const int rate = truncToInt(static_cast<float>(speed) * (1.0f + static_cast<float>(speedBonus) / 1000.0f));
+    const int rate = truncateToInt(static_cast<float>(speed) * (1.0f + static_cast<float>(speedBonus) / 1000.0f));
     if (rate < 1) return NEVER;
     return 1000.0f / static_cast<float>(rate);
 }
@@ -26,7 +26,7 @@ WeaponStats WeaponStats::load(int battleIndex, int weaponId) {
     stats.found = true;
     // The model belongs to the current form's row (the weapon key times 100, or its evolution).
     stats.modelId = WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin());
-    stats.power = truncToInt(static_cast<float>(data->atk) * (1.0f + static_cast<float>(data->atkBonus) / 1000.0f));
+    stats.power = truncateToInt(static_cast<float>(data->atk) * (1.0f + static_cast<float>(data->atkBonus) / 1000.0f));
     stats.interval = intervalOf(data->spd, data->spdBonus);
     if (stats.interval == NEVER) {
         QV_LOGW("WeaponStats: weapon %d has a rate of fire below 1; it never fires", weaponId);

@@ -1,10 +1,10 @@
 #include "battle/model/WormModel.h"
 
-#include "battle/model/BattleMath.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MissionBase.h"
 #include "battle/model/MonsterKindFactory.h"
 #include "battle/model/MonsterSpriteData.h"
+#include "config/ConfigMath.h"
 #include "config/ZombieConfig.h"
 
 void WormModel::init(int monId, int seqId, float x, float y, float hpRate, float atkRate) {
@@ -18,7 +18,7 @@ void WormModel::init(int monId, int seqId, float x, float y, float hpRate, float
     }
     MonsterModel::init(monId, seqId, x, y, hpRate, atkRate);
     modelId_ = MonsterKindFactory::WORM;
-    hp_ = truncToInt(static_cast<float>(hp_) * HP_SHARE);
+    hp_ = truncateToInt(static_cast<float>(hp_) * HP_SHARE);
     fullHp_ = hp_;
     if (const MonsterSpriteVariable* data = MonsterSpriteData::getInstance()->getData(modelId_)) {
         spriteData_ = data;
