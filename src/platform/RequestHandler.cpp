@@ -319,6 +319,7 @@ bool RequestHandler::download(const std::string& url, const std::string& path) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         std::fclose(file);
+        std::remove(temporary.c_str());
         return false;
     }
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -334,5 +335,8 @@ bool RequestHandler::download(const std::string& url, const std::string& path) {
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     const bool written = std::fclose(file) == 0;
-    return code == CURLE_OK && written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool placed = code == CURLE_OK && written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    // A failed transfer leaves no half file behind for the next attempt or the folder's owner.
+    if (!placed) std::remove(temporary.c_str());
+    return placed;
 }

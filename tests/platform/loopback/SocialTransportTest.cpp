@@ -184,6 +184,8 @@ TEST_F(SocialTransport, PicturesAreFetchedOnceSharedByAddressAndRedirectedOnlyOv
     const std::string moved = users.getFriends().at("fb-2")->getFacebookPicPath();
     EXPECT_EQ(test_support::readRaw(moved), "PNG-A") << "an http redirect is followed";
     EXPECT_EQ(users.getFriends().at("fb-3")->getFacebookPicPath(), "") << "a redirect to a file is not";
+    const std::string refused = dir_ / ("pics/" + md5(origin + "/pics/evil.png"));
+    EXPECT_FALSE(RequestHandler::fileExist(refused + ".temp")) << "a failed download leaves no half file";
     EXPECT_EQ(received("/pics/a.png").size(), 2u) << "the user's file, then the redirected one";
 
     users.downloadPics();
