@@ -106,7 +106,6 @@ public:
 
 private:
     ChampionshipService();
-    static int64_t deviceSeconds();
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
     void startUpload(const std::string& path);

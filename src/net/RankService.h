@@ -65,7 +65,6 @@ public:
 
 private:
     RankService();
-    static int64_t deviceSeconds();
     // The server user id; -1 (and a registration started) without one.
     static int userId();
 
