@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/FigureDrawing.h"
 #include "tools/assetgen/MenuFigures.h"
 
@@ -306,17 +308,10 @@ void clockFace(Frame f, Rgba c) {
 }  // namespace
 
 bool parseColor(const std::string& text, Rgba& out) {
-    if (text.size() != 6) return false;
-    unsigned value = 0;
-    for (char ch : text) {
-        const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                          : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
-                          : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
-                                                                       : -1;
-        if (digit < 0) return false;
-        value = value * 16 + static_cast<unsigned>(digit);
-    }
-    out = Rgba{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
+    engine::Color4F color;
+    if (text.size() != 6 || !engine::parseHexColor(text, color)) return false;
+    const engine::Color4B bytes(color);
+    out = Rgba{bytes.r, bytes.g, bytes.b, 255};
     return true;
 }
 
