@@ -3,6 +3,7 @@
 // thick lines, ellipses, glows, stars and rings.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/assetgen/Canvas.h"
@@ -33,5 +34,9 @@ void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color);
 void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, float turn, Rgba color);
 // A ring (annulus) around the centre.
 void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color);
+// Bricks in courses over the rectangle, every other course shifted by half a brick, on mortar of
+// the stone darkened; each brick is inset by gap and its stone scaled by tone(course, brick's x).
+void brickWall(Canvas& canvas, int x, int y, int w, int h, int brickW, int brickH, int gap, Rgba stone,
+               const std::function<float(int, int)>& tone);
 
 }  // namespace assetgen

@@ -188,16 +188,9 @@ void battlefield(Frame f, Rgba color) {
 void wall(Frame f, Rgba color) {
     Canvas& c = f.canvas;
     const int w = c.width(), h = c.height();
-    const Rgba stone = color, mortar = scaled(color, 0.45f);
-    c.fillRect(0, 0, w, h, mortar);
-    const int brickH = 36, brickW = 70;
-    for (int row = 0; row * brickH < h; ++row) {
-        const int shift = row % 2 == 0 ? 0 : brickW / 2;
-        for (int x = -shift; x < w; x += brickW) {
-            const float tone = 0.85f + 0.3f * static_cast<float>((row * 13 + x * 7) % 10) / 10.0f;
-            c.fillRect(x + 3, row * brickH + 3, brickW - 6, brickH - 6, scaled(stone, tone));
-        }
-    }
+    const Rgba stone = color;
+    brickWall(c, 0, 0, w, h, 70, 36, 3, stone,
+              [](int row, int x) { return 0.85f + 0.3f * static_cast<float>((row * 13 + x * 7) % 10) / 10.0f; });
     // The battlements along the field side.
     c.fillRect(w - 18, 0, 18, h, scaled(stone, 0.7f));
     for (int y = 0; y < h; y += 60) c.fillRect(w - 30, y, 30, 30, scaled(stone, 1.15f));
