@@ -142,17 +142,12 @@ void robot(Frame f, Rgba color) {
     const Rgba dark = scaled(color, 0.5f);
     line(c, f.at(0.4f, 0.62f), f.at(0.38f, 0.98f), f.w() * 0.14f, dark);
     line(c, f.at(0.62f, 0.62f), f.at(0.64f, 0.98f), f.w() * 0.14f, dark);
-    c.fillRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
-               static_cast<int>(f.h() * 0.4f), color);
-    c.strokeRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
-                 static_cast<int>(f.h() * 0.4f), 3, dark);
-    c.fillRect(static_cast<int>(f.w() * 0.33f), static_cast<int>(f.h() * 0.06f), static_cast<int>(f.w() * 0.34f),
-               static_cast<int>(f.h() * 0.18f), scaled(color, 1.2f));
-    c.fillRect(static_cast<int>(f.w() * 0.36f), static_cast<int>(f.h() * 0.11f), static_cast<int>(f.w() * 0.12f),
-               static_cast<int>(f.h() * 0.04f), Rgba{255, 60, 40, 255});
+    f.fillRect(0.25f, 0.25f, 0.5f, 0.4f, color);
+    f.strokeRect(0.25f, 0.25f, 0.5f, 0.4f, 3, dark);
+    f.fillRect(0.33f, 0.06f, 0.34f, 0.18f, scaled(color, 1.2f));
+    f.fillRect(0.36f, 0.11f, 0.12f, 0.04f, Rgba{255, 60, 40, 255});
     // a gun arm pointing left
-    c.fillRect(0, static_cast<int>(f.h() * 0.36f), static_cast<int>(f.w() * 0.3f), static_cast<int>(f.h() * 0.07f),
-               Rgba{60, 60, 70, 255});
+    f.fillRect(0, 0.36f, 0.3f, 0.07f, Rgba{60, 60, 70, 255});
 }
 
 void battlefield(Frame f, Rgba color) {
@@ -223,8 +218,7 @@ void cannon(Frame f, Rgba color) {
     // The pivot sits near the left (30 %), the barrel reaches right.
     line(c, f.at(0.3f, 0.5f), f.at(0.98f, 0.5f), f.h() * 0.28f, scaled(color, 0.7f));
     line(c, f.at(0.3f, 0.44f), f.at(0.96f, 0.44f), f.h() * 0.08f, scaled(color, 1.3f));
-    c.fillRect(static_cast<int>(f.w() * 0.9f), static_cast<int>(f.h() * 0.3f), static_cast<int>(f.w() * 0.08f),
-               static_cast<int>(f.h() * 0.4f), scaled(color, 0.5f));
+    f.fillRect(0.9f, 0.3f, 0.08f, 0.4f, scaled(color, 0.5f));
     ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.36f, f.h() * 0.36f, color);
     ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.14f, f.h() * 0.14f, scaled(color, 0.5f));
 }
@@ -254,11 +248,8 @@ void cup(Frame f, Rgba c) {
     ring(f.canvas, f.at(0.8f, 0.35f), f.w() * 0.16f, f.w() * 0.09f, scaled(c, 0.8f));
     polygon(f.canvas, {f.at(0.2f, 0.1f), f.at(0.8f, 0.1f), f.at(0.68f, 0.55f), f.at(0.32f, 0.55f)}, c);
     ellipse(f.canvas, f.at(0.5f, 0.55f), f.w() * 0.18f, f.h() * 0.08f, c);
-    f.canvas.fillRect(static_cast<int>(f.w() * 0.44f), static_cast<int>(f.h() * 0.55f), static_cast<int>(f.w() * 0.12f),
-                      static_cast<int>(f.h() * 0.25f), scaled(c, 0.85f));
-    f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.26f), static_cast<int>(f.h() * 0.78f),
-                           static_cast<int>(f.w() * 0.48f), static_cast<int>(f.h() * 0.14f),
-                           static_cast<int>(f.h() * 0.05f), scaled(c, 0.7f));
+    f.fillRect(0.44f, 0.55f, 0.12f, 0.25f, scaled(c, 0.85f));
+    f.fillRoundRect(0.26f, 0.78f, 0.48f, 0.14f, static_cast<int>(f.h() * 0.05f), scaled(c, 0.7f));
     line(f.canvas, f.at(0.3f, 0.16f), f.at(0.36f, 0.45f), f.w() * 0.05f, scaled(c, 1.4f));
 }
 
@@ -335,12 +326,8 @@ const std::map<std::string, Painter>& painters() {
          [](Frame f, Rgba c, float) {
              f.canvas.fillRoundRect(4, 4, f.canvas.width() - 8, f.canvas.height() - 8, f.canvas.width() / 5,
                                     scaled(c, 0.5f));
-             f.canvas.fillRect(static_cast<int>(f.w() * 0.32f), static_cast<int>(f.h() * 0.25f),
-                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
-                               Rgba{240, 240, 240, 255});
-             f.canvas.fillRect(static_cast<int>(f.w() * 0.56f), static_cast<int>(f.h() * 0.25f),
-                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
-                               Rgba{240, 240, 240, 255});
+             f.fillRect(0.32f, 0.25f, 0.12f, 0.5f, Rgba{240, 240, 240, 255});
+             f.fillRect(0.56f, 0.25f, 0.12f, 0.5f, Rgba{240, 240, 240, 255});
          }},
         {"divider",
          [](Frame f, Rgba c, float) {
@@ -355,17 +342,14 @@ const std::map<std::string, Painter>& painters() {
              polygon(f.canvas,
                      {f.at(0.98f, 0.45f), f.at(0.82f, 0.35f), f.at(0.82f, 0.8f), f.at(0.98f, 0.9f), f.at(0.92f, 0.67f)},
                      scaled(c, 0.6f));
-             f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.14f), static_cast<int>(f.h() * 0.3f),
-                                    static_cast<int>(f.w() * 0.72f), static_cast<int>(f.h() * 0.45f),
-                                    static_cast<int>(f.h() * 0.08f), c);
+             f.fillRoundRect(0.14f, 0.3f, 0.72f, 0.45f, static_cast<int>(f.h() * 0.08f), c);
              star(f.canvas, f.at(0.5f, 0.22f), f.h() * 0.2f, f.h() * 0.08f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.36f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.64f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
          }},
         {"arrow",
          [](Frame f, Rgba c, float) {
-             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.38f), static_cast<int>(f.w() * 0.5f),
-                               static_cast<int>(f.h() * 0.24f), withAlpha(c, 170));
+             f.fillRect(0, 0.38f, 0.5f, 0.24f, withAlpha(c, 170));
              polygon(f.canvas, {f.at(0.48f, 0.05f), f.at(0.99f, 0.5f), f.at(0.48f, 0.95f)}, c);
          }},
         {"battlefield", [](Frame f, Rgba c, float) { battlefield(f, c); }},
@@ -395,9 +379,8 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"brick",
          [](Frame f, Rgba c, float) {
-             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), c);
-             f.canvas.strokeRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), 2,
-                                 scaled(c, 0.5f));
+             f.fillRect(0, 0.2f, 1, 0.6f, c);
+             f.strokeRect(0, 0.2f, 1, 0.6f, 2, scaled(c, 0.5f));
          }},
         {"spit",
          [](Frame f, Rgba c, float) {
