@@ -21,8 +21,6 @@
 
 class ChampionshipService : public ChampionshipTransport {
 public:
-    using RankList = std::vector<std::unique_ptr<RankItemData>>;
-
     // Season time left (s) at or below which cups are committed and a season change settled.
     static constexpr int SEASON_ENDING_TIME = 603000;
     // Sent as "cversion".

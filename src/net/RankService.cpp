@@ -175,7 +175,7 @@ void RankService::responseGetDayRank(int code, const std::string& body) {
     GameDataMgr::updateEvent(EventDef::UI_dayrankLoaded, nullptr);
 }
 
-const RankService::RankList* RankService::getDayRankData(int type) const {
+const RankList* RankService::getDayRankData(int type) const {
     const auto it = dayLists_.find(type);
     return it == dayLists_.end() ? nullptr : it->second.get();
 }
