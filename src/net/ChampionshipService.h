@@ -98,6 +98,7 @@ public:
     // max(0, season end - server time + 10).
     int getSeasonLeftDuration() const;
     void loadRankRequestReset() { lastRankLoadTime_ = 0; }
+    // Only empties the reward items (nothing fills them); the season and rank are not used.
     void initSeasonRewardItems(int seasonId, int rank);
     const ItemAmounts& getSeasonRankRewardItems() const { return seasonRewardItems_; }
     const std::string& getUserIdText() const { return userIdText_; }
