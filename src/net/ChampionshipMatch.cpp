@@ -6,7 +6,6 @@
 
 #include "base/util/EventDef.h"
 #include "base/util/FileHelper.h"
-#include "base/util/GameClock.h"
 #include "base/util/JSONHelper.h"
 #include "battle/model/BattleReplayFile.h"
 #include "battle/model/BattleReplayModel.h"
@@ -35,8 +34,6 @@ ChampionshipService* ChampionshipService::getInst() {
     static ChampionshipService instance;
     return &instance;
 }
-
-int64_t ChampionshipService::deviceSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
 
 void ChampionshipService::init() {
     const int id = PlayerService::getInstance()->getUserId();

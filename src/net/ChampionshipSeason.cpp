@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/util/EventDef.h"
+#include "base/util/GameClock.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/MStringUtils.h"
 #include "document/AccountSaver.h"
@@ -50,7 +51,7 @@ void ChampionshipService::postRankLoad(bool answered) {
 void ChampionshipService::requestSeasonInfo() {
     RequestUtil* requests = RequestUtil::getInstance();
     FormBody body(requests->getPackageName());
-    seasonRequestTime_ = deviceSeconds();
+    seasonRequestTime_ = GetCurrentSeconds();
     requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/seasontime.php", body.str(),
                                [this](const int& code, const std::string& reply) { responseSeasonInfo(code, reply); });
 }
@@ -64,7 +65,7 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
         return;
     }
     CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
-                                                         seasonRequestTime_, deviceSeconds());
+                                                         seasonRequestTime_, GetCurrentSeconds());
     seasonEnd_ = JSONHelper::optInt64(*reply, "endtime", -1);
     if (JSONHelper::optInt(*reply, "changeflag", -1) != 0) {
         // The server is changing seasons: nothing to settle or load now.
@@ -155,7 +156,7 @@ void ChampionshipService::responseCommitCups(int code, const std::string& body) 
         }
         GameDataMgr::getInst(0)->save();
         postCommitCup(true);
-        lastCommitTime_ = deviceSeconds();
+        lastCommitTime_ = GetCurrentSeconds();
     }
     if (std::exchange(commitAgain_, false)) requestCommitCups();
 }
@@ -186,7 +187,7 @@ int ChampionshipService::loadRankRequest() {
     rankLoaded_ = false;
     rankLoadFinished_ = false;
     const int cups = saverOf<ChampionshipSaver>()->getCup();
-    if (cups != 0 || deviceSeconds() - lastRankLoadTime_ > kRankFreshSeconds) {
+    if (cups != 0 || GetCurrentSeconds() - lastRankLoadTime_ > kRankFreshSeconds) {
         loadRankRequest(userIdText_, cups);
         return 1;
     }
@@ -217,7 +218,7 @@ void ChampionshipService::loadRankResponse(int code, const std::string& body) {
         if (const engine::JsonNode* me = reply->find("me")) parseMeInfo(*me);
         if (reply->find("rank") != nullptr)
             lastGlobalRank_ = parseRanklist(JSONHelper::optArray(*reply, "rank"), globalList_, playerId);
-        lastRankLoadTime_ = deviceSeconds();
+        lastRankLoadTime_ = GetCurrentSeconds();
         rankLoaded_ = true;
     }
     postRankLoad(true);

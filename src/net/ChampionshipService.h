@@ -21,8 +21,6 @@
 
 class ChampionshipService : public ChampionshipTransport {
 public:
-    using RankList = std::vector<std::unique_ptr<RankItemData>>;
-
     // Season time left (s) at or below which cups are committed and a season change settled.
     static constexpr int SEASON_ENDING_TIME = 603000;
     // Sent as "cversion".
@@ -100,13 +98,13 @@ public:
     // max(0, season end - server time + 10).
     int getSeasonLeftDuration() const;
     void loadRankRequestReset() { lastRankLoadTime_ = 0; }
+    // Only empties the reward items (nothing fills them); the season and rank are not used.
     void initSeasonRewardItems(int seasonId, int rank);
     const ItemAmounts& getSeasonRankRewardItems() const { return seasonRewardItems_; }
     const std::string& getUserIdText() const { return userIdText_; }
 
 private:
     ChampionshipService();
-    static int64_t deviceSeconds();
     void postCommitCup(bool answered);
     void postRankLoad(bool answered);
     void startUpload(const std::string& path);

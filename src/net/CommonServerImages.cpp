@@ -4,6 +4,7 @@
 
 #include "base/util/FileHelper.h"
 #include "base/util/JSONHelper.h"
+#include "base/util/md5.h"
 #include "engine/base/Log.h"
 #include "net/CommonServerService.h"
 #include "net/FormBody.h"
@@ -36,11 +37,7 @@ std::string CommonServerService::getMd5ByFileName(const std::string& name) {
 }
 
 bool CommonServerService::isImageFileName(const std::string& name) {
-    if (name.size() != 36) return false;
-    for (size_t i = 0; i < 32; ++i) {
-        const char c = name[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    }
+    if (name.size() != 36 || !isMd5Text(std::string_view(name).substr(0, 32))) return false;
     const std::string extension = name.substr(32);
     return extension == ".png" || extension == ".jpg";
 }

@@ -19,7 +19,7 @@ constexpr int64_t kProfileQuietSeconds = 9;
 }  // namespace
 
 void CommonServerService::saveProfile() {
-    const int64_t now = deviceSeconds();
+    const int64_t now = GetCurrentSeconds();
     if (lastProfileSendTime_ != 0 && now - lastProfileSendTime_ <= kProfileQuietSeconds) return;
     const AccountSaver* account = saverOf<AccountSaver>();
     Profile current;

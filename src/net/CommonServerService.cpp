@@ -33,9 +33,7 @@ CommonServerService* CommonServerService::getInstance() {
     return &instance;
 }
 
-int64_t CommonServerService::deviceSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
-
-int64_t CommonServerService::getServerTime() { return deviceSeconds() - timeOffset_; }
+int64_t CommonServerService::getServerTime() { return GetCurrentSeconds() - timeOffset_; }
 
 int CommonServerService::getDayNum(int64_t t) {
     const int64_t server = getServerTime();
@@ -61,7 +59,7 @@ void CommonServerService::loadServerTime() {
     RequestUtil* requests = RequestUtil::getInstance();
     FormBody body(requests->getPackageName());
     body.add("version", 2).add("client", 1);
-    lastRequestTime_ = deviceSeconds();
+    lastRequestTime_ = GetCurrentSeconds();
     requests->addNormalRequest(ServerConstants::getCommonServer() + "p.php", body.str(),
                                [this](const int& code, const std::string& reply) { responseServerTime(code, reply); });
     loading_ = true;
@@ -70,14 +68,14 @@ void CommonServerService::loadServerTime() {
 void CommonServerService::startServerTimeRequest(Callback callback, bool strict) {
     callback_ = std::move(callback);
     strict_ = strict;
-    lastRequestTime_ = deviceSeconds();
+    lastRequestTime_ = GetCurrentSeconds();
     loading_ = true;
 }
 
 void CommonServerService::adjustServerTime(int64_t server, int64_t requested, int64_t now) {
     const int64_t half = (now - requested) / 2;
     timeOffset_ = now - half - server + 1;
-    lastLocalTime_ = deviceSeconds();
+    lastLocalTime_ = GetCurrentSeconds();
     corrected_ = true;
 }
 
@@ -100,7 +98,7 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
         handleFailure();
         return;
     }
-    adjustServerTime(serverTime, lastRequestTime_, deviceSeconds());
+    adjustServerTime(serverTime, lastRequestTime_, GetCurrentSeconds());
     const engine::JsonNode rate = JSONHelper::opt(root, "rate");
     rateShow_ = JSONHelper::optBool(rate, "show", false);
     rateReward_ = JSONHelper::optInt(rate, "reward", -1);

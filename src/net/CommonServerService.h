@@ -119,7 +119,6 @@ public:
 
 private:
     CommonServerService();
-    static int64_t deviceSeconds();
     // A failed transfer, or a body that is no JSON object or array.
     void handleFailure();
     // Calls the stored callback when asked and posts CommonService_loadTime (null unless synced).

@@ -1,6 +1,5 @@
 #include "net/GameCfgService.h"
 
-#include <cctype>
 #include <optional>
 
 #include "base/util/FileHelper.h"
@@ -22,14 +21,6 @@
 namespace {
 
 bool isLanguageTable(const std::string& name) { return name.rfind("t_", 0) == 0; }
-
-// 32 lower-case hexadecimal digits.
-bool isMd5Text(const std::string& text) {
-    if (text.size() != 32) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
 
 std::optional<engine::JsonNode> parseDocument(const std::string& text) {
     engine::JsonLimits limits;

@@ -2,7 +2,9 @@
 // One ranking row: the championship's season ranking and the day rankings build them, the list
 // or map holding them owns them, the ranking screens show them.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 struct RankItemData {
     // Which ranking a row belongs to.
@@ -20,3 +22,6 @@ struct RankItemData {
     int rankType = 0;
     int score = 0;
 };
+
+// A ranking in its order; the list owns its rows.
+using RankList = std::vector<std::unique_ptr<RankItemData>>;

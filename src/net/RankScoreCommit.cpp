@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/util/GameClock.h"
 #include "document/AccountSaver.h"
 #include "document/CombatItemSaver.h"
 #include "document/GameDataMgr.h"
@@ -57,7 +58,7 @@ std::string RankService::getScoreArray(const std::map<int, int>& scores) const {
 void RankService::requestSaveScore(const std::map<int, int>& scores) {
     const int id = userId();
     if (id < 0) return;
-    const int64_t now = deviceSeconds();
+    const int64_t now = GetCurrentSeconds();
     if (lastScoreCommitTime_ != 0 && now - lastScoreCommitTime_ <= SCORE_COMMIT_QUIET_SECONDS) return;
     int64_t sum = 0;
     for (const auto& entry : scores) sum += entry.second;

@@ -45,8 +45,6 @@ RankService* RankService::getInstance() {
     return &instance;
 }
 
-int64_t RankService::deviceSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
-
 int RankService::userId() { return PlayerService::getInstance()->getUserId(); }
 
 void RankService::init() {
@@ -80,7 +78,7 @@ void RankService::requestSeasonInfo() {
     RequestUtil* requests = RequestUtil::getInstance();
     FormBody body(requests->getPackageName());
     body.add("userid", id);
-    seasonRequestTime_ = deviceSeconds();
+    seasonRequestTime_ = GetCurrentSeconds();
     requests->addNormalRequest(ServerConstants::getCommonServer() + "zombie/getseason.php", body.str(),
                                [this](const int& code, const std::string& reply) { responseSeasonInfo(code, reply); });
 }
@@ -89,7 +87,7 @@ void RankService::responseSeasonInfo(int code, const std::string& body) {
     const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
     if (!accepted(reply)) return;
     CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
-                                                         seasonRequestTime_, deviceSeconds());
+                                                         seasonRequestTime_, GetCurrentSeconds());
     seasonEnd_ = JSONHelper::optInt64(*reply, "endtime", -1);
     replySeasonId_ = JSONHelper::optInt(*reply, "season", -1);
     if (replySeasonId_ <= seasonId_) return;
@@ -177,7 +175,7 @@ void RankService::responseGetDayRank(int code, const std::string& body) {
     GameDataMgr::updateEvent(EventDef::UI_dayrankLoaded, nullptr);
 }
 
-const RankService::RankList* RankService::getDayRankData(int type) const {
+const RankList* RankService::getDayRankData(int type) const {
     const auto it = dayLists_.find(type);
     return it == dayLists_.end() ? nullptr : it->second.get();
 }

@@ -14,8 +14,6 @@
 
 class RankService : public ScoreCommit {
 public:
-    using RankList = std::vector<std::unique_ptr<RankItemData>>;
-
     // Mail types of the season rewards: this plus the rank type.
     static constexpr int SEASON_REWARD_MAIL_BASE = 10000;
     // Seconds after a score commit during which the next is skipped.
@@ -65,7 +63,6 @@ public:
 
 private:
     RankService();
-    static int64_t deviceSeconds();
     // The server user id; -1 (and a registration started) without one.
     static int userId();
 

@@ -36,7 +36,7 @@ void Updater::update(float dt) {
 void Updater::checkServerTime() {
     CommonServerService* clock = CommonServerService::getInstance();
     if (clock->isLoadingServerTime() || clock->getLastLocalTime() < 0) return;
-    const int64_t now = static_cast<int64_t>(GetCurrentTime() / 1000);
+    const int64_t now = GetCurrentSeconds();
     if (LocalTime::hour(clock->getLastLocalTime()) == LocalTime::hour(now)) return;
     if (!(clock->getLastRequestTime() + kResyncSeconds < now)) return;
     clock->init({}, false);

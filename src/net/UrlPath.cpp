@@ -1,6 +1,6 @@
 #include "net/UrlPath.h"
 
-std::string UrlPath::escapeSegment(std::string_view value) {
+std::string UrlPath::escape(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(value.size());
@@ -16,6 +16,11 @@ std::string UrlPath::escapeSegment(std::string_view value) {
             out.push_back(kHex[b & 0xF]);
         }
     }
+    return out;
+}
+
+std::string UrlPath::escapeSegment(std::string_view value) {
+    std::string out = escape(value);
     // "." and ".." are path steps even when unescaped characters only.
     if (out == "." || out == "..") {
         std::string dots;

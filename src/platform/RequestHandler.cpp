@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "net/CurlGlobal.h"
 #include "net/ServerSettings.h"
+#include "net/UrlPath.h"
 #include "platform/AndroidDeviceUtil.h"
 #include "platform/Stranger.h"
 #include "platform/StrangersManager.h"
@@ -17,25 +18,6 @@
 #include "platform/UsersManager.h"
 
 namespace {
-
-// Percent-encodes every byte but ASCII letters, digits and "-._~".
-std::string escape(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 size_t appendReply(char* data, size_t size, size_t count, void* reply) {
     static_cast<std::string*>(reply)->append(data, size * count);
@@ -137,7 +119,7 @@ void RequestHandler::runSave(const std::string& url, const std::string& body) {
 
 void RequestHandler::loadData(const std::string& facebookId) {
     const uint64_t generation = startLoad(data_, CHECK_DATA);
-    const std::string body = "game=" + escape(gameId_) + "&facebookid=" + escape(facebookId);
+    const std::string body = "game=" + UrlPath::escape(gameId_) + "&facebookid=" + UrlPath::escape(facebookId);
     startWorker([this, generation, url = url("loaddata.php"), body] { runLoad(data_, generation, url, body); });
 }
 
@@ -147,20 +129,22 @@ void RequestHandler::saveData(const std::string& facebookId, const std::string& 
 
 void RequestHandler::saveSecureData(const std::string& facebookId, const std::string& signedText,
                                     const std::string& sentText) {
-    const std::string body = "game=" + escape(gameId_) + "&facebookid=" + escape(facebookId) +
-                             "&data=" + escape(sentText) + "&verify=" + genVerifyString(facebookId, signedText);
+    const std::string body = "game=" + UrlPath::escape(gameId_) + "&facebookid=" + UrlPath::escape(facebookId) +
+                             "&data=" + UrlPath::escape(sentText) +
+                             "&verify=" + genVerifyString(facebookId, signedText);
     startWorker([this, url = url("savedata.php"), body] { runSave(url, body); });
 }
 
 void RequestHandler::loadScores(const std::string& idsJson) {
     const uint64_t generation = startLoad(scores_, CHECK_SCORES);
-    const std::string body = "game=" + escape(gameId_) + "&facebookids=" + escape(idsJson);
+    const std::string body = "game=" + UrlPath::escape(gameId_) + "&facebookids=" + UrlPath::escape(idsJson);
     startWorker([this, generation, url = url("loadscore.php"), body] { runLoad(scores_, generation, url, body); });
 }
 
 void RequestHandler::saveScores(const std::string& facebookId, const std::string& scoresJson) {
-    const std::string body = "game=" + escape(gameId_) + "&facebookid=" + escape(facebookId) +
-                             "&scores=" + escape(scoresJson) + "&verify=" + genVerifyString(facebookId, scoresJson);
+    const std::string body = "game=" + UrlPath::escape(gameId_) + "&facebookid=" + UrlPath::escape(facebookId) +
+                             "&scores=" + UrlPath::escape(scoresJson) +
+                             "&verify=" + genVerifyString(facebookId, scoresJson);
     startWorker([this, url = url("savescore.php"), body] { runSave(url, body); });
 }
 

@@ -81,4 +81,16 @@ void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color) {
     }
 }
 
+void brickWall(Canvas& canvas, int x, int y, int w, int h, int brickW, int brickH, int gap, Rgba stone,
+               const std::function<float(int, int)>& tone) {
+    canvas.fillRect(x, y, w, h, scaled(stone, 0.45f));
+    for (int row = 0; row * brickH < h; ++row) {
+        const int shift = row % 2 == 0 ? 0 : brickW / 2;
+        for (int bx = x - shift; bx < x + w; bx += brickW) {
+            canvas.fillRect(bx + gap, y + row * brickH + gap, std::min(brickW - 2 * gap, x + w - bx - gap),
+                            brickH - 2 * gap, scaled(stone, tone(row, bx)));
+        }
+    }
+}
+
 }  // namespace assetgen

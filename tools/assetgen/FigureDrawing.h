@@ -3,6 +3,7 @@
 // thick lines, ellipses, glows, stars and rings.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/assetgen/Canvas.h"
@@ -19,6 +20,20 @@ struct Frame {
     float w() const { return static_cast<float>(canvas.width()); }
     float h() const { return static_cast<float>(canvas.height()); }
     Point at(float fx, float fy) const { return {fx * w(), fy * h()}; }
+    // Rectangles in fractions of the canvas, every value cut to whole pixels.
+    void fillRect(float fx, float fy, float fw, float fh, Rgba color) const {
+        canvas.fillRect(x(fx), y(fy), x(fw), y(fh), color);
+    }
+    void strokeRect(float fx, float fy, float fw, float fh, int thickness, Rgba color) const {
+        canvas.strokeRect(x(fx), y(fy), x(fw), y(fh), thickness, color);
+    }
+    void fillRoundRect(float fx, float fy, float fw, float fh, int radius, Rgba color) const {
+        canvas.fillRoundRect(x(fx), y(fy), x(fw), y(fh), radius, color);
+    }
+
+private:
+    int x(float fx) const { return static_cast<int>(w() * fx); }
+    int y(float fy) const { return static_cast<int>(h() * fy); }
 };
 
 inline Rgba withAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
@@ -33,5 +48,9 @@ void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color);
 void star(Canvas& canvas, Point centre, float outer, float inner, int spikes, float turn, Rgba color);
 // A ring (annulus) around the centre.
 void ring(Canvas& canvas, Point centre, float outer, float inner, Rgba color);
+// Bricks in courses over the rectangle, every other course shifted by half a brick, on mortar of
+// the stone darkened; each brick is inset by gap and its stone scaled by tone(course, brick's x).
+void brickWall(Canvas& canvas, int x, int y, int w, int h, int brickW, int brickH, int gap, Rgba stone,
+               const std::function<float(int, int)>& tone);
 
 }  // namespace assetgen

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/base/Color.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/FigureDrawing.h"
 #include "tools/assetgen/MenuFigures.h"
 
@@ -140,17 +142,12 @@ void robot(Frame f, Rgba color) {
     const Rgba dark = scaled(color, 0.5f);
     line(c, f.at(0.4f, 0.62f), f.at(0.38f, 0.98f), f.w() * 0.14f, dark);
     line(c, f.at(0.62f, 0.62f), f.at(0.64f, 0.98f), f.w() * 0.14f, dark);
-    c.fillRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
-               static_cast<int>(f.h() * 0.4f), color);
-    c.strokeRect(static_cast<int>(f.w() * 0.25f), static_cast<int>(f.h() * 0.25f), static_cast<int>(f.w() * 0.5f),
-                 static_cast<int>(f.h() * 0.4f), 3, dark);
-    c.fillRect(static_cast<int>(f.w() * 0.33f), static_cast<int>(f.h() * 0.06f), static_cast<int>(f.w() * 0.34f),
-               static_cast<int>(f.h() * 0.18f), scaled(color, 1.2f));
-    c.fillRect(static_cast<int>(f.w() * 0.36f), static_cast<int>(f.h() * 0.11f), static_cast<int>(f.w() * 0.12f),
-               static_cast<int>(f.h() * 0.04f), Rgba{255, 60, 40, 255});
+    f.fillRect(0.25f, 0.25f, 0.5f, 0.4f, color);
+    f.strokeRect(0.25f, 0.25f, 0.5f, 0.4f, 3, dark);
+    f.fillRect(0.33f, 0.06f, 0.34f, 0.18f, scaled(color, 1.2f));
+    f.fillRect(0.36f, 0.11f, 0.12f, 0.04f, Rgba{255, 60, 40, 255});
     // a gun arm pointing left
-    c.fillRect(0, static_cast<int>(f.h() * 0.36f), static_cast<int>(f.w() * 0.3f), static_cast<int>(f.h() * 0.07f),
-               Rgba{60, 60, 70, 255});
+    f.fillRect(0, 0.36f, 0.3f, 0.07f, Rgba{60, 60, 70, 255});
 }
 
 void battlefield(Frame f, Rgba color) {
@@ -186,16 +183,9 @@ void battlefield(Frame f, Rgba color) {
 void wall(Frame f, Rgba color) {
     Canvas& c = f.canvas;
     const int w = c.width(), h = c.height();
-    const Rgba stone = color, mortar = scaled(color, 0.45f);
-    c.fillRect(0, 0, w, h, mortar);
-    const int brickH = 36, brickW = 70;
-    for (int row = 0; row * brickH < h; ++row) {
-        const int shift = row % 2 == 0 ? 0 : brickW / 2;
-        for (int x = -shift; x < w; x += brickW) {
-            const float tone = 0.85f + 0.3f * static_cast<float>((row * 13 + x * 7) % 10) / 10.0f;
-            c.fillRect(x + 3, row * brickH + 3, brickW - 6, brickH - 6, scaled(stone, tone));
-        }
-    }
+    const Rgba stone = color;
+    brickWall(c, 0, 0, w, h, 70, 36, 3, stone,
+              [](int row, int x) { return 0.85f + 0.3f * static_cast<float>((row * 13 + x * 7) % 10) / 10.0f; });
     // The battlements along the field side.
     c.fillRect(w - 18, 0, 18, h, scaled(stone, 0.7f));
     for (int y = 0; y < h; y += 60) c.fillRect(w - 30, y, 30, 30, scaled(stone, 1.15f));
@@ -228,8 +218,7 @@ void cannon(Frame f, Rgba color) {
     // The pivot sits near the left (30 %), the barrel reaches right.
     line(c, f.at(0.3f, 0.5f), f.at(0.98f, 0.5f), f.h() * 0.28f, scaled(color, 0.7f));
     line(c, f.at(0.3f, 0.44f), f.at(0.96f, 0.44f), f.h() * 0.08f, scaled(color, 1.3f));
-    c.fillRect(static_cast<int>(f.w() * 0.9f), static_cast<int>(f.h() * 0.3f), static_cast<int>(f.w() * 0.08f),
-               static_cast<int>(f.h() * 0.4f), scaled(color, 0.5f));
+    f.fillRect(0.9f, 0.3f, 0.08f, 0.4f, scaled(color, 0.5f));
     ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.36f, f.h() * 0.36f, color);
     ellipse(c, f.at(0.3f, 0.5f), f.h() * 0.14f, f.h() * 0.14f, scaled(color, 0.5f));
 }
@@ -259,11 +248,8 @@ void cup(Frame f, Rgba c) {
     ring(f.canvas, f.at(0.8f, 0.35f), f.w() * 0.16f, f.w() * 0.09f, scaled(c, 0.8f));
     polygon(f.canvas, {f.at(0.2f, 0.1f), f.at(0.8f, 0.1f), f.at(0.68f, 0.55f), f.at(0.32f, 0.55f)}, c);
     ellipse(f.canvas, f.at(0.5f, 0.55f), f.w() * 0.18f, f.h() * 0.08f, c);
-    f.canvas.fillRect(static_cast<int>(f.w() * 0.44f), static_cast<int>(f.h() * 0.55f), static_cast<int>(f.w() * 0.12f),
-                      static_cast<int>(f.h() * 0.25f), scaled(c, 0.85f));
-    f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.26f), static_cast<int>(f.h() * 0.78f),
-                           static_cast<int>(f.w() * 0.48f), static_cast<int>(f.h() * 0.14f),
-                           static_cast<int>(f.h() * 0.05f), scaled(c, 0.7f));
+    f.fillRect(0.44f, 0.55f, 0.12f, 0.25f, scaled(c, 0.85f));
+    f.fillRoundRect(0.26f, 0.78f, 0.48f, 0.14f, static_cast<int>(f.h() * 0.05f), scaled(c, 0.7f));
     line(f.canvas, f.at(0.3f, 0.16f), f.at(0.36f, 0.45f), f.w() * 0.05f, scaled(c, 1.4f));
 }
 
@@ -306,17 +292,10 @@ void clockFace(Frame f, Rgba c) {
 }  // namespace
 
 bool parseColor(const std::string& text, Rgba& out) {
-    if (text.size() != 6) return false;
-    unsigned value = 0;
-    for (char ch : text) {
-        const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
-                          : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
-                          : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
-                                                                       : -1;
-        if (digit < 0) return false;
-        value = value * 16 + static_cast<unsigned>(digit);
-    }
-    out = Rgba{static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 255};
+    engine::Color4F color;
+    if (text.size() != 6 || !engine::parseHexColor(text, color)) return false;
+    const engine::Color4B bytes(color);
+    out = Rgba{bytes.r, bytes.g, bytes.b, 255};
     return true;
 }
 
@@ -347,12 +326,8 @@ const std::map<std::string, Painter>& painters() {
          [](Frame f, Rgba c, float) {
              f.canvas.fillRoundRect(4, 4, f.canvas.width() - 8, f.canvas.height() - 8, f.canvas.width() / 5,
                                     scaled(c, 0.5f));
-             f.canvas.fillRect(static_cast<int>(f.w() * 0.32f), static_cast<int>(f.h() * 0.25f),
-                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
-                               Rgba{240, 240, 240, 255});
-             f.canvas.fillRect(static_cast<int>(f.w() * 0.56f), static_cast<int>(f.h() * 0.25f),
-                               static_cast<int>(f.w() * 0.12f), static_cast<int>(f.h() * 0.5f),
-                               Rgba{240, 240, 240, 255});
+             f.fillRect(0.32f, 0.25f, 0.12f, 0.5f, Rgba{240, 240, 240, 255});
+             f.fillRect(0.56f, 0.25f, 0.12f, 0.5f, Rgba{240, 240, 240, 255});
          }},
         {"divider",
          [](Frame f, Rgba c, float) {
@@ -367,17 +342,14 @@ const std::map<std::string, Painter>& painters() {
              polygon(f.canvas,
                      {f.at(0.98f, 0.45f), f.at(0.82f, 0.35f), f.at(0.82f, 0.8f), f.at(0.98f, 0.9f), f.at(0.92f, 0.67f)},
                      scaled(c, 0.6f));
-             f.canvas.fillRoundRect(static_cast<int>(f.w() * 0.14f), static_cast<int>(f.h() * 0.3f),
-                                    static_cast<int>(f.w() * 0.72f), static_cast<int>(f.h() * 0.45f),
-                                    static_cast<int>(f.h() * 0.08f), c);
+             f.fillRoundRect(0.14f, 0.3f, 0.72f, 0.45f, static_cast<int>(f.h() * 0.08f), c);
              star(f.canvas, f.at(0.5f, 0.22f), f.h() * 0.2f, f.h() * 0.08f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.36f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.64f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
          }},
         {"arrow",
          [](Frame f, Rgba c, float) {
-             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.38f), static_cast<int>(f.w() * 0.5f),
-                               static_cast<int>(f.h() * 0.24f), withAlpha(c, 170));
+             f.fillRect(0, 0.38f, 0.5f, 0.24f, withAlpha(c, 170));
              polygon(f.canvas, {f.at(0.48f, 0.05f), f.at(0.99f, 0.5f), f.at(0.48f, 0.95f)}, c);
          }},
         {"battlefield", [](Frame f, Rgba c, float) { battlefield(f, c); }},
@@ -407,9 +379,8 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"brick",
          [](Frame f, Rgba c, float) {
-             f.canvas.fillRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), c);
-             f.canvas.strokeRect(0, static_cast<int>(f.h() * 0.2f), f.canvas.width(), static_cast<int>(f.h() * 0.6f), 2,
-                                 scaled(c, 0.5f));
+             f.fillRect(0, 0.2f, 1, 0.6f, c);
+             f.strokeRect(0, 0.2f, 1, 0.6f, 2, scaled(c, 0.5f));
          }},
         {"spit",
          [](Frame f, Rgba c, float) {

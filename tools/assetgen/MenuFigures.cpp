@@ -42,6 +42,19 @@ void verticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom) {
     }
 }
 
+// Every column from its top (topOf(x)) down to the bottom edge, blended from one colour there to
+// the other at the edge.
+void groundColumns(Canvas& canvas, const std::function<int(int)>& topOf, Rgba top, Rgba bottom) {
+    const int h = canvas.height();
+    for (int x = 0; x < canvas.width(); ++x) {
+        const int start = topOf(x);
+        for (int y = std::max(0, start); y < h; ++y) {
+            const float t = static_cast<float>(y - start) / static_cast<float>(std::max(1, h - start));
+            canvas.blend(x, y, mix(top, bottom, t));
+        }
+    }
+}
+
 // A battle figure drawn at a size of its own and laid on the canvas with its top-left at (x, y).
 void pasteFigure(Canvas& canvas, const std::string& figure, Rgba color, int x, int y, int w, int h) {
     Canvas part(w, h);
@@ -112,18 +125,12 @@ void ruinedSkyline(Frame f, Rgba c) {
 // The middle distance: a dark rise of ground with the horde coming over it from the right.
 void hordeOnTheRise(Frame f, Rgba c) {
     Canvas& canvas = f.canvas;
-    const int w = canvas.width(), h = canvas.height();
     auto ridge = [&f](float x) {
         const float t = x / f.w();
         return f.h() * (0.68f + 0.025f * std::sin(t * kPi * 3.0f) + 0.015f * std::sin(t * kPi * 8.6f + 1.0f));
     };
-    for (int x = 0; x < w; ++x) {
-        const int top = px(ridge(static_cast<float>(x)));
-        for (int y = std::max(0, top); y < h; ++y) {
-            const float t = static_cast<float>(y - top) / static_cast<float>(std::max(1, h - top));
-            canvas.blend(x, y, mix(scaled(c, 1.1f), scaled(c, 0.55f), t));
-        }
-    }
+    groundColumns(
+        canvas, [&](int x) { return px(ridge(static_cast<float>(x))); }, scaled(c, 1.1f), scaled(c, 0.55f));
     const char* kinds[] = {"humanoid", "brute", "humanoid", "dog", "humanoid", "brute"};
     for (int i = 0; i < 12; ++i) {
         const float along = 0.38f + 0.58f * static_cast<float>(i) / 11.0f + 0.02f * noise(i + 70);
@@ -143,28 +150,16 @@ void rampart(Frame f, Rgba c) {
     const int groundTop = h * 84 / 100;
     const int wallRight = w * 22 / 100, wallTop = h * 44 / 100;
     // Wall: bricks on mortar, merlons along the top.
-    canvas.fillRect(0, wallTop, wallRight, groundTop - wallTop + 10, scaled(c, 0.45f));
-    const int brickW = 56, brickH = 28;
-    for (int row = 0; wallTop + row * brickH < groundTop + 10; ++row) {
-        const int shift = row % 2 == 0 ? 0 : brickW / 2;
-        for (int x = -shift; x < wallRight; x += brickW) {
-            const float tone = 0.8f + 0.35f * noise(row * 41 + x);
-            canvas.fillRect(x + 2, wallTop + row * brickH + 2, std::min(brickW - 4, wallRight - x - 2), brickH - 4,
-                            scaled(c, tone));
-        }
-    }
+    brickWall(canvas, 0, wallTop, wallRight, groundTop - wallTop + 10, 56, 28, 2, c,
+              [](int row, int x) { return 0.8f + 0.35f * noise(row * 41 + x); });
     for (int x = 0; x < wallRight - 10; x += 70) canvas.fillRect(x, wallTop - 34, 42, 36, scaled(c, 0.95f));
     canvas.fillRect(wallRight - 8, wallTop - 34, 8, groundTop - wallTop + 44, scaled(c, 0.6f));
     // The cannon on the wall, aiming at the field.
     pasteFigure(canvas, "cannon", Rgba{92, 100, 112, 255}, wallRight - 170, wallTop - 120, 240, 140);
     // Ground.
-    for (int x = 0; x < w; ++x) {
-        const int top = groundTop + px(6 * std::sin(static_cast<float>(x) * 0.013f) + 4 * noise(x / 9));
-        for (int y = top; y < h; ++y) {
-            const float t = static_cast<float>(y - top) / static_cast<float>(std::max(1, h - top));
-            canvas.blend(x, y, mix(Rgba{76, 60, 44, 255}, Rgba{28, 22, 18, 255}, t));
-        }
-    }
+    groundColumns(
+        canvas, [&](int x) { return groundTop + px(6 * std::sin(static_cast<float>(x) * 0.013f) + 4 * noise(x / 9)); },
+        Rgba{76, 60, 44, 255}, Rgba{28, 22, 18, 255});
     // Sandbags at the foot of the wall and a spiked barricade in front of it.
     for (int i = 0; i < 7; ++i) {
         const float bx = static_cast<float>(wallRight) + 18 + 34 * static_cast<float>(i % 4);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/base/Ref.h"
 #include "engine/render/PathParts.h"
@@ -22,17 +24,23 @@ std::string pageRegion(const std::string& stem, size_t page) {
     return page == 0 ? stem : stem + "_page" + std::to_string(page + 1);
 }
 
+// An item of shows= split at its colon into animation and picture; nothing without a colon.
+std::optional<std::pair<std::string, std::string>> shownItem(const std::string& item) {
+    const size_t colon = item.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    return std::pair{item.substr(0, colon), item.substr(colon + 1)};
+}
+
 // The first item of shows= that is not "animation:picture" of the entry's own; empty when all are.
 std::string unknownShownItem(const ManifestEntry& entry, const std::string& jsonPath,
                              const std::vector<std::string>& pages) {
+    const std::vector<NamedAnimation> animations = Manifest::animations(entry, jsonPath);
     for (const std::string& item : entry.list("shows")) {
-        const size_t colon = item.find(':');
-        if (colon == std::string::npos) return item;
-        const std::string animation = item.substr(0, colon), picture = item.substr(colon + 1);
-        const std::vector<NamedAnimation> animations = Manifest::animations(entry, jsonPath);
+        const auto shown = shownItem(item);
+        if (!shown) return item;
         const bool known = std::any_of(animations.begin(), animations.end(),
-                                       [&](const NamedAnimation& a) { return a.name == animation; });
-        if (!known || std::find(pages.begin(), pages.end(), picture) == pages.end()) return item;
+                                       [&](const NamedAnimation& a) { return a.name == shown->first; });
+        if (!known || std::find(pages.begin(), pages.end(), shown->second) == pages.end()) return item;
     }
     return {};
 }
@@ -67,8 +75,7 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
     // Animation -> the pictures it shows.
     std::map<std::string, std::set<std::string>> shows;
     for (const std::string& item : entry.list("shows")) {
-        const size_t colon = item.find(':');
-        if (colon != std::string::npos) shows[item.substr(0, colon)].insert(item.substr(colon + 1));
+        if (const auto shown = shownItem(item)) shows[shown->first].insert(shown->second);
     }
     const bool still = entry.text("motion") == "still";
     for (const NamedAnimation& wanted : Manifest::animations(entry, jsonPath)) {

@@ -26,6 +26,8 @@ uint64_t GetCurrentTime() {
     return source ? source->deviceMillis() : systemDeviceMillis();
 }
 
+int64_t GetCurrentSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
+
 uint64_t GetMonotonicTime() {
     ClockSource* source = g_source.load(std::memory_order_acquire);
     return source ? source->monotonicMillis() : systemMonotonicMillis();

@@ -8,6 +8,8 @@
 
 // Device wall clock: milliseconds since the Unix epoch (whole seconds * 1000 + microseconds / 1000).
 uint64_t GetCurrentTime();
+// The same clock in whole seconds since the epoch.
+int64_t GetCurrentSeconds();
 
 // Monotonic clock: milliseconds since an arbitrary fixed point; never decreases.
 uint64_t GetMonotonicTime();

@@ -7,7 +7,7 @@ namespace {
 // Before any synchronisation: the device clock, never corrected.
 class DeviceServerClock : public ServerClockSource {
 public:
-    int64_t getServerTime() override { return static_cast<int64_t>(GetCurrentTime() / 1000); }
+    int64_t getServerTime() override { return GetCurrentSeconds(); }
     int getDayNum(int64_t) override { return 0; }
     bool isServerTimeCorrected() override { return false; }
 };

@@ -228,3 +228,10 @@ std::string md5(const std::string& text) {
     MD5 digest(text);
     return digest.hexdigest();
 }
+
+bool isMd5Text(std::string_view text) {
+    if (text.size() != 32) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}

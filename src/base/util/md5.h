@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 class MD5 {
 public:
@@ -38,3 +39,6 @@ private:
 std::ostream& operator<<(std::ostream& out, MD5 digest);
 
 std::string md5(const std::string& text);
+
+// True for 32 lower-case hexadecimal digits, the form hexdigest() gives.
+bool isMd5Text(std::string_view text);

@@ -4,6 +4,8 @@
 
 #include <sys/time.h>
 
+#include <utility>
+
 namespace {
 
 TEST(GameClockTest, SystemClocks) {
@@ -34,6 +36,14 @@ TEST(GameClockTest, ManualClockIsSetAndAdvancedByTests) {
         clock.setDeviceTime(1'600'000'000'000);
         EXPECT_EQ(GetCurrentTime(), 1'600'000'000'000u);
         EXPECT_EQ(GetMonotonicTime(), 750u);
+
+        // Seconds are whole ones, the milliseconds cut off.
+        for (const auto& [millis, seconds] : {std::pair<uint64_t, int64_t>{1'600'000'000'000, 1'600'000'000},
+                                              {1'600'000'000'999, 1'600'000'000},
+                                              {1'600'000'001'000, 1'600'000'001}}) {
+            clock.setDeviceTime(millis);
+            EXPECT_EQ(GetCurrentSeconds(), seconds) << millis;
+        }
     }
     // Leaving the scope restores the system clock.
     EXPECT_GT(GetCurrentTime(), 1'700'000'000'250u);

@@ -90,4 +90,14 @@ TEST(MD5Test, DigestOnlyAfterFinalizeAndFinalizeIsIdempotent) {
     EXPECT_EQ(out.str(), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(MD5Test, Md5TextIsThirtyTwoLowerCaseHexDigits) {
+    EXPECT_TRUE(isMd5Text(md5("abc")));
+    EXPECT_TRUE(isMd5Text("0123456789abcdef0123456789abcdef"));
+    for (const char* bad :
+         {"", "900150983cd24fb0d6963f7d28e17f7", "900150983cd24fb0d6963f7d28e17f722",
+          "900150983CD24FB0D6963F7D28E17F72", "900150983cd24fb0d6963f7d28e17f7g", "900150983cd24fb0d6963f7d28e17f7 "}) {
+        EXPECT_FALSE(isMd5Text(bad)) << bad;
+    }
+}
+
 }  // namespace

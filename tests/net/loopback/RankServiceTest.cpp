@@ -127,7 +127,7 @@ TEST_F(RankServiceTest, DayRankingsAreReadPerTypeAndReplacedAsAWhole) {
     ASSERT_TRUE(loopback::pumpUntil([&] { return events.seen.size() == 2; }));
     EXPECT_EQ(ranks->getDayRankData(102), nullptr);
     EXPECT_EQ(ranks->getDayMeData(102), nullptr);
-    const RankService::RankList* power = ranks->getDayRankData(1);
+    const RankList* power = ranks->getDayRankData(1);
     ASSERT_NE(power, nullptr);
     ASSERT_EQ(power->size(), 3u);
     EXPECT_EQ((*power)[0]->icon, 1);
