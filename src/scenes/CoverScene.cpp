@@ -48,8 +48,6 @@ bool CoverScene::isLoadFinished() {
     return loadFinishedSource()();
 }
 
-CoverScene::~CoverScene() { ResourceManager::getInstance()->releaseResources(this); }
-
 bool CoverScene::init() {
     if (!BaseScene::init()) return false;
     setContentSize(engine::Director::getInstance()->getWinSize());

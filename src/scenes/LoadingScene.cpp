@@ -3,7 +3,6 @@
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
-#include "base/ResourceManager.h"
 #include "battle/model/BattleModelMgr.h"
 #include "config/TextDefine.h"
 #include "engine/base/Log.h"
@@ -19,8 +18,6 @@
 #include "scenes/UIDataCache.h"
 
 LoadingScene* LoadingScene::scene() { return engine::createAutoreleased<LoadingScene>(); }
-
-LoadingScene::~LoadingScene() { ResourceManager::getInstance()->releaseResources(this); }
 
 bool LoadingScene::init() {
     BaseScene::init();
