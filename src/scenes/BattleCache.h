@@ -36,7 +36,6 @@ private:
     void addWeaponExtras(int weaponId);
 
     PreloadLists lists_;
-    int total_ = 0;
     int frames_ = 0;
     bool running_ = false;
 };

@@ -21,14 +21,15 @@ public:
     void startCache();
     // loaded x 100 / total; 100 exactly once everything is loaded.
     float getPercent() const;
+    // Stops the loading; the update calls it once every item is loaded.
     void finishCache();
     // Gives back the textures, sheets and skeleton data; sounds stay. Harmless when repeated.
     void releaseCache();
 
     const PreloadLists& getLists() const { return lists_; }
     bool isRunning() const { return running_; }
-    uint64_t getLoaded() const { return loaded_; }
-    uint64_t getTotal() const { return total_; }
+    uint64_t getLoaded() const { return lists_.loaded(); }
+    uint64_t getTotal() const { return lists_.total(); }
 
 private:
     void initImgCahe();
@@ -37,7 +38,5 @@ private:
     void initPlistCache();
 
     PreloadLists lists_;
-    uint64_t total_ = 0;
-    uint64_t loaded_ = 0;
     bool running_ = false;
 };

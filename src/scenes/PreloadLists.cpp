@@ -20,6 +20,10 @@ bool PreloadLists::loadNext(const void* owner) {
     return true;
 }
 
+void PreloadLists::addSheets(std::initializer_list<const char* const*> entries) {
+    for (const char* const* entry : entries) sheets.emplace_back(entry[0], entry[1]);
+}
+
 void PreloadLists::release(const void* owner) const {
     ResourceManager::getInstance()->releaseResources(owner);
     for (const std::string& path : skeletons) SpineDataCache::getInstance()->removeSpineDataByPath(path);

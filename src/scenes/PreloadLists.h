@@ -5,6 +5,7 @@
 // sound manager. No load result is tested: a missing file is the loader's business.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct PreloadLists {
     std::size_t nextSheet = 0;
 
     std::size_t total() const { return textures.size() + skeletons.size() + sounds.size() + sheets.size(); }
+    // Items loaded since the last rewind.
+    std::size_t loaded() const { return nextTexture + nextSkeleton + nextSound + nextSheet; }
+    // Appends sheets given by their resource entries (plist, picture).
+    void addSheets(std::initializer_list<const char* const*> entries);
     void rewind() { nextTexture = nextSkeleton = nextSound = nextSheet = 0; }
     // Loads the next item for the owner; false when every list is done.
     bool loadNext(const void* owner);
