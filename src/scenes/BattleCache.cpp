@@ -22,7 +22,6 @@ BattleCache::~BattleCache() { lists_.release(this); }
 
 bool BattleCache::init() {
     if (!Node::init()) return false;
-    running_ = false;
     initMonsterCache();
     initWeaponAndSkillCache();
     initBattleCache();
@@ -171,15 +170,9 @@ void BattleCache::initPlistCache() {
     lists_.addSheets({PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE});
 }
 
-void BattleCache::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
-}
-
 void BattleCache::startCache() {
-    lists_.rewind();
+    PreloadCache::startCache();
     frames_ = 0;
-    running_ = true;
 }
 
 float BattleCache::getPercent() const {

@@ -101,7 +101,6 @@ CoverCache* CoverCache::getInstance() {
 
 bool CoverCache::init() {
     if (!Node::init()) return false;
-    running_ = false;
     initImgCahe();
     initSpineCache();
     initAudioCache();
@@ -132,16 +131,6 @@ void CoverCache::initAudioCache() {
 
 void CoverCache::initPlistCache() {
     lists_.addSheets({PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE});
-}
-
-void CoverCache::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
-}
-
-void CoverCache::startCache() {
-    lists_.rewind();
-    running_ = true;
 }
 
 float CoverCache::getPercent() const {

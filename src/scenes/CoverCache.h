@@ -5,20 +5,17 @@
 
 #include <cstdint>
 
-#include "engine/core/Node.h"
 #include "scenes/PreloadLists.h"
 
-class CoverCache : public engine::Node {
+class CoverCache : public PreloadCache {
 public:
     static constexpr uint64_t FRAME_BUDGET_MS = 30;
 
     static CoverCache* getInstance();
 
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
 
-    void startCache();
     // loaded x 100 / total; 100 exactly once everything is loaded.
     float getPercent() const;
     // Stops the loading; the update calls it once every item is loaded.
@@ -26,8 +23,6 @@ public:
     // Gives back the textures, sheets and skeleton data; sounds stay. Harmless when repeated.
     void releaseCache();
 
-    const PreloadLists& getLists() const { return lists_; }
-    bool isRunning() const { return running_; }
     uint64_t getLoaded() const { return lists_.loaded(); }
     uint64_t getTotal() const { return lists_.total(); }
 
@@ -36,7 +31,4 @@ private:
     void initSpineCache();
     void initAudioCache();
     void initPlistCache();
-
-    PreloadLists lists_;
-    bool running_ = false;
 };

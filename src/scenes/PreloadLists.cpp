@@ -28,3 +28,13 @@ void PreloadLists::release(const void* owner) const {
     ResourceManager::getInstance()->releaseResources(owner);
     for (const std::string& path : skeletons) SpineDataCache::getInstance()->removeSpineDataByPath(path);
 }
+
+void PreloadCache::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void PreloadCache::startCache() {
+    lists_.rewind();
+    running_ = true;
+}

@@ -3,12 +3,16 @@
 // Items load in that fixed order, one per call: textures and sheets on behalf of the owner node
 // through the resource manager, skeleton data into the skeleton data cache, sounds into the
 // sound manager. No load result is tested: a missing file is the loader's business.
+// PreloadCache is the node of a preload: the owner of what it loads, updated every frame while
+// it is in the tree and loading.
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Node.h"
 
 struct PreloadLists {
     std::vector<std::string> textures;
@@ -31,4 +35,18 @@ struct PreloadLists {
     bool loadNext(const void* owner);
     // Gives back the owner's textures and sheets and drops the listed skeleton data.
     void release(const void* owner) const;
+};
+
+class PreloadCache : public engine::Node {
+public:
+    void onEnter() override;
+    // Starts loading from the first item again.
+    virtual void startCache();
+
+    const PreloadLists& getLists() const { return lists_; }
+    bool isRunning() const { return running_; }
+
+protected:
+    PreloadLists lists_;
+    bool running_ = false;
 };
