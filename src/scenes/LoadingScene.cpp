@@ -20,7 +20,7 @@
 LoadingScene* LoadingScene::scene() { return engine::createAutoreleased<LoadingScene>(); }
 
 bool LoadingScene::init() {
-    BaseScene::init();
+    if (!BaseScene::init()) return false;
     setContentSize(engine::Director::getInstance()->getWinSize());
     label_ = LabelManager::createLabel(TextDefine::Loading_Data, 0, 40, engine::Color3B(255, 255, 236), false);
     if (label_ != nullptr) getUILayer()->addChild(label_);
