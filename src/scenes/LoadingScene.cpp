@@ -2,7 +2,6 @@
 
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
-#include "base/LayoutUtil.h"
 #include "battle/model/BattleModelMgr.h"
 #include "config/TextDefine.h"
 #include "engine/base/Log.h"
@@ -28,13 +27,7 @@ bool LoadingScene::init() {
     barBackground_ = loadingBar.background;
     progressBar_ = loadingBar.bar;
     if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
-    if (label_ != nullptr) {
-        LayoutUtil::layoutParentBottom(label_, 0, 20);
-        LayoutUtil::layoutTop(barBackground_, label_);
-    } else {
-        LayoutUtil::layoutParentBottom(barBackground_, 0, 20);
-    }
-    LayoutUtil::layoutParentCenter(progressBar_);
+    layoutLoadingBar(loadingBar, label_);
     return true;
 }
 
