@@ -1,13 +1,12 @@
 #include "app/BattleViewLinks.h"
 
-#include <new>
 #include "app/BattleController.h"
 #include "app/BattleShakeHook.h"
-
 #include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/BattleViewParts.h"
 #include "battle/view/ShakeLayer.h"
+#include "engine/base/Ref.h"
 #include "ui/CommonItem.h"
 #include "ui/CurrencyNode.h"
 #include "ui/UiServices.h"
@@ -33,14 +32,8 @@ public:
         if (SceneHost* host = UiServices::sceneHost()) host->goScene(sceneId, recordBack);
     }
     engine::Node* createItemCell(int itemId, int count) override {
-        auto* cell = new (std::nothrow) CommonItem();
-        if (!cell) return nullptr;
-        if (!cell->init()) {
-            delete cell;
-            return nullptr;
-        }
-        cell->autorelease();
-        cell->loadData(itemId, count, -1);
+        CommonItem* cell = engine::createAutoreleased<CommonItem>();
+        if (cell) cell->loadData(itemId, count, -1);
         return cell;
     }
     engine::Node* createCoinCounter(int materialId) override {

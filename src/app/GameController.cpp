@@ -154,5 +154,3 @@ void GameController::check() {
         AchievementMgr::getInstance()->addExp(1, mission->getStageId() - 1);
     }
 }
-
-void GameController::onDataLoaded(bool ok, const std::string& body) { SocialStartup::onDataLoaded(ok, body); }

@@ -3,8 +3,6 @@
 // state, player registration; its end sets the load-finished flag that the cover scene waits
 // for. Each step is started by the callback of the one before. GL thread only.
 
-#include <string>
-
 class GameController {
 public:
     static GameController* getInstance();
@@ -18,8 +16,6 @@ public:
     void onPlayerRegistered();
     // The repairs of saved state, in memory only.
     void check();
-    // The cloud copy of the document from the social data transport.
-    void onDataLoaded(bool ok, const std::string& body);
 
 private:
     GameController() = default;

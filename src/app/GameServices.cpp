@@ -3,13 +3,9 @@
 #include "app/GameController.h"
 #include "battle/model/BattleServices.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 #include "net/DocumentService.h"
 #include "platform/PlatformUi.h"
 #include "scenes/SceneManager.h"
-#include "ui/CommonItem.h"
-#include "ui/PopupMgr.h"
-#include "ui/RewardPopup.h"
 
 namespace {
 
@@ -31,11 +27,7 @@ class ScenePlatformUi : public PlatformUi {
 public:
     void showToast(const std::string& text) override { SceneManager::getInstance()->showToarstView(text); }
     void showRewards(const ItemAmounts& items, int titleTextId) override {
-        if (items.empty()) return;
-        auto* popup = engine::createAutoreleased<RewardPopup>();
-        if (popup == nullptr) return;
-        popup->loadData(items, titleTextId);
-        PopupMgr::getInstance()->addPopup(popup, true);
+        SceneManager::getInstance()->showRewards(items, titleTextId, nullptr);
     }
     void removeEventPage(int eventId) override {
         QV_LOGW("event pages are not built yet; the page of event %d stays", eventId);

@@ -22,7 +22,6 @@ BattleCache::~BattleCache() { lists_.release(this); }
 
 bool BattleCache::init() {
     if (!Node::init()) return false;
-    running_ = false;
     initMonsterCache();
     initWeaponAndSkillCache();
     initBattleCache();
@@ -97,7 +96,7 @@ void BattleCache::addWeaponExtras(int weaponId) {
             break;
         case 23:
             skeletons({SpinesConst::LIQUID_NITROGEN});
-            lists_.sheets.emplace_back(PlistsConst::SHUANG[0], PlistsConst::SHUANG[1]);
+            lists_.addSheets({PlistsConst::SHUANG});
             break;
         case 24:
             skeletons({SpinesConst::LIGHTNING, SpinesConst::DIANTA_ATTACK});
@@ -168,26 +167,18 @@ void BattleCache::initAudioCache() {
 }
 
 void BattleCache::initPlistCache() {
-    for (const char* const* sheet : {PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE}) {
-        lists_.sheets.emplace_back(sheet[0], sheet[1]);
-    }
-}
-
-void BattleCache::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
+    lists_.addSheets({PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE});
 }
 
 void BattleCache::startCache() {
-    lists_.rewind();
+    PreloadCache::startCache();
     frames_ = 0;
-    total_ = static_cast<int>(lists_.total());
-    running_ = true;
 }
 
 float BattleCache::getPercent() const {
-    if (total_ == 0) return 100.0f;
-    return static_cast<float>(frames_) * 100.0f / static_cast<float>(total_);
+    const std::size_t total = lists_.total();
+    if (total == 0) return 100.0f;
+    return static_cast<float>(frames_) * 100.0f / static_cast<float>(total);
 }
 
 void BattleCache::finishCache() {

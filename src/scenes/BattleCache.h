@@ -3,29 +3,25 @@
 // their extras, the battle screen's textures, four battle sounds and three sheets, one item per
 // frame; when done it opens the battle scene. Built after the battle models exist. GL thread only.
 
-#include "engine/core/Node.h"
 #include "scenes/PreloadLists.h"
 
-class BattleCache : public engine::Node {
+class BattleCache : public PreloadCache {
 public:
     // Auto-released, or null.
     static BattleCache* create();
     ~BattleCache() override;
 
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
 
-    void startCache();
+    void startCache() override;
     // frames x 100 / total; 100 when there is nothing to load.
     float getPercent() const;
     void finishCache();
     // The JSON path of the equipped weapon's skeleton; null for a model outside the table.
     static const char* getWeaponCache(int weaponId);
 
-    const PreloadLists& getLists() const { return lists_; }
     int getFrames() const { return frames_; }
-    bool isRunning() const { return running_; }
 
 private:
     void initMonsterCache();
@@ -35,8 +31,5 @@ private:
     void initPlistCache();
     void addWeaponExtras(int weaponId);
 
-    PreloadLists lists_;
-    int total_ = 0;
     int frames_ = 0;
-    bool running_ = false;
 };

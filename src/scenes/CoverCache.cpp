@@ -101,7 +101,6 @@ CoverCache* CoverCache::getInstance() {
 
 bool CoverCache::init() {
     if (!Node::init()) return false;
-    running_ = false;
     initImgCahe();
     initSpineCache();
     initAudioCache();
@@ -131,44 +130,24 @@ void CoverCache::initAudioCache() {
 }
 
 void CoverCache::initPlistCache() {
-    for (const char* const* sheet : {PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE}) {
-        lists_.sheets.emplace_back(sheet[0], sheet[1]);
-    }
-}
-
-void CoverCache::onEnter() {
-    Node::onEnter();
-    scheduleUpdate();
-}
-
-void CoverCache::startCache() {
-    lists_.rewind();
-    loaded_ = 0;
-    total_ = lists_.total();
-    running_ = true;
+    lists_.addSheets({PlistsConst::WALL_BEHIT, PlistsConst::P_RPG_FIRE, PlistsConst::P_RPG_SMOKE});
 }
 
 float CoverCache::getPercent() const {
-    if (total_ == 0) return 0.0f;
-    return static_cast<float>(loaded_) * 100.0f / static_cast<float>(total_);
+    const std::size_t total = lists_.total();
+    if (total == 0) return 0.0f;
+    return static_cast<float>(lists_.loaded()) * 100.0f / static_cast<float>(total);
 }
 
-void CoverCache::finishCache() {
-    running_ = false;
-    loaded_ = total_;
-}
+void CoverCache::finishCache() { running_ = false; }
 
 void CoverCache::releaseCache() { lists_.release(this); }
 
 void CoverCache::update(float) {
     if (!running_) return;
     const uint64_t start = GetCurrentTime();
-    while (loaded_ < total_) {
-        ++loaded_;
-        if (!lists_.loadNext(this)) {
-            finishCache();
-            return;
-        }
+    while (lists_.loadNext(this)) {
         if (GetCurrentTime() - start > FRAME_BUDGET_MS) return;
     }
+    finishCache();
 }

@@ -5,39 +5,30 @@
 
 #include <cstdint>
 
-#include "engine/core/Node.h"
 #include "scenes/PreloadLists.h"
 
-class CoverCache : public engine::Node {
+class CoverCache : public PreloadCache {
 public:
     static constexpr uint64_t FRAME_BUDGET_MS = 30;
 
     static CoverCache* getInstance();
 
     bool init() override;
-    void onEnter() override;
     void update(float dt) override;
 
-    void startCache();
     // loaded x 100 / total; 100 exactly once everything is loaded.
     float getPercent() const;
+    // Stops the loading; the update calls it once every item is loaded.
     void finishCache();
     // Gives back the textures, sheets and skeleton data; sounds stay. Harmless when repeated.
     void releaseCache();
 
-    const PreloadLists& getLists() const { return lists_; }
-    bool isRunning() const { return running_; }
-    uint64_t getLoaded() const { return loaded_; }
-    uint64_t getTotal() const { return total_; }
+    uint64_t getLoaded() const { return lists_.loaded(); }
+    uint64_t getTotal() const { return lists_.total(); }
 
 private:
     void initImgCahe();
     void initSpineCache();
     void initAudioCache();
     void initPlistCache();
-
-    PreloadLists lists_;
-    uint64_t total_ = 0;
-    uint64_t loaded_ = 0;
-    bool running_ = false;
 };

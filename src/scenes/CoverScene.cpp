@@ -48,8 +48,6 @@ bool CoverScene::isLoadFinished() {
     return loadFinishedSource()();
 }
 
-CoverScene::~CoverScene() { ResourceManager::getInstance()->releaseResources(this); }
-
 bool CoverScene::init() {
     if (!BaseScene::init()) return false;
     setContentSize(engine::Director::getInstance()->getWinSize());
@@ -154,13 +152,7 @@ void CoverScene::layout() {
     menu_->setContentSize(getUILayer()->getContentSize());
     LayoutUtil::layoutParentBottom(startButton_, 0, 40);
     if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
-    if (loadingLabel_ != nullptr) {
-        LayoutUtil::layoutParentBottom(loadingLabel_, 0, 20);
-        LayoutUtil::layoutTop(barBackground_, loadingLabel_);
-    } else {
-        LayoutUtil::layoutParentBottom(barBackground_, 0, 20);
-    }
-    LayoutUtil::layoutParentCenter(progressBar_);
+    layoutLoadingBar(LoadingBar{barBackground_, progressBar_}, loadingLabel_);
 }
 
 void CoverScene::onEnter() {

@@ -24,7 +24,6 @@ public:
     static void setLoadFinishedSource(std::function<bool()> source);
     static bool isLoadFinished();
 
-    ~CoverScene() override;
     bool init() override;
     void onEnter() override;
     void update(float dt) override;

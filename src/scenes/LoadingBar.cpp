@@ -1,5 +1,6 @@
 #include "scenes/LoadingBar.h"
 
+#include "base/LayoutUtil.h"
 #include "base/TexturesConst.h"
 #include "engine/core/Node.h"
 #include "engine/render/ProgressTimer.h"
@@ -19,4 +20,14 @@ LoadingBar addLoadingBar(ResourceManager::Owner owner, engine::Node* parent) {
     made.bar->setPercentage(0);
     made.background->addChild(made.bar);
     return made;
+}
+
+void layoutLoadingBar(const LoadingBar& loadingBar, engine::Node* label) {
+    if (label != nullptr) {
+        LayoutUtil::layoutParentBottom(label, 0, 20);
+        LayoutUtil::layoutTop(loadingBar.background, label);
+    } else {
+        LayoutUtil::layoutParentBottom(loadingBar.background, 0, 20);
+    }
+    LayoutUtil::layoutParentCenter(loadingBar.bar);
 }

@@ -18,3 +18,6 @@ struct LoadingBar {
 // Adds the frame to the parent at z 10 with the bar in it, the pictures held for the owner.
 // A missing frame leaves both null; a missing bar leaves only the bar null.
 LoadingBar addLoadingBar(ResourceManager::Owner owner, engine::Node* parent);
+// Puts the label (null: none) 20 units above the parent's bottom and the frame on top of it, or the
+// frame there without a label, and centres the bar in its frame. Both parts must exist.
+void layoutLoadingBar(const LoadingBar& loadingBar, engine::Node* label);

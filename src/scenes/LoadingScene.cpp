@@ -2,8 +2,6 @@
 
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
-#include "base/LayoutUtil.h"
-#include "base/ResourceManager.h"
 #include "battle/model/BattleModelMgr.h"
 #include "config/TextDefine.h"
 #include "engine/base/Log.h"
@@ -20,10 +18,8 @@
 
 LoadingScene* LoadingScene::scene() { return engine::createAutoreleased<LoadingScene>(); }
 
-LoadingScene::~LoadingScene() { ResourceManager::getInstance()->releaseResources(this); }
-
 bool LoadingScene::init() {
-    BaseScene::init();
+    if (!BaseScene::init()) return false;
     setContentSize(engine::Director::getInstance()->getWinSize());
     label_ = LabelManager::createLabel(TextDefine::Loading_Data, 0, 40, engine::Color3B(255, 255, 236), false);
     if (label_ != nullptr) getUILayer()->addChild(label_);
@@ -31,13 +27,7 @@ bool LoadingScene::init() {
     barBackground_ = loadingBar.background;
     progressBar_ = loadingBar.bar;
     if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
-    if (label_ != nullptr) {
-        LayoutUtil::layoutParentBottom(label_, 0, 20);
-        LayoutUtil::layoutTop(barBackground_, label_);
-    } else {
-        LayoutUtil::layoutParentBottom(barBackground_, 0, 20);
-    }
-    LayoutUtil::layoutParentCenter(progressBar_);
+    layoutLoadingBar(loadingBar, label_);
     return true;
 }
 

@@ -16,7 +16,6 @@ class LoadingScene : public BaseScene {
 public:
     // Auto-released, or null when the creation step fails.
     static LoadingScene* scene();
-    ~LoadingScene() override;
 
     bool init() override;
     void onEnter() override;

@@ -20,7 +20,21 @@ bool PreloadLists::loadNext(const void* owner) {
     return true;
 }
 
+void PreloadLists::addSheets(std::initializer_list<const char* const*> entries) {
+    for (const char* const* entry : entries) sheets.emplace_back(entry[0], entry[1]);
+}
+
 void PreloadLists::release(const void* owner) const {
     ResourceManager::getInstance()->releaseResources(owner);
     for (const std::string& path : skeletons) SpineDataCache::getInstance()->removeSpineDataByPath(path);
+}
+
+void PreloadCache::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void PreloadCache::startCache() {
+    lists_.rewind();
+    running_ = true;
 }

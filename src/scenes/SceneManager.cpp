@@ -228,10 +228,14 @@ void SceneManager::showGameError(int code, const ItemAmounts* items) {
 }
 
 void SceneManager::showRewards(const ItemAmounts& rewards, std::function<void(PopupBase*)> callback) {
+    showRewards(rewards, 0, std::move(callback));
+}
+
+void SceneManager::showRewards(const ItemAmounts& rewards, int titleTextId, std::function<void(PopupBase*)> callback) {
     if (rewards.empty()) return;
     auto* popup = engine::createAutoreleased<RewardPopup>();
     if (popup == nullptr) return;
-    popup->loadData(rewards, 0);
+    popup->loadData(rewards, titleTextId);
     popup->setCallback(std::move(callback));
     PopupMgr::getInstance()->addPopup(popup, true);
 }

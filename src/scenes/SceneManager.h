@@ -68,6 +68,8 @@ public:
     // Code 0 nothing; else the error sound, and for 1, 2, 3 and 5 a toast; the list is not read.
     void showGameError(int code, const ItemAmounts* items = nullptr);
     void showRewards(const ItemAmounts& rewards, std::function<void(PopupBase*)> callback) override;
+    // The reward popup under a title text (0: its usual title); an empty list shows nothing.
+    void showRewards(const ItemAmounts& rewards, int titleTextId, std::function<void(PopupBase*)> callback);
     void showReward(int itemId, int count, std::function<void(PopupBase*)> callback);
     // The needs (material id, needed count); null does nothing.
     void showLackView(const ItemAmounts* needs, std::function<void()> callback);

@@ -40,53 +40,24 @@ UIDataCache::~UIDataCache() {
 }
 
 void UIDataCache::reset() {
-    stageId_ = 0;
-    difficultTabId_ = 0;
-    missionType_ = 0;
-    missionSeqId_ = 0;
-    weaponId_ = 0;
-    weaponAccessoryIndex_ = 0;
-    skillId_ = 0;
-    accessoryId_ = 0;
-    upgradeIndex_ = 0;
-    equipAccessoryType_ = 0;
-    equipAccessoryId_ = 0;
-    mainMission_ = false;
-    accessoryPanel_ = nullptr;
-    homeOffset_ = -700.0f;
-    weaponIdx_ = 0;
-    cannonIdx_ = 0;
-    towerIdx_ = 0;
-    shopTabIdx_ = 0;
-    rankTabIdx_ = 0;
-    rankCombatTabIdx_ = 0;
-    rankNormalTabIdx_ = 0;
-    combatIdx_ = 0;
-    eventTabIdx_ = 0;
-    adVideoId_ = 0;
-    weaponUpgradeTabIdx_ = 0;
-    weaponEvolved_ = false;
-    weaponStaruped_ = false;
-    skillStaruped_ = false;
-    totalCapacity_ = 0;
-    capacities_.clear();
+    state_ = State{};
     missionSnapshot_ = std::make_unique<MissionStageSaver>();
     playerSnapshot_ = std::make_unique<PlayerSaver>();
 }
 
 void UIDataCache::updateCapacity(int weaponId, int capacity) {
-    capacities_[weaponId] = capacity;
-    totalCapacity_ = 0;
+    state_.capacities[weaponId] = capacity;
+    state_.totalCapacity = 0;
     for (int slot = 0; slot < 4; ++slot) {
-        auto entry = capacities_.find(GameDataMgr::getInst(0)->getEquippedWeapon(slot));
-        if (entry != capacities_.end()) totalCapacity_ += entry->second;
+        auto entry = state_.capacities.find(GameDataMgr::getInst(0)->getEquippedWeapon(slot));
+        if (entry != state_.capacities.end()) state_.totalCapacity += entry->second;
     }
     engine::EventDispatcher::getInstance().dispatchCustom(EventDef::UI_updateTotalCapacity);
 }
 
 int UIDataCache::getCapacity(int weaponId) const {
-    auto entry = capacities_.find(weaponId);
-    return entry == capacities_.end() ? 0 : entry->second;
+    auto entry = state_.capacities.find(weaponId);
+    return entry == state_.capacities.end() ? 0 : entry->second;
 }
 
 void UIDataCache::snapshotMission() { copySaver(GameDataMgr::getInst(0)->getMissionSaver(), *missionSnapshot_); }

@@ -3,10 +3,14 @@
 #include "app/BattleController.h"
 #include "app/BattleShakeHook.h"
 #include "app/BattleViewLinks.h"
+#include "base/LabelEx.h"
 #include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/BattleUiLink.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "tests/scenes/SceneTestKit.h"
+#include "ui/CommonItem.h"
 
 namespace {
 
@@ -32,6 +36,24 @@ TEST(BattleViewLinksTest, ControllersShakeTheViewAndLayersStartAndEndTheirContro
     BattleSpriteMgr::getInstance(1)->clear();
     layer = nullptr;
     engine::AutoreleasePool::instance().drain();
+}
+
+class BattleUiLinkTest : public scenes_test::SceneTest {
+protected:
+    void TearDown() override {
+        BattleViewLinks::uninstall();
+        SceneTest::TearDown();
+    }
+};
+
+TEST_F(BattleUiLinkTest, TheResultPagesItemCellShowsTheCountAlone) {
+    BattleViewLinks::install();
+    ASSERT_NE(BattleUiLink::get(), nullptr);
+    auto* cell = dynamic_cast<CommonItem*>(BattleUiLink::get()->createItemCell(101, 7));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getItemId(), 101);
+    EXPECT_EQ(cell->getNumHas(), 7);
+    EXPECT_EQ(cell->getCountLabel()->getString(), "7");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/LabelEx.h"
 #include "base/SoundsConst.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
@@ -115,6 +116,13 @@ TEST_F(BattleLoadingTest, TheBarFollowsThePreloadAndTheBattleOpensTheFrameAfter)
     ASSERT_NE(loading, nullptr);
     BattleCache* cache = loading->getCache();
     ASSERT_NE(cache, nullptr);
+    // The frame stands on the label, 20 units above the bottom, with the bar centred in it.
+    ASSERT_NE(loading->getLabel(), nullptr);
+    const engine::Rect label = loading->getLabel()->getBoundingBox();
+    const engine::Rect frame = loading->getBarBackground()->getBoundingBox();
+    EXPECT_FLOAT_EQ(label.getMinY(), 20.0f);
+    EXPECT_FLOAT_EQ(frame.getMinY(), label.getMaxY());
+    EXPECT_FLOAT_EQ(loading->getProgressBar()->getBoundingBox().getMidX(), frame.size.width / 2);
     EXPECT_EQ(CacheManager::getInstance()->getBattleCache(), cache);
     const int total = static_cast<int>(cache->getLists().total());
     ASSERT_GT(total, 40);

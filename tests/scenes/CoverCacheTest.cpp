@@ -75,6 +75,7 @@ TEST_F(CoverCacheTest, FastLoadsReachExactlyOneHundredAtTheLastItem) {
     frame();
     EXPECT_EQ(cache()->getLoaded(), 609u);
     EXPECT_EQ(cache()->getPercent(), 100.0f);
+    EXPECT_FALSE(cache()->isRunning()) << "a complete preload stops";
     const PreloadLists& lists = cache()->getLists();
     EXPECT_EQ(lists.nextSheet, 3u);
     EXPECT_GT(ResourceManager::getInstance()->getTextureCount(TexturesConst::COVER_SKY), 0);

@@ -9,27 +9,22 @@
 #include <string>
 
 #include "base/ResourceManager.h"
-#include "base/SoundManager.h"
 #include "base/SpineDataCache.h"
 #include "base/util/GameClock.h"
 #include "config/ConfigDocumentFile.h"
 #include "config/ConfigsManager.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "managers/StringManager.h"
 #include "scenes/BaseScene.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/SceneManager.h"
 #include "scenes/UIDataCache.h"
+#include "tests/support/GameWorldTest.h"
 #include "tests/support/TempDir.h"
 #include "ui/PopupMgr.h"
 
@@ -51,14 +46,13 @@ public:
     uint64_t step = 0;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public test_support::GameWorldTest {
 protected:
+    SceneTest() : GameWorldTest(1'700'000'000'000) {}
+
     void SetUp() override {
-        engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
+        GameWorldTest::SetUp();
         engine::FileUtils::getInstance().setWritablePath(writable.path());
-        audio = &engine::installRecordingAudioEngine();
-        SoundManager::getInstance()->setSound(true);
-        SetClockSource(&clock);
         ConfigsManager::getInstance()->init();
         ASSERT_TRUE(loadConfigDocumentFile("data/data.json"));
         loadConfigDocumentFile(StringManager::getInstance()->getLanguageFilePath());
@@ -74,16 +68,8 @@ protected:
         PopupMgr::getInstance()->clear();
         SceneManager::getInstance()->reset();
         SceneManager::getInstance()->setSceneFactory(nullptr);
-        engine::EventDispatcher::getInstance().removeAllListeners();
-        engine::Director::destroyInstance();
-        engine::AutoreleasePool::instance().drain();
-        SoundManager::getInstance()->setSound(false);
-        engine::AudioEngine::setCurrent(nullptr);
-        SetClockSource(nullptr);
+        GameWorldTest::TearDown();
         SpineDataCache::getInstance()->removeAll();
-        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().reset();
     }
 
     // The scene of an id: the test's builder, else a plain scene.
@@ -93,14 +79,7 @@ protected:
         return engine::createAutoreleased<IdScene>(id);
     }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
     static SceneManager* scenes() { return SceneManager::getInstance(); }
-    void frames(int count, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(static_cast<uint64_t>(dt * 1000.0f + 0.5f));
-            director()->mainLoop(dt);
-        }
-    }
     // goScene and one frame, so that the scene runs.
     void go(int id, bool back = true) {
         scenes()->goScene(id, back);
@@ -114,20 +93,8 @@ protected:
         engine::EventKeyboard event(key, true);
         engine::EventDispatcher::getInstance().dispatch(event);
     }
-    int effectsPlayed(const std::string& path) const {
-        int count = 0;
-        for (const auto& call : audio->calls()) count += (call.operation == "playEffect" && call.path == path);
-        return count;
-    }
-    int effectsPlayed() const {
-        int count = 0;
-        for (const auto& call : audio->calls()) count += call.operation == "playEffect";
-        return count;
-    }
 
     test_support::TempDir writable;
-    ManualClock clock{1'700'000'000'000, 1'000'000};
-    engine::RecordingAudioEngine* audio = nullptr;
     std::function<engine::Scene*(int)> builder;
     std::vector<int> built;
 };

@@ -15,6 +15,15 @@ using UIDataCacheTest = SceneTest;
 
 TEST_F(UIDataCacheTest, StartValuesAreZeroExceptTheHomeOffset) {
     UIDataCache* cache = UIDataCache::getInstance();
+    // A run's values, then the reset back to the start.
+    cache->setStageId(12);
+    cache->setShopTabIdx(3);
+    cache->setHomeOffset(-20.0f);
+    cache->setWeaponEvolved(true);
+    cache->updateCapacity(11, 40);
+    cache->reset();
+    EXPECT_EQ(cache->getCapacity(11), 0);
+    EXPECT_EQ(cache->getTotalCapacity(), 0);
     EXPECT_EQ(cache->getStageId(), 0);
     EXPECT_EQ(cache->getShopTabIdx(), 0);
     EXPECT_EQ(cache->getAccessoryPanel(), nullptr);

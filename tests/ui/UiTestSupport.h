@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/SoundManager.h"
 #include "base/util/GameClock.h"
 #include "base/util/ServerClock.h"
 #include "base/util/TextSource.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -21,8 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TouchTracker.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
+#include "tests/support/GameWorldTest.h"
 #include "ui/CommonPopupNoTitle.h"
 #include "ui/PopupMgr.h"
 #include "ui/UiServices.h"
@@ -103,13 +98,12 @@ public:
     int64_t serverTime = 1'700'000'000;
 };
 
-class UiTest : public ::testing::Test {
+class UiTest : public test_support::GameWorldTest {
 protected:
+    UiTest() : GameWorldTest(1'000'000) {}
+
     void SetUp() override {
-        engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
-        audio = &engine::installRecordingAudioEngine();
-        SoundManager::getInstance()->setSound(true);
-        SetClockSource(&clock);
+        GameWorldTest::SetUp();
         scene = engine::Scene::create();
         uiLayer = engine::Layer::create();
         host.popupLayer = engine::Layer::create();
@@ -131,25 +125,9 @@ protected:
         UiServices::setSceneHost(nullptr);
         UiServices::setPopupFactory(nullptr);
         ServerClock::setSource(nullptr);
-        engine::EventDispatcher::getInstance().removeAllListeners();
-        engine::Director::destroyInstance();
-        engine::AutoreleasePool::instance().drain();
-        SoundManager::getInstance()->setSound(false);
-        engine::AudioEngine::setCurrent(nullptr);
-        SetClockSource(nullptr);
-        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().reset();
+        GameWorldTest::TearDown();
     }
 
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    // Frames of dt seconds; the manual clock moves with them.
-    void frames(int count, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < count; ++i) {
-            clock.advance(static_cast<uint64_t>(dt * 1000.0f + 0.5f));
-            director()->mainLoop(dt);
-        }
-    }
     void seconds(float s, float dt = 1.0f / 60.0f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
     void tap(engine::Vec2 world) { touches.tap(world); }
     // The world centre of a node's box.
@@ -157,14 +135,7 @@ protected:
         const engine::Size& size = node->getContentSize();
         return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
-    int effectsPlayed(const std::string& path) const {
-        int count = 0;
-        for (const auto& call : audio->calls()) count += (call.operation == "playEffect" && call.path == path);
-        return count;
-    }
 
-    ManualClock clock{1'000'000, 1'000'000};
-    engine::RecordingAudioEngine* audio = nullptr;
     engine::Scene* scene = nullptr;
     engine::Layer* uiLayer = nullptr;
     RecordingSceneHost host;
