@@ -37,7 +37,7 @@ void host::startOnline(const std::string& serverOrigin) {
                 std::printf("qv_host: the game server gave no time; the game runs offline on the device clock\n");
                 return;
             }
-            const int64_t device = static_cast<int64_t>(GetCurrentTime() / 1000);
+            const int64_t device = GetCurrentSeconds();
             std::printf("qv_host: server time %" PRId64 ", the device clock %+" PRId64 " s from it\n",
                         clock->getServerTime(), device - clock->getServerTime());
         },

@@ -27,12 +27,6 @@
 #include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
 
-namespace {
-
-int64_t wallSeconds() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
-
-}  // namespace
-
 AppDelegate::AppDelegate() : backgroundTime_(0) {}
 
 AppDelegate::~AppDelegate() { engine::AudioEngine::current().end(); }
@@ -77,14 +71,14 @@ void AppDelegate::onEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     engine::AudioEngine::current().pauseBackgroundMusic();
     engine::AudioEngine::current().pauseAllEffects();
-    backgroundTime_ = wallSeconds();
+    backgroundTime_ = GetCurrentSeconds();
 }
 
 void AppDelegate::onEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::AudioEngine::current().resumeBackgroundMusic();
     engine::AudioEngine::current().resumeAllEffects();
-    const int64_t now = wallSeconds();
+    const int64_t now = GetCurrentSeconds();
     if (backgroundTime_ != 0 && std::llabs(now - backgroundTime_) > STALE_SECONDS) {
         CommonServerService* server = CommonServerService::getInstance();
         server->setServerTimeInvalid();

@@ -17,7 +17,7 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-int64_t GameDays::deviceNow() { return static_cast<int64_t>(GetCurrentTime() / 1000); }
+int64_t GameDays::deviceNow() { return GetCurrentSeconds(); }
 
 int64_t GameDays::localDate(int64_t t) { return floorDiv(t + LocalTime::utcOffset(t), DAY); }
 
