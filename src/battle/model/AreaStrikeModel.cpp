@@ -54,6 +54,19 @@ void AreaStrikeModel::layOutGrid(float x, float y, int count, float range, float
     }
 }
 
+void StrikeUnitModel::update(float dt) {
+    if (finished_) return;
+    delay_ -= dt;
+    if (delay_ < 0) bomb();
+}
+
+void StrikeUnitModel::bomb() {
+    for (MonsterModel* monster : liveMonsters(battle_)) {
+        if (!monster->isDead() && reaches(monster->getPosition())) strike(*monster);
+    }
+    finished_ = true;
+}
+
 std::vector<MonsterModel*> liveMonsters(BattleModel* battle) {
     std::vector<MonsterModel*> list;
     MonsterModelMgr* monsters = battle ? battle->getMonsterModelMgr() : nullptr;

@@ -11,6 +11,27 @@
 class MonsterModel;
 class TowerModel;
 
+// A unit of the grenade, heavy bomb, liquid nitrogen or lightning: it flies from its source for
+// its delay, then strikes once every monster in its reach and is over.
+class StrikeUnitModel : public SkillUnitModel {
+public:
+    void update(float dt) override;
+    // Strikes the live monsters in reach, in list order.
+    virtual void bomb();
+    engine::Vec2 getSrcPos() const { return src_; }
+    float getSrcX() const { return src_.x; }
+    float getSrcY() const { return src_.y; }
+    float getDelay() const { return delay_; }
+
+protected:
+    StrikeUnitModel(engine::Vec2 src, float delay) : src_(src), delay_(delay) {}
+    virtual bool reaches(engine::Vec2 at) const = 0;
+    virtual void strike(MonsterModel& monster) = 0;
+
+    engine::Vec2 src_;
+    float delay_;
+};
+
 class AreaStrikeModel : public SkillModel {
 public:
     struct UnitData {
