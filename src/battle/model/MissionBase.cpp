@@ -122,6 +122,10 @@ void MissionBase::loadCustomSpawns(int customId) {
 
 void MissionBase::updateScriptedSpawns() {
     if (bossTime_ != std::numeric_limits<int>::max()) warning_ = currentTime_ >= bossTime_ - kWarningLeadMs;
+    spawnDueCustoms();
+}
+
+void MissionBase::spawnDueCustoms() {
     while (nextCustom_ < customSpawns_.size() && customSpawns_[nextCustom_].startTime < currentTime_) {
         const CustomSpawn& spawn = customSpawns_[nextCustom_];
         for (int i = 0; i < spawn.quantity; ++i) addMonster(spawn.monsterId, spawn.bossParam, spawn.bossFlag, 0);

@@ -75,6 +75,8 @@ protected:
     void loadCustomSpawns(int customId);
     // The boss warning three seconds ahead, then every scripted spawn that is due.
     void updateScriptedSpawns();
+    // Every scripted spawn whose start time has passed, in order.
+    void spawnDueCustoms();
     // Formation-size normal monsters 200 ms apart.
     void spawnFormation();
     // A formation every `period` ms past `nextFormation`, and normal monsters at the interval.
