@@ -207,7 +207,8 @@ bool BattleModel::changeWeapon() {
 }
 
 void BattleModel::updateReplay(float dt) {
-    if (stageMode_ != StageMode::CHAMPIONSHIP || index_ != 1 || !replayCtrl_ || !replay_) return;
+    // Only battle 1 of a duel has the controller.
+    if (!replayCtrl_ || !replay_) return;
     if (replay_->isRobot()) {
         replayCtrl_->updateRobot(dt);
     } else {
