@@ -206,6 +206,8 @@ bool BattleModel::changeWeapon() {
     return true;
 }
 
+bool BattleModel::isPlayingRecording() const { return index_ == 1 && replay_ && !replay_->isRobot(); }
+
 void BattleModel::updateReplay(float dt) {
     // Only battle 1 of a duel has the controller.
     if (!replayCtrl_ || !replay_) return;
