@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/CannonModel.h"
@@ -70,9 +69,8 @@ void LaserBeamUnitModel::tick() {
     }
     ++ticks_;
     nextTick_ += tickInterval_;
-    if (battle_ && battle_->getStageMode() == StageMode::CHAMPIONSHIP && battleId_ == 0) {
-        if (BattleReplayModel* replay = battle_->getReplay()) {
-            replay->recordWeaponShoot(battle_->getBattleTimeMs(), angle);
-        }
+    // A recording keeps each tick as a shot of the main cannon.
+    if (BattleReplayModel* replay = battle_ ? battle_->getReplay() : nullptr) {
+        replay->recordWeaponShoot(battle_->getBattleTimeMs(), angle);
     }
 }
