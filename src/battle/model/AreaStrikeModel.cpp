@@ -1,11 +1,7 @@
 #include "battle/model/AreaStrikeModel.h"
 
-#include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
-#include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillDataModel.h"
-#include "battle/model/TowerModel.h"
-#include "battle/model/WeaponModelMgr.h"
 
 void AreaStrikeModel::init() {
     points_.clear();
@@ -65,23 +61,4 @@ void StrikeUnitModel::bomb() {
         if (!monster->isDead() && reaches(monster->getPosition())) strike(*monster);
     }
     finished_ = true;
-}
-
-std::vector<MonsterModel*> liveMonsters(BattleModel* battle) {
-    std::vector<MonsterModel*> list;
-    MonsterModelMgr* monsters = battle ? battle->getMonsterModelMgr() : nullptr;
-    if (!monsters) return list;
-    list.reserve(monsters->getMonsters().size());
-    for (const auto& monster : monsters->getMonsters()) list.push_back(monster.get());
-    return list;
-}
-
-TowerModel* towerCarrying(BattleModel* battle, int weaponId) {
-    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
-    if (!weapons) return nullptr;
-    for (int index = 0; index < 2; ++index) {
-        TowerModel* tower = weapons->getTower(index);
-        if (tower && tower->getWeaponId() == weaponId) return tower;
-    }
-    return nullptr;
 }

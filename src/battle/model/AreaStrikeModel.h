@@ -9,7 +9,6 @@
 #include "battle/model/SkillModel.h"
 
 class MonsterModel;
-class TowerModel;
 
 // A unit of the grenade, heavy bomb, liquid nitrogen or lightning: it flies from its source for
 // its delay, then strikes once every monster in its reach and is over.
@@ -59,8 +58,3 @@ protected:
     int pending_ = 0;
     std::vector<UnitData> points_;
 };
-
-// The monsters of a battle in list order (the skills' strike loop).
-std::vector<MonsterModel*> liveMonsters(BattleModel* battle);
-// The tower that carries the weapon: tower 0 when it does, else tower 1; null when neither.
-TowerModel* towerCarrying(BattleModel* battle, int weaponId);

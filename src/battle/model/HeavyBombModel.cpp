@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "battle/model/BattleModel.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/MonsterModel.h"
-#include "battle/model/WeaponModelMgr.h"
 
 void HeavyBombModel::layOut(float x, float y, int count, float range, float) {
     const float half = static_cast<float>(count) / 2.0f;
@@ -20,8 +18,7 @@ std::unique_ptr<SkillUnitModel> HeavyBombModel::createUnit(const UnitData& point
 }
 
 void HeavyBombUnitModel::init() {
-    WeaponModelMgr* weapons = battle_ ? battle_->getWeaponModelMgr() : nullptr;
-    if (CannonModel* cannon = weapons ? weapons->getCannon(0) : nullptr) src_ = cannon->getAtkPos();
+    if (CannonModel* cannon = mainCannon(battle_)) src_ = cannon->getAtkPos();
 }
 
 bool HeavyBombUnitModel::reaches(engine::Vec2 at) const {
