@@ -137,11 +137,15 @@ void MissionBase::spawnFormation() {
     for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
 }
 
-void MissionBase::updatePeriodicMonsters(int& nextFormation, int period) {
-    if (nextFormation < currentTime_) {
+void MissionBase::updatePeriodicMonsters() {
+    if (nextPeriodicFormation_ < currentTime_) {
         spawnFormation();
-        nextFormation += period;
+        nextPeriodicFormation_ += PERIODIC_FORMATION_MS;
     }
+    updateNormalMonsters();
+}
+
+void MissionBase::updateNormalMonsters() {
     if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
         addMonster(0);
         nextNormalTime_ += normalInterval_;
