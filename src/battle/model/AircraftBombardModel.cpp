@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/model/AreaStrikeModel.h"
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleEffects.h"
 #include "battle/model/MonsterModel.h"

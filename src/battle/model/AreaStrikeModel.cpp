@@ -1,11 +1,7 @@
 #include "battle/model/AreaStrikeModel.h"
 
-#include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
-#include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillDataModel.h"
-#include "battle/model/TowerModel.h"
-#include "battle/model/WeaponModelMgr.h"
 
 void AreaStrikeModel::init() {
     points_.clear();
@@ -54,21 +50,15 @@ void AreaStrikeModel::layOutGrid(float x, float y, int count, float range, float
     }
 }
 
-std::vector<MonsterModel*> liveMonsters(BattleModel* battle) {
-    std::vector<MonsterModel*> list;
-    MonsterModelMgr* monsters = battle ? battle->getMonsterModelMgr() : nullptr;
-    if (!monsters) return list;
-    list.reserve(monsters->getMonsters().size());
-    for (const auto& monster : monsters->getMonsters()) list.push_back(monster.get());
-    return list;
+void StrikeUnitModel::update(float dt) {
+    if (finished_) return;
+    delay_ -= dt;
+    if (delay_ < 0) bomb();
 }
 
-TowerModel* towerCarrying(BattleModel* battle, int weaponId) {
-    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
-    if (!weapons) return nullptr;
-    for (int index = 0; index < 2; ++index) {
-        TowerModel* tower = weapons->getTower(index);
-        if (tower && tower->getWeaponId() == weaponId) return tower;
+void StrikeUnitModel::bomb() {
+    for (MonsterModel* monster : liveMonsters(battle_)) {
+        if (!monster->isDead() && reaches(monster->getPosition())) strike(*monster);
     }
-    return nullptr;
+    finished_ = true;
 }

@@ -9,7 +9,27 @@
 #include "battle/model/SkillModel.h"
 
 class MonsterModel;
-class TowerModel;
+
+// A unit of the grenade, heavy bomb, liquid nitrogen or lightning: it flies from its source for
+// its delay, then strikes once every monster in its reach and is over.
+class StrikeUnitModel : public SkillUnitModel {
+public:
+    void update(float dt) override;
+    // Strikes the live monsters in reach, in list order.
+    virtual void bomb();
+    engine::Vec2 getSrcPos() const { return src_; }
+    float getSrcX() const { return src_.x; }
+    float getSrcY() const { return src_.y; }
+    float getDelay() const { return delay_; }
+
+protected:
+    StrikeUnitModel(engine::Vec2 src, float delay) : src_(src), delay_(delay) {}
+    virtual bool reaches(engine::Vec2 at) const = 0;
+    virtual void strike(MonsterModel& monster) = 0;
+
+    engine::Vec2 src_;
+    float delay_;
+};
 
 class AreaStrikeModel : public SkillModel {
 public:
@@ -38,8 +58,3 @@ protected:
     int pending_ = 0;
     std::vector<UnitData> points_;
 };
-
-// The monsters of a battle in list order (the skills' strike loop).
-std::vector<MonsterModel*> liveMonsters(BattleModel* battle);
-// The tower that carries the weapon: tower 0 when it does, else tower 1; null when neither.
-TowerModel* towerCarrying(BattleModel* battle, int weaponId);

@@ -59,14 +59,9 @@ BarbedWallUnitModel::~BarbedWallUnitModel() {
 void BarbedWallUnitModel::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
-    if (!started_) {
-        onStart();
-        onAddWall();
-    }
+    if (!wall_) onAddWall();
     if (elapsed_ > life_) onEnd();
 }
-
-void BarbedWallUnitModel::onStart() { started_ = true; }
 
 void BarbedWallUnitModel::onAddWall() {
     wall_ = std::make_unique<BarbedWallObject>(position_.x - width_ / 2, position_.y - height_ / 2, width_, height_,

@@ -35,11 +35,9 @@ public:
     const BarbedWallObject* getWallObject() const { return wall_.get(); }
 
 private:
-    void onStart();
     void onAddWall();
     void onEnd();
 
-    bool started_ = false;
     float life_;
     float elapsed_ = 0;
     bool wallAdded_ = false;

@@ -206,8 +206,11 @@ bool BattleModel::changeWeapon() {
     return true;
 }
 
+bool BattleModel::isPlayingRecording() const { return index_ == 1 && replay_ && !replay_->isRobot(); }
+
 void BattleModel::updateReplay(float dt) {
-    if (stageMode_ != StageMode::CHAMPIONSHIP || index_ != 1 || !replayCtrl_ || !replay_) return;
+    // Only battle 1 of a duel has the controller.
+    if (!replayCtrl_ || !replay_) return;
     if (replay_->isRobot()) {
         replayCtrl_->updateRobot(dt);
     } else {

@@ -67,6 +67,8 @@ public:
     BattleData* getData() { return &data_; }
     BattleReplayModel* getReplay() { return replay_; }
     void setReplay(BattleReplayModel* replay) { replay_ = replay; }
+    // Battle 1 of a duel against a recording: its wall and monsters fall only by the recorded events.
+    bool isPlayingRecording() const;
     int getStageId() const { return stageId_; }
     int getStageMode() const { return stageMode_; }
     float getStageTime() const { return stageTime_; }

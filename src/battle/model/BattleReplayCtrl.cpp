@@ -2,7 +2,6 @@
 
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/CastleModel.h"
@@ -77,9 +76,7 @@ void BattleReplayCtrl::update(float) {
 }
 
 void BattleReplayCtrl::updateRobot(float dt) {
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(1);
-    if (!battle) battle = battle_;
-    if (battle) castReadySkills(*battle, dt, robotTimer_);
+    if (battle_) castReadySkills(*battle_, dt, robotTimer_);
 }
 
 void BattleReplayCtrl::castReadySkills(BattleModel& battle, float dt, float& pause) {

@@ -7,7 +7,9 @@
 #include "base/util/JSONHelper.h"
 #include "base/util/MStringUtils.h"
 #include "base/util/md5.h"
+#include "battle/model/SkillModelMgr.h"
 #include "config/BattleInfoConfig.h"
+#include "config/WeaponConfig.h"
 #include "document/AccountSaver.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
@@ -42,11 +44,9 @@ AccountSaver* localAccount() {
     return local && local->isSetuped() ? static_cast<AccountSaver*>(local->getSaver(AccountSaver::NAME)) : nullptr;
 }
 
-bool isSkillId(int id) { return id == 0 || (id >= 11 && id <= 14) || (id >= 21 && id <= 24); }
+bool isSkillId(int id) { return id == SkillModelMgr::SPECIAL_SKILL || SkillModelMgr::isWeaponSkill(id); }
 
 bool isCannonId(int id) { return id >= 11 && id <= 14; }
-
-bool isTowerId(int id) { return id >= 21 && id <= 24; }
 
 // A record key: plain decimal digits of a millisecond count that fits an int.
 bool readKey(const std::string& key, int& ms) {
@@ -271,7 +271,7 @@ bool BattleReplayModel::parse(const std::string& text) {
     if (backup != 0 && !isCannonId(backup)) return reject("the backup cannon is no cannon");
     for (int slot = 2; slot < WeaponSaver::EQUIP_SLOTS; ++slot) {
         const int tower = weapons->getEquippedItem(slot);
-        if (tower != 0 && !isTowerId(tower)) return reject("a tower slot holds no tower");
+        if (tower != 0 && !WeaponConfig::isTower(tower)) return reject("a tower slot holds no tower");
     }
 
     // Accepted: take everything.

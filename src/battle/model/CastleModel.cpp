@@ -30,10 +30,10 @@ void CastleModel::beHit(int damage, float x, float y, int attackerSeqId) {
 }
 
 void CastleModel::hitDefender(int damage, float x, float y, int, bool fromReplay) {
-    BattleReplayModel* replay = battle_.getReplay();
     // The opponent's wall against a recording loses hit points only through the recorded hits.
-    if (battle_.getBattleIndex() == 1 && replay && !replay->isRobot() && !fromReplay) return;
-    if (replay) replay->recordWallHittedRecord(battle_.getBattleTimeMs(), damage);
+    if (battle_.isPlayingRecording() && !fromReplay) return;
+    if (BattleReplayModel* replay = battle_.getReplay())
+        replay->recordWallHittedRecord(battle_.getBattleTimeMs(), damage);
     hp_ = std::max(0, hp_ - damage);
     if (hp_ == 0) crash_ = true;
     if (listener_) listener_->onBehit(x, y);

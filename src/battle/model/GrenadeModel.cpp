@@ -19,19 +19,13 @@ std::unique_ptr<SkillUnitModel> GrenadeModel::createUnit(const UnitData& point, 
     return unit;
 }
 
-void GrenadeUnitModel::update(float dt) {
-    if (finished_) return;
-    delay_ -= dt;
-    if (delay_ < 0) bomb();
-}
-
 void GrenadeUnitModel::bomb() {
     position_ = dest_;
-    const float r = static_cast<float>(range_);
-    for (MonsterModel* monster : liveMonsters(battle_)) {
-        if (monster->isDead()) continue;
-        const engine::Vec2 at = monster->getPosition();
-        if (std::hypot(at.x - position_.x, at.y - position_.y) < r) monster->beHitBySkill(11, power_, 10, 1, 0);
-    }
-    finished_ = true;
+    StrikeUnitModel::bomb();
 }
+
+bool GrenadeUnitModel::reaches(engine::Vec2 at) const {
+    return std::hypot(at.x - position_.x, at.y - position_.y) < static_cast<float>(range_);
+}
+
+void GrenadeUnitModel::strike(MonsterModel& monster) { monster.beHitBySkill(11, power_, 10, 1, 0); }

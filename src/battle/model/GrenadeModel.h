@@ -3,16 +3,15 @@
 
 #include "battle/model/AreaStrikeModel.h"
 
-class GrenadeUnitModel : public SkillUnitModel {
+class GrenadeUnitModel : public StrikeUnitModel {
 public:
-    void update(float dt) override;
-    void bomb();
-    engine::Vec2 getSrcPos() const { return src_; }
-    float getDelay() const { return delay_; }
+    GrenadeUnitModel() : StrikeUnitModel({63, 480}, 0.8f) {}
+    // Lands on its drop point, then strikes.
+    void bomb() override;
 
-private:
-    engine::Vec2 src_{63, 480};
-    float delay_ = 0.8f;
+protected:
+    bool reaches(engine::Vec2 at) const override;
+    void strike(MonsterModel& monster) override;
 };
 
 class GrenadeModel : public AreaStrikeModel {

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "battle/model/BattleModel.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/MonsterModel.h"
-#include "battle/model/WeaponModelMgr.h"
 
 void HeavyBombModel::layOut(float x, float y, int count, float range, float) {
     const float half = static_cast<float>(count) / 2.0f;
@@ -20,21 +18,11 @@ std::unique_ptr<SkillUnitModel> HeavyBombModel::createUnit(const UnitData& point
 }
 
 void HeavyBombUnitModel::init() {
-    WeaponModelMgr* weapons = battle_ ? battle_->getWeaponModelMgr() : nullptr;
-    if (CannonModel* cannon = weapons ? weapons->getCannon(0) : nullptr) src_ = cannon->getAtkPos();
+    if (CannonModel* cannon = mainCannon(battle_)) src_ = cannon->getAtkPos();
 }
 
-void HeavyBombUnitModel::update(float dt) {
-    if (finished_) return;
-    delay_ -= dt;
-    if (delay_ < 0) bomb();
+bool HeavyBombUnitModel::reaches(engine::Vec2 at) const {
+    return std::fabs(at.x - position_.x) < static_cast<float>(range_) / 2.0f;
 }
 
-void HeavyBombUnitModel::bomb() {
-    const float half = static_cast<float>(range_) / 2.0f;
-    for (MonsterModel* monster : liveMonsters(battle_)) {
-        if (monster->isDead()) continue;
-        if (std::fabs(monster->getPosition().x - position_.x) < half) monster->beHitBySkill(13, power_, 250, 1, 0);
-    }
-    finished_ = true;
-}
+void HeavyBombUnitModel::strike(MonsterModel& monster) { monster.beHitBySkill(13, power_, 250, 1, 0); }

@@ -4,18 +4,15 @@
 
 #include "battle/model/AreaStrikeModel.h"
 
-class HeavyBombUnitModel : public SkillUnitModel {
+class HeavyBombUnitModel : public StrikeUnitModel {
 public:
+    HeavyBombUnitModel() : StrikeUnitModel({85, 490}, 0.2f) {}
     // The source: the main cannon's muzzle.
     void init() override;
-    void update(float dt) override;
-    void bomb();
-    engine::Vec2 getSrcPos() const { return src_; }
-    float getDelay() const { return delay_; }
 
-private:
-    engine::Vec2 src_{85, 490};
-    float delay_ = 0.2f;
+protected:
+    bool reaches(engine::Vec2 at) const override;
+    void strike(MonsterModel& monster) override;
 };
 
 class HeavyBombModel : public AreaStrikeModel {

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleReplayModel.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillDataModel.h"
-#include "battle/model/WeaponModelMgr.h"
 
 void LaserBeamModel::update(float dt) {
     SkillModel::update(dt);
@@ -20,27 +18,21 @@ void LaserBeamModel::update(float dt) {
     beam->setPower(data_->getPower());
     beam->setRange(data_->getRange());
     beam->setLength(static_cast<float>(data_->getAimRange()));
-    WeaponModelMgr* weapons = battle_ ? battle_->getWeaponModelMgr() : nullptr;
-    if (CannonModel* cannon = weapons ? weapons->getCannon(0) : nullptr) beam->setPosition(cannon->getPosition());
+    if (CannonModel* cannon = mainCannon(battle_)) beam->setPosition(cannon->getPosition());
     addUnit(std::move(beam));
     started_ = true;
     done_ = true;
 }
 
-CannonModel* LaserBeamUnitModel::cannon() const {
-    WeaponModelMgr* weapons = battle_ ? battle_->getWeaponModelMgr() : nullptr;
-    return weapons ? weapons->getCannon(0) : nullptr;
-}
-
 float LaserBeamUnitModel::getAngle() const {
-    CannonModel* main = cannon();
+    CannonModel* main = mainCannon(battle_);
     return main ? main->getAngle() : 0.0f;
 }
 
 void LaserBeamUnitModel::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
-    CannonModel* main = cannon();
+    CannonModel* main = mainCannon(battle_);
     if (main) position_ = main->getAtkPos();
     if (phase_ == GATHERING && elapsed_ > gatherTime_) phase_ = FIRING;
     if (phase_ == FIRING) {
@@ -70,9 +62,8 @@ void LaserBeamUnitModel::tick() {
     }
     ++ticks_;
     nextTick_ += tickInterval_;
-    if (battle_ && battle_->getStageMode() == StageMode::CHAMPIONSHIP && battleId_ == 0) {
-        if (BattleReplayModel* replay = battle_->getReplay()) {
-            replay->recordWeaponShoot(battle_->getBattleTimeMs(), angle);
-        }
+    // A recording keeps each tick as a shot of the main cannon.
+    if (BattleReplayModel* replay = battle_ ? battle_->getReplay() : nullptr) {
+        replay->recordWeaponShoot(battle_->getBattleTimeMs(), angle);
     }
 }

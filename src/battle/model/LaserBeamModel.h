@@ -24,7 +24,6 @@ public:
     void setLength(float length) { length_ = length; }
 
 private:
-    CannonModel* cannon() const;
     void tick();
 
     float tickInterval_ = 0.1f;

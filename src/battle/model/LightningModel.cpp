@@ -26,19 +26,12 @@ std::unique_ptr<SkillUnitModel> LightningModel::createUnit(const UnitData& point
     return unit;
 }
 
-void LightningUnitModel::update(float dt) {
-    if (finished_) return;
-    delay_ -= dt;
-    if (delay_ < 0) bomb();
+bool LightningUnitModel::reaches(engine::Vec2 at) const {
+    return std::fabs(at.x - position_.x) < static_cast<float>(range_);
 }
 
-void LightningUnitModel::bomb() {
-    const float r = static_cast<float>(range_);
-    for (MonsterModel* monster : liveMonsters(battle_)) {
-        if (monster->isDead() || std::fabs(monster->getPosition().x - position_.x) >= r) continue;
-        if (monster->beHitBySkill(24, power_, 0, 0, 0)) {
-            monster->getDebuffContainer()->addDebuff(kPalsyDebuff, palsyTime_, monster->getSeqId(), 0, 0);
-        }
+void LightningUnitModel::strike(MonsterModel& monster) {
+    if (monster.beHitBySkill(24, power_, 0, 0, 0)) {
+        monster.getDebuffContainer()->addDebuff(kPalsyDebuff, palsyTime_, monster.getSeqId(), 0, 0);
     }
-    finished_ = true;
 }

@@ -4,18 +4,15 @@
 
 #include "battle/model/AreaStrikeModel.h"
 
-class LightningUnitModel : public SkillUnitModel {
+class LightningUnitModel : public StrikeUnitModel {
 public:
-    explicit LightningUnitModel(float palsyTime) : palsyTime_(palsyTime) {}
-    void update(float dt) override;
-    void bomb();
-    float getSrcX() const { return src_.x; }
-    float getSrcY() const { return src_.y; }
-    float getDelay() const { return delay_; }
+    explicit LightningUnitModel(float palsyTime) : StrikeUnitModel({85, 490}, 0.5f), palsyTime_(palsyTime) {}
+
+protected:
+    bool reaches(engine::Vec2 at) const override;
+    void strike(MonsterModel& monster) override;
 
 private:
-    engine::Vec2 src_{85, 490};
-    float delay_ = 0.5f;
     float palsyTime_;
 };
 

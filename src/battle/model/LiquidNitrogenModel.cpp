@@ -31,22 +31,17 @@ void LiquidNitrogenUnitModel::init() {
     if (TowerModel* tower = towerCarrying(battle_, 23)) src_ = tower->getAtkPos();
 }
 
-void LiquidNitrogenUnitModel::update(float dt) {
-    if (finished_) return;
-    delay_ -= dt;
-    if (delay_ < 0) bomb();
-}
-
 void LiquidNitrogenUnitModel::bomb() {
     position_ = dest_;
-    const float r = static_cast<float>(range_);
-    for (MonsterModel* monster : liveMonsters(battle_)) {
-        if (monster->isDead()) continue;
-        const engine::Vec2 at = monster->getPosition();
-        if (std::hypot(at.x - dest_.x, at.y - dest_.y) >= r) continue;
-        if (monster->beHitBySkill(23, power_, 0, 0, 0)) {
-            monster->getDebuffContainer()->addDebuff(kFreezeDebuff, freezeTime_, monster->getSeqId(), 0, 0);
-        }
+    StrikeUnitModel::bomb();
+}
+
+bool LiquidNitrogenUnitModel::reaches(engine::Vec2 at) const {
+    return std::hypot(at.x - dest_.x, at.y - dest_.y) < static_cast<float>(range_);
+}
+
+void LiquidNitrogenUnitModel::strike(MonsterModel& monster) {
+    if (monster.beHitBySkill(23, power_, 0, 0, 0)) {
+        monster.getDebuffContainer()->addDebuff(kFreezeDebuff, freezeTime_, monster.getSeqId(), 0, 0);
     }
-    finished_ = true;
 }

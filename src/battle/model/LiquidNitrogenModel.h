@@ -4,20 +4,19 @@
 
 #include "battle/model/AreaStrikeModel.h"
 
-class LiquidNitrogenUnitModel : public SkillUnitModel {
+class LiquidNitrogenUnitModel : public StrikeUnitModel {
 public:
-    explicit LiquidNitrogenUnitModel(float freezeTime) : freezeTime_(freezeTime) {}
+    explicit LiquidNitrogenUnitModel(float freezeTime) : StrikeUnitModel({63, 480}, 0.8f), freezeTime_(freezeTime) {}
     // The source: the attack position of the tower that carries the liquid nitrogen.
     void init() override;
-    void update(float dt) override;
-    void bomb();
-    float getSrcX() const { return src_.x; }
-    float getSrcY() const { return src_.y; }
-    float getDelay() const { return delay_; }
+    // Lands on its drop point, then strikes.
+    void bomb() override;
+
+protected:
+    bool reaches(engine::Vec2 at) const override;
+    void strike(MonsterModel& monster) override;
 
 private:
-    engine::Vec2 src_{63, 480};
-    float delay_ = 0.8f;
     float freezeTime_;
 };
 

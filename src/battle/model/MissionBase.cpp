@@ -1,6 +1,7 @@
 #include "battle/model/MissionBase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -75,15 +76,14 @@ void MissionBase::fillModelIds() {
 }
 
 int MissionBase::bossFullHp() const {
-    long long sum = 0;
+    std::int64_t sum = 0;
     for (const CustomSpawn& spawn : customSpawns_) {
         if (spawn.bossFlag <= 0) continue;
         const ZombieConfigItem* row = ZombieConfig::getConfig()->getItemByConfigId(spawn.monsterId);
         if (!row) continue;
-        sum += static_cast<long long>(spawn.quantity) * truncateToInt(static_cast<float>(row->getBlood()) * hpRate_);
+        sum += std::int64_t{spawn.quantity} * truncateToInt(static_cast<float>(row->getBlood()) * hpRate_);
     }
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return saturateToInt(sum);
 }
 
 int MissionBase::intervalOfRate(int zombieSec, const char* owner) {
@@ -109,9 +109,7 @@ void MissionBase::loadCustomSpawns(int customId) {
     customSpawns_.clear();
     customIds_.clear();
     for (const MissionCustomConfigItem* row : MissionCustomConfig::getConfig()->getItemsByConfigId(customId)) {
-        const long long start = static_cast<long long>(row->getStartTime()) * 1000;
-        const int startMs = static_cast<int>(
-            std::clamp<long long>(start, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        const int startMs = saturateToInt(std::int64_t{row->getStartTime()} * 1000);
         customSpawns_.push_back(
             {row->getMosterid(), row->getQuantity(), startMs, row->getBossFlag(), row->getBossParam()});
         if (row->getBossFlag() > 0) bossTime_ = std::min(bossTime_, startMs);
@@ -124,6 +122,10 @@ void MissionBase::loadCustomSpawns(int customId) {
 
 void MissionBase::updateScriptedSpawns() {
     if (bossTime_ != std::numeric_limits<int>::max()) warning_ = currentTime_ >= bossTime_ - kWarningLeadMs;
+    spawnDueCustoms();
+}
+
+void MissionBase::spawnDueCustoms() {
     while (nextCustom_ < customSpawns_.size() && customSpawns_[nextCustom_].startTime < currentTime_) {
         const CustomSpawn& spawn = customSpawns_[nextCustom_];
         for (int i = 0; i < spawn.quantity; ++i) addMonster(spawn.monsterId, spawn.bossParam, spawn.bossFlag, 0);
@@ -135,11 +137,15 @@ void MissionBase::spawnFormation() {
     for (int i = 0; i < formationSize_; ++i) addMonster(i * kFormationSpacingMs);
 }
 
-void MissionBase::updatePeriodicMonsters(int& nextFormation, int period) {
-    if (nextFormation < currentTime_) {
+void MissionBase::updatePeriodicMonsters() {
+    if (nextPeriodicFormation_ < currentTime_) {
         spawnFormation();
-        nextFormation += period;
+        nextPeriodicFormation_ += PERIODIC_FORMATION_MS;
     }
+    updateNormalMonsters();
+}
+
+void MissionBase::updateNormalMonsters() {
     if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
         addMonster(0);
         nextNormalTime_ += normalInterval_;
@@ -155,7 +161,4 @@ ItemAmounts MissionBase::customRewardItems(int rewardId) {
     return items;
 }
 
-int MissionBase::secondsToMs(int seconds) {
-    return static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(seconds) * 1000, 0, std::numeric_limits<int>::max()));
-}
+int MissionBase::secondsToMs(int seconds) { return std::max(0, saturateToInt(std::int64_t{seconds} * 1000)); }

@@ -21,6 +21,9 @@ public:
         int bossParam;
     };
 
+    // The spacing of the formations of survival and the championship.
+    static constexpr int PERIODIC_FORMATION_MS = 10000;
+
     virtual ~MissionBase() = default;
 
     virtual void init(int stageId, int missionId, int battleIndex);
@@ -75,10 +78,14 @@ protected:
     void loadCustomSpawns(int customId);
     // The boss warning three seconds ahead, then every scripted spawn that is due.
     void updateScriptedSpawns();
+    // Every scripted spawn whose start time has passed, in order.
+    void spawnDueCustoms();
     // Formation-size normal monsters 200 ms apart.
     void spawnFormation();
-    // A formation every `period` ms past `nextFormation`, and normal monsters at the interval.
-    void updatePeriodicMonsters(int& nextFormation, int period);
+    // A formation every PERIODIC_FORMATION_MS, and normal monsters at the interval.
+    void updatePeriodicMonsters();
+    // A normal monster once the next normal time has passed.
+    void updateNormalMonsters();
     // The non-zero items of a custom reward row; none when the row is missing.
     static ItemAmounts customRewardItems(int rewardId);
     // Whole seconds as milliseconds, held within 0 .. the largest int.
@@ -98,6 +105,7 @@ protected:
     int currentTime_ = 0;
     int totalTime_ = 0;
     int formationSize_ = 0;
+    int nextPeriodicFormation_ = PERIODIC_FORMATION_MS;
     bool finished_ = false;
     ItemAmounts rewardItems_;
     std::size_t nextCustom_ = 0;

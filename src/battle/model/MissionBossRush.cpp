@@ -79,13 +79,7 @@ void MissionBossRush::update(float dt) {
     updateWave(dt);
 }
 
-void MissionBossRush::updateCustom(float) {
-    while (nextCustom_ < customSpawns_.size() && customSpawns_[nextCustom_].startTime < currentTime_) {
-        const CustomSpawn& spawn = customSpawns_[nextCustom_];
-        for (int i = 0; i < spawn.quantity; ++i) addMonster(spawn.monsterId, spawn.bossParam, spawn.bossFlag, 0);
-        ++nextCustom_;
-    }
-}
+void MissionBossRush::updateCustom(float) { spawnDueCustoms(); }
 
 void MissionBossRush::updateWave(float dt) {
     if (waveOnField_) {

@@ -95,10 +95,7 @@ void MissionNormal::updateMonster(float) {
         spawnFormation();
         ++nextFormation_;
     }
-    if (normalInterval_ > 0 && nextNormalTime_ < currentTime_) {
-        addMonster(0);
-        nextNormalTime_ += normalInterval_;
-    }
+    updateNormalMonsters();
 }
 
 void MissionNormal::updateCustom(float) { updateScriptedSpawns(); }

@@ -43,7 +43,7 @@ void MissionPk::initCustomZombie() { loadCustomSpawns(mission_->getCustomId()); 
 
 void MissionPk::initFormZombie() {
     formationSize_ = info_->getFormationAmount();
-    nextFormation_ = FORMATION_PERIOD;
+    nextPeriodicFormation_ = PERIODIC_FORMATION_MS;
 }
 
 void MissionPk::initParams() {
@@ -62,7 +62,7 @@ float MissionPk::getHpRate() {
     return hpRate_ + lvUp * growthBefore_ / 1000.0f + (t - lvUp) * growthAfter_ / 1000.0f;
 }
 
-void MissionPk::updateMonster(float) { updatePeriodicMonsters(nextFormation_, FORMATION_PERIOD); }
+void MissionPk::updateMonster(float) { updatePeriodicMonsters(); }
 
 void MissionPk::updateCustom(float) { updateScriptedSpawns(); }
 

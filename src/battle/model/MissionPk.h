@@ -10,8 +10,6 @@ class MissionInfoConfigItem;
 
 class MissionPk : public MissionBase {
 public:
-    static constexpr int FORMATION_PERIOD = 10000;
-
     MissionPk() = default;
 
     void init(int stageId, int missionId, int battleIndex) override;
@@ -34,7 +32,6 @@ public:
 private:
     const BattleInfoConfigItem* info_ = nullptr;
     const MissionInfoConfigItem* mission_ = nullptr;
-    int nextFormation_ = FORMATION_PERIOD;
     int levelUpTime_ = 0;
     float growthBefore_ = 0;
     float growthAfter_ = 0;

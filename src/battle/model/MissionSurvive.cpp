@@ -56,7 +56,7 @@ void MissionSurvive::initCustomZombie() { loadCustomSpawns(mission_->getCustomId
 void MissionSurvive::initFormZombie() {
     formationSize_ = survive_->getFormationAmount();
     totalTime_ = secondsToMs(survive_->getTimeSec());
-    nextFormation_ = FORMATION_PERIOD;
+    nextPeriodicFormation_ = PERIODIC_FORMATION_MS;
 }
 
 void MissionSurvive::initParams() {
@@ -80,7 +80,7 @@ void MissionSurvive::update(float dt) {
     if (currentTime_ >= totalTime_) finished_ = true;
 }
 
-void MissionSurvive::updateMonster(float) { updatePeriodicMonsters(nextFormation_, FORMATION_PERIOD); }
+void MissionSurvive::updateMonster(float) { updatePeriodicMonsters(); }
 
 void MissionSurvive::updateCustom(float) { updateScriptedSpawns(); }
 

@@ -10,8 +10,6 @@ class MissionInfoConfigItem;
 
 class MissionSurvive : public MissionBase {
 public:
-    static constexpr int FORMATION_PERIOD = 10000;
-
     void init(int stageId, int missionId, int battleIndex) override;
     void initNormalZombie() override;
     void initCustomZombie() override;
@@ -32,6 +30,5 @@ public:
 private:
     const CombatSurviveConfigItem* survive_ = nullptr;
     const MissionInfoConfigItem* mission_ = nullptr;
-    int nextFormation_ = FORMATION_PERIOD;
     int score_ = 0;
 };

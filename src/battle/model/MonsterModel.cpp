@@ -5,7 +5,6 @@
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleEffects.h"
 #include "battle/model/BattleModel.h"
-#include "battle/model/BattleReplayModel.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/CastleModel.h"
 #include "battle/model/MonsterBulletLauncher.h"
@@ -255,10 +254,7 @@ bool MonsterModel::beHitBySkill(int, int damage, float repelDistance, float dirX
 
 void MonsterModel::die(bool animate) {
     // Monsters of the opponent's battle against a recording die only by the replayed deaths.
-    if (!animate && battleId_ == 1 && battle_) {
-        const BattleReplayModel* replay = battle_->getReplay();
-        if (replay && !replay->isRobot()) return;
-    }
+    if (!animate && battle_ && battle_->isPlayingRecording()) return;
     // A dead monster stays dead: no second notice.
     enterDeath(true);
 }

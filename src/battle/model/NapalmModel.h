@@ -20,7 +20,7 @@ private:
     engine::Vec2 src_{63, 480};
     float flight_ = 0.3f;
     float life_;
-    float elapsed_ = -0.3f;
+    float elapsed_ = -flight_;  // 0 on landing
     float tickInterval_ = 0.2f;
     float ticks_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "base/util/DataHelper.h"
-#include "battle/model/AreaStrikeModel.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"

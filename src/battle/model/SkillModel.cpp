@@ -1,6 +1,10 @@
 #include "battle/model/SkillModel.h"
 
+#include "battle/model/BattleModel.h"
+#include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillDataModel.h"
+#include "battle/model/TowerModel.h"
+#include "battle/model/WeaponModelMgr.h"
 
 void SkillModel::update(float dt) {
     if (isFinished()) return;
@@ -30,3 +34,27 @@ SkillUnitModel& SkillModel::addUnit(std::unique_ptr<SkillUnitModel> unit) {
 }
 
 int SkillModel::power() const { return data_ ? data_->getPower() : 0; }
+
+std::vector<MonsterModel*> liveMonsters(BattleModel* battle) {
+    std::vector<MonsterModel*> list;
+    MonsterModelMgr* monsters = battle ? battle->getMonsterModelMgr() : nullptr;
+    if (!monsters) return list;
+    list.reserve(monsters->getMonsters().size());
+    for (const auto& monster : monsters->getMonsters()) list.push_back(monster.get());
+    return list;
+}
+
+CannonModel* mainCannon(BattleModel* battle) {
+    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
+    return weapons ? weapons->getCannon(0) : nullptr;
+}
+
+TowerModel* towerCarrying(BattleModel* battle, int weaponId) {
+    WeaponModelMgr* weapons = battle ? battle->getWeaponModelMgr() : nullptr;
+    if (!weapons) return nullptr;
+    for (int index = 0; index < 2; ++index) {
+        TowerModel* tower = weapons->getTower(index);
+        if (tower && tower->getWeaponId() == weaponId) return tower;
+    }
+    return nullptr;
+}

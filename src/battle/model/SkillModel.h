@@ -9,7 +9,10 @@
 #include "engine/base/Vec2.h"
 
 class BattleModel;
+class CannonModel;
+class MonsterModel;
 class SkillDataModel;
+class TowerModel;
 
 class SkillModel {
 public:
@@ -57,3 +60,10 @@ protected:
     std::vector<int> targets_;
     BattleModel* battle_ = nullptr;
 };
+
+// The monsters of a battle in list order (the skills' strike loop).
+std::vector<MonsterModel*> liveMonsters(BattleModel* battle);
+// The main cannon of a battle; null without one.
+CannonModel* mainCannon(BattleModel* battle);
+// The tower that carries the weapon: tower 0 when it does, else tower 1; null when neither.
+TowerModel* towerCarrying(BattleModel* battle, int weaponId);

@@ -15,6 +15,7 @@
 #include "battle/model/MissionBase.h"
 #include "battle/model/NapalmModel.h"
 #include "battle/model/RocketBarrageModel.h"
+#include "config/WeaponConfig.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/SkillItemSaver.h"
@@ -28,9 +29,9 @@ constexpr int kEquipSlots = 4;
 constexpr int kSpecialRange = 200;
 constexpr int kSpecialPowerFactor = 120;
 
-bool isWeaponSkill(int id) { return (id >= 11 && id <= 14) || (id >= 21 && id <= 24); }
-
 }  // namespace
+
+bool SkillModelMgr::isWeaponSkill(int id) { return (id >= 11 && id <= 14) || WeaponConfig::isTower(id); }
 
 SkillModelMgr::SkillModelMgr(BattleModel& battle) : battle_(battle), battleIndex_(battle.getBattleIndex()) {}
 

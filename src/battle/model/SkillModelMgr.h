@@ -16,6 +16,9 @@ public:
     // The air bombardment, paid with material 1302.
     static constexpr int SPECIAL_SKILL = 0;
 
+    // Whether the weapon carries a skill: the cannons 11 to 14 and the towers 21 to 24.
+    static bool isWeaponSkill(int id);
+
     explicit SkillModelMgr(BattleModel& battle);
     ~SkillModelMgr();
 
