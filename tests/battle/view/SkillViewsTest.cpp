@@ -7,9 +7,9 @@
 #include "base/util/EventDef.h"
 #include "battle/model/SkillModel.h"
 #include "battle/model/SkillModelMgr.h"
-#include "battle/model/SkillUnitModel.h"
 #include "battle/view/AircraftBombardView.h"
 #include "battle/view/LaserBeamView.h"
+#include "battle/view/ModelSkillAccess.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillSpriteMgr.h"
 #include "battle/view/StrikeSkillViews.h"
@@ -18,40 +18,6 @@
 #include "engine/core/EventListenerCustom.h"
 
 namespace {
-
-// The skills of the battle as the view reads them, straight from the battle's skill manager.
-class ModelSkills final : public BattleSkillAccess {
-public:
-    static SkillModelMgr* skills(int index) {
-        BattleModel* battle = BattleModelMgr::getInstance()->getBattle(index);
-        return battle ? battle->getSkillModelMgr() : nullptr;
-    }
-    int getNum(int index, int id) override {
-        const SkillDataModel* data = skills(index) ? skills(index)->getData(id) : nullptr;
-        return data ? data->getNum() : 0;
-    }
-    bool cast(int index, int id, int x, int y) override { return skills(index) && skills(index)->cast(id, x, y); }
-    std::vector<SkillEntry> getModels(int index) override {
-        std::vector<SkillEntry> entries;
-        if (!skills(index)) return entries;
-        for (const auto& model : skills(index)->getModels()) {
-            entries.push_back({model.get(), model->getSeqId(), model->getId(), model->getAimType(),
-                               static_cast<float>(model->getAimRange()), model->getDest()});
-        }
-        return entries;
-    }
-    std::vector<SkillUnitEntry> getUnits(int index, const SkillModel* wanted) override {
-        std::vector<SkillUnitEntry> entries;
-        if (!skills(index)) return entries;
-        for (const auto& model : skills(index)->getModels()) {
-            if (model.get() != wanted) continue;
-            for (const auto& unit : model->getUnits()) {
-                entries.push_back({unit.get(), unit->getId(), unit->getPosition(), unit->isFinished()});
-            }
-        }
-        return entries;
-    }
-};
 
 class SkillViewsTest : public battle_view_test::BattleViewTest {
 protected:
@@ -74,7 +40,7 @@ protected:
         return nullptr;
     }
 
-    ModelSkills access_;
+    ModelSkillAccess access_;
     BattleLayer* layer_ = nullptr;
 };
 
