@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
@@ -23,18 +22,6 @@ namespace {
 
 constexpr float kDegrees = 57.29578f;
 
-template <typename T>
-T* make() {
-    T* aid = new (std::nothrow) T();
-    if (!aid) return nullptr;
-    if (!aid->init()) {
-        delete aid;
-        return nullptr;
-    }
-    aid->autorelease();
-    return aid;
-}
-
 void turnToward(engine::Node* aid, const engine::Vec2& point) {
     const engine::Vec2 from = aid->getPosition();
     const float angle = -std::atan2(point.y - from.y, point.x - from.x) * kDegrees;
@@ -53,17 +40,17 @@ bool AimSprite::init() {
 AimSprite* AimSprite::createOfType(int aimType) {
     switch (aimType) {
         case 1:
-            return make<AimArrow>();
+            return engine::createAutoreleased<AimArrow>();
         case 2:
-            return make<AimCircle>();
+            return engine::createAutoreleased<AimCircle>();
         case 3:
-            return make<AimFan>();
+            return engine::createAutoreleased<AimFan>();
         case 4:
-            return make<AimRow>();
+            return engine::createAutoreleased<AimRow>();
         case 5:
-            return make<AimRect>();
+            return engine::createAutoreleased<AimRect>();
         case 6:
-            return make<AimWall>();
+            return engine::createAutoreleased<AimWall>();
         default:
             return nullptr;
     }

@@ -1,7 +1,6 @@
 #include "battle/view/SkillUnitAimMarkers.h"
 
 #include <cmath>
-#include <new>
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
@@ -15,21 +14,9 @@ namespace {
 
 constexpr float kDirections[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
-template <typename T>
-T* make() {
-    T* marker = new (std::nothrow) T();
-    if (!marker) return nullptr;
-    if (!marker->init()) {
-        delete marker;
-        return nullptr;
-    }
-    marker->autorelease();
-    return marker;
-}
-
 }  // namespace
 
-SkillUnitAimCircle* SkillUnitAimCircle::create() { return make<SkillUnitAimCircle>(); }
+SkillUnitAimCircle* SkillUnitAimCircle::create() { return engine::createAutoreleased<SkillUnitAimCircle>(); }
 
 SkillUnitAimCircle::~SkillUnitAimCircle() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -65,7 +52,7 @@ void SkillUnitAimCircle::setRadius(float radius) {
     }
 }
 
-SkillUnitAimRect* SkillUnitAimRect::create() { return make<SkillUnitAimRect>(); }
+SkillUnitAimRect* SkillUnitAimRect::create() { return engine::createAutoreleased<SkillUnitAimRect>(); }
 
 SkillUnitAimRect::~SkillUnitAimRect() { ResourceManager::getInstance()->releaseResources(this); }
 

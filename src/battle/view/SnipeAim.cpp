@@ -1,7 +1,5 @@
 #include "battle/view/SnipeAim.h"
 
-#include <new>
-
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "battle/view/BattleSpriteMgr.h"
@@ -21,16 +19,7 @@ constexpr int kDying = 7;
 const engine::Color3B kRed(255, 0, 0);
 }  // namespace
 
-SnipeAim* SnipeAim::create() {
-    auto* aim = new (std::nothrow) SnipeAim();
-    if (!aim) return nullptr;
-    if (!aim->init()) {
-        delete aim;
-        return nullptr;
-    }
-    aim->autorelease();
-    return aim;
-}
+SnipeAim* SnipeAim::create() { return engine::createAutoreleased<SnipeAim>(); }
 
 SnipeAim::~SnipeAim() {
     if (track_ && track_->getParent()) track_->removeFromParent();
