@@ -6,6 +6,7 @@
 #include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/BlendFunc.h"
@@ -46,6 +47,12 @@ void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); 
 engine::Node* container(int battleId) {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
     return registry ? registry->getContainer() : nullptr;
+}
+
+Monster* monster(int battleId, int seqId) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
+    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
+    return monsters ? monsters->getMonster(seqId) : nullptr;
 }
 
 }  // namespace skill_view

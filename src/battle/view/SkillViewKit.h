@@ -1,6 +1,6 @@
 #pragma once
 // What the skill views share: their skeletons, the impact light, sounds of the local battle only,
-// the shake of the battle's view and its container.
+// the shake of the battle's view, its container and its monster sprites.
 
 #include <string>
 
@@ -11,6 +11,7 @@ class Node;
 class Sprite;
 }  // namespace engine
 
+class Monster;
 class SkeletonAnimationExt;
 
 namespace skill_view {
@@ -27,5 +28,7 @@ engine::Sprite* picture(const void* owner, const char* path);
 void sound(int battleId, const char* path);
 void shake(int battleId, int level);
 engine::Node* container(int battleId);
+// The battle's sprite of the monster of that sequence id; null when it has none (any more).
+Monster* monster(int battleId, int seqId);
 
 }  // namespace skill_view

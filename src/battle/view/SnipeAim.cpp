@@ -2,9 +2,7 @@
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
-#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -49,10 +47,7 @@ void SnipeAim::update(float) {
 }
 
 Monster* SnipeAim::getTarget() const {
-    if (targetSeqId_ < 0) return nullptr;
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
-    return monsters ? monsters->getMonster(targetSeqId_) : nullptr;
+    return targetSeqId_ < 0 ? nullptr : skill_view::monster(battleId_, targetSeqId_);
 }
 
 void SnipeAim::setTarget(Monster* monster) {
@@ -97,8 +92,7 @@ void SnipeAim::stopAim() {
 
 void SnipeAim::showTrack() {
     if (!track_) {
-        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-        engine::Node* container = registry ? registry->getContainer() : nullptr;
+        engine::Node* container = skill_view::container(battleId_);
         if (!container) return;
         track_ = engine::DrawNode::create(2.0f);
         container->addChild(track_.get(), 1024);
