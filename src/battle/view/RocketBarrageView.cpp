@@ -5,6 +5,7 @@
 #include "base/SoundsConst.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "battle/model/MonsterStatus.h"
 #include "battle/model/RocketBarrageModel.h"
 #include "battle/view/Monster.h"
 #include "battle/view/SkillViewKit.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kDying = 7;
 constexpr int kRocketOrder = 1001;
 
 }  // namespace
@@ -45,7 +45,7 @@ void RocketBarrageUnit::initAim() {
     marker_ = skill_view::picture(this, TexturesConst::SNIPE_AIM);
     if (engine::Node* container = skill_view::container(battleId_)) container->addChild(marker_.get());
     Monster* monster = skill_view::monster(battleId_, targetId_);
-    if (monster && monster->getStatus() != kDying) {
+    if (monster && monster->getStatus() != static_cast<int>(MonsterStatus::DIE)) {
         const engine::Vec2 head = monster->getHeadOffset();
         marker_->setPosition(monster->getPosition() + head);
         marker_->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));

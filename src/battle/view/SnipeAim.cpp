@@ -2,6 +2,7 @@
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "battle/model/MonsterStatus.h"
 #include "battle/view/Monster.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr int kDying = 7;
 const engine::Color3B kRed(255, 0, 0);
 }  // namespace
 
@@ -43,7 +43,7 @@ void SnipeAim::onEnter() {
 
 void SnipeAim::update(float) {
     Monster* target = getTarget();
-    if (target && target->getStatus() == kDying) stopAim();
+    if (target && target->getStatus() == static_cast<int>(MonsterStatus::DIE)) stopAim();
 }
 
 Monster* SnipeAim::getTarget() const {
