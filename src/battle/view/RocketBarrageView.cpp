@@ -46,9 +46,7 @@ void RocketBarrageUnit::initAim() {
     if (engine::Node* container = skill_view::container(battleId_)) container->addChild(marker_.get());
     Monster* monster = skill_view::monster(battleId_, targetId_);
     if (monster && monster->getStatus() != static_cast<int>(MonsterStatus::DIE)) {
-        const engine::Vec2 head = monster->getHeadOffset();
-        marker_->setPosition(monster->getPosition() + head);
-        marker_->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));
+        skill_view::placeOnHead(marker_.get(), *monster);
         monster->attachNode(marker_.get());
     }
     marker_->setOpacity(0);

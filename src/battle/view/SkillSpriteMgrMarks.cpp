@@ -58,9 +58,7 @@ void SkillSpriteMgr::aimAt(int skillId, const std::vector<int>& monsterIds, bool
         }
         aim->initVariables();
         container->addChild(aim.get());
-        const engine::Vec2 head = monster->getHeadOffset();
-        aim->setPosition(monster->getPosition() + head);
-        aim->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));
+        skill_view::placeOnHead(aim.get(), *monster);
         aim->setTarget(monster);
         aim->show();
         markerUses_[aim.get()] = 1;

@@ -6,6 +6,7 @@
 #include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/Monster.h"
 #include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/core/AppearanceActions.h"
@@ -53,6 +54,12 @@ Monster* monster(int battleId, int seqId) {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
     MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
     return monsters ? monsters->getMonster(seqId) : nullptr;
+}
+
+void placeOnHead(engine::Node* marker, const Monster& monster) {
+    const engine::Vec2 head = monster.getHeadOffset();
+    marker->setPosition(monster.getPosition() + head);
+    marker->setLocalZOrder(static_cast<int>(static_cast<float>(monster.getLocalZOrder()) + head.y));
 }
 
 }  // namespace skill_view

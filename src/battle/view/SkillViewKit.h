@@ -30,5 +30,8 @@ void shake(int battleId, int level);
 engine::Node* container(int battleId);
 // The battle's sprite of the monster of that sequence id; null when it has none (any more).
 Monster* monster(int battleId, int seqId);
+// Moves a marker in the monster's container to the monster's head, at the monster's depth raised
+// by the head's height.
+void placeOnHead(engine::Node* marker, const Monster& monster);
 
 }  // namespace skill_view
