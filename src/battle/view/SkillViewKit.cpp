@@ -30,13 +30,18 @@ engine::Sprite* picture(const void* owner, const char* path) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
+engine::Sprite* light(const void* owner) {
+    engine::Sprite* sprite = picture(owner, TexturesConst::GRENADE_LIGHT);
+    sprite->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    sprite->setColor(engine::Color3B(255, 80, 0));
+    return sprite;
+}
+
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds) {
-    engine::Sprite* light = picture(owner, TexturesConst::GRENADE_LIGHT);
-    light->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
-    light->setColor(engine::Color3B(255, 80, 0));
-    if (parent) parent->addChild(light);
-    light->runAction(engine::FadeOut::create(seconds));
-    return light;
+    engine::Sprite* sprite = light(owner);
+    if (parent) parent->addChild(sprite);
+    sprite->runAction(engine::FadeOut::create(seconds));
+    return sprite;
 }
 
 void sound(int battleId, const char* path) {

@@ -21,7 +21,9 @@ namespace skill_view {
 SkeletonAnimationExt* skeleton(const char* jsonPath);
 // Plays the animation when the skeleton has it.
 void playOptional(SkeletonAnimationExt* skeleton, const std::string& name, bool loop);
-// The impact light, requested for the owner, lighting the parent and fading over the seconds.
+// The orange light of an impact, requested for the owner; it brightens what lies beneath it.
+engine::Sprite* light(const void* owner);
+// That light on the parent, fading over the seconds.
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds);
 // A sprite of the picture, requested for the owner; an empty sprite when the picture is missing.
 engine::Sprite* picture(const void* owner, const char* path);
