@@ -62,24 +62,21 @@ void LaserBeamUnit::updateData() {
 
 void LaserBeamUnit::setStatus(int status) {
     if (status == status_) return;
-    const bool local = battleId_ == 0;
     switch (status) {
         case GATHER:
             skill_view::playOptional(beam_.get(), "jiguang_juqi", false);
-            if (local) SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_GATHER);
+            skill_view::sound(battleId_, SoundsConst::LASER_SKILL_GATHER);
             break;
         case LOOP:
             backdrop_->setVisible(true);
             skill_view::playOptional(beam_.get(), "jiguang_xunhuan_skill", true);
-            if (local) loopSound_ = SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_SHOOTING, true);
+            loopSound_ = skill_view::sound(battleId_, SoundsConst::LASER_SKILL_SHOOTING, true);
             break;
         case END:
             skill_view::playOptional(beam_.get(), "jiguang_xiaosan_skill", false);
-            if (local) {
-                if (loopSound_ != 0) SoundManager::getInstance()->stopEffect(loopSound_);
-                SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_FINISH);
-                loopSound_ = 0;
-            }
+            if (loopSound_ != 0) SoundManager::getInstance()->stopEffect(loopSound_);
+            loopSound_ = 0;
+            skill_view::sound(battleId_, SoundsConst::LASER_SKILL_FINISH);
             break;
         default:
             break;

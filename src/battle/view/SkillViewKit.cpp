@@ -44,8 +44,8 @@ engine::Sprite* impactLight(const void* owner, engine::Node* parent, float secon
     return sprite;
 }
 
-void sound(int battleId, const char* path) {
-    if (battleId == 0) SoundManager::getInstance()->playEffect(path);
+engine::SoundId sound(int battleId, const char* path, bool loop) {
+    return battleId == 0 ? SoundManager::getInstance()->playEffect(path, loop) : 0;
 }
 
 void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); }

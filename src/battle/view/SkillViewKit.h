@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ engine::Sprite* light(const void* owner);
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds);
 // A sprite of the picture, requested for the owner; an empty sprite when the picture is missing.
 engine::Sprite* picture(const void* owner, const char* path);
-void sound(int battleId, const char* path);
+// Plays the effect in the local battle (0) only; its id, or 0 when none plays.
+engine::SoundId sound(int battleId, const char* path, bool loop = false);
 void shake(int battleId, int level);
 engine::Node* container(int battleId);
 // The battle's sprite of the monster of that sequence id; null when it has none (any more).
