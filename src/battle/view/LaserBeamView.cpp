@@ -5,10 +5,10 @@
 #include "base/SoundsConst.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
-#include "base/UIHelper.h"
 #include "battle/model/LaserBeamModel.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/SkillViewKit.h"
+#include "battle/view/ViewSprites.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/render/BlendFunc.h"
@@ -31,8 +31,7 @@ void LaserBeamUnit::initSprites() {
     status_ = 0;
     beam_->setBlendFunc(engine::BlendFunc::additive());
     beam_->setScale(1.3f, 1.5f);
-    backdrop_ = UIHelper::createScale9Sprite(TexturesConst::LASER_BEAM_BG, 1024, 420, 210, 1, 20, 1);
-    if (!backdrop_) backdrop_ = engine::createAutoreleased<engine::Scale9Sprite>();
+    backdrop_ = view_sprites::scale9(TexturesConst::LASER_BEAM_BG, 1024, 420, 210, 1, 20, 1);
     backdrop_->setContentSize(engine::Size(1500, 420));
     backdrop_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
     if (container) container->addChild(backdrop_.get(), 1025);
