@@ -5,8 +5,6 @@
 #include <new>
 
 #include "battle/model/BattleConstants.h"
-#include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/view/AimSprite.h"
 #include "battle/view/BattleLayer.h"
@@ -15,15 +13,11 @@
 #include "battle/view/Cannon.h"
 #include "battle/view/SkillButton.h"
 #include "battle/view/SkillSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
 
 namespace {
 
 constexpr int kAidCount = 6;
-
-SkillModelMgr* skillsOf(int battleIndex) {
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleIndex);
-    return battle ? battle->getSkillModelMgr() : nullptr;
-}
 
 bool aimsFromCannon(int aimType) { return aimType == 1 || aimType == 3; }
 
@@ -59,7 +53,7 @@ AimSprite* SkillButtonMgr::getAid(int aimType) const {
 }
 
 void SkillButtonMgr::loadData() {
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     if (skills) {
         for (int id : skills->getSkillIds()) {
             if (SkillButton* button = SkillButton::create(id, battleId_)) buttons_[id] = button;
@@ -74,7 +68,7 @@ void SkillButtonMgr::skillReset() {
     cancelAim();
     shown_.clear();
     selected_ = nullptr;
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     if (!skills) return;
     for (int id : skills->getActiveSkillIds()) {
         auto found = buttons_.find(id);
@@ -146,7 +140,7 @@ engine::Vec2 SkillButtonMgr::mainWeaponInBar() const {
 
 void SkillButtonMgr::activateAim() {
     if (!selected_ || aimType_ != 0) return;
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     const SkillDataModel* data = skills ? skills->getData(selected_->getSkillId()) : nullptr;
     if (!data) return;
     aimType_ = data->getAimType();

@@ -5,6 +5,8 @@
 #include "base/SoundManager.h"
 #include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
 #include "battle/view/MonsterSpriteMgr.h"
@@ -53,6 +55,11 @@ void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); 
 engine::Node* container(int battleId) {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
     return registry ? registry->getContainer() : nullptr;
+}
+
+SkillModelMgr* skills(int battleId) {
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId);
+    return battle ? battle->getSkillModelMgr() : nullptr;
 }
 
 Monster* monster(int battleId, int seqId) {

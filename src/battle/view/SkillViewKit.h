@@ -14,6 +14,7 @@ class Sprite;
 
 class Monster;
 class SkeletonAnimationExt;
+class SkillModelMgr;
 
 namespace skill_view {
 
@@ -32,6 +33,9 @@ engine::Sprite* picture(const void* owner, const char* path);
 engine::SoundId sound(int battleId, const char* path, bool loop = false);
 void shake(int battleId, int level);
 engine::Node* container(int battleId);
+// The skill manager of the battle model; null without that battle. Looked up each time: the
+// battle's skills may be rebuilt while a view lives.
+SkillModelMgr* skills(int battleId);
 // The battle's sprite of the monster of that sequence id; null when it has none (any more).
 Monster* monster(int battleId, int seqId);
 // Moves a marker in the monster's container to the monster's head, at the monster's depth raised
