@@ -33,7 +33,7 @@ void LaserBeamUnit::initSprites() {
     beam_->setScale(1.3f, 1.5f);
     backdrop_ = view_sprites::scale9(TexturesConst::LASER_BEAM_BG, 1024, 420, 210, 1, 20, 1);
     backdrop_->setContentSize(engine::Size(1500, 420));
-    backdrop_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    backdrop_->setBlendFunc(engine::BlendFunc::brighten());
     if (container) container->addChild(backdrop_.get(), 1025);
     backdrop_->setAnchorPoint(engine::Vec2(0.14f, 0.5f));
     backdrop_->setPosition(beam_->getPosition());

@@ -34,7 +34,7 @@ engine::Sprite* picture(const void* owner, const char* path) {
 
 engine::Sprite* light(const void* owner) {
     engine::Sprite* sprite = picture(owner, TexturesConst::GRENADE_LIGHT);
-    sprite->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    sprite->setBlendFunc(engine::BlendFunc::brighten());
     sprite->setColor(engine::Color3B(255, 80, 0));
     return sprite;
 }
