@@ -73,6 +73,7 @@ bool AimArrow::init() {
     if (!arrow_) return false;
     arrow_->setAnchorPoint({0, 0.5f});
     arrow_->setPosition(20, 0);
+    arrow_->setBlendFunc(engine::BlendFunc::additive());
     addChild(arrow_);
     baseLength_ = arrow_->getContentSize().width;
     return true;
@@ -154,6 +155,7 @@ bool AimRow::init() {
     if (!AimSprite::init()) return false;
     rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
     if (!rect_) return false;
+    rect_->setBlendFunc(engine::BlendFunc::additive());
     addChild(rect_);
     return true;
 }
@@ -172,6 +174,7 @@ bool AimRect::init() {
     if (!AimSprite::init()) return false;
     rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
     if (!rect_) return false;
+    rect_->setBlendFunc(engine::BlendFunc::additive());
     const float d = (BattleConstants::BATTLE_Y_MIN + 20) / HEIGHT;
     rect_->setAnchorPoint({0.5f, d + (1 - d - (260 - BattleConstants::BATTLE_Y_MIN - 20) / HEIGHT) * 0.5f});
     addChild(rect_);
