@@ -20,6 +20,7 @@ void SkillNode::leave() {
         (void)id;
         if (!unit->removesItself() && unit->getParent()) unit->removeFromParent();
     }
+    if (getParent()) removeFromParent();
 }
 
 void SkillNode::initSprites() {
