@@ -107,8 +107,7 @@ engine::Node* SkillButtonMgr::getSkillButton(int index) {
 }
 
 void SkillButtonMgr::setUpArena() {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
+    engine::Node* container = skill_view::container(battleId_);
     const engine::Vec2 game(BattleConstants::MONSTER_HITWALL_POS, BattleConstants::BATTLE_Y_MIN);
     const engine::Vec2 origin = container ? convertToNodeSpace(container->convertToWorldSpace(game)) : game;
     AimSprite::setArena(engine::Rect(origin.x, origin.y,
@@ -128,6 +127,12 @@ bool SkillButtonMgr::touchBegan(const engine::Vec2& worldPoint) {
         }
     }
     return false;
+}
+
+engine::Vec2 SkillButtonMgr::barToContainer(const engine::Vec2& barPoint) const {
+    engine::Node* container = skill_view::container(battleId_);
+    const engine::Vec2 world = convertToWorldSpace(barPoint);
+    return container ? container->convertToNodeSpace(world) : world;
 }
 
 engine::Vec2 SkillButtonMgr::mainWeaponInBar() const {
@@ -179,16 +184,13 @@ void SkillButtonMgr::touchMoved(const engine::Vec2& worldPoint) {
     AimSprite* aid = getAid(aimType_);
     aid->setVisible(true);
     aid->aimAt(point);
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
-    const engine::Vec2 world = convertToWorldSpace(point);
-    const engine::Vec2 inContainer = container ? container->convertToNodeSpace(world) : world;
     if (aimsFromCannon(aimType_)) {
-        if (auto* cannon = dynamic_cast<Cannon*>(registry ? registry->getMainWeapon() : nullptr)) cannon->aimAt(world);
+        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
+        if (auto* cannon = dynamic_cast<Cannon*>(registry ? registry->getMainWeapon() : nullptr))
+            cannon->aimAt(convertToWorldSpace(point));
     }
-    if (SkillSpriteMgr* marks = registry ? registry->getSkillMgr() : nullptr)
-        marks->aimAt(selected_->getSkillId(), inContainer, aimType_, true, true);
-    lastAimPoint_ = inContainer;
+    lastAimPoint_ = barToContainer(point);
+    updateAim(0);
 }
 
 void SkillButtonMgr::updateAim(float) {
@@ -216,10 +218,7 @@ void SkillButtonMgr::touchCancelled(const engine::Vec2&) {
 void SkillButtonMgr::castSkill(const engine::Vec2& barPoint) {
     engine::Vec2 castPoint = barPoint;
     if (aimType_ != 0) castPoint = aimsFromCannon(aimType_) ? mainWeaponInBar() : getAid(aimType_)->getPosition();
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
-    const engine::Vec2 world = convertToWorldSpace(castPoint);
-    const engine::Vec2 game = container ? container->convertToNodeSpace(world) : world;
+    const engine::Vec2 game = barToContainer(castPoint);
     const int skillId = selected_->getSkillId();
     cancelAim();
     if (BattleSkillAccess* skills = BattleSkillAccess::get())
