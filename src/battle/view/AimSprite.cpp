@@ -88,14 +88,7 @@ void AimArrow::aimAt(const engine::Vec2& point) {
 
 bool AimCircle::init() {
     if (!AimSprite::init()) return false;
-    for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::AIM_CIRCLE);
-        quarter->setAnchorPoint({0, 0});
-        quarter->setRotation(90.0f * static_cast<float>(i));
-        quarter->setBlendFunc(engine::BlendFunc::additive());
-        addChild(quarter);
-        if (quarter->getContentSize().width > 0) quarterWidth_ = quarter->getContentSize().width;
-    }
+    quarterWidth_ = skill_view::addCircleQuarters(this, this, TexturesConst::AIM_CIRCLE, true);
     return true;
 }
 

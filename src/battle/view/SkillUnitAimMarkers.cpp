@@ -24,13 +24,7 @@ bool SkillUnitAimCircle::init() {
     if (!Node::init()) return false;
     circle_ = engine::Node::create();
     addChild(circle_);
-    for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::SKILL_AIM_CIRCLE);
-        quarter->setAnchorPoint({0, 0});
-        quarter->setRotation(90.0f * static_cast<float>(i));
-        circle_->addChild(quarter);
-        if (quarter->getContentSize().width > 0) quarterWidth_ = quarter->getContentSize().width;
-    }
+    quarterWidth_ = skill_view::addCircleQuarters(this, circle_, TexturesConst::SKILL_AIM_CIRCLE, false);
     for (int i = 0; i < 4; ++i) {
         corners_[i] = skill_view::picture(this, TexturesConst::SKILL_AIM_CORNER);
         corners_[i]->setScale(0.5f);

@@ -39,6 +39,19 @@ engine::Sprite* light(const void* owner) {
     return sprite;
 }
 
+float addCircleQuarters(const void* owner, engine::Node* parent, const char* path, bool additive) {
+    float width = 1;
+    for (int i = 0; i < 4; ++i) {
+        engine::Sprite* quarter = picture(owner, path);
+        quarter->setAnchorPoint({0, 0});
+        quarter->setRotation(90.0f * static_cast<float>(i));
+        if (additive) quarter->setBlendFunc(engine::BlendFunc::additive());
+        parent->addChild(quarter);
+        if (quarter->getContentSize().width > 0) width = quarter->getContentSize().width;
+    }
+    return width;
+}
+
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds) {
     engine::Sprite* sprite = light(owner);
     if (parent) parent->addChild(sprite);

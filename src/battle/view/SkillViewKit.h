@@ -29,6 +29,9 @@ engine::Sprite* light(const void* owner);
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds);
 // A sprite of the picture, requested for the owner; an empty sprite when the picture is missing.
 engine::Sprite* picture(const void* owner, const char* path);
+// A circle of four quarter pictures on the parent, turned by 0, 90, 180 and 270 degrees about
+// its origin, requested for the owner; the quarter's width, or 1 when the picture is missing.
+float addCircleQuarters(const void* owner, engine::Node* parent, const char* path, bool additive);
 // Plays the effect in the local battle (0) only; its id, or 0 when none plays.
 engine::SoundId sound(int battleId, const char* path, bool loop = false);
 void shake(int battleId, int level);
