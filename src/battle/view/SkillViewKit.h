@@ -1,6 +1,7 @@
 #pragma once
-// What the skill views share: their skeletons, the impact light, sounds of the local battle only,
-// the shake of the battle's view, its container and its monster sprites.
+// What the skill views share: their skeletons and pictures, the impact light, sounds of the local
+// battle only, the shake of the battle's view, its container, its monster sprites and the model's
+// skill manager.
 
 #include <string>
 
