@@ -28,6 +28,13 @@ void turnToward(engine::Node* aid, const engine::Vec2& point) {
     aid->runAction(engine::RotateTo::create(0.01f, angle));
 }
 
+// The glowing nine-slice of the row and the rectangle.
+engine::Scale9Sprite* rectPicture() {
+    engine::Scale9Sprite* rect = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    if (rect) rect->setBlendFunc(engine::BlendFunc::additive());
+    return rect;
+}
+
 }  // namespace
 
 AimSprite::~AimSprite() { ResourceManager::getInstance()->releaseResources(this); }
@@ -146,9 +153,8 @@ void AimFan::aimAt(const engine::Vec2& point) {
 
 bool AimRow::init() {
     if (!AimSprite::init()) return false;
-    rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    rect_ = rectPicture();
     if (!rect_) return false;
-    rect_->setBlendFunc(engine::BlendFunc::additive());
     addChild(rect_);
     return true;
 }
@@ -165,9 +171,8 @@ void AimRow::aimAt(const engine::Vec2& point) {
 
 bool AimRect::init() {
     if (!AimSprite::init()) return false;
-    rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    rect_ = rectPicture();
     if (!rect_) return false;
-    rect_->setBlendFunc(engine::BlendFunc::additive());
     const float d = (BattleConstants::BATTLE_Y_MIN + 20) / HEIGHT;
     rect_->setAnchorPoint({0.5f, d + (1 - d - (260 - BattleConstants::BATTLE_Y_MIN - 20) / HEIGHT) * 0.5f});
     addChild(rect_);
