@@ -190,7 +190,7 @@ TEST_F(SkillBarTest, MarkersStayOnMonstersStillAimedAndReturnToThePool) {
     EXPECT_EQ(monsters->getMonster(ids[0])->getColor(), engine::Color3B(255, 0, 0));
     marks.aimAt(11, std::vector<int>{ids[1], ids[2]}, true);
     EXPECT_EQ(marks.getMarks().at(ids[1]).get(), kept);
-    EXPECT_NE(marks.getMarks().at(ids[2]).get(), dropped);  // the pool was empty when 9 was marked
+    EXPECT_NE(marks.getMarks().at(ids[2]).get(), dropped);  // the pool was empty when c was marked
     ASSERT_EQ(marks.getMarkerPool().size(), 1u);
     EXPECT_EQ(marks.getMarkerPool()[0].get(), dropped);
     EXPECT_EQ(dropped->getParent(), nullptr);
