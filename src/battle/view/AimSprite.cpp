@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
@@ -23,22 +22,17 @@ namespace {
 
 constexpr float kDegrees = 57.29578f;
 
-template <typename T>
-T* make() {
-    T* aid = new (std::nothrow) T();
-    if (!aid) return nullptr;
-    if (!aid->init()) {
-        delete aid;
-        return nullptr;
-    }
-    aid->autorelease();
-    return aid;
-}
-
 void turnToward(engine::Node* aid, const engine::Vec2& point) {
     const engine::Vec2 from = aid->getPosition();
     const float angle = -std::atan2(point.y - from.y, point.x - from.x) * kDegrees;
     aid->runAction(engine::RotateTo::create(0.01f, angle));
+}
+
+// The glowing nine-slice of the row and the rectangle.
+engine::Scale9Sprite* rectPicture() {
+    engine::Scale9Sprite* rect = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    if (rect) rect->setBlendFunc(engine::BlendFunc::additive());
+    return rect;
 }
 
 }  // namespace
@@ -53,17 +47,17 @@ bool AimSprite::init() {
 AimSprite* AimSprite::createOfType(int aimType) {
     switch (aimType) {
         case 1:
-            return make<AimArrow>();
+            return engine::createAutoreleased<AimArrow>();
         case 2:
-            return make<AimCircle>();
+            return engine::createAutoreleased<AimCircle>();
         case 3:
-            return make<AimFan>();
+            return engine::createAutoreleased<AimFan>();
         case 4:
-            return make<AimRow>();
+            return engine::createAutoreleased<AimRow>();
         case 5:
-            return make<AimRect>();
+            return engine::createAutoreleased<AimRect>();
         case 6:
-            return make<AimWall>();
+            return engine::createAutoreleased<AimWall>();
         default:
             return nullptr;
     }
@@ -86,6 +80,7 @@ bool AimArrow::init() {
     if (!arrow_) return false;
     arrow_->setAnchorPoint({0, 0.5f});
     arrow_->setPosition(20, 0);
+    arrow_->setBlendFunc(engine::BlendFunc::additive());
     addChild(arrow_);
     baseLength_ = arrow_->getContentSize().width;
     return true;
@@ -100,14 +95,7 @@ void AimArrow::aimAt(const engine::Vec2& point) {
 
 bool AimCircle::init() {
     if (!AimSprite::init()) return false;
-    for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::AIM_CIRCLE);
-        quarter->setAnchorPoint({0, 0});
-        quarter->setRotation(90.0f * static_cast<float>(i));
-        quarter->setBlendFunc(engine::BlendFunc::additive());
-        addChild(quarter);
-        if (quarter->getContentSize().width > 0) quarterWidth_ = quarter->getContentSize().width;
-    }
+    quarterWidth_ = skill_view::addCircleQuarters(this, this, TexturesConst::AIM_CIRCLE, true);
     return true;
 }
 
@@ -165,7 +153,7 @@ void AimFan::aimAt(const engine::Vec2& point) {
 
 bool AimRow::init() {
     if (!AimSprite::init()) return false;
-    rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    rect_ = rectPicture();
     if (!rect_) return false;
     addChild(rect_);
     return true;
@@ -183,7 +171,7 @@ void AimRow::aimAt(const engine::Vec2& point) {
 
 bool AimRect::init() {
     if (!AimSprite::init()) return false;
-    rect_ = view_sprites::scale9(TexturesConst::AIM_RECT, 128, 128, 48, 48, 48, 48);
+    rect_ = rectPicture();
     if (!rect_) return false;
     const float d = (BattleConstants::BATTLE_Y_MIN + 20) / HEIGHT;
     rect_->setAnchorPoint({0.5f, d + (1 - d - (260 - BattleConstants::BATTLE_Y_MIN - 20) / HEIGHT) * 0.5f});

@@ -11,7 +11,6 @@
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
-#include "engine/render/BlendFunc.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/AnimationState.h"
 
@@ -20,9 +19,7 @@ void AirBombard::initSprites() {
     bomb_ = skill_view::skeleton(SpinesConst::NUCLEAR_BOMB[1]);
     addChild(bomb_);
     bomb_->setCompleteListener([this](engine::TrackEntry* entry) { onAnimationFinished(entry); });
-    flash_ = skill_view::picture(this, TexturesConst::GRENADE_LIGHT);
-    flash_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
-    flash_->setColor(engine::Color3B(255, 80, 0));
+    flash_ = skill_view::light(this);
     flash_->setOpacity(0);
     addChild(flash_);
     skill_view::playOptional(bomb_, "hedan_play", true);

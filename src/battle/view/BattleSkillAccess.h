@@ -1,8 +1,8 @@
 #pragma once
 // What the battle view reads and asks of a battle's skills: the charges and the cast of a skill,
-// the cast skills with their aim and their units. The skill models implement it and register
-// here; until then no skill is shown, the air-bombardment button stays disabled and its charges
-// read 0.
+// the cast skills with their aim and their units. The view's parts install ModelSkillAccess, over
+// the battle model; tests install scripted ones. With none installed no skill is shown, the
+// air-bombardment button stays disabled and its charges read 0.
 
 #include <vector>
 

@@ -5,10 +5,10 @@
 #include "base/SoundsConst.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
-#include "base/UIHelper.h"
 #include "battle/model/LaserBeamModel.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/SkillViewKit.h"
+#include "battle/view/ViewSprites.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/render/BlendFunc.h"
@@ -31,10 +31,9 @@ void LaserBeamUnit::initSprites() {
     status_ = 0;
     beam_->setBlendFunc(engine::BlendFunc::additive());
     beam_->setScale(1.3f, 1.5f);
-    backdrop_ = UIHelper::createScale9Sprite(TexturesConst::LASER_BEAM_BG, 1024, 420, 210, 1, 20, 1);
-    if (!backdrop_) backdrop_ = engine::createAutoreleased<engine::Scale9Sprite>();
+    backdrop_ = view_sprites::scale9(TexturesConst::LASER_BEAM_BG, 1024, 420, 210, 1, 20, 1);
     backdrop_->setContentSize(engine::Size(1500, 420));
-    backdrop_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+    backdrop_->setBlendFunc(engine::BlendFunc::brighten());
     if (container) container->addChild(backdrop_.get(), 1025);
     backdrop_->setAnchorPoint(engine::Vec2(0.14f, 0.5f));
     backdrop_->setPosition(beam_->getPosition());
@@ -62,24 +61,21 @@ void LaserBeamUnit::updateData() {
 
 void LaserBeamUnit::setStatus(int status) {
     if (status == status_) return;
-    const bool local = battleId_ == 0;
     switch (status) {
         case GATHER:
             skill_view::playOptional(beam_.get(), "jiguang_juqi", false);
-            if (local) SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_GATHER);
+            skill_view::sound(battleId_, SoundsConst::LASER_SKILL_GATHER);
             break;
         case LOOP:
             backdrop_->setVisible(true);
             skill_view::playOptional(beam_.get(), "jiguang_xunhuan_skill", true);
-            if (local) loopSound_ = SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_SHOOTING, true);
+            loopSound_ = skill_view::sound(battleId_, SoundsConst::LASER_SKILL_SHOOTING, true);
             break;
         case END:
             skill_view::playOptional(beam_.get(), "jiguang_xiaosan_skill", false);
-            if (local) {
-                if (loopSound_ != 0) SoundManager::getInstance()->stopEffect(loopSound_);
-                SoundManager::getInstance()->playEffect(SoundsConst::LASER_SKILL_FINISH);
-                loopSound_ = 0;
-            }
+            if (loopSound_ != 0) SoundManager::getInstance()->stopEffect(loopSound_);
+            loopSound_ = 0;
+            skill_view::sound(battleId_, SoundsConst::LASER_SKILL_FINISH);
             break;
         default:
             break;

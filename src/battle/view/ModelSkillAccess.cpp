@@ -1,27 +1,17 @@
 #include "battle/view/ModelSkillAccess.h"
 
-#include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/SkillUnitModel.h"
-
-namespace {
-
-SkillModelMgr* skillsOf(int battleIndex) {
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleIndex);
-    return battle ? battle->getSkillModelMgr() : nullptr;
-}
-
-}  // namespace
+#include "battle/view/SkillViewKit.h"
 
 int ModelSkillAccess::getNum(int battleIndex, int skillId) {
-    SkillModelMgr* skills = skillsOf(battleIndex);
+    SkillModelMgr* skills = skill_view::skills(battleIndex);
     const SkillDataModel* data = skills ? skills->getData(skillId) : nullptr;
     return data ? data->getNum() : 0;
 }
 
 bool ModelSkillAccess::cast(int battleIndex, int skillId, int x, int y) {
-    SkillModelMgr* skills = skillsOf(battleIndex);
+    SkillModelMgr* skills = skill_view::skills(battleIndex);
     if (!skills) return false;
     // The air-bombardment button pays its charge itself, after the cast.
     return skills->cast(skillId, x, y) != nullptr;
@@ -29,7 +19,7 @@ bool ModelSkillAccess::cast(int battleIndex, int skillId, int x, int y) {
 
 std::vector<SkillEntry> ModelSkillAccess::getModels(int battleIndex) {
     std::vector<SkillEntry> entries;
-    SkillModelMgr* skills = skillsOf(battleIndex);
+    SkillModelMgr* skills = skill_view::skills(battleIndex);
     if (!skills) return entries;
     for (const auto& model : skills->getModels()) {
         SkillEntry entry;
@@ -46,7 +36,7 @@ std::vector<SkillEntry> ModelSkillAccess::getModels(int battleIndex) {
 
 std::vector<SkillUnitEntry> ModelSkillAccess::getUnits(int battleIndex, const SkillModel* model) {
     std::vector<SkillUnitEntry> entries;
-    SkillModelMgr* skills = skillsOf(battleIndex);
+    SkillModelMgr* skills = skill_view::skills(battleIndex);
     if (!skills) return entries;
     for (const auto& listed : skills->getModels()) {
         if (listed.get() != model) continue;

@@ -5,10 +5,9 @@
 #include "base/SoundsConst.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "battle/model/MonsterStatus.h"
 #include "battle/model/RocketBarrageModel.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
-#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,14 +15,7 @@
 
 namespace {
 
-constexpr int kDying = 7;
 constexpr int kRocketOrder = 1001;
-
-Monster* monsterOf(int battleIndex, int seqId) {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
-    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
-    return monsters ? monsters->getMonster(seqId) : nullptr;
-}
 
 }  // namespace
 
@@ -52,11 +44,9 @@ void RocketBarrageUnit::initSprites() {
 void RocketBarrageUnit::initAim() {
     marker_ = skill_view::picture(this, TexturesConst::SNIPE_AIM);
     if (engine::Node* container = skill_view::container(battleId_)) container->addChild(marker_.get());
-    Monster* monster = monsterOf(battleId_, targetId_);
-    if (monster && monster->getStatus() != kDying) {
-        const engine::Vec2 head = monster->getHeadOffset();
-        marker_->setPosition(monster->getPosition() + head);
-        marker_->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));
+    Monster* monster = skill_view::monster(battleId_, targetId_);
+    if (monster && monster->getStatus() != static_cast<int>(MonsterStatus::DIE)) {
+        skill_view::placeOnHead(marker_.get(), *monster);
         monster->attachNode(marker_.get());
     }
     marker_->setOpacity(0);
@@ -79,7 +69,7 @@ void RocketBarrageUnit::bomb() {
     skill_view::sound(battleId_, SoundsConst::BOMB_1);
     bombed_ = true;
     skill_view::shake(battleId_, 3);
-    if (Monster* monster = monsterOf(battleId_, targetId_)) monster->detachNode(marker_.get());
+    if (Monster* monster = skill_view::monster(battleId_, targetId_)) monster->detachNode(marker_.get());
     if (marker_->getParent()) marker_->removeFromParent();
     remove(REMOVE_DELAY);
 }

@@ -8,8 +8,6 @@
 #include "base/ResourceClass.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
-#include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
@@ -52,9 +50,7 @@ bool SkillButton::init() {
 }
 
 SkillDataModel* SkillButton::data() const {
-    // Looked up each time: the battle's skills may be rebuilt while the button lives.
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
-    SkillModelMgr* skills = battle ? battle->getSkillModelMgr() : nullptr;
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     return skills ? skills->getData(skillId_) : nullptr;
 }
 

@@ -5,8 +5,6 @@
 #include <new>
 
 #include "battle/model/BattleConstants.h"
-#include "battle/model/BattleModel.h"
-#include "battle/model/BattleModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/view/AimSprite.h"
 #include "battle/view/BattleLayer.h"
@@ -15,15 +13,11 @@
 #include "battle/view/Cannon.h"
 #include "battle/view/SkillButton.h"
 #include "battle/view/SkillSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
 
 namespace {
 
 constexpr int kAidCount = 6;
-
-SkillModelMgr* skillsOf(int battleIndex) {
-    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleIndex);
-    return battle ? battle->getSkillModelMgr() : nullptr;
-}
 
 bool aimsFromCannon(int aimType) { return aimType == 1 || aimType == 3; }
 
@@ -59,7 +53,7 @@ AimSprite* SkillButtonMgr::getAid(int aimType) const {
 }
 
 void SkillButtonMgr::loadData() {
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     if (skills) {
         for (int id : skills->getSkillIds()) {
             if (SkillButton* button = SkillButton::create(id, battleId_)) buttons_[id] = button;
@@ -74,7 +68,7 @@ void SkillButtonMgr::skillReset() {
     cancelAim();
     shown_.clear();
     selected_ = nullptr;
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     if (!skills) return;
     for (int id : skills->getActiveSkillIds()) {
         auto found = buttons_.find(id);
@@ -113,8 +107,7 @@ engine::Node* SkillButtonMgr::getSkillButton(int index) {
 }
 
 void SkillButtonMgr::setUpArena() {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
+    engine::Node* container = skill_view::container(battleId_);
     const engine::Vec2 game(BattleConstants::MONSTER_HITWALL_POS, BattleConstants::BATTLE_Y_MIN);
     const engine::Vec2 origin = container ? convertToNodeSpace(container->convertToWorldSpace(game)) : game;
     AimSprite::setArena(engine::Rect(origin.x, origin.y,
@@ -136,6 +129,12 @@ bool SkillButtonMgr::touchBegan(const engine::Vec2& worldPoint) {
     return false;
 }
 
+engine::Vec2 SkillButtonMgr::barToContainer(const engine::Vec2& barPoint) const {
+    engine::Node* container = skill_view::container(battleId_);
+    const engine::Vec2 world = convertToWorldSpace(barPoint);
+    return container ? container->convertToNodeSpace(world) : world;
+}
+
 engine::Vec2 SkillButtonMgr::mainWeaponInBar() const {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
     CannonView* weapon = registry ? registry->getMainWeapon() : nullptr;
@@ -146,7 +145,7 @@ engine::Vec2 SkillButtonMgr::mainWeaponInBar() const {
 
 void SkillButtonMgr::activateAim() {
     if (!selected_ || aimType_ != 0) return;
-    SkillModelMgr* skills = skillsOf(battleId_);
+    SkillModelMgr* skills = skill_view::skills(battleId_);
     const SkillDataModel* data = skills ? skills->getData(selected_->getSkillId()) : nullptr;
     if (!data) return;
     aimType_ = data->getAimType();
@@ -185,16 +184,13 @@ void SkillButtonMgr::touchMoved(const engine::Vec2& worldPoint) {
     AimSprite* aid = getAid(aimType_);
     aid->setVisible(true);
     aid->aimAt(point);
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
-    const engine::Vec2 world = convertToWorldSpace(point);
-    const engine::Vec2 inContainer = container ? container->convertToNodeSpace(world) : world;
     if (aimsFromCannon(aimType_)) {
-        if (auto* cannon = dynamic_cast<Cannon*>(registry ? registry->getMainWeapon() : nullptr)) cannon->aimAt(world);
+        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
+        if (auto* cannon = dynamic_cast<Cannon*>(registry ? registry->getMainWeapon() : nullptr))
+            cannon->aimAt(convertToWorldSpace(point));
     }
-    if (SkillSpriteMgr* marks = registry ? registry->getSkillMgr() : nullptr)
-        marks->aimAt(selected_->getSkillId(), inContainer, aimType_, true, true);
-    lastAimPoint_ = inContainer;
+    lastAimPoint_ = barToContainer(point);
+    updateAim(0);
 }
 
 void SkillButtonMgr::updateAim(float) {
@@ -222,10 +218,7 @@ void SkillButtonMgr::touchCancelled(const engine::Vec2&) {
 void SkillButtonMgr::castSkill(const engine::Vec2& barPoint) {
     engine::Vec2 castPoint = barPoint;
     if (aimType_ != 0) castPoint = aimsFromCannon(aimType_) ? mainWeaponInBar() : getAid(aimType_)->getPosition();
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
-    const engine::Vec2 world = convertToWorldSpace(castPoint);
-    const engine::Vec2 game = container ? container->convertToNodeSpace(world) : world;
+    const engine::Vec2 game = barToContainer(castPoint);
     const int skillId = selected_->getSkillId();
     cancelAim();
     if (BattleSkillAccess* skills = BattleSkillAccess::get())

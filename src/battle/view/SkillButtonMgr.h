@@ -54,6 +54,8 @@ private:
     void castSkill(const engine::Vec2& barPoint);
     bool onSelected(const engine::Vec2& barPoint) const;
     engine::Vec2 mainWeaponInBar() const;
+    // A point of the bar in the battle container's coordinates.
+    engine::Vec2 barToContainer(const engine::Vec2& barPoint) const;
 
     int battleId_ = 0;
     std::map<int, engine::RefPtr<SkillButton>> buttons_;

@@ -4,19 +4,10 @@
 
 #include "base/ResourceManager.h"
 #include "battle/model/BattleConstants.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleViewServices.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
-
-namespace {
-
-engine::Node* containerOf(int battleIndex) {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex);
-    return registry ? registry->getContainer() : nullptr;
-}
-
-}  // namespace
 
 SkillNode::~SkillNode() {
     leave();
@@ -29,6 +20,7 @@ void SkillNode::leave() {
         (void)id;
         if (!unit->removesItself() && unit->getParent()) unit->removeFromParent();
     }
+    if (getParent()) removeFromParent();
 }
 
 void SkillNode::initSprites() {
@@ -57,7 +49,7 @@ void SkillNode::initSprites() {
         return;
     }
     marker_ = marker;
-    if (engine::Node* container = containerOf(battleId_)) container->addChild(marker);
+    if (engine::Node* container = skill_view::container(battleId_)) container->addChild(marker);
     marker->setPosition(entry_.dest + engine::Vec2(0, offset));
 }
 
@@ -84,7 +76,7 @@ void SkillNode::syncUnits(const UnitFactory& make, const UnitOrder& order, bool 
         node->setBattleId(battleId_);
         node->setEntry(unit);
         node->initSprites();
-        if (engine::Node* container = containerOf(battleId_)) container->addChild(node, order(unit));
+        if (engine::Node* container = skill_view::container(battleId_)) container->addChild(node, order(unit));
         units_[unit.id] = node;
     }
     // A unit that ended takes its node along when the node would otherwise stay for good.

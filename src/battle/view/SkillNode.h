@@ -32,7 +32,8 @@ public:
     void setEntry(const SkillEntry& entry) { entry_ = entry; }
     const SkillEntry& getEntry() const { return entry_; }
     engine::Node* getGroundMarker() const { return marker_.get(); }
-    // The sprite leaves: its marker goes, and the unit nodes that would stay for good.
+    // The sprite leaves its parent, and with it its marker and the unit nodes that would stay for
+    // good.
     void leave();
     const std::unordered_map<int, engine::RefPtr<SkillUnitNode>>& getUnits() const { return units_; }
 

@@ -42,10 +42,7 @@ void SkillSpriteMgr::update(engine::Node* container, float dt) {
         sprite->setEntry(entry);
         sprite->updateData();
     }
-    dropUnlistedSprites(sprites_, listed, [](SkillNode* sprite) {
-        sprite->leave();
-        if (sprite->getParent()) sprite->removeFromParent();
-    });
+    dropUnlistedSprites(sprites_, listed, [](SkillNode* sprite) { sprite->leave(); });
 }
 
 SkillNode* SkillSpriteMgr::createSkill(const SkillEntry& entry) {
@@ -68,7 +65,6 @@ void SkillSpriteMgr::clear() {
     for (auto& [seqId, sprite] : sprites_) {
         (void)seqId;
         sprite->leave();
-        if (sprite->getParent()) sprite->removeFromParent();
     }
     sprites_.clear();
 }

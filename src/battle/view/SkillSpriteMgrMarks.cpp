@@ -7,11 +7,10 @@
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/WeaponModelMgr.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/Monster.h"
-#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/SkillAim.h"
 #include "battle/view/SkillSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
 
 namespace {
 
@@ -38,9 +37,7 @@ void SkillSpriteMgr::aimAt(int skillId, const std::vector<int>& monsterIds, bool
     (void)skillId;
     previousMarks_ = std::move(currentMarks_);
     currentMarks_.clear();
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
-    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
+    engine::Node* container = skill_view::container(battleId_);
     for (int id : monsterIds) {
         if (currentMarks_.count(id)) continue;
         auto kept = previousMarks_.find(id);
@@ -49,7 +46,7 @@ void SkillSpriteMgr::aimAt(int skillId, const std::vector<int>& monsterIds, bool
             currentMarks_[id] = kept->second;
             continue;
         }
-        Monster* monster = monsters ? monsters->getMonster(id) : nullptr;
+        Monster* monster = skill_view::monster(battleId_, id);
         if (!monster || !container) continue;
         engine::RefPtr<SkillAim> aim;
         if (!markerPool_.empty()) {
@@ -61,9 +58,7 @@ void SkillSpriteMgr::aimAt(int skillId, const std::vector<int>& monsterIds, bool
         }
         aim->initVariables();
         container->addChild(aim.get());
-        const engine::Vec2 head = monster->getHeadOffset();
-        aim->setPosition(monster->getPosition() + head);
-        aim->setLocalZOrder(static_cast<int>(static_cast<float>(monster->getLocalZOrder()) + head.y));
+        skill_view::placeOnHead(aim.get(), *monster);
         aim->setTarget(monster);
         aim->show();
         markerUses_[aim.get()] = 1;

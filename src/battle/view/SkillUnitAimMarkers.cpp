@@ -1,7 +1,6 @@
 #include "battle/view/SkillUnitAimMarkers.h"
 
 #include <cmath>
-#include <new>
 
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
@@ -15,21 +14,9 @@ namespace {
 
 constexpr float kDirections[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
 
-template <typename T>
-T* make() {
-    T* marker = new (std::nothrow) T();
-    if (!marker) return nullptr;
-    if (!marker->init()) {
-        delete marker;
-        return nullptr;
-    }
-    marker->autorelease();
-    return marker;
-}
-
 }  // namespace
 
-SkillUnitAimCircle* SkillUnitAimCircle::create() { return make<SkillUnitAimCircle>(); }
+SkillUnitAimCircle* SkillUnitAimCircle::create() { return engine::createAutoreleased<SkillUnitAimCircle>(); }
 
 SkillUnitAimCircle::~SkillUnitAimCircle() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -37,13 +24,7 @@ bool SkillUnitAimCircle::init() {
     if (!Node::init()) return false;
     circle_ = engine::Node::create();
     addChild(circle_);
-    for (int i = 0; i < 4; ++i) {
-        engine::Sprite* quarter = skill_view::picture(this, TexturesConst::SKILL_AIM_CIRCLE);
-        quarter->setAnchorPoint({0, 0});
-        quarter->setRotation(90.0f * static_cast<float>(i));
-        circle_->addChild(quarter);
-        if (quarter->getContentSize().width > 0) quarterWidth_ = quarter->getContentSize().width;
-    }
+    quarterWidth_ = skill_view::addCircleQuarters(this, circle_, TexturesConst::SKILL_AIM_CIRCLE, false);
     for (int i = 0; i < 4; ++i) {
         corners_[i] = skill_view::picture(this, TexturesConst::SKILL_AIM_CORNER);
         corners_[i]->setScale(0.5f);
@@ -65,7 +46,7 @@ void SkillUnitAimCircle::setRadius(float radius) {
     }
 }
 
-SkillUnitAimRect* SkillUnitAimRect::create() { return make<SkillUnitAimRect>(); }
+SkillUnitAimRect* SkillUnitAimRect::create() { return engine::createAutoreleased<SkillUnitAimRect>(); }
 
 SkillUnitAimRect::~SkillUnitAimRect() { ResourceManager::getInstance()->releaseResources(this); }
 

@@ -5,7 +5,11 @@
 #include "base/SoundManager.h"
 #include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
+#include "battle/model/BattleModel.h"
+#include "battle/model/BattleModelMgr.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/Monster.h"
+#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/BlendFunc.h"
@@ -28,17 +32,35 @@ engine::Sprite* picture(const void* owner, const char* path) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
-engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds) {
-    engine::Sprite* light = picture(owner, TexturesConst::GRENADE_LIGHT);
-    light->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
-    light->setColor(engine::Color3B(255, 80, 0));
-    if (parent) parent->addChild(light);
-    light->runAction(engine::FadeOut::create(seconds));
-    return light;
+engine::Sprite* light(const void* owner) {
+    engine::Sprite* sprite = picture(owner, TexturesConst::GRENADE_LIGHT);
+    sprite->setBlendFunc(engine::BlendFunc::brighten());
+    sprite->setColor(engine::Color3B(255, 80, 0));
+    return sprite;
 }
 
-void sound(int battleId, const char* path) {
-    if (battleId == 0) SoundManager::getInstance()->playEffect(path);
+float addCircleQuarters(const void* owner, engine::Node* parent, const char* path, bool additive) {
+    float width = 1;
+    for (int i = 0; i < 4; ++i) {
+        engine::Sprite* quarter = picture(owner, path);
+        quarter->setAnchorPoint({0, 0});
+        quarter->setRotation(90.0f * static_cast<float>(i));
+        if (additive) quarter->setBlendFunc(engine::BlendFunc::additive());
+        parent->addChild(quarter);
+        if (quarter->getContentSize().width > 0) width = quarter->getContentSize().width;
+    }
+    return width;
+}
+
+engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds) {
+    engine::Sprite* sprite = light(owner);
+    if (parent) parent->addChild(sprite);
+    sprite->runAction(engine::FadeOut::create(seconds));
+    return sprite;
+}
+
+engine::SoundId sound(int battleId, const char* path, bool loop) {
+    return battleId == 0 ? SoundManager::getInstance()->playEffect(path, loop) : 0;
 }
 
 void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); }
@@ -46,6 +68,23 @@ void shake(int battleId, int level) { ShakeLayer::shakeBattle(battleId, level); 
 engine::Node* container(int battleId) {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
     return registry ? registry->getContainer() : nullptr;
+}
+
+SkillModelMgr* skills(int battleId) {
+    BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId);
+    return battle ? battle->getSkillModelMgr() : nullptr;
+}
+
+Monster* monster(int battleId, int seqId) {
+    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId);
+    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
+    return monsters ? monsters->getMonster(seqId) : nullptr;
+}
+
+void placeOnHead(engine::Node* marker, const Monster& monster) {
+    const engine::Vec2 head = monster.getHeadOffset();
+    marker->setPosition(monster.getPosition() + head);
+    marker->setLocalZOrder(static_cast<int>(static_cast<float>(monster.getLocalZOrder()) + head.y));
 }
 
 }  // namespace skill_view

@@ -1,12 +1,9 @@
 #include "battle/view/SnipeAim.h"
 
-#include <new>
-
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
-#include "battle/view/BattleSpriteMgr.h"
+#include "battle/model/MonsterStatus.h"
 #include "battle/view/Monster.h"
-#include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -17,20 +14,10 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr int kDying = 7;
 const engine::Color3B kRed(255, 0, 0);
 }  // namespace
 
-SnipeAim* SnipeAim::create() {
-    auto* aim = new (std::nothrow) SnipeAim();
-    if (!aim) return nullptr;
-    if (!aim->init()) {
-        delete aim;
-        return nullptr;
-    }
-    aim->autorelease();
-    return aim;
-}
+SnipeAim* SnipeAim::create() { return engine::createAutoreleased<SnipeAim>(); }
 
 SnipeAim::~SnipeAim() {
     if (track_ && track_->getParent()) track_->removeFromParent();
@@ -56,14 +43,11 @@ void SnipeAim::onEnter() {
 
 void SnipeAim::update(float) {
     Monster* target = getTarget();
-    if (target && target->getStatus() == kDying) stopAim();
+    if (target && target->getStatus() == static_cast<int>(MonsterStatus::DIE)) stopAim();
 }
 
 Monster* SnipeAim::getTarget() const {
-    if (targetSeqId_ < 0) return nullptr;
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    MonsterSpriteMgr* monsters = registry ? registry->getMonsterMgr() : nullptr;
-    return monsters ? monsters->getMonster(targetSeqId_) : nullptr;
+    return targetSeqId_ < 0 ? nullptr : skill_view::monster(battleId_, targetSeqId_);
 }
 
 void SnipeAim::setTarget(Monster* monster) {
@@ -108,8 +92,7 @@ void SnipeAim::stopAim() {
 
 void SnipeAim::showTrack() {
     if (!track_) {
-        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-        engine::Node* container = registry ? registry->getContainer() : nullptr;
+        engine::Node* container = skill_view::container(battleId_);
         if (!container) return;
         track_ = engine::DrawNode::create(2.0f);
         container->addChild(track_.get(), 1024);

@@ -35,17 +35,6 @@ const Model* unitAs(const SkillUnitNode& node) {
     return dynamic_cast<const Model*>(node.getModel());
 }
 
-// The down skeleton in the container (beneath every monster) and the up one on the unit node.
-void buildDownAndUp(SkillUnitNode* unit, const char* json, engine::RefPtr<SkeletonAnimationExt>& down,
-                    SkeletonAnimationExt*& up) {
-    down = skill_view::skeleton(json);
-    if (engine::Node* container = skill_view::container(unit->getBattleId())) container->addChild(down.get());
-    up = skill_view::skeleton(json);
-    unit->addChild(up);
-    down->setScale(DOWN_SCALE);
-    up->setScale(down->getScale());
-}
-
 void dropFromContainer(engine::Node* node) {
     if (node && node->getParent()) node->removeFromParent();
 }
@@ -54,13 +43,35 @@ float towardDegrees(engine::Vec2 from, engine::Vec2 to) { return -std::atan2(to.
 
 }  // namespace
 
+// ---- the down-and-up bursts
+
+DownUpBurstUnit::~DownUpBurstUnit() { dropFromContainer(down_.get()); }
+
+void DownUpBurstUnit::buildSkeletons(const char* json) {
+    bombed_ = false;
+    down_ = skill_view::skeleton(json);
+    if (engine::Node* container = skill_view::container(battleId_)) container->addChild(down_.get());
+    up_ = skill_view::skeleton(json);
+    addChild(up_);
+    down_->setScale(DOWN_SCALE);
+    up_->setScale(down_->getScale());
+}
+
+void DownUpBurstUnit::burst(const engine::Vec2& at, const char* downAnimation, const char* upAnimation,
+                            const char* soundPath, float lightSeconds) {
+    down_->setPosition(at);
+    skill_view::playOptional(down_.get(), downAnimation, false);
+    skill_view::playOptional(up_, upAnimation, false);
+    skill_view::sound(battleId_, soundPath);
+    bombed_ = true;
+    skill_view::shake(battleId_, 5);
+    skill_view::impactLight(this, up_, lightSeconds);
+}
+
 // ---- grenade
 
-GrenadeUnit::~GrenadeUnit() { dropFromContainer(down_.get()); }
-
 void GrenadeUnit::initSprites() {
-    bombed_ = false;
-    buildDownAndUp(this, SpinesConst::GRENADE_EXPLODE[1], down_, up_);
+    buildSkeletons(SpinesConst::GRENADE_EXPLODE[1]);
     grenade_ = skill_view::picture(this, TexturesConst::GRENADE);
     grenade_->setScale(0.5f);
     addChild(grenade_);
@@ -82,13 +93,8 @@ void GrenadeUnit::updateData() {
 }
 
 void GrenadeUnit::bomb() {
-    down_->setPosition(getModel() ? getModel()->getPosition() : getPosition());
-    skill_view::playOptional(down_.get(), "shouliudan_down", false);
-    skill_view::playOptional(up_, "shouliudan_up", false);
-    skill_view::sound(battleId_, SoundsConst::BOMB_2);
-    bombed_ = true;
-    skill_view::shake(battleId_, 5);
-    skill_view::impactLight(this, up_, 0.5f);
+    burst(getModel() ? getModel()->getPosition() : getPosition(), "shouliudan_down", "shouliudan_up",
+          SoundsConst::BOMB_2, 0.5f);
     engine::Vec2 where = getPosition();
     engine::EventDispatcher::getInstance().dispatchCustom(EventDef::night_bomb, &where);
     remove(REMOVE_DELAY);
@@ -96,11 +102,8 @@ void GrenadeUnit::bomb() {
 
 // ---- lightning
 
-LightningUnit::~LightningUnit() { dropFromContainer(down_.get()); }
-
 void LightningUnit::initSprites() {
-    bombed_ = false;
-    buildDownAndUp(this, SpinesConst::LIGHTNING[1], down_, up_);
+    buildSkeletons(SpinesConst::LIGHTNING[1]);
     up_->setEndListener([this](engine::TrackEntry* entry) { onAnimationFinished(entry); });
 }
 
@@ -112,22 +115,14 @@ void LightningUnit::updateData() {
 }
 
 void LightningUnit::bomb() {
-    down_->setPosition(getModel() ? getModel()->getPosition() : getPosition());
-    skill_view::playOptional(down_.get(), "skill_down", false);
-    skill_view::playOptional(up_, "skill_up", false);
-    skill_view::sound(battleId_, SoundsConst::LIGHTNING);
-    bombed_ = true;
-    skill_view::shake(battleId_, 5);
-    skill_view::impactLight(this, up_, 0.5f);
+    burst(getModel() ? getModel()->getPosition() : getPosition(), "skill_down", "skill_up", SoundsConst::LIGHTNING,
+          0.5f);
 }
 
 // ---- liquid nitrogen
 
-LiquidNitrogenUnit::~LiquidNitrogenUnit() { dropFromContainer(down_.get()); }
-
 void LiquidNitrogenUnit::initSprites() {
-    bombed_ = false;
-    buildDownAndUp(this, SpinesConst::LIQUID_NITROGEN[1], down_, up_);
+    buildSkeletons(SpinesConst::LIQUID_NITROGEN[1]);
     down_->setCompleteListener([this](engine::TrackEntry* entry) { onAnimationFinished(entry); });
     shell_ = skill_view::picture(this, TexturesConst::LIQUIDNITROGEN_BULLET);
     addChild(shell_);
@@ -156,13 +151,8 @@ void LiquidNitrogenUnit::updateData() {
 }
 
 void LiquidNitrogenUnit::bomb() {
-    down_->setPosition(getModel() ? getModel()->getDest() : getPosition());
-    skill_view::playOptional(down_.get(), "skill_down", false);
-    skill_view::playOptional(up_, "skill_up", false);
-    skill_view::sound(battleId_, SoundsConst::LIQUID_NITROGEN);
-    bombed_ = true;
-    skill_view::shake(battleId_, 5);
-    skill_view::impactLight(this, up_, 0.8f);
+    burst(getModel() ? getModel()->getDest() : getPosition(), "skill_down", "skill_up", SoundsConst::LIQUID_NITROGEN,
+          0.8f);
 }
 
 // ---- heavy bomb

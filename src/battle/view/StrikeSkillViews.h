@@ -14,53 +14,53 @@ class Sprite;
 
 class SkeletonAnimationExt;
 
-class GrenadeUnit : public SkillUnitNode {
+// The units that burst with two copies of one skeleton: one beneath every monster in the
+// container, one on the unit node.
+class DownUpBurstUnit : public SkillUnitNode {
 public:
-    static constexpr float REMOVE_DELAY = 0.8f;
-    ~GrenadeUnit() override;
-    void initSprites() override;
-    void updateData() override;
-    void bomb();
+    ~DownUpBurstUnit() override;
     bool isBombed() const { return bombed_; }
     SkeletonAnimationExt* getDownSkeleton() const { return down_.get(); }
     SkeletonAnimationExt* getUpSkeleton() const { return up_; }
+
+protected:
+    void buildSkeletons(const char* json);
+    // The burst at the point: both animations, the sound of the local battle, a shake of 5 and
+    // the impact light fading over the seconds.
+    void burst(const engine::Vec2& at, const char* downAnimation, const char* upAnimation, const char* soundPath,
+               float lightSeconds);
+
+    bool bombed_ = false;
+    engine::RefPtr<SkeletonAnimationExt> down_;
+    SkeletonAnimationExt* up_ = nullptr;
+};
+
+class GrenadeUnit : public DownUpBurstUnit {
+public:
+    static constexpr float REMOVE_DELAY = 0.8f;
+    void initSprites() override;
+    void updateData() override;
+    void bomb();
     engine::Sprite* getShell() const { return grenade_; }
 
 private:
-    bool bombed_ = false;
-    engine::RefPtr<SkeletonAnimationExt> down_;
-    SkeletonAnimationExt* up_ = nullptr;
     engine::Sprite* grenade_ = nullptr;
 };
 
-class LightningUnit : public SkillUnitNode {
+class LightningUnit : public DownUpBurstUnit {
 public:
-    ~LightningUnit() override;
     void initSprites() override;
     void updateData() override;
     void bomb();
-    bool isBombed() const { return bombed_; }
-    SkeletonAnimationExt* getDownSkeleton() const { return down_.get(); }
-
-private:
-    bool bombed_ = false;
-    engine::RefPtr<SkeletonAnimationExt> down_;
-    SkeletonAnimationExt* up_ = nullptr;
 };
 
-class LiquidNitrogenUnit : public SkillUnitNode {
+class LiquidNitrogenUnit : public DownUpBurstUnit {
 public:
-    ~LiquidNitrogenUnit() override;
     void initSprites() override;
     void updateData() override;
     void bomb();
-    bool isBombed() const { return bombed_; }
-    SkeletonAnimationExt* getDownSkeleton() const { return down_.get(); }
 
 private:
-    bool bombed_ = false;
-    engine::RefPtr<SkeletonAnimationExt> down_;
-    SkeletonAnimationExt* up_ = nullptr;
     engine::Sprite* shell_ = nullptr;
     engine::ParticleSystem* trail_ = nullptr;
 };

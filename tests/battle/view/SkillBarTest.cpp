@@ -16,6 +16,7 @@
 #include "battle/view/SkillSpriteMgr.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(SkillBarTest, MarkersStayOnMonstersStillAimedAndReturnToThePool) {
     EXPECT_EQ(monsters->getMonster(ids[0])->getColor(), engine::Color3B(255, 0, 0));
     marks.aimAt(11, std::vector<int>{ids[1], ids[2]}, true);
     EXPECT_EQ(marks.getMarks().at(ids[1]).get(), kept);
-    EXPECT_NE(marks.getMarks().at(ids[2]).get(), dropped);  // the pool was empty when 9 was marked
+    EXPECT_NE(marks.getMarks().at(ids[2]).get(), dropped);  // the pool was empty when c was marked
     ASSERT_EQ(marks.getMarkerPool().size(), 1u);
     EXPECT_EQ(marks.getMarkerPool()[0].get(), dropped);
     EXPECT_EQ(dropped->getParent(), nullptr);
@@ -232,6 +233,32 @@ TEST(AimSpriteTest, AidsKeepTheirFixedAxisAndTheArrowItsBaseLength) {
     EXPECT_FLOAT_EQ(aimArrow->getArrow()->getContentSize().width, 1000 - 120);
     EXPECT_EQ(arrow->getPosition(), engine::Vec2(100, 400));
     EXPECT_EQ(AimSprite::createOfType(7), nullptr);
+    engine::AutoreleasePool::instance().drain();
+}
+
+// The pictures of every aid but the wall strip add their light to what lies beneath.
+TEST(AimSpriteTest, EachAidsPicturesBlendAsItsKindAsks) {
+    const struct {
+        int aimType;
+        engine::BlendFunc blend;
+    } cases[] = {{1, engine::BlendFunc::additive()}, {2, engine::BlendFunc::additive()},
+                 {3, engine::BlendFunc::additive()}, {4, engine::BlendFunc::additive()},
+                 {5, engine::BlendFunc::additive()}, {6, engine::BlendFunc::alphaNonPremultiplied()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aimType);
+        engine::RefPtr<AimSprite> aid = AimSprite::createOfType(c.aimType);
+        int pictures = 0;
+        for (engine::Node* child : aid->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+                EXPECT_EQ(sprite->getBlendFunc(), c.blend);
+                ++pictures;
+            } else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(child)) {
+                EXPECT_EQ(nine->getBlendFunc(), c.blend);
+                ++pictures;
+            }
+        }
+        EXPECT_GT(pictures, 0);
+    }
     engine::AutoreleasePool::instance().drain();
 }
 

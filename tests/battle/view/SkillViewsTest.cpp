@@ -1,57 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "BattleViewKit.h"
 #include "base/SkeletonAnimationExt.h"
+#include "base/SoundManager.h"
+#include "base/SoundsConst.h"
 #include "base/util/EventDef.h"
 #include "battle/model/SkillModel.h"
 #include "battle/model/SkillModelMgr.h"
-#include "battle/model/SkillUnitModel.h"
 #include "battle/view/AircraftBombardView.h"
 #include "battle/view/LaserBeamView.h"
+#include "battle/view/ModelSkillAccess.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillSpriteMgr.h"
 #include "battle/view/StrikeSkillViews.h"
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerCustom.h"
+#include "tests/support/TestClocks.h"
 
 namespace {
-
-// The skills of the battle as the view reads them, straight from the battle's skill manager.
-class ModelSkills final : public BattleSkillAccess {
-public:
-    static SkillModelMgr* skills(int index) {
-        BattleModel* battle = BattleModelMgr::getInstance()->getBattle(index);
-        return battle ? battle->getSkillModelMgr() : nullptr;
-    }
-    int getNum(int index, int id) override {
-        const SkillDataModel* data = skills(index) ? skills(index)->getData(id) : nullptr;
-        return data ? data->getNum() : 0;
-    }
-    bool cast(int index, int id, int x, int y) override { return skills(index) && skills(index)->cast(id, x, y); }
-    std::vector<SkillEntry> getModels(int index) override {
-        std::vector<SkillEntry> entries;
-        if (!skills(index)) return entries;
-        for (const auto& model : skills(index)->getModels()) {
-            entries.push_back({model.get(), model->getSeqId(), model->getId(), model->getAimType(),
-                               static_cast<float>(model->getAimRange()), model->getDest()});
-        }
-        return entries;
-    }
-    std::vector<SkillUnitEntry> getUnits(int index, const SkillModel* wanted) override {
-        std::vector<SkillUnitEntry> entries;
-        if (!skills(index)) return entries;
-        for (const auto& model : skills(index)->getModels()) {
-            if (model.get() != wanted) continue;
-            for (const auto& unit : model->getUnits()) {
-                entries.push_back({unit.get(), unit->getId(), unit->getPosition(), unit->isFinished()});
-            }
-        }
-        return entries;
-    }
-};
 
 class SkillViewsTest : public battle_view_test::BattleViewTest {
 protected:
@@ -74,7 +46,7 @@ protected:
         return nullptr;
     }
 
-    ModelSkills access_;
+    ModelSkillAccess access_;
     BattleLayer* layer_ = nullptr;
 };
 
@@ -155,6 +127,9 @@ TEST_F(SkillViewsTest, TheAirBombardmentShowsItsBomberAndItsBombsBurstOnce) {
 // unit; jumping from 1 to 3 never shows the backdrop nor starts the loop sound.
 TEST_F(SkillViewsTest, ALaserBeamUnitActsOnEachPhaseOnce) {
     layer_ = startBattle(4);
+    test_support::DeviceClock clock(1000);
+    engine::RecordingAudioEngine& audio = engine::installRecordingAudioEngine();
+    SoundManager::getInstance()->setSound(true);
     LaserBeamUnit* unit = engine::createAutoreleased<LaserBeamUnit>();
     unit->setBattleId(0);
     unit->initSprites();
@@ -170,11 +145,48 @@ TEST_F(SkillViewsTest, ALaserBeamUnitActsOnEachPhaseOnce) {
     unit->setStatus(LaserBeamUnit::END);
     EXPECT_FALSE(unit->getBackdrop()->isVisible());
     EXPECT_EQ(unit->getLoopSound(), 0u);
+    std::vector<std::string> played;
+    for (const auto& call : audio.calls())
+        if (call.operation == "playEffect") played.push_back(call.path);
+    EXPECT_EQ(played, (std::vector<std::string>{SoundsConst::LASER_SKILL_GATHER, SoundsConst::LASER_SKILL_FINISH}));
     frames(30);
     EXPECT_EQ(layer_->getBattlefield()->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(unit->getParent(), nullptr);  // gone 0.5 s after the end
     held = nullptr;
     frames(1);
+    engine::AudioEngine::setCurrent(nullptr);
+}
+
+// While the beam fires the local battle loops its sound until the end; the opponent's is silent.
+TEST_F(SkillViewsTest, OnlyTheLocalBeamLoopsItsSoundUntilItEnds) {
+    layer_ = startBattle(4);
+    test_support::DeviceClock clock(1000);
+    engine::RecordingAudioEngine& audio = engine::installRecordingAudioEngine();
+    SoundManager::getInstance()->setSound(true);
+    for (int battleId : {0, 1}) {
+        SCOPED_TRACE(battleId);
+        clock.advanceSeconds(1);
+        audio.clearCalls();
+        engine::RefPtr<LaserBeamUnit> unit = engine::createAutoreleased<LaserBeamUnit>();
+        unit->setBattleId(battleId);
+        unit->initSprites();
+        unit->setStatus(LaserBeamUnit::GATHER);
+        unit->setStatus(LaserBeamUnit::LOOP);
+        EXPECT_TRUE(unit->getBackdrop()->isVisible());
+        const engine::SoundId loop = unit->getLoopSound();
+        EXPECT_EQ(loop != 0, battleId == 0);
+        if (loop != 0) {
+            EXPECT_TRUE(audio.isEffectPlaying(loop));
+            EXPECT_TRUE(audio.effect(loop)->loop);
+            EXPECT_EQ(audio.effect(loop)->path, SoundsConst::LASER_SKILL_SHOOTING);
+        }
+        unit->setStatus(LaserBeamUnit::END);
+        EXPECT_EQ(unit->getLoopSound(), 0u);
+        EXPECT_FALSE(loop != 0 && audio.isEffectPlaying(loop));
+        EXPECT_EQ(audio.countCalls("playEffect"), battleId == 0 ? 3 : 0);
+        if (unit->getBeam()->getParent()) unit->getBeam()->removeFromParent();
+    }
+    engine::AudioEngine::setCurrent(nullptr);
 }
 
 }  // namespace
