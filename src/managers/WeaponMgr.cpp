@@ -28,9 +28,6 @@ constexpr int REASON_UPGRADE = 1;
 const WeaponConfigItem* weaponRow(int id) { return WeaponConfig::getConfig()->getItemByConfigId(id); }
 const SkinConfigItem* skinRow(int skin) { return SkinConfig::getConfig()->getItemByConfigId(skin); }
 
-bool isCannonKey(int key) { return key >= 11 && key <= 14; }
-bool isTowerKey(int key) { return key >= 21 && key <= 24; }
-
 GameDataMgr* data() { return GameDataMgr::getInst(0); }
 
 // Takes the coins (or crystals) and the items of a cost from the local player.
@@ -145,7 +142,7 @@ int WeaponMgr::getBarrelLength(int modelId) { return s_barrelLengths[modelId]; }
 const BaseCost* WeaponMgr::getUpgradeCost(int key, int level) {
     s_costTmp.reset(GameConstants::MATERIAL_COIN);
     const WeaponUpgradeConfigItem* row = getUpgradeConfigItem(level);
-    if (row == nullptr || !(isCannonKey(key) || isTowerKey(key))) return &s_costTmp;
+    if (row == nullptr || !(WeaponConfig::isCannon(key) || WeaponConfig::isTower(key))) return &s_costTmp;
     s_costTmp.amount = WeaponUpgradeConfig::getUpgradeCoins(*row, key, level);
     s_costTmp.items = MaterialMgr::getCostItems(WeaponUpgradeConfig::getUpgradeItem(*row, key));
     return &s_costTmp;
@@ -154,7 +151,7 @@ const BaseCost* WeaponMgr::getUpgradeCost(int key, int level) {
 const BaseCost* WeaponMgr::getUpStarCost(int key, int star) {
     s_costTmp.reset(GameConstants::MATERIAL_COIN);
     const WeaponStarupConfigItem* row = WeaponStarupConfig::getConfig()->getItemByStar(star);
-    if (row == nullptr || !(isCannonKey(key) || isTowerKey(key))) return &s_costTmp;
+    if (row == nullptr || !(WeaponConfig::isCannon(key) || WeaponConfig::isTower(key))) return &s_costTmp;
     s_costTmp.amount = WeaponStarupConfig::getStarupCoins(*row, key);
     s_costTmp.items = MaterialMgr::getCostItems(WeaponStarupConfig::getStarupItem(*row, key));
     return &s_costTmp;
@@ -218,7 +215,7 @@ int WeaponMgr::upStar(int key, int star, bool checkOnly) {
     weapon->setStar(weapon->getStar() + 1);
     pay(GameConstants::MATERIAL_COIN, cost);
     saveAndAnnounce();
-    AchievementMgr::getInstance()->addExp(isCannonKey(key) ? 6 : 7, 1);
+    AchievementMgr::getInstance()->addExp(WeaponConfig::isCannon(key) ? 6 : 7, 1);
     return ResultCode::OK;
 }
 

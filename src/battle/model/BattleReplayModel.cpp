@@ -46,8 +46,6 @@ AccountSaver* localAccount() {
 
 bool isSkillId(int id) { return id == SkillModelMgr::SPECIAL_SKILL || SkillModelMgr::isWeaponSkill(id); }
 
-bool isCannonId(int id) { return id >= 11 && id <= 14; }
-
 // A record key: plain decimal digits of a millisecond count that fits an int.
 bool readKey(const std::string& key, int& ms) {
     if (key.empty() || key.size() > 9) return false;
@@ -266,9 +264,9 @@ bool BattleReplayModel::parse(const std::string& text) {
     if (const engine::JsonNode* section = root.find(PlayerSaver::NAME)) player->parse(*section);
     if (const engine::JsonNode* section = root.find(WeaponSaver::NAME)) weapons->parse(*section);
     if (const engine::JsonNode* section = root.find(SkillSaver::NAME)) skills->parse(*section);
-    if (!isCannonId(weapons->getEquippedItem(0))) return reject("the main cannon is no cannon");
+    if (!WeaponConfig::isCannon(weapons->getEquippedItem(0))) return reject("the main cannon is no cannon");
     const int backup = weapons->getEquippedItem(1);
-    if (backup != 0 && !isCannonId(backup)) return reject("the backup cannon is no cannon");
+    if (backup != 0 && !WeaponConfig::isCannon(backup)) return reject("the backup cannon is no cannon");
     for (int slot = 2; slot < WeaponSaver::EQUIP_SLOTS; ++slot) {
         const int tower = weapons->getEquippedItem(slot);
         if (tower != 0 && !WeaponConfig::isTower(tower)) return reject("a tower slot holds no tower");

@@ -31,7 +31,7 @@ constexpr int kSpecialPowerFactor = 120;
 
 }  // namespace
 
-bool SkillModelMgr::isWeaponSkill(int id) { return (id >= 11 && id <= 14) || WeaponConfig::isTower(id); }
+bool SkillModelMgr::isWeaponSkill(int id) { return WeaponConfig::isCannon(id) || WeaponConfig::isTower(id); }
 
 SkillModelMgr::SkillModelMgr(BattleModel& battle) : battle_(battle), battleIndex_(battle.getBattleIndex()) {}
 
