@@ -27,7 +27,7 @@ bool SweepLight::init() {
     clipper_ = engine::ClippingNode::create(stencil_);
     light_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::EFFECT_SWEEP_LIGHT);
     if (light_) {
-        light_->setBlendFunc(engine::BlendFunc{engine::BlendFunc::kDstColor, engine::BlendFunc::kOne});
+        light_->setBlendFunc(engine::BlendFunc::brighten());
         // Without a picture to clip to, the band would light up everything around it.
         light_->setVisible(stencil_ != nullptr);
         clipper_->addChild(light_);
