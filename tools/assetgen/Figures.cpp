@@ -289,6 +289,17 @@ void clockFace(Frame f, Rgba c) {
     ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.05f, f.h() * 0.05f, c);
 }
 
+// A ribbon with its two folded tails, its band across the middle.
+void ribbon(Frame f, Rgba c) {
+    polygon(f.canvas,
+            {f.at(0.02f, 0.45f), f.at(0.18f, 0.35f), f.at(0.18f, 0.8f), f.at(0.02f, 0.9f), f.at(0.08f, 0.67f)},
+            scaled(c, 0.6f));
+    polygon(f.canvas,
+            {f.at(0.98f, 0.45f), f.at(0.82f, 0.35f), f.at(0.82f, 0.8f), f.at(0.98f, 0.9f), f.at(0.92f, 0.67f)},
+            scaled(c, 0.6f));
+    f.fillRoundRect(0.14f, 0.3f, 0.72f, 0.45f, static_cast<int>(f.h() * 0.08f), c);
+}
+
 }  // namespace
 
 bool parseColor(const std::string& text, Rgba& out) {
@@ -334,15 +345,10 @@ const std::map<std::string, Painter>& painters() {
              glow(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.5f, f.h() * 0.5f, c);
              line(f.canvas, f.at(0.02f, 0.5f), f.at(0.98f, 0.5f), std::max(1.0f, f.h() * 0.25f), c);
          }},
+        {"ribbon", [](Frame f, Rgba c, float) { ribbon(f, c); }},
         {"banner",
          [](Frame f, Rgba c, float) {
-             polygon(f.canvas,
-                     {f.at(0.02f, 0.45f), f.at(0.18f, 0.35f), f.at(0.18f, 0.8f), f.at(0.02f, 0.9f), f.at(0.08f, 0.67f)},
-                     scaled(c, 0.6f));
-             polygon(f.canvas,
-                     {f.at(0.98f, 0.45f), f.at(0.82f, 0.35f), f.at(0.82f, 0.8f), f.at(0.98f, 0.9f), f.at(0.92f, 0.67f)},
-                     scaled(c, 0.6f));
-             f.fillRoundRect(0.14f, 0.3f, 0.72f, 0.45f, static_cast<int>(f.h() * 0.08f), c);
+             ribbon(f, c);
              star(f.canvas, f.at(0.5f, 0.22f), f.h() * 0.2f, f.h() * 0.08f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.36f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
              star(f.canvas, f.at(0.64f, 0.27f), f.h() * 0.12f, f.h() * 0.05f, 5, 0, Rgba{255, 220, 90, 255});
@@ -486,6 +492,11 @@ const std::map<std::string, Painter>& painters() {
 }
 
 }  // namespace
+
+CaptionBox captionBoxOf(const std::string& figure) {
+    if (figure == "banner" || figure == "ribbon") return {0.2f, 0.34f, 0.6f, 0.37f};
+    return {0.14f, 0.2f, 0.72f, 0.56f};
+}
 
 bool isFigure(const std::string& figure) { return painters().count(figure) != 0 || isMenuFigure(figure); }
 

@@ -14,6 +14,12 @@ namespace assetgen {
 // False, with nothing drawn, for a name that is no figure.
 bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase = 0);
 bool isFigure(const std::string& figure);
+// Where a caption is written across the figure, in fractions of the picture: the band of a
+// ribbon, the middle of anything else.
+struct CaptionBox {
+    float x, y, w, h;
+};
+CaptionBox captionBoxOf(const std::string& figure);
 // "RRGGBB"; nothing for a malformed text.
 bool parseColor(const std::string& text, Rgba& out);
 

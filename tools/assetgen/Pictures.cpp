@@ -101,8 +101,10 @@ Canvas drawStyled(const PictureStyle& style, const std::string& label, const std
     if (!style.caption.empty()) {
         const int w = size.width, h = size.height;
         const int outline = std::max(1, h / 60);
-        text.drawCentered(canvas, style.caption, w * 14 / 100, h * 20 / 100, w * 72 / 100, h * 56 / 100, h,
-                          style.captionColor, Rgba{20, 14, 6, 255}, outline);
+        const CaptionBox box = captionBoxOf(style.figure);
+        text.drawCentered(canvas, style.caption, static_cast<int>(w * box.x), static_cast<int>(h * box.y),
+                          static_cast<int>(w * box.w), static_cast<int>(h * box.h), h, style.captionColor,
+                          Rgba{20, 14, 6, 255}, outline);
     }
     return canvas;
 }
