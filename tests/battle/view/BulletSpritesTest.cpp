@@ -84,6 +84,39 @@ TEST_F(BulletSpritesTest, APlainBulletFollowsItsModelAndRecyclesOnceFinished) {
     EXPECT_EQ(bullets_.getCreatedCount(), 1);
 }
 
+// A model that leaves and a new one in the same frame (the allocator hands the new one the old
+// one's address, as it mostly does): the node of the one that left goes, the new one gets its own.
+TEST_F(BulletSpritesTest, ABulletThatLeavesGoesEvenWhenANewOneTakesItsPlace) {
+    auto first = std::make_unique<WeaponBulletModel>(11);
+    first->init(300, 400, 1000, 0);
+    WeaponBulletModel* firstModel = models()->addBullet(std::move(first));
+    const int firstSeq = firstModel->getSeqId();
+    sync();
+    firstModel->remove();
+    sync();
+    models()->update(0);  // the model drops it
+    auto second = std::make_unique<WeaponBulletModel>(11);
+    second->init(300, 400, 1000, 0);
+    WeaponBulletModel* secondModel = models()->addBullet(std::move(second));
+    sync();
+    EXPECT_EQ(bullets_.getSprites().count(firstSeq), 0u);
+    EXPECT_EQ(bullets_.getSprites().size(), 1u);
+    EXPECT_EQ(bullets_.getSprites().at(secondModel->getSeqId())->getModel(), secondModel);
+
+    MonsterBulletModelMgr* thrown = battle()->getMonsterBulletModelMgr();
+    MonsterBulletModel* brick = thrown->create(1, 5, 900, 400);
+    const int brickSeq = brick->getSeqId();
+    sync();
+    engine::RefPtr<MonsterBullet> brickSprite(monsterBullets_.getSprites().at(brickSeq).get());
+    thrown->removeBullet(brick);
+    MonsterBulletModel* next = thrown->create(1, 5, 900, 400);
+    sync();
+    EXPECT_EQ(brickSprite->getParent(), nullptr);  // ended, in the pool
+    EXPECT_EQ(monsterBullets_.getSprites().count(brickSeq), 0u);
+    EXPECT_EQ(monsterBullets_.getSprites().size(), 1u);
+    EXPECT_NE(monsterBullets_.getSprites().at(next->getSeqId()).get(), nullptr);
+}
+
 TEST_F(BulletSpritesTest, AShotgunPelletShrinksAlongItsLengthOverItsLife) {
     auto pellet = std::make_unique<ShotgunBulletModel>(12, 1500);
     pellet->init(300, 400, 0, 0);
