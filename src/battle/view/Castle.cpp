@@ -83,23 +83,24 @@ void Castle::playHitAnimation(float x, float y) {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
     engine::Node* container = registry ? registry->getContainer() : nullptr;
     if (!container) return;
-    ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
-    std::vector<engine::SpriteFrame*> frames;
-    for (int i = 1; i <= HIT_FRAME_COUNT; ++i) {
-        std::string name = "wall_behit_00" + std::to_string(i) + ".png";
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
-            frames.push_back(frame);
+    // The sheet is read at the first hit only; its animation serves the later ones.
+    if (!hitAnimation_) {
+        ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
+        std::vector<engine::SpriteFrame*> frames;
+        for (int i = 1; i <= HIT_FRAME_COUNT; ++i) {
+            std::string name = "wall_behit_00" + std::to_string(i) + ".png";
+            if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+                frames.push_back(frame);
+            }
         }
+        if (frames.empty()) return;
+        hitAnimation_ = engine::Animation::createWithSpriteFrames(frames, HIT_FRAME_SECONDS);
     }
     engine::Sprite* spark = engine::Sprite::create();
     spark->setPosition(x, y);
     container->addChild(spark, static_cast<int>(1000 - y));
-    if (frames.empty()) {
-        spark->removeFromParent();
-        return;
-    }
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, HIT_FRAME_SECONDS);
-    spark->runAction(engine::Sequence::create({engine::Animate::create(animation), engine::RemoveSelf::create()}));
+    spark->runAction(
+        engine::Sequence::create({engine::Animate::create(hitAnimation_.get()), engine::RemoveSelf::create()}));
 }
 
 bool Castle::isShowingBroken() const {

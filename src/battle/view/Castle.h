@@ -6,6 +6,7 @@
 #include "battle/model/CastleListener.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/render/Animation.h"
 
 namespace engine {
 class Sprite;
@@ -40,4 +41,5 @@ private:
     engine::Sprite* overlay_ = nullptr;
     engine::RefPtr<engine::SpriteFrame> crackedFrame_;
     engine::RefPtr<engine::SpriteFrame> brokenFrame_;
+    engine::RefPtr<engine::Animation> hitAnimation_;
 };

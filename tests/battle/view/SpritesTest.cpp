@@ -2,6 +2,8 @@
 
 #include "BattleViewKit.h"
 #include "base/LabelEx.h"
+#include "base/PlistsConst.h"
+#include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundsConst.h"
 #include "battle/model/CastleModel.h"
@@ -330,6 +332,31 @@ TEST_F(CastleTest, OverlaysFollowTheHitPointsAndSoundsPlayOnlyInTheLocalBattle) 
     EXPECT_EQ(audio.countCalls("playEffect"), 0);
     fresh->removeFromParent();
     engine::AudioEngine::setCurrent(nullptr);
+}
+
+TEST_F(CastleTest, EveryHitSparksWhereItLandsAndTheSheetIsReadOnce) {
+    startBattle();
+    BattleLayer* layer = static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(0)->getBattleScene());
+    layer->pauseGame(false);
+    const int held = ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]);
+    auto sparks = [layer] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Node* child : layer->getBattlefield()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getLocalZOrder() == 1000 - 333 && sprite->getNumberOfRunningActions() == 1)
+                found.push_back(sprite);
+        }
+        return found;
+    };
+    for (int hit = 1; hit <= 3; ++hit) {
+        layer->getWall()->onBehit(230 + 10 * hit, 333);
+        const std::vector<engine::Sprite*> shown = sparks();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(hit));
+        EXPECT_EQ(shown.back()->getPosition(), engine::Vec2(230 + 10 * hit, 333));
+    }
+    EXPECT_EQ(ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]), held + 1);
+    frames(30);  // five frames of 0.1 s, then each spark removes itself
+    EXPECT_TRUE(sparks().empty());
 }
 
 class WarningSpriteTest : public battle_view_test::BattleViewTest {};
