@@ -146,7 +146,8 @@ engine::Node* PausePanel::createSwitchNode(bool on) {
 engine::MenuItemToggle* PausePanel::createSwitchButton(void (PausePanel::*action)()) {
     engine::MenuItem* onFace = engine::MenuItemImage::create(createSwitchNode(true), nullptr, nullptr);
     engine::MenuItem* offFace = engine::MenuItemImage::create(createSwitchNode(false), nullptr, nullptr);
-    return engine::MenuItemToggle::create({onFace, offFace}, [this, action](engine::Ref*) { (this->*action)(); });
+    // Index 1 is "on", as the document's switch reads it.
+    return engine::MenuItemToggle::create({offFace, onFace}, [this, action](engine::Ref*) { (this->*action)(); });
 }
 
 void PausePanel::layout() {
