@@ -1,7 +1,5 @@
 #include "battle/view/BattleLayer.h"
 
-#include <memory>
-#include <new>
 #include <string>
 
 #include "base/CustomEventMgr.h"
@@ -55,13 +53,7 @@ engine::Node* plainLayer() {
 
 }  // namespace
 
-BattleLayer* BattleLayer::create(int battleIndex) {
-    std::unique_ptr<BattleLayer> layer(new (std::nothrow) BattleLayer(battleIndex));
-    if (!layer || !layer->init()) return nullptr;
-    BattleLayer* raw = layer.release();
-    raw->autorelease();
-    return raw;
-}
+BattleLayer* BattleLayer::create(int battleIndex) { return engine::createAutoreleased<BattleLayer>(battleIndex); }
 
 int BattleLayer::stageMode() const {
     BattleModel* battle = battleOf(battleIndex_);

@@ -1,8 +1,6 @@
 #include "battle/view/BattleResultPage.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "base/CustomEventMgr.h"
@@ -53,11 +51,7 @@ engine::FiniteTimeAction* call(std::function<void()> function) { return engine::
 }  // namespace
 
 BattleResultPage* BattleResultPage::create(int battleIndex) {
-    std::unique_ptr<BattleResultPage> page(new (std::nothrow) BattleResultPage(battleIndex));
-    if (!page || !page->init()) return nullptr;
-    BattleResultPage* raw = page.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<BattleResultPage>(battleIndex);
 }
 
 BattleResultPage::~BattleResultPage() { ResourceManager::getInstance()->releaseResources(this); }

@@ -21,6 +21,8 @@ class BattleResultPage : public engine::Node {
 public:
     static constexpr int HOME_SCENE = 1;
 
+    explicit BattleResultPage(int battleIndex) : battleIndex_(battleIndex) {}
+    bool init() override;
     static BattleResultPage* create(int battleIndex);
     ~BattleResultPage() override;
     void onEnter() override;
@@ -45,8 +47,6 @@ public:
     int getStep() const { return step_; }
 
 private:
-    explicit BattleResultPage(int battleIndex) : battleIndex_(battleIndex) {}
-    bool init() override;
     void initBackground();
     void initLabels();
     void initItems() {}

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <new>
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
@@ -54,11 +52,7 @@ BattleLayer* runningBattleLayer() {
 // ---- NumberShowNode
 
 NumberShowNode* NumberShowNode::create(const std::string& title) {
-    std::unique_ptr<NumberShowNode> node(new (std::nothrow) NumberShowNode(title));
-    if (!node || !node->init()) return nullptr;
-    NumberShowNode* raw = node.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<NumberShowNode>(title);
 }
 
 NumberShowNode::~NumberShowNode() { ResourceManager::getInstance()->releaseResources(this); }
@@ -91,13 +85,7 @@ void NumberShowNode::layout() {
 
 // ---- BossBloodBar
 
-BossBloodBar* BossBloodBar::create(int battleIndex) {
-    std::unique_ptr<BossBloodBar> bar(new (std::nothrow) BossBloodBar(battleIndex));
-    if (!bar || !bar->init()) return nullptr;
-    BossBloodBar* raw = bar.release();
-    raw->autorelease();
-    return raw;
-}
+BossBloodBar* BossBloodBar::create(int battleIndex) { return engine::createAutoreleased<BossBloodBar>(battleIndex); }
 
 BossBloodBar::~BossBloodBar() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -152,13 +140,7 @@ void BossBloodBar::updateStatus() {
 
 // ---- BattleTopBar
 
-BattleTopBar* BattleTopBar::create(int battleIndex) {
-    std::unique_ptr<BattleTopBar> bar(new (std::nothrow) BattleTopBar(battleIndex));
-    if (!bar || !bar->init()) return nullptr;
-    BattleTopBar* raw = bar.release();
-    raw->autorelease();
-    return raw;
-}
+BattleTopBar* BattleTopBar::create(int battleIndex) { return engine::createAutoreleased<BattleTopBar>(battleIndex); }
 
 BattleTopBar::~BattleTopBar() { ResourceManager::getInstance()->releaseResources(this); }
 

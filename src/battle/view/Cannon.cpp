@@ -1,8 +1,6 @@
 #include "battle/view/Cannon.h"
 
 #include <cmath>
-#include <memory>
-#include <new>
 
 #include "base/PlistsConst.h"
 #include "base/ResourceClass.h"
@@ -39,14 +37,7 @@ int weaponSkeletonId(int modelId, int weaponType) {
     return ResourceClass::getWeaponSpine(modelId) ? modelId : weaponType * 10;
 }
 
-Cannon* Cannon::create(CannonModel* model) {
-    if (!model) return nullptr;
-    std::unique_ptr<Cannon> cannon(new (std::nothrow) Cannon(model));
-    if (!cannon || !cannon->init()) return nullptr;
-    Cannon* raw = cannon.release();
-    raw->autorelease();
-    return raw;
-}
+Cannon* Cannon::create(CannonModel* model) { return model ? engine::createAutoreleased<Cannon>(model) : nullptr; }
 
 Cannon::~Cannon() {
     // The model may be gone before its sprite: it is told only while its battle still holds it.

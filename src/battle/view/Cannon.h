@@ -21,6 +21,8 @@ int weaponSkeletonId(int modelId, int weaponType);
 
 class Cannon : public engine::Node, public CannonListener, public CannonView {
 public:
+    explicit Cannon(CannonModel* model) : model_(model) {}
+    bool init() override;
     static Cannon* create(CannonModel* model);
     ~Cannon() override;
 
@@ -51,9 +53,6 @@ public:
     int getShotCount() const { return shotCount_; }
 
 protected:
-    explicit Cannon(CannonModel* model) : model_(model) {}
-    bool init() override;
-
     int battleId_ = 0;
     engine::Sprite* muzzleLight_ = nullptr;
     engine::Sprite* muzzleFire_ = nullptr;

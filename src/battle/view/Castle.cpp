@@ -1,7 +1,5 @@
 #include "battle/view/Castle.h"
 
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -29,13 +27,7 @@ CastleModel* castleOf(int battleIndex) {
 
 }  // namespace
 
-Castle* Castle::create(int battleIndex) {
-    std::unique_ptr<Castle> castle(new (std::nothrow) Castle(battleIndex));
-    if (!castle || !castle->init()) return nullptr;
-    Castle* raw = castle.release();
-    raw->autorelease();
-    return raw;
-}
+Castle* Castle::create(int battleIndex) { return engine::createAutoreleased<Castle>(battleIndex); }
 
 bool Castle::init() {
     if (!Node::init()) return false;

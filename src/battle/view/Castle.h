@@ -18,6 +18,7 @@ public:
     static constexpr float HIT_FRAME_SECONDS = 0.1f;
     static constexpr int HIT_FRAME_COUNT = 5;
 
+    explicit Castle(int battleIndex) : battleIndex_(battleIndex) {}
     static Castle* create(int battleIndex);
     bool init() override;
     void onBehit(float x, float y) override;
@@ -33,7 +34,6 @@ public:
     bool isShowingCracked() const;
 
 private:
-    explicit Castle(int battleIndex) : battleIndex_(battleIndex) {}
     void playHitAnimation(float x, float y);
 
     const int battleIndex_;

@@ -1,8 +1,6 @@
 #include "battle/view/Monster.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
@@ -60,11 +58,7 @@ void restoreDefaultProgram(SkeletonAnimationExt* skeleton, bool& freezeShader) {
 Monster::Monster(MonsterModel* model, int battleIndex) : battleIndex_(battleIndex), model_(model) {}
 
 Monster* Monster::create(MonsterModel* model, int battleIndex) {
-    std::unique_ptr<Monster> monster(new (std::nothrow) Monster(model, battleIndex));
-    if (!monster || !monster->init()) return nullptr;
-    Monster* raw = monster.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<Monster>(model, battleIndex);
 }
 
 bool Monster::init() {

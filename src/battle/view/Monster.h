@@ -31,6 +31,7 @@ public:
     static constexpr float DEATH_FADE = 0.5f;
     static constexpr int DEBUFF_FREEZE = 1, DEBUFF_PALSY = 2, DEBUFF_BURN = 4;
 
+    Monster(MonsterModel* model, int battleIndex);
     static Monster* create(MonsterModel* model, int battleIndex);
     bool init() override;
     ~Monster() override;
@@ -89,7 +90,6 @@ public:
     void playBehavior(const std::string& name, bool loop, const std::string& fallback);
 
 protected:
-    Monster(MonsterModel* model, int battleIndex);
     // The behaviour name: the "_dropped" one once the monster lost its part.
     std::string dropped(const std::string& intactName, const std::string& droppedName) const {
         return intact_ ? intactName : droppedName;

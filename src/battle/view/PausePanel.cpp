@@ -1,8 +1,5 @@
 #include "battle/view/PausePanel.h"
 
-#include <memory>
-#include <new>
-
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
@@ -44,13 +41,7 @@ void leaveTo(int sceneId) {
 
 }  // namespace
 
-PausePanel* PausePanel::create() {
-    std::unique_ptr<PausePanel> panel(new (std::nothrow) PausePanel());
-    if (!panel || !panel->init()) return nullptr;
-    PausePanel* raw = panel.release();
-    raw->autorelease();
-    return raw;
-}
+PausePanel* PausePanel::create() { return engine::createAutoreleased<PausePanel>(); }
 
 PausePanel::~PausePanel() { ResourceManager::getInstance()->releaseResources(this); }
 

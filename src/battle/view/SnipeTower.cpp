@@ -33,7 +33,9 @@ Monster* monsterOf(int battleIndex, int seqId) {
 
 }  // namespace
 
-SnipeTower* SnipeTower::create(TowerModel* model, int battleIndex) { return make<SnipeTower>(model, battleIndex); }
+SnipeTower* SnipeTower::create(TowerModel* model, int battleIndex) {
+    return model ? engine::createAutoreleased<SnipeTower>(model, battleIndex) : nullptr;
+}
 
 SnipeTower::~SnipeTower() {
     if (aim_) {
@@ -86,7 +88,7 @@ void SnipeTower::onLostTarget() {
 }
 
 LightningTower* LightningTower::create(TowerModel* model, int battleIndex) {
-    return make<LightningTower>(model, battleIndex);
+    return model ? engine::createAutoreleased<LightningTower>(model, battleIndex) : nullptr;
 }
 
 void LightningTower::initSprites() {

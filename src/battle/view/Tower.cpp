@@ -11,7 +11,9 @@
 #include "battle/view/Cannon.h"
 #include "engine/skeleton/Skeleton.h"
 
-Tower* Tower::create(TowerModel* model, int battleIndex) { return make<Tower>(model, battleIndex); }
+Tower* Tower::create(TowerModel* model, int battleIndex) {
+    return model ? engine::createAutoreleased<Tower>(model, battleIndex) : nullptr;
+}
 
 Tower::~Tower() {
     // The model may be gone before its sprite: it is told only while its battle still holds it.

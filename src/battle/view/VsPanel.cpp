@@ -1,8 +1,6 @@
 #include "battle/view/VsPanel.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
@@ -38,13 +36,7 @@ int ownCups() {
 
 }  // namespace
 
-VsPanel* VsPanel::create() {
-    std::unique_ptr<VsPanel> panel(new (std::nothrow) VsPanel());
-    if (!panel || !panel->init()) return nullptr;
-    VsPanel* raw = panel.release();
-    raw->autorelease();
-    return raw;
-}
+VsPanel* VsPanel::create() { return engine::createAutoreleased<VsPanel>(); }
 
 bool VsPanel::init() {
     if (!Node::init()) return false;
