@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "base/PlistsConst.h"
-#include "base/ResourceClass.h"
 #include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
-#include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
@@ -23,19 +21,12 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/Skeleton.h"
 
 namespace {
 
 constexpr int kMachineGun = 11, kShotgun = 12, kHeavyCannon = 13;
-constexpr const char* kBarrelBone = "paoshen";
 
 }  // namespace
-
-int weaponSkeletonId(int modelId, int weaponType) {
-    // A model id without a skeleton shows the first level of its weapon family (type 11 -> 110).
-    return ResourceClass::getWeaponSpine(modelId) ? modelId : weaponType * 10;
-}
 
 Cannon* Cannon::create(CannonModel* model) { return model ? engine::createAutoreleased<Cannon>(model) : nullptr; }
 
@@ -53,20 +44,12 @@ bool Cannon::init() {
     initSprite();
     model_->setListener(this);
     setPosition(model_->getPosition());
-    if (skeleton_) skeleton_->setPosition(0, 0);
+    if (weapon_.skeleton) weapon_.skeleton->setPosition(0, 0);
     return true;
 }
 
 void Cannon::initSprite() {
-    const int skeletonId = weaponSkeletonId(model_->getModelId(), model_->getWeaponId());
-    if (const char* const* spine = ResourceClass::getWeaponSpine(skeletonId))
-        if (SpineData* data = SpineDataCache::getInstance()->addSpineData(spine[1], 1.0f))
-            skeleton_ = SkeletonAnimationExt::create(data);
-    if (skeleton_) {
-        addChild(skeleton_);
-        attack_ = ResourceClass::getWeaponAttackName(skeletonId);
-        if (skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
-    }
+    weapon_.build(this, model_->getModelId(), model_->getWeaponId());
     muzzleLight_ = skill_view::picture(this, TexturesConst::GUN_LIGHT);
     muzzleLight_->setBlendFunc(engine::BlendFunc::brighten());
     muzzleLight_->setScale(0.4f);
@@ -94,8 +77,7 @@ void Cannon::aimAt(const engine::Vec2& worldPoint) {
 }
 
 void Cannon::updateData() {
-    if (skeleton_)
-        if (engine::Bone* barrel = skeleton_->findBone(kBarrelBone)) barrel->setRotation(-model_->getAngle());
+    weapon_.turnBarrel(model_->getAngle());
     if (muzzleFire_) {
         muzzleFire_->setVisible(fire_);
         if (fire_) fire_ = false;
@@ -103,7 +85,7 @@ void Cannon::updateData() {
 }
 
 void Cannon::onShoot() {
-    if (skeleton_ && skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
+    weapon_.playAttack();
     const double a = -static_cast<double>(model_->getAngle()) * M_PI / 180.0;
     const double d = model_->getBarrelLength() + 10;
     const engine::Vec2 muzzle(static_cast<float>(std::cos(a) * d), static_cast<float>(std::sin(a) * d));

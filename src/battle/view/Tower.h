@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/model/TowerListener.h"
+#include "battle/view/WeaponSkeleton.h"
 #include "engine/core/Node.h"
 
 class SkeletonAnimationExt;
@@ -26,11 +27,10 @@ public:
 
     TowerModel* getModel() const { return model_; }
     int getBattleId() const { return battleId_; }
-    SkeletonAnimationExt* getSkeleton() const { return skeleton_; }
+    SkeletonAnimationExt* getSkeleton() const { return weapon_.skeleton; }
 
 protected:
     int battleId_;
     TowerModel* model_;
-    SkeletonAnimationExt* skeleton_ = nullptr;
-    std::string attack_;
+    WeaponSkeleton weapon_;
 };
