@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kCommandCentre = 2, kCombatCentre = 10;
 constexpr int kPerRow = 5;
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
@@ -309,21 +308,21 @@ void BattleResultPage::showRewards() {
 
 int BattleResultPage::sceneOfMode(int stageMode, bool* recordBack) {
     bool record = true;
-    int scene = HOME_SCENE;
+    int scene = BattleUiLink::HOME_SCENE;
     switch (stageMode) {
         case StageMode::CAMPAIGN:
-            scene = kCommandCentre;
+            scene = BattleUiLink::COMMAND_CENTRE_SCENE;
             record = false;
             break;
         case StageMode::SURVIVAL:
         case StageMode::BOSS_RUSH:
-            scene = kCombatCentre;
+            scene = BattleUiLink::COMBAT_CENTRE_SCENE;
             break;
         case StageMode::CHAMPIONSHIP:
-            scene = HOME_SCENE;
+            scene = BattleUiLink::HOME_SCENE;
             break;
         default:
-            scene = HOME_SCENE;
+            scene = BattleUiLink::HOME_SCENE;
             break;  // an unknown mode must not strand the player on the page
     }
     if (recordBack) *recordBack = record;

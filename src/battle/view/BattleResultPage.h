@@ -19,8 +19,6 @@ class SkeletonAnimationExt;
 
 class BattleResultPage : public engine::Node {
 public:
-    static constexpr int HOME_SCENE = 1;
-
     explicit BattleResultPage(int battleIndex) : battleIndex_(battleIndex) {}
     bool init() override;
     static BattleResultPage* create(int battleIndex);

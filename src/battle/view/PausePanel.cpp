@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int kCommandCentre = 2, kCombatCentre = 10, kChampionshipScene = 11;
-
 void leaveTo(int sceneId) {
     if (BattleUiLink* link = BattleUiLink::get()) link->goScene(sceneId, true);
 }
@@ -203,10 +201,10 @@ void PausePanel::onHome() {
     if (mode == StageMode::CAMPAIGN) {
         BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
         if (MissionBase* mission = battle ? battle->getMission() : nullptr) mission->processResult(false);
-        leaveTo(kCommandCentre);
+        leaveTo(BattleUiLink::COMMAND_CENTRE_SCENE);
     } else if (mode == StageMode::CHAMPIONSHIP) {
-        leaveTo(kChampionshipScene);
+        leaveTo(BattleUiLink::CHAMPIONSHIP_SCENE);
     } else {
-        leaveTo(kCombatCentre);
+        leaveTo(BattleUiLink::COMBAT_CENTRE_SCENE);
     }
 }
