@@ -23,15 +23,9 @@ class BulletSpritesTest : public battle_view_test::BattleViewTest {
 protected:
     void SetUp() override {
         BattleViewTest::SetUp();
-        chooseStage(1);
-        ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
-        container_ = engine::Node::create();
-        scene_->addChild(container_);
+        container_ = startBareBattle();
         shake_ = ShakeLayer::create();
-        scene_->addChild(shake_);
-        BattleSpriteMgr::getInstance(0)->setContainer(container_);
+        container_->getParent()->addChild(shake_);
         BattleSpriteMgr::getInstance(0)->setShakeLayer(shake_);
         frames(1);
     }
@@ -41,7 +35,6 @@ protected:
     }
     BulletModelMgr* models() { return battle()->getBulletModelMgr(); }
 
-    engine::Scene* scene_ = nullptr;
     engine::Node* container_ = nullptr;
     ShakeLayer* shake_ = nullptr;
     BulletSpriteMgr bullets_;

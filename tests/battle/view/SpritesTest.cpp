@@ -38,13 +38,7 @@ protected:
     void SetUp() override {
         BattleViewTest::SetUp();
         autoAttack_ = false;
-        chooseStage(1);
-        ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
-        container_ = engine::Node::create();
-        scene_->addChild(container_);
-        BattleSpriteMgr::getInstance(0)->setContainer(container_);
+        container_ = startBareBattle();
         BattleSpriteMgr::getInstance(0)->setMonsterMgr(&sprites_);
         sprites_.setBattleId(0);
         frames(1);
@@ -75,7 +69,6 @@ protected:
         for (float t = 0; t < seconds; t += STEP) frames(1);
     }
 
-    engine::Scene* scene_ = nullptr;
     engine::Node* container_ = nullptr;
     MonsterSpriteMgr sprites_;
 };
