@@ -12,7 +12,6 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/WeaponModelMgr.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
@@ -110,8 +109,7 @@ void Cannon::onShoot() {
                                                 })}));
         }
     }
-    if (BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_))
-        if (ShakeLayer* shake = registry->getShakeLayer()) shake->shake(1);
+    ShakeLayer::shakeBattle(battleId_, 1);
     SoundManager* sounds = SoundManager::getInstance();
     if (type == kMachineGun) {
         if (battleId_ == 0) {

@@ -12,6 +12,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/render/Animation.h"
@@ -72,8 +73,7 @@ void Castle::onBehit(float x, float y) {
 }
 
 void Castle::playHitAnimation(float x, float y) {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
+    engine::Node* container = skill_view::container(battleIndex_);
     if (!container) return;
     // The sheet is read at the first hit only; its animation serves the later ones.
     if (!hitAnimation_) {
