@@ -134,16 +134,8 @@ void Monster::updatePosition() { setPosition(model_->getPosition()); }
 void Monster::setPosition(const engine::Vec2& position) {
     Node::setPosition(position);
     setLocalZOrder(static_cast<int>(1000 - position.y));
-    for (size_t i = 0; i < attached_.size();) {
-        engine::Node* node = attached_[i].get();
-        if (node->getParent()) {
-            node->setPosition(position + offsets_[node]);
-            ++i;
-        } else {
-            offsets_.erase(node);
-            attached_.erase(attached_.begin() + static_cast<long>(i));
-        }
-    }
+    std::erase_if(attached_, [](const Attached& held) { return !held.node->getParent(); });
+    for (const Attached& held : attached_) held.node->setPosition(position + held.offset);
 }
 
 void Monster::setColor(const engine::Color3B& color) {
@@ -321,10 +313,7 @@ void Monster::dieFinished() {
     if (MonsterSpriteMgr* manager = registry ? registry->getMonsterMgr() : nullptr) manager->removeMonster(this);
 }
 
-void Monster::forgetAttached() {
-    attached_.clear();
-    offsets_.clear();
-}
+void Monster::forgetAttached() { attached_.clear(); }
 
 void Monster::onBehit(int damage, bool critical) {
     skeleton_->stopAction(hitTint_.get());
@@ -446,15 +435,18 @@ void Monster::clearDebuff() {
 
 void Monster::attachNode(engine::Node* node) {
     if (!node) return;
-    offsets_[node] = node->getPosition() - getPosition();
-    attached_.emplace_back(node);
+    const engine::Vec2 offset = node->getPosition() - getPosition();
+    auto it =
+        std::find_if(attached_.begin(), attached_.end(), [node](const Attached& held) { return held.node == node; });
+    if (it != attached_.end()) {
+        it->offset = offset;
+    } else {
+        attached_.push_back({node, offset});
+    }
 }
 
 void Monster::detachNode(engine::Node* node) {
-    auto it = std::find_if(attached_.begin(), attached_.end(), [node](const auto& held) { return held.get() == node; });
-    if (it == attached_.end()) return;
-    attached_.erase(it);
-    offsets_.erase(node);
+    std::erase_if(attached_, [node](const Attached& held) { return held.node == node; });
 }
 
 Monster::~Monster() { ResourceManager::getInstance()->releaseResources(this); }

@@ -6,7 +6,6 @@
 // goes back to its manager and the pool. The model is read only while it is alive: after its
 // death notice the sprite never touches it again.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -107,8 +106,12 @@ private:
 
     engine::RefPtr<engine::Action> hitTint_;
     engine::RefPtr<engine::Action> deathAction_;
-    std::vector<engine::RefPtr<engine::Node>> attached_;
-    std::map<engine::Node*, engine::Vec2> offsets_;
+    // The attached nodes and their offsets from the monster.
+    struct Attached {
+        engine::RefPtr<engine::Node> node;
+        engine::Vec2 offset;
+    };
+    std::vector<Attached> attached_;
     engine::Sprite* shadow_ = nullptr;
     MonsterBloodBar* bloodBar_ = nullptr;
     engine::ParticleSystem* frost_ = nullptr;

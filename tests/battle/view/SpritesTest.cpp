@@ -251,12 +251,20 @@ TEST_F(MonsterSpriteTest, AttachedNodesFollowTheMonsterUntilTheyLoseTheirParent)
     Monster* monster = sprite(model);
     engine::Node* aim = engine::Node::create();
     container_->addChild(aim);
-    aim->setPosition(910, 560);
+    aim->setPosition(900, 500);
     monster->attachNode(aim);
+    aim->setPosition(910, 560);
+    monster->attachNode(aim);  // attached again: its offset is the new one
     EXPECT_EQ(monster->getAttachedCount(), 1u);
     monster->setPosition(engine::Vec2(800, 380));
     EXPECT_EQ(aim->getPosition(), engine::Vec2(810, 540));
     EXPECT_EQ(monster->getLocalZOrder(), 1000 - 380);
+    monster->detachNode(aim);
+    EXPECT_EQ(monster->getAttachedCount(), 0u);
+    monster->setPosition(engine::Vec2(700, 380));
+    EXPECT_EQ(aim->getPosition(), engine::Vec2(810, 540));  // left where it was
+    monster->attachNode(aim);
+    EXPECT_EQ(monster->getAttachedCount(), 1u);
     aim->removeFromParent();
     monster->setPosition(engine::Vec2(790, 380));
     EXPECT_EQ(monster->getAttachedCount(), 0u);
