@@ -46,11 +46,6 @@ std::string sceneImage(int sceneId) {
     return "images/game/scene/battle_" + std::to_string(sceneId) + ".jpg";
 }
 
-engine::Node* plainLayer() {
-    engine::Node* layer = engine::Layer::create();
-    return layer;
-}
-
 }  // namespace
 
 BattleLayer* BattleLayer::create(int battleIndex) { return engine::createAutoreleased<BattleLayer>(battleIndex); }
@@ -133,10 +128,8 @@ void BattleLayer::initSprites() {
     switchArea_->setPosition(25, 470);
     battlefield_->addChild(switchArea_, Z_SWITCH);
 
-    uiLayer_ = plainLayer();
+    uiLayer_ = engine::Layer::create();
     addChild(uiLayer_, Z_UI);
-    secondLayer_ = plainLayer();
-    addChild(secondLayer_, 0);
 }
 
 void BattleLayer::initInterface() {

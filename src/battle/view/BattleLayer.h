@@ -104,7 +104,6 @@ private:
     engine::Node* virtualNode_ = nullptr;
     ShakeLayer* shakeLayer_ = nullptr;
     engine::Node* uiLayer_ = nullptr;
-    engine::Node* secondLayer_ = nullptr;
     engine::Sprite* battlefield_ = nullptr;
     CannonView* cannon_ = nullptr;
     Castle* wall_ = nullptr;

@@ -140,8 +140,6 @@ ExplodingBullet::~ExplodingBullet() {
     if (lower_ && lower_->getParent()) lower_->removeFromParent();
 }
 
-void ExplodingBullet::onEnter() { Node::onEnter(); }
-
 void ExplodingBullet::reset(const WeaponBulletModel* model) {
     model_ = model;
     if (light_) light_->setOpacity(0);

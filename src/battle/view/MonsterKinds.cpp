@@ -43,8 +43,6 @@ LavaTyrant* LavaTyrant::create(MonsterModel* model, int battleIndex) {
     return engine::createAutoreleased<LavaTyrant>(model, battleIndex);
 }
 
-bool LavaTyrant::init() { return Monster::init(); }
-
 void LavaTyrant::onEnter() {
     Monster::onEnter();
     // Started again after a stay in the pool, whose removal stopped it.

@@ -32,7 +32,6 @@ public:
 
     using Monster::Monster;
     static LavaTyrant* create(MonsterModel* model, int battleIndex);
-    bool init() override;
     void onEnter() override;
     void updateData() override;
     void skill() override;
