@@ -42,11 +42,6 @@ constexpr int kCoin = 101;
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
 
-BattleLayer* runningBattleLayer() {
-    auto* scene = dynamic_cast<BattleScene*>(engine::Director::getInstance()->getRunningScene());
-    return scene ? scene->getLayerBattle() : nullptr;
-}
-
 }  // namespace
 
 // ---- NumberShowNode
@@ -251,19 +246,19 @@ void BattleTopBar::setPercent(float percent) {
 }
 
 void BattleTopBar::onPauseCallback() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (layer && !layer->isResultShowed()) layer->pauseGame(true);
 }
 
 void BattleTopBar::onHideVirtualFrame() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (engine::Node* pip = layer ? layer->getVirtualNode() : nullptr) pip->setVisible(false);
     if (hideButton_) hideButton_->setVisible(false);
     if (showButton_) showButton_->setVisible(true);
 }
 
 void BattleTopBar::onRestoreVirtualFrame() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (engine::Node* pip = layer ? layer->getVirtualNode() : nullptr) pip->setVisible(true);
     if (hideButton_) hideButton_->setVisible(true);
     if (showButton_) showButton_->setVisible(false);

@@ -190,9 +190,9 @@ void PausePanel::onMusic() {
 }
 
 void PausePanel::onContinue() {
-    auto* scene = dynamic_cast<BattleScene*>(engine::Director::getInstance()->getRunningScene());
-    if (!scene || !scene->getLayerBattle()) return;
-    scene->getLayerBattle()->resumeGame();
+    BattleLayer* layer = BattleScene::runningLayer();
+    if (!layer) return;
+    layer->resumeGame();
     removeFromParent();
 }
 
