@@ -72,13 +72,9 @@ bool Monster::init() {
 
     hitTint_ =
         engine::Sequence::create({engine::TintTo::create(0, 255, 0, 0), engine::TintTo::create(0.2f, 255, 255, 255)});
-    deathAction_ = engine::Sequence::create(
-        {engine::DelayTime::create(DEATH_DELAY), engine::FadeOut::create(DEATH_FADE), engine::CallFunc::create([this] {
-             BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
-             if (MonsterSpriteMgr* manager = registry ? registry->getMonsterMgr() : nullptr) {
-                 manager->removeMonster(this);
-             }
-         })});
+    deathAction_ =
+        engine::Sequence::create({engine::DelayTime::create(DEATH_DELAY), engine::FadeOut::create(DEATH_FADE),
+                                  engine::CallFunc::create([this] { leaveManager(); })});
 
     shadow_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::MONSTER_SHADOW, false);
     if (!shadow_) shadow_ = engine::Sprite::create();
@@ -309,6 +305,10 @@ void Monster::dieFinished() {
     shadow_->setOpacity(0);
     skeleton_->setOpacity(0);
     forgetAttached();
+    leaveManager();
+}
+
+void Monster::leaveManager() {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
     if (MonsterSpriteMgr* manager = registry ? registry->getMonsterMgr() : nullptr) manager->removeMonster(this);
 }

@@ -103,6 +103,8 @@ protected:
 private:
     void playStatus(int status);
     void forgetAttached();
+    // Back to the battle's monster manager, which pools the sprite.
+    void leaveManager();
 
     engine::RefPtr<engine::Action> hitTint_;
     engine::RefPtr<engine::Action> deathAction_;
