@@ -1,7 +1,5 @@
 #include "battle/view/BattleLayer.h"
 
-#include <memory>
-#include <new>
 #include <string>
 
 #include "base/CustomEventMgr.h"
@@ -48,20 +46,9 @@ std::string sceneImage(int sceneId) {
     return "images/game/scene/battle_" + std::to_string(sceneId) + ".jpg";
 }
 
-engine::Node* plainLayer() {
-    engine::Node* layer = engine::Layer::create();
-    return layer;
-}
-
 }  // namespace
 
-BattleLayer* BattleLayer::create(int battleIndex) {
-    std::unique_ptr<BattleLayer> layer(new (std::nothrow) BattleLayer(battleIndex));
-    if (!layer || !layer->init()) return nullptr;
-    BattleLayer* raw = layer.release();
-    raw->autorelease();
-    return raw;
-}
+BattleLayer* BattleLayer::create(int battleIndex) { return engine::createAutoreleased<BattleLayer>(battleIndex); }
 
 int BattleLayer::stageMode() const {
     BattleModel* battle = battleOf(battleIndex_);
@@ -141,10 +128,8 @@ void BattleLayer::initSprites() {
     switchArea_->setPosition(25, 470);
     battlefield_->addChild(switchArea_, Z_SWITCH);
 
-    uiLayer_ = plainLayer();
+    uiLayer_ = engine::Layer::create();
     addChild(uiLayer_, Z_UI);
-    secondLayer_ = plainLayer();
-    addChild(secondLayer_, 0);
 }
 
 void BattleLayer::initInterface() {

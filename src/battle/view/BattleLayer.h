@@ -35,6 +35,7 @@ public:
     static constexpr int Z_SHAKE = 0, Z_UI = 10, Z_WALL = 1, Z_WEAPON = 1000, Z_SWITCH = 2000, Z_WARNING = 10000;
     static constexpr int Z_PAUSE = 15, Z_RESULT = 20;
 
+    explicit BattleLayer(int battleIndex) : battleIndex_(battleIndex) {}
     static BattleLayer* create(int battleIndex);
     bool init() override;
     void onEnter() override;
@@ -89,7 +90,6 @@ public:
     int getSwitchTouch() const { return switchTouch_; }
 
 private:
-    explicit BattleLayer(int battleIndex) : battleIndex_(battleIndex) {}
     void initSprites();
     void initInterface();
     void initVirtualNode();
@@ -104,7 +104,6 @@ private:
     engine::Node* virtualNode_ = nullptr;
     ShakeLayer* shakeLayer_ = nullptr;
     engine::Node* uiLayer_ = nullptr;
-    engine::Node* secondLayer_ = nullptr;
     engine::Sprite* battlefield_ = nullptr;
     CannonView* cannon_ = nullptr;
     Castle* wall_ = nullptr;

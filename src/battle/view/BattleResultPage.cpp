@@ -1,8 +1,6 @@
 #include "battle/view/BattleResultPage.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "base/CustomEventMgr.h"
@@ -43,7 +41,6 @@
 
 namespace {
 
-constexpr int kCommandCentre = 2, kCombatCentre = 10;
 constexpr int kPerRow = 5;
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
@@ -53,11 +50,7 @@ engine::FiniteTimeAction* call(std::function<void()> function) { return engine::
 }  // namespace
 
 BattleResultPage* BattleResultPage::create(int battleIndex) {
-    std::unique_ptr<BattleResultPage> page(new (std::nothrow) BattleResultPage(battleIndex));
-    if (!page || !page->init()) return nullptr;
-    BattleResultPage* raw = page.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<BattleResultPage>(battleIndex);
 }
 
 BattleResultPage::~BattleResultPage() { ResourceManager::getInstance()->releaseResources(this); }
@@ -315,21 +308,21 @@ void BattleResultPage::showRewards() {
 
 int BattleResultPage::sceneOfMode(int stageMode, bool* recordBack) {
     bool record = true;
-    int scene = HOME_SCENE;
+    int scene = BattleUiLink::HOME_SCENE;
     switch (stageMode) {
         case StageMode::CAMPAIGN:
-            scene = kCommandCentre;
+            scene = BattleUiLink::COMMAND_CENTRE_SCENE;
             record = false;
             break;
         case StageMode::SURVIVAL:
         case StageMode::BOSS_RUSH:
-            scene = kCombatCentre;
+            scene = BattleUiLink::COMBAT_CENTRE_SCENE;
             break;
         case StageMode::CHAMPIONSHIP:
-            scene = HOME_SCENE;
+            scene = BattleUiLink::HOME_SCENE;
             break;
         default:
-            scene = HOME_SCENE;
+            scene = BattleUiLink::HOME_SCENE;
             break;  // an unknown mode must not strand the player on the page
     }
     if (recordBack) *recordBack = record;

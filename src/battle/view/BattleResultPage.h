@@ -19,8 +19,8 @@ class SkeletonAnimationExt;
 
 class BattleResultPage : public engine::Node {
 public:
-    static constexpr int HOME_SCENE = 1;
-
+    explicit BattleResultPage(int battleIndex) : battleIndex_(battleIndex) {}
+    bool init() override;
     static BattleResultPage* create(int battleIndex);
     ~BattleResultPage() override;
     void onEnter() override;
@@ -45,8 +45,6 @@ public:
     int getStep() const { return step_; }
 
 private:
-    explicit BattleResultPage(int battleIndex) : battleIndex_(battleIndex) {}
-    bool init() override;
     void initBackground();
     void initLabels();
     void initItems() {}

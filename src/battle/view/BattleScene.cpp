@@ -3,6 +3,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/view/BattleLayer.h"
 #include "battle/view/BattleViewServices.h"
+#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -18,6 +19,11 @@ bool BattleScene::init() {
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(static_cast<int>(key)); };
     engine::EventDispatcher::getInstance().addNodeListener(keys, this);
     return true;
+}
+
+BattleLayer* BattleScene::runningLayer() {
+    auto* scene = dynamic_cast<BattleScene*>(engine::Director::getInstance()->getRunningScene());
+    return scene ? scene->getLayerBattle() : nullptr;
 }
 
 void BattleScene::onKeyReleased(int keyCode) {

@@ -18,6 +18,8 @@ public:
     void onKeyReleased(int keyCode);
 
     BattleLayer* getLayerBattle() const { return layer_; }
+    // The battle layer of the running scene; null when no battle scene runs.
+    static BattleLayer* runningLayer();
 
 private:
     BattleLayer* layer_ = nullptr;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <new>
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
@@ -44,21 +42,12 @@ constexpr int kCoin = 101;
 
 BattleModel* battleOf(int index) { return BattleModelMgr::getInstance()->getBattle(index); }
 
-BattleLayer* runningBattleLayer() {
-    auto* scene = dynamic_cast<BattleScene*>(engine::Director::getInstance()->getRunningScene());
-    return scene ? scene->getLayerBattle() : nullptr;
-}
-
 }  // namespace
 
 // ---- NumberShowNode
 
 NumberShowNode* NumberShowNode::create(const std::string& title) {
-    std::unique_ptr<NumberShowNode> node(new (std::nothrow) NumberShowNode(title));
-    if (!node || !node->init()) return nullptr;
-    NumberShowNode* raw = node.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<NumberShowNode>(title);
 }
 
 NumberShowNode::~NumberShowNode() { ResourceManager::getInstance()->releaseResources(this); }
@@ -91,13 +80,7 @@ void NumberShowNode::layout() {
 
 // ---- BossBloodBar
 
-BossBloodBar* BossBloodBar::create(int battleIndex) {
-    std::unique_ptr<BossBloodBar> bar(new (std::nothrow) BossBloodBar(battleIndex));
-    if (!bar || !bar->init()) return nullptr;
-    BossBloodBar* raw = bar.release();
-    raw->autorelease();
-    return raw;
-}
+BossBloodBar* BossBloodBar::create(int battleIndex) { return engine::createAutoreleased<BossBloodBar>(battleIndex); }
 
 BossBloodBar::~BossBloodBar() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -152,13 +135,7 @@ void BossBloodBar::updateStatus() {
 
 // ---- BattleTopBar
 
-BattleTopBar* BattleTopBar::create(int battleIndex) {
-    std::unique_ptr<BattleTopBar> bar(new (std::nothrow) BattleTopBar(battleIndex));
-    if (!bar || !bar->init()) return nullptr;
-    BattleTopBar* raw = bar.release();
-    raw->autorelease();
-    return raw;
-}
+BattleTopBar* BattleTopBar::create(int battleIndex) { return engine::createAutoreleased<BattleTopBar>(battleIndex); }
 
 BattleTopBar::~BattleTopBar() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -269,19 +246,19 @@ void BattleTopBar::setPercent(float percent) {
 }
 
 void BattleTopBar::onPauseCallback() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (layer && !layer->isResultShowed()) layer->pauseGame(true);
 }
 
 void BattleTopBar::onHideVirtualFrame() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (engine::Node* pip = layer ? layer->getVirtualNode() : nullptr) pip->setVisible(false);
     if (hideButton_) hideButton_->setVisible(false);
     if (showButton_) showButton_->setVisible(true);
 }
 
 void BattleTopBar::onRestoreVirtualFrame() {
-    BattleLayer* layer = runningBattleLayer();
+    BattleLayer* layer = BattleScene::runningLayer();
     if (engine::Node* pip = layer ? layer->getVirtualNode() : nullptr) pip->setVisible(true);
     if (hideButton_) hideButton_->setVisible(true);
     if (showButton_) showButton_->setVisible(false);

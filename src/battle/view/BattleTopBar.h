@@ -21,6 +21,8 @@ class NumberLabel;
 // A title and a number on a small background.
 class NumberShowNode : public engine::Node {
 public:
+    explicit NumberShowNode(const std::string& title) : titleText_(title) {}
+    bool init() override;
     static NumberShowNode* create(const std::string& title);
     ~NumberShowNode() override;
     void setNum(int value);
@@ -30,9 +32,6 @@ public:
     void layout();
 
 private:
-    explicit NumberShowNode(const std::string& title) : titleText_(title) {}
-    bool init() override;
-
     engine::Sprite* background_ = nullptr;
     LabelEx* title_ = nullptr;
     NumberLabel* number_ = nullptr;
@@ -42,6 +41,8 @@ private:
 // The summed life of the bosses.
 class BossBloodBar : public engine::Node {
 public:
+    explicit BossBloodBar(int battleIndex) : battleIndex_(battleIndex) {}
+    bool init() override;
     static BossBloodBar* create(int battleIndex);
     ~BossBloodBar() override;
     void updateStatus();
@@ -51,9 +52,6 @@ public:
     LabelEx* getLabel() const { return label_; }
 
 private:
-    explicit BossBloodBar(int battleIndex) : battleIndex_(battleIndex) {}
-    bool init() override;
-
     engine::Sprite* background_ = nullptr;
     engine::ProgressTimer* timer_ = nullptr;
     engine::Sprite* cursor_ = nullptr;
@@ -64,6 +62,8 @@ private:
 
 class BattleTopBar : public engine::Node {
 public:
+    explicit BattleTopBar(int battleIndex) : battleIndex_(battleIndex) {}
+    bool init() override;
     static BattleTopBar* create(int battleIndex);
     ~BattleTopBar() override;
     void onEnter() override;
@@ -87,8 +87,6 @@ public:
     HighlightButton* getHideButton() const { return hideButton_; }
 
 private:
-    explicit BattleTopBar(int battleIndex) : battleIndex_(battleIndex) {}
-    bool init() override;
     void initModeData();
     void layout();
     void updateBossRush();

@@ -14,6 +14,9 @@ public:
     static BattleUiLink* get();
     static void install(BattleUiLink* link);
 
+    // The scenes that the battle's frame leaves to.
+    static constexpr int HOME_SCENE = 1, COMMAND_CENTRE_SCENE = 2, COMBAT_CENTRE_SCENE = 10, CHAMPIONSHIP_SCENE = 11;
+
     virtual void goScene(int sceneId, bool recordBack) = 0;
     // An auto-released item cell showing the count alone, or null.
     virtual engine::Node* createItemCell(int itemId, int count) = 0;

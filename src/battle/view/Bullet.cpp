@@ -12,7 +12,6 @@
 #include "battle/model/IceBulletModel.h"
 #include "battle/model/ShotgunBulletModel.h"
 #include "battle/model/WeaponBulletModel.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillViewKit.h"
@@ -115,8 +114,7 @@ bool ExplodingBullet::initLook(const Look& look) {
     SpineData* data = SpineDataCache::getInstance()->addSpineData(look.skeleton, 1.0f);
     lower_ = data ? SkeletonAnimationExt::create(data) : nullptr;
     if (!lower_) lower_ = engine::createAutoreleased<SkeletonAnimationExt>();
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    if (engine::Node* container = registry ? registry->getContainer() : nullptr) container->addChild(lower_.get());
+    if (engine::Node* container = skill_view::container(battleId_)) container->addChild(lower_.get());
     lower_->setScale(0.7f);
     upper_ = data ? SkeletonAnimationExt::create(data) : nullptr;
     if (!upper_) upper_ = engine::createAutoreleased<SkeletonAnimationExt>();
@@ -142,16 +140,13 @@ ExplodingBullet::~ExplodingBullet() {
     if (lower_ && lower_->getParent()) lower_->removeFromParent();
 }
 
-void ExplodingBullet::onEnter() { Node::onEnter(); }
-
 void ExplodingBullet::reset(const WeaponBulletModel* model) {
     model_ = model;
     if (light_) light_->setOpacity(0);
     picture_->setVisible(true);
     exploded_ = false;
     if (!lower_->getParent()) {
-        BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-        if (engine::Node* container = registry ? registry->getContainer() : nullptr) container->addChild(lower_.get());
+        if (engine::Node* container = skill_view::container(battleId_)) container->addChild(lower_.get());
     }
 }
 
@@ -180,8 +175,7 @@ void ExplodingBullet::bomb() {
     }
     exploded_ = true;
     if (battleId_ == 0 && look_->soundBeforeShake) SoundManager::getInstance()->playEffect(look_->sound);
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    if (ShakeLayer* shake = registry ? registry->getShakeLayer() : nullptr) shake->shake(3);
+    ShakeLayer::shakeBattle(battleId_, 3);
     light_->setOpacity(255);
     light_->runAction(engine::FadeOut::create(0.5f));
     if (battleId_ == 0 && !look_->soundBeforeShake) SoundManager::getInstance()->playEffect(look_->sound);

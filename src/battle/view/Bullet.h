@@ -61,7 +61,6 @@ public:
 class ExplodingBullet : public Bullet {
 public:
     ~ExplodingBullet() override;
-    void onEnter() override;
     void reset(const WeaponBulletModel* model) override;
     void updateData() override;
     void recyle() override;

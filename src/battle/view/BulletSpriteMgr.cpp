@@ -1,7 +1,5 @@
 #include "battle/view/BulletSpriteMgr.h"
 
-#include <unordered_set>
-
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BulletModelMgr.h"
@@ -13,10 +11,10 @@ void BulletSpriteMgr::update(engine::Node* container, float dt) {
     BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
     BulletModelMgr* bullets = battle ? battle->getBulletModelMgr() : nullptr;
     if (!bullets || !container) return;
-    std::unordered_set<const WeaponBulletModel*> listed;
+    listed_.clear();
     for (const auto& held : bullets->getBullets()) {
         const WeaponBulletModel* model = held.get();
-        listed.insert(model);
+        listed_.insert(model->getSeqId());
         auto it = sprites_.find(model->getSeqId());
         Bullet* sprite = it == sprites_.end() ? nullptr : it->second.get();
         if (!sprite) {
@@ -27,7 +25,7 @@ void BulletSpriteMgr::update(engine::Node* container, float dt) {
         }
         sprite->updateData();
     }
-    dropUnlistedSprites(sprites_, listed, [](Bullet*) {});
+    dropUnlistedSprites(sprites_, listed_, [](Bullet*) {});
 }
 
 Bullet* BulletSpriteMgr::createBullet(const WeaponBulletModel* model) {

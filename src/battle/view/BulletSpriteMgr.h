@@ -5,6 +5,7 @@
 // kinds at the end of their explosion).
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "battle/view/Bullet.h"
 #include "engine/base/Ref.h"
@@ -35,4 +36,6 @@ private:
     int battleId_ = 0;
     int created_ = 0;
     std::unordered_map<int, engine::RefPtr<Bullet>> sprites_;
+    // The seq ids listed this frame; kept to spare a new set each frame.
+    std::unordered_set<int> listed_;
 };

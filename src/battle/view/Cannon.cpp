@@ -1,22 +1,17 @@
 #include "battle/view/Cannon.h"
 
 #include <cmath>
-#include <memory>
-#include <new>
 
 #include "base/PlistsConst.h"
-#include "base/ResourceClass.h"
 #include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
-#include "base/SpineDataCache.h"
 #include "base/TexturesConst.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/WeaponModelMgr.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
@@ -25,28 +20,14 @@
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/skeleton/Skeleton.h"
 
 namespace {
 
 constexpr int kMachineGun = 11, kShotgun = 12, kHeavyCannon = 13;
-constexpr const char* kBarrelBone = "paoshen";
 
 }  // namespace
 
-int weaponSkeletonId(int modelId, int weaponType) {
-    // A model id without a skeleton shows the first level of its weapon family (type 11 -> 110).
-    return ResourceClass::getWeaponSpine(modelId) ? modelId : weaponType * 10;
-}
-
-Cannon* Cannon::create(CannonModel* model) {
-    if (!model) return nullptr;
-    std::unique_ptr<Cannon> cannon(new (std::nothrow) Cannon(model));
-    if (!cannon || !cannon->init()) return nullptr;
-    Cannon* raw = cannon.release();
-    raw->autorelease();
-    return raw;
-}
+Cannon* Cannon::create(CannonModel* model) { return model ? engine::createAutoreleased<Cannon>(model) : nullptr; }
 
 Cannon::~Cannon() {
     // The model may be gone before its sprite: it is told only while its battle still holds it.
@@ -62,20 +43,12 @@ bool Cannon::init() {
     initSprite();
     model_->setListener(this);
     setPosition(model_->getPosition());
-    if (skeleton_) skeleton_->setPosition(0, 0);
+    if (weapon_.skeleton) weapon_.skeleton->setPosition(0, 0);
     return true;
 }
 
 void Cannon::initSprite() {
-    const int skeletonId = weaponSkeletonId(model_->getModelId(), model_->getWeaponId());
-    if (const char* const* spine = ResourceClass::getWeaponSpine(skeletonId))
-        if (SpineData* data = SpineDataCache::getInstance()->addSpineData(spine[1], 1.0f))
-            skeleton_ = SkeletonAnimationExt::create(data);
-    if (skeleton_) {
-        addChild(skeleton_);
-        attack_ = ResourceClass::getWeaponAttackName(skeletonId);
-        if (skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
-    }
+    weapon_.build(this, model_->getModelId(), model_->getWeaponId());
     muzzleLight_ = skill_view::picture(this, TexturesConst::GUN_LIGHT);
     muzzleLight_->setBlendFunc(engine::BlendFunc::brighten());
     muzzleLight_->setScale(0.4f);
@@ -103,8 +76,7 @@ void Cannon::aimAt(const engine::Vec2& worldPoint) {
 }
 
 void Cannon::updateData() {
-    if (skeleton_)
-        if (engine::Bone* barrel = skeleton_->findBone(kBarrelBone)) barrel->setRotation(-model_->getAngle());
+    weapon_.turnBarrel(model_->getAngle());
     if (muzzleFire_) {
         muzzleFire_->setVisible(fire_);
         if (fire_) fire_ = false;
@@ -112,7 +84,7 @@ void Cannon::updateData() {
 }
 
 void Cannon::onShoot() {
-    if (skeleton_ && skeleton_->checkAnimationExist(attack_)) skeleton_->setAnimationExt(0, attack_, false);
+    weapon_.playAttack();
     const double a = -static_cast<double>(model_->getAngle()) * M_PI / 180.0;
     const double d = model_->getBarrelLength() + 10;
     const engine::Vec2 muzzle(static_cast<float>(std::cos(a) * d), static_cast<float>(std::sin(a) * d));
@@ -137,8 +109,7 @@ void Cannon::onShoot() {
                                                 })}));
         }
     }
-    if (BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_))
-        if (ShakeLayer* shake = registry->getShakeLayer()) shake->shake(1);
+    ShakeLayer::shakeBattle(battleId_, 1);
     SoundManager* sounds = SoundManager::getInstance();
     if (type == kMachineGun) {
         if (battleId_ == 0) {

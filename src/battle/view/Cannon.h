@@ -7,6 +7,7 @@
 
 #include "battle/model/CannonListener.h"
 #include "battle/view/BattleViewServices.h"
+#include "battle/view/WeaponSkeleton.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -14,13 +15,11 @@ class Sprite;
 }
 
 class CannonModel;
-class SkeletonAnimationExt;
-
-// The skeleton of a weapon sprite: its model's, or the first level of its family's.
-int weaponSkeletonId(int modelId, int weaponType);
 
 class Cannon : public engine::Node, public CannonListener, public CannonView {
 public:
+    explicit Cannon(CannonModel* model) : model_(model) {}
+    bool init() override;
     static Cannon* create(CannonModel* model);
     ~Cannon() override;
 
@@ -45,21 +44,17 @@ public:
     void setActive(bool active) override;
 
     CannonModel* getModel() const { return model_; }
-    SkeletonAnimationExt* getSkeleton() const { return skeleton_; }
+    SkeletonAnimationExt* getSkeleton() const { return weapon_.skeleton; }
     engine::Sprite* getMuzzleLight() const { return muzzleLight_; }
     engine::Sprite* getMuzzleFire() const { return muzzleFire_; }
     int getShotCount() const { return shotCount_; }
 
 protected:
-    explicit Cannon(CannonModel* model) : model_(model) {}
-    bool init() override;
-
     int battleId_ = 0;
     engine::Sprite* muzzleLight_ = nullptr;
     engine::Sprite* muzzleFire_ = nullptr;
     int shotCount_ = 0;
     bool fire_ = false;
-    SkeletonAnimationExt* skeleton_ = nullptr;
-    std::string attack_;
+    WeaponSkeleton weapon_;
     CannonModel* model_;
 };

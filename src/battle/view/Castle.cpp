@@ -1,7 +1,5 @@
 #include "battle/view/Castle.h"
 
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/CastleModel.h"
 #include "battle/view/BattleSpriteMgr.h"
+#include "battle/view/SkillViewKit.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/render/Animation.h"
@@ -29,13 +28,7 @@ CastleModel* castleOf(int battleIndex) {
 
 }  // namespace
 
-Castle* Castle::create(int battleIndex) {
-    std::unique_ptr<Castle> castle(new (std::nothrow) Castle(battleIndex));
-    if (!castle || !castle->init()) return nullptr;
-    Castle* raw = castle.release();
-    raw->autorelease();
-    return raw;
-}
+Castle* Castle::create(int battleIndex) { return engine::createAutoreleased<Castle>(battleIndex); }
 
 bool Castle::init() {
     if (!Node::init()) return false;
@@ -80,26 +73,26 @@ void Castle::onBehit(float x, float y) {
 }
 
 void Castle::playHitAnimation(float x, float y) {
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
+    engine::Node* container = skill_view::container(battleIndex_);
     if (!container) return;
-    ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
-    std::vector<engine::SpriteFrame*> frames;
-    for (int i = 1; i <= HIT_FRAME_COUNT; ++i) {
-        std::string name = "wall_behit_00" + std::to_string(i) + ".png";
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
-            frames.push_back(frame);
+    // The sheet is read at the first hit only; its animation serves the later ones.
+    if (!hitAnimation_) {
+        ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
+        std::vector<engine::SpriteFrame*> frames;
+        for (int i = 1; i <= HIT_FRAME_COUNT; ++i) {
+            std::string name = "wall_behit_00" + std::to_string(i) + ".png";
+            if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+                frames.push_back(frame);
+            }
         }
+        if (frames.empty()) return;
+        hitAnimation_ = engine::Animation::createWithSpriteFrames(frames, HIT_FRAME_SECONDS);
     }
     engine::Sprite* spark = engine::Sprite::create();
     spark->setPosition(x, y);
     container->addChild(spark, static_cast<int>(1000 - y));
-    if (frames.empty()) {
-        spark->removeFromParent();
-        return;
-    }
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, HIT_FRAME_SECONDS);
-    spark->runAction(engine::Sequence::create({engine::Animate::create(animation), engine::RemoveSelf::create()}));
+    spark->runAction(
+        engine::Sequence::create({engine::Animate::create(hitAnimation_.get()), engine::RemoveSelf::create()}));
 }
 
 bool Castle::isShowingBroken() const {

@@ -6,6 +6,7 @@
 #include "battle/model/CastleListener.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/render/Animation.h"
 
 namespace engine {
 class Sprite;
@@ -17,6 +18,7 @@ public:
     static constexpr float HIT_FRAME_SECONDS = 0.1f;
     static constexpr int HIT_FRAME_COUNT = 5;
 
+    explicit Castle(int battleIndex) : battleIndex_(battleIndex) {}
     static Castle* create(int battleIndex);
     bool init() override;
     void onBehit(float x, float y) override;
@@ -32,7 +34,6 @@ public:
     bool isShowingCracked() const;
 
 private:
-    explicit Castle(int battleIndex) : battleIndex_(battleIndex) {}
     void playHitAnimation(float x, float y);
 
     const int battleIndex_;
@@ -40,4 +41,5 @@ private:
     engine::Sprite* overlay_ = nullptr;
     engine::RefPtr<engine::SpriteFrame> crackedFrame_;
     engine::RefPtr<engine::SpriteFrame> brokenFrame_;
+    engine::RefPtr<engine::Animation> hitAnimation_;
 };

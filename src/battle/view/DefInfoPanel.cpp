@@ -1,8 +1,5 @@
 #include "battle/view/DefInfoPanel.h"
 
-#include <memory>
-#include <new>
-
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LayoutUtil.h"
@@ -12,13 +9,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "engine/render/Sprite.h"
 
-DefInfoPanel* DefInfoPanel::create(int battleIndex) {
-    std::unique_ptr<DefInfoPanel> panel(new (std::nothrow) DefInfoPanel(battleIndex));
-    if (!panel || !panel->init()) return nullptr;
-    DefInfoPanel* raw = panel.release();
-    raw->autorelease();
-    return raw;
-}
+DefInfoPanel* DefInfoPanel::create(int battleIndex) { return engine::createAutoreleased<DefInfoPanel>(battleIndex); }
 
 bool DefInfoPanel::init() {
     if (!Node::init()) return false;

@@ -15,6 +15,7 @@ class LabelEx;
 
 class DefInfoPanel : public engine::Node {
 public:
+    explicit DefInfoPanel(int battleIndex) : battleIndex_(battleIndex) {}
     static DefInfoPanel* create(int battleIndex);
     bool init() override;
     void update(float dt) override;
@@ -33,8 +34,6 @@ public:
     const BombardButton& getBombard() const { return bombard_; }
 
 private:
-    explicit DefInfoPanel(int battleIndex) : battleIndex_(battleIndex) {}
-
     engine::Sprite* background_ = nullptr;
     BombardButton bombard_;
     WallHpBar hp_;

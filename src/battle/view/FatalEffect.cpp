@@ -1,8 +1,5 @@
 #include "battle/view/FatalEffect.h"
 
-#include <memory>
-#include <new>
-
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/ResourceManager.h"
@@ -13,13 +10,7 @@
 #include "engine/core/InstantActions.h"
 #include "engine/core/TransformActions.h"
 
-FatalEffect* FatalEffect::create(int battleIndex) {
-    std::unique_ptr<FatalEffect> effect(new (std::nothrow) FatalEffect(battleIndex));
-    if (!effect || !effect->init()) return nullptr;
-    FatalEffect* raw = effect.release();
-    raw->autorelease();
-    return raw;
-}
+FatalEffect* FatalEffect::create(int battleIndex) { return engine::createAutoreleased<FatalEffect>(battleIndex); }
 
 bool FatalEffect::init() {
     if (!Node::init()) return false;

@@ -12,6 +12,7 @@ class FatalEffect : public engine::Node {
 public:
     static constexpr float LIFE_SECONDS = 0.5f;
 
+    explicit FatalEffect(int battleIndex) : battleIndex_(battleIndex) {}
     static FatalEffect* create(int battleIndex);
     bool init() override;
     void reset(int damage, bool critical);
@@ -26,8 +27,6 @@ public:
     LabelEx* getLabel() const { return label_; }
 
 private:
-    explicit FatalEffect(int battleIndex) : battleIndex_(battleIndex) {}
-
     LabelEx* label_ = nullptr;
     int damage_ = 0;
     bool critical_ = false;

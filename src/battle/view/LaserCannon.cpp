@@ -1,8 +1,5 @@
 #include "battle/view/LaserCannon.h"
 
-#include <memory>
-#include <new>
-
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
@@ -36,12 +33,7 @@ SkeletonAnimationExt* beamPart(SpineData* data, const char* animation) {
 }  // namespace
 
 LaserCannon* LaserCannon::create(CannonModel* model) {
-    if (!model) return nullptr;
-    std::unique_ptr<LaserCannon> cannon(new (std::nothrow) LaserCannon(model));
-    if (!cannon || !cannon->init()) return nullptr;
-    LaserCannon* raw = cannon.release();
-    raw->autorelease();
-    return raw;
+    return model ? engine::createAutoreleased<LaserCannon>(model) : nullptr;
 }
 
 LaserCannon::~LaserCannon() {

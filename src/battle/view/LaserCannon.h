@@ -13,6 +13,7 @@ class Scale9Sprite;
 
 class LaserCannon : public Cannon {
 public:
+    using Cannon::Cannon;
     static LaserCannon* create(CannonModel* model);
     ~LaserCannon() override;
 
@@ -23,8 +24,6 @@ public:
     engine::SoundId getLaserSound() const { return laserSound_; }
 
 private:
-    using Cannon::Cannon;
-
     SkeletonAnimationExt* beam1_ = nullptr;
     SkeletonAnimationExt* beam2_ = nullptr;
     SkeletonAnimationExt* hit_ = nullptr;

@@ -1,8 +1,6 @@
 #include "battle/view/Monster.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
@@ -60,11 +58,7 @@ void restoreDefaultProgram(SkeletonAnimationExt* skeleton, bool& freezeShader) {
 Monster::Monster(MonsterModel* model, int battleIndex) : battleIndex_(battleIndex), model_(model) {}
 
 Monster* Monster::create(MonsterModel* model, int battleIndex) {
-    std::unique_ptr<Monster> monster(new (std::nothrow) Monster(model, battleIndex));
-    if (!monster || !monster->init()) return nullptr;
-    Monster* raw = monster.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<Monster>(model, battleIndex);
 }
 
 bool Monster::init() {
@@ -78,13 +72,9 @@ bool Monster::init() {
 
     hitTint_ =
         engine::Sequence::create({engine::TintTo::create(0, 255, 0, 0), engine::TintTo::create(0.2f, 255, 255, 255)});
-    deathAction_ = engine::Sequence::create(
-        {engine::DelayTime::create(DEATH_DELAY), engine::FadeOut::create(DEATH_FADE), engine::CallFunc::create([this] {
-             BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
-             if (MonsterSpriteMgr* manager = registry ? registry->getMonsterMgr() : nullptr) {
-                 manager->removeMonster(this);
-             }
-         })});
+    deathAction_ =
+        engine::Sequence::create({engine::DelayTime::create(DEATH_DELAY), engine::FadeOut::create(DEATH_FADE),
+                                  engine::CallFunc::create([this] { leaveManager(); })});
 
     shadow_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::MONSTER_SHADOW, false);
     if (!shadow_) shadow_ = engine::Sprite::create();
@@ -140,16 +130,8 @@ void Monster::updatePosition() { setPosition(model_->getPosition()); }
 void Monster::setPosition(const engine::Vec2& position) {
     Node::setPosition(position);
     setLocalZOrder(static_cast<int>(1000 - position.y));
-    for (size_t i = 0; i < attached_.size();) {
-        engine::Node* node = attached_[i].get();
-        if (node->getParent()) {
-            node->setPosition(position + offsets_[node]);
-            ++i;
-        } else {
-            offsets_.erase(node);
-            attached_.erase(attached_.begin() + static_cast<long>(i));
-        }
-    }
+    std::erase_if(attached_, [](const Attached& held) { return !held.node->getParent(); });
+    for (const Attached& held : attached_) held.node->setPosition(position + held.offset);
 }
 
 void Monster::setColor(const engine::Color3B& color) {
@@ -323,14 +305,15 @@ void Monster::dieFinished() {
     shadow_->setOpacity(0);
     skeleton_->setOpacity(0);
     forgetAttached();
+    leaveManager();
+}
+
+void Monster::leaveManager() {
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);
     if (MonsterSpriteMgr* manager = registry ? registry->getMonsterMgr() : nullptr) manager->removeMonster(this);
 }
 
-void Monster::forgetAttached() {
-    attached_.clear();
-    offsets_.clear();
-}
+void Monster::forgetAttached() { attached_.clear(); }
 
 void Monster::onBehit(int damage, bool critical) {
     skeleton_->stopAction(hitTint_.get());
@@ -452,15 +435,18 @@ void Monster::clearDebuff() {
 
 void Monster::attachNode(engine::Node* node) {
     if (!node) return;
-    offsets_[node] = node->getPosition() - getPosition();
-    attached_.emplace_back(node);
+    const engine::Vec2 offset = node->getPosition() - getPosition();
+    auto it =
+        std::find_if(attached_.begin(), attached_.end(), [node](const Attached& held) { return held.node == node; });
+    if (it != attached_.end()) {
+        it->offset = offset;
+    } else {
+        attached_.push_back({node, offset});
+    }
 }
 
 void Monster::detachNode(engine::Node* node) {
-    auto it = std::find_if(attached_.begin(), attached_.end(), [node](const auto& held) { return held.get() == node; });
-    if (it == attached_.end()) return;
-    attached_.erase(it);
-    offsets_.erase(node);
+    std::erase_if(attached_, [node](const Attached& held) { return held.node == node; });
 }
 
 Monster::~Monster() { ResourceManager::getInstance()->releaseResources(this); }

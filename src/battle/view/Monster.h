@@ -6,7 +6,6 @@
 // goes back to its manager and the pool. The model is read only while it is alive: after its
 // death notice the sprite never touches it again.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@ public:
     static constexpr float DEATH_FADE = 0.5f;
     static constexpr int DEBUFF_FREEZE = 1, DEBUFF_PALSY = 2, DEBUFF_BURN = 4;
 
+    Monster(MonsterModel* model, int battleIndex);
     static Monster* create(MonsterModel* model, int battleIndex);
     bool init() override;
     ~Monster() override;
@@ -89,7 +89,6 @@ public:
     void playBehavior(const std::string& name, bool loop, const std::string& fallback);
 
 protected:
-    Monster(MonsterModel* model, int battleIndex);
     // The behaviour name: the "_dropped" one once the monster lost its part.
     std::string dropped(const std::string& intactName, const std::string& droppedName) const {
         return intact_ ? intactName : droppedName;
@@ -104,11 +103,17 @@ protected:
 private:
     void playStatus(int status);
     void forgetAttached();
+    // Back to the battle's monster manager, which pools the sprite.
+    void leaveManager();
 
     engine::RefPtr<engine::Action> hitTint_;
     engine::RefPtr<engine::Action> deathAction_;
-    std::vector<engine::RefPtr<engine::Node>> attached_;
-    std::map<engine::Node*, engine::Vec2> offsets_;
+    // The attached nodes and their offsets from the monster.
+    struct Attached {
+        engine::RefPtr<engine::Node> node;
+        engine::Vec2 offset;
+    };
+    std::vector<Attached> attached_;
     engine::Sprite* shadow_ = nullptr;
     MonsterBloodBar* bloodBar_ = nullptr;
     engine::ParticleSystem* frost_ = nullptr;

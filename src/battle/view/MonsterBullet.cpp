@@ -6,7 +6,6 @@
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "battle/model/MonsterBulletModel.h"
-#include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
 #include "battle/view/ShakeLayer.h"
 #include "battle/view/SkillViewKit.h"
@@ -132,6 +131,5 @@ void RpgBullet::bomb() {
     explosion_->setAnimationExt(1, "effect", false);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(EXPLOSION_SECONDS), engine::CallFunc::create([this] { MonsterBullet::bomb(); })}));
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    if (ShakeLayer* shake = registry ? registry->getShakeLayer() : nullptr) shake->shake(5);
+    ShakeLayer::shakeBattle(battleId_, 5);
 }

@@ -1,7 +1,5 @@
 #include "battle/view/MonsterBulletSpriteMgr.h"
 
-#include <unordered_set>
-
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterBulletModelMgr.h"
@@ -13,10 +11,10 @@ void MonsterBulletSpriteMgr::update(engine::Node* container, float dt) {
     BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);
     MonsterBulletModelMgr* bullets = battle ? battle->getMonsterBulletModelMgr() : nullptr;
     if (!bullets || !container) return;
-    std::unordered_set<const MonsterBulletModel*> listed;
+    listed_.clear();
     for (const auto& held : bullets->getBullets()) {
         const MonsterBulletModel* model = held.get();
-        listed.insert(model);
+        listed_.insert(model->getSeqId());
         auto it = sprites_.find(model->getSeqId());
         MonsterBullet* sprite = it == sprites_.end() ? nullptr : it->second.get();
         if (!sprite) {
@@ -27,7 +25,7 @@ void MonsterBulletSpriteMgr::update(engine::Node* container, float dt) {
         }
         sprite->updateStatus();
     }
-    dropUnlistedSprites(sprites_, listed, [](MonsterBullet* sprite) { sprite->bomb(); });
+    dropUnlistedSprites(sprites_, listed_, [](MonsterBullet* sprite) { sprite->bomb(); });
 }
 
 MonsterBullet* MonsterBulletSpriteMgr::createBullet(const MonsterBulletModel* model) {

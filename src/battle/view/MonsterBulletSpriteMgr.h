@@ -4,6 +4,7 @@
 // its model is no longer listed.
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "battle/view/MonsterBullet.h"
 #include "engine/base/Ref.h"
@@ -28,4 +29,6 @@ public:
 private:
     int battleId_ = 0;
     std::unordered_map<int, engine::RefPtr<MonsterBullet>> sprites_;
+    // The seq ids listed this frame; kept to spare a new set each frame.
+    std::unordered_set<int> listed_;
 };

@@ -1,8 +1,5 @@
 #include "battle/view/MonsterKinds.h"
 
-#include <memory>
-#include <new>
-
 #include "base/ShadowUtils.h"
 #include "base/SkeletonAnimationExt.h"
 #include "battle/model/BattleConstants.h"
@@ -13,27 +10,14 @@
 #include "engine/core/InstantActions.h"
 #include "engine/core/TransformActions.h"
 
-namespace {
-
-template <class Kind, class Make>
-Kind* createKind(Make make) {
-    std::unique_ptr<Kind> kind(make());
-    if (!kind || !kind->init()) return nullptr;
-    Kind* raw = kind.release();
-    raw->autorelease();
-    return raw;
-}
-
-}  // namespace
-
 JixieZombie* JixieZombie::create(MonsterModel* model, int battleIndex) {
-    return createKind<JixieZombie>([&] { return new (std::nothrow) JixieZombie(model, battleIndex); });
+    return engine::createAutoreleased<JixieZombie>(model, battleIndex);
 }
 
 void JixieZombie::skill() { playBehavior("skill", true, "skill"); }
 
 Juli* Juli::create(MonsterModel* model, int battleIndex) {
-    return createKind<Juli>([&] { return new (std::nothrow) Juli(model, battleIndex); });
+    return engine::createAutoreleased<Juli>(model, battleIndex);
 }
 
 void Juli::skill() { playBehavior("skill", true, "skill"); }
@@ -56,10 +40,8 @@ void Juli::onJump() {
 }
 
 LavaTyrant* LavaTyrant::create(MonsterModel* model, int battleIndex) {
-    return createKind<LavaTyrant>([&] { return new (std::nothrow) LavaTyrant(model, battleIndex); });
+    return engine::createAutoreleased<LavaTyrant>(model, battleIndex);
 }
-
-bool LavaTyrant::init() { return Monster::init(); }
 
 void LavaTyrant::onEnter() {
     Monster::onEnter();

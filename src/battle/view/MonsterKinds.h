@@ -7,23 +7,19 @@
 
 class JixieZombie : public Monster {
 public:
+    using Monster::Monster;
     static JixieZombie* create(MonsterModel* model, int battleIndex);
     void skill() override;
-
-private:
-    using Monster::Monster;
 };
 
 class Juli : public Monster, public JuliListener {
 public:
+    using Monster::Monster;
     static Juli* create(MonsterModel* model, int battleIndex);
     void skill() override;
     void initWithModel(MonsterModel* model) override;
     void onDie(bool animate) override;
     void onJump() override;
-
-private:
-    using Monster::Monster;
 };
 
 class LavaTyrant : public Monster {
@@ -34,8 +30,8 @@ public:
 
     static constexpr int GHOST_TAG = 906;
 
+    using Monster::Monster;
     static LavaTyrant* create(MonsterModel* model, int battleIndex);
-    bool init() override;
     void onEnter() override;
     void updateData() override;
     void skill() override;
@@ -43,6 +39,5 @@ public:
     void setRushing(bool rushing) { rushing_ = rushing; }
 
 private:
-    using Monster::Monster;
     bool rushing_ = false;
 };

@@ -9,8 +9,6 @@
 #include "battle/view/MonsterKinds.h"
 #include "battle/view/RecycleManager.h"
 
-MonsterSpriteMgr::~MonsterSpriteMgr() { sprites_.clear(); }
-
 void MonsterSpriteMgr::update(engine::Node* container, float dt) {
     (void)dt;
     BattleModel* battle = BattleModelMgr::getInstance()->getBattle(battleId_);

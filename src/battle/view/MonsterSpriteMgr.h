@@ -20,7 +20,7 @@ public:
     MonsterSpriteMgr() = default;
     MonsterSpriteMgr(const MonsterSpriteMgr&) = delete;
     MonsterSpriteMgr& operator=(const MonsterSpriteMgr&) = delete;
-    virtual ~MonsterSpriteMgr();
+    virtual ~MonsterSpriteMgr() = default;
 
     virtual int getBattleId() const { return battleId_; }
     virtual void setBattleId(int battleId) { battleId_ = battleId; }

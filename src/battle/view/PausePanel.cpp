@@ -1,8 +1,5 @@
 #include "battle/view/PausePanel.h"
 
-#include <memory>
-#include <new>
-
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
@@ -36,21 +33,13 @@
 
 namespace {
 
-constexpr int kCommandCentre = 2, kCombatCentre = 10, kChampionshipScene = 11;
-
 void leaveTo(int sceneId) {
     if (BattleUiLink* link = BattleUiLink::get()) link->goScene(sceneId, true);
 }
 
 }  // namespace
 
-PausePanel* PausePanel::create() {
-    std::unique_ptr<PausePanel> panel(new (std::nothrow) PausePanel());
-    if (!panel || !panel->init()) return nullptr;
-    PausePanel* raw = panel.release();
-    raw->autorelease();
-    return raw;
-}
+PausePanel* PausePanel::create() { return engine::createAutoreleased<PausePanel>(); }
 
 PausePanel::~PausePanel() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -146,7 +135,8 @@ engine::Node* PausePanel::createSwitchNode(bool on) {
 engine::MenuItemToggle* PausePanel::createSwitchButton(void (PausePanel::*action)()) {
     engine::MenuItem* onFace = engine::MenuItemImage::create(createSwitchNode(true), nullptr, nullptr);
     engine::MenuItem* offFace = engine::MenuItemImage::create(createSwitchNode(false), nullptr, nullptr);
-    return engine::MenuItemToggle::create({onFace, offFace}, [this, action](engine::Ref*) { (this->*action)(); });
+    // Index 1 is "on", as the document's switch reads it.
+    return engine::MenuItemToggle::create({offFace, onFace}, [this, action](engine::Ref*) { (this->*action)(); });
 }
 
 void PausePanel::layout() {
@@ -200,9 +190,9 @@ void PausePanel::onMusic() {
 }
 
 void PausePanel::onContinue() {
-    auto* scene = dynamic_cast<BattleScene*>(engine::Director::getInstance()->getRunningScene());
-    if (!scene || !scene->getLayerBattle()) return;
-    scene->getLayerBattle()->resumeGame();
+    BattleLayer* layer = BattleScene::runningLayer();
+    if (!layer) return;
+    layer->resumeGame();
     removeFromParent();
 }
 
@@ -211,10 +201,10 @@ void PausePanel::onHome() {
     if (mode == StageMode::CAMPAIGN) {
         BattleModel* battle = BattleModelMgr::getInstance()->getBattle(0);
         if (MissionBase* mission = battle ? battle->getMission() : nullptr) mission->processResult(false);
-        leaveTo(kCommandCentre);
+        leaveTo(BattleUiLink::COMMAND_CENTRE_SCENE);
     } else if (mode == StageMode::CHAMPIONSHIP) {
-        leaveTo(kChampionshipScene);
+        leaveTo(BattleUiLink::CHAMPIONSHIP_SCENE);
     } else {
-        leaveTo(kCombatCentre);
+        leaveTo(BattleUiLink::COMBAT_CENTRE_SCENE);
     }
 }

@@ -15,6 +15,8 @@ class HighlightButton;
 
 class PausePanel : public engine::Node {
 public:
+    PausePanel() = default;
+    bool init() override;
     static PausePanel* create();
     ~PausePanel() override;
     void onEnter() override;
@@ -32,8 +34,6 @@ public:
     HighlightButton* getContinueButton() const { return continueButton_; }
 
 private:
-    PausePanel() = default;
-    bool init() override;
     void initBackground();
     void initButtons();
     void initItems();

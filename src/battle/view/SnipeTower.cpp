@@ -33,7 +33,9 @@ Monster* monsterOf(int battleIndex, int seqId) {
 
 }  // namespace
 
-SnipeTower* SnipeTower::create(TowerModel* model, int battleIndex) { return make<SnipeTower>(model, battleIndex); }
+SnipeTower* SnipeTower::create(TowerModel* model, int battleIndex) {
+    return model ? engine::createAutoreleased<SnipeTower>(model, battleIndex) : nullptr;
+}
 
 SnipeTower::~SnipeTower() {
     if (aim_) {
@@ -86,7 +88,7 @@ void SnipeTower::onLostTarget() {
 }
 
 LightningTower* LightningTower::create(TowerModel* model, int battleIndex) {
-    return make<LightningTower>(model, battleIndex);
+    return model ? engine::createAutoreleased<LightningTower>(model, battleIndex) : nullptr;
 }
 
 void LightningTower::initSprites() {
@@ -120,8 +122,7 @@ void LightningTower::onShoot() {
     std::vector<int> order = {0, 1, 2, 3};
     for (int i = 3; i >= 2; --i)
         std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(random.nextInt(2))]);
-    BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleId_);
-    engine::Node* container = registry ? registry->getContainer() : nullptr;
+    engine::Node* container = skill_view::container(battleId_);
     if (!container) return;
     static const char* const kBolts[] = {TexturesConst::LIGHTNING_1, TexturesConst::LIGHTNING_2,
                                          TexturesConst::LIGHTNING_3, TexturesConst::LIGHTNING_4};

@@ -7,6 +7,8 @@
 
 class SnipeTower : public Tower {
 public:
+    using Tower::Tower;
+    bool init() override;
     static SnipeTower* create(TowerModel* model, int battleIndex);
     ~SnipeTower() override;
 
@@ -16,11 +18,6 @@ public:
     void onLostTarget() override;
     SnipeAim* getAim() const { return aim_.get(); }
 
-protected:
-    friend class Tower;
-    using Tower::Tower;
-    bool init() override;
-
 private:
     engine::RefPtr<SnipeAim> aim_;
 };
@@ -28,16 +25,13 @@ private:
 // The lightning tower: a charge-up before the attack and one bolt to each struck monster.
 class LightningTower : public Tower {
 public:
+    using Tower::Tower;
     static LightningTower* create(TowerModel* model, int battleIndex);
 
     void initSprites() override;
     void onShoot() override;
     void onAttackAnimation() override;
     int getBoltCount() const { return bolts_; }
-
-protected:
-    friend class Tower;
-    using Tower::Tower;
 
 private:
     SkeletonAnimationExt* charge_ = nullptr;

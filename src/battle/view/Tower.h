@@ -2,10 +2,10 @@
 // The sprite of a tower model: its skeleton follows the model's angle and plays the attack on a
 // shot. The snipe and lightning towers add their crosshair and bolts.
 
-#include <new>
 #include <string>
 
 #include "battle/model/TowerListener.h"
+#include "battle/view/WeaponSkeleton.h"
 #include "engine/core/Node.h"
 
 class SkeletonAnimationExt;
@@ -13,6 +13,8 @@ class TowerModel;
 
 class Tower : public engine::Node, public TowerListener {
 public:
+    Tower(TowerModel* model, int battleIndex) : battleId_(battleIndex), model_(model) {}
+    bool init() override;
     static Tower* create(TowerModel* model, int battleIndex);
     ~Tower() override;
 
@@ -25,29 +27,10 @@ public:
 
     TowerModel* getModel() const { return model_; }
     int getBattleId() const { return battleId_; }
-    SkeletonAnimationExt* getSkeleton() const { return skeleton_; }
+    SkeletonAnimationExt* getSkeleton() const { return weapon_.skeleton; }
 
 protected:
-    Tower(TowerModel* model, int battleIndex) : battleId_(battleIndex), model_(model) {}
-    bool init() override;
-    template <typename T>
-    static T* make(TowerModel* model, int battleIndex);
-
     int battleId_;
     TowerModel* model_;
-    SkeletonAnimationExt* skeleton_ = nullptr;
-    std::string attack_;
+    WeaponSkeleton weapon_;
 };
-
-template <typename T>
-T* Tower::make(TowerModel* model, int battleIndex) {
-    if (!model) return nullptr;
-    T* tower = new (std::nothrow) T(model, battleIndex);
-    if (!tower) return nullptr;
-    if (!tower->init()) {
-        delete tower;
-        return nullptr;
-    }
-    tower->autorelease();
-    return tower;
-}

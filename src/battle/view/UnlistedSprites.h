@@ -1,7 +1,10 @@
 #pragma once
 // The end of a sprite manager's frame: the nodes whose model was not listed this frame leave the
-// manager's map (keyed by seq id), then each is handed to the manager's leave action.
+// manager's map (keyed by seq id), then each is handed to the manager's leave action. The listed
+// models are named by their seq ids: a model that left may hand its address to a new one in the
+// same frame, so an address does not tell them apart.
 
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -9,12 +12,19 @@
 
 #include "engine/base/Ref.h"
 
-template <class Sprite, class Model, class Leave>
+template <class Sprite, class Listed, class Leave>
 void dropUnlistedSprites(std::unordered_map<int, engine::RefPtr<Sprite>>& sprites,
-                         const std::unordered_set<const Model*>& listed, Leave leave) {
+                         const std::unordered_set<Listed>& listed, Leave leave) {
     std::vector<engine::RefPtr<Sprite>> gone;
     for (auto it = sprites.begin(); it != sprites.end();) {
-        if (listed.count(it->second->getModel())) {
+        bool kept = false;
+        if constexpr (std::is_same_v<Listed, int>) {
+            kept = listed.count(it->first) != 0;
+        } else {
+            // Listed by model address (the skill sprites still are).
+            kept = listed.count(it->second->getModel()) != 0;
+        }
+        if (kept) {
             ++it;
         } else {
             gone.push_back(std::move(it->second));

@@ -1,7 +1,5 @@
 #include "battle/view/ViewSprites.h"
 
-#include <new>
-
 #include "base/UIHelper.h"
 #include "engine/core/Director.h"
 #include "engine/render/LayerColor.h"
@@ -12,11 +10,7 @@ namespace view_sprites {
 engine::Scale9Sprite* scale9(const std::string& path, int width, int height, int left, int top, int right, int bottom) {
     if (engine::Scale9Sprite* made = UIHelper::createScale9Sprite(path, width, height, left, top, right, bottom))
         return made;
-    auto* empty = new (std::nothrow) engine::Scale9Sprite();
-    if (!empty) return nullptr;
-    empty->init();
-    empty->autorelease();
-    return empty;
+    return engine::createAutoreleased<engine::Scale9Sprite>();
 }
 
 engine::LayerColor* dimLayer() {

@@ -1,8 +1,6 @@
 #include "battle/view/VsPanel.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
@@ -15,7 +13,7 @@
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/BattleReplayModel.h"
-#include "battle/model/RandomManager.h"
+#include "battle/view/BattleViewRandom.h"
 #include "battle/view/SkillViewKit.h"
 #include "document/AccountSaver.h"
 #include "document/ChampionshipSaver.h"
@@ -38,13 +36,7 @@ int ownCups() {
 
 }  // namespace
 
-VsPanel* VsPanel::create() {
-    std::unique_ptr<VsPanel> panel(new (std::nothrow) VsPanel());
-    if (!panel || !panel->init()) return nullptr;
-    VsPanel* raw = panel.release();
-    raw->autorelease();
-    return raw;
-}
+VsPanel* VsPanel::create() { return engine::createAutoreleased<VsPanel>(); }
 
 bool VsPanel::init() {
     if (!Node::init()) return false;
@@ -111,9 +103,10 @@ void VsPanel::loadData() {
     std::string name = AccountSaver::DEFAULT_NAME;
     int right = 0;
     if (!replay || replay->isRobot()) {
-        // A robot shows cups near the player's, never below what its stage starts at.
+        // A robot shows cups near the player's, never below what its stage starts at. The draw is
+        // the view's own: the game stream decides the battles.
         const int stage = opponent ? opponent->getStageId() : 0;
-        const int drawn = RandomManager::getGameNextInt(ROBOT_CUP_SPAN);
+        const int drawn = battleViewRandom().nextInt(ROBOT_CUP_SPAN);
         right = std::max(left + ROBOT_CUP_ABOVE - drawn, ChampionshipMgr::getInst()->getMinCup(stage));
     } else {
         name = replay->getName();

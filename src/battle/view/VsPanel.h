@@ -23,6 +23,7 @@ public:
     static constexpr int ROBOT_CUP_SPAN = 40;
     static constexpr int ROBOT_CUP_ABOVE = 20;
 
+    VsPanel() = default;
     static VsPanel* create();
     bool init() override;
     void onEnter() override;
@@ -44,8 +45,6 @@ public:
     const BombardButton& getBombard() const { return bombard_; }
 
 private:
-    VsPanel() = default;
-
     engine::Sprite* background_ = nullptr;
     BombardButton bombard_;
     WallHpBar hp_[SIDES];

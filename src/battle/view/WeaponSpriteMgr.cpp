@@ -1,7 +1,5 @@
 #include "battle/view/WeaponSpriteMgr.h"
 
-#include <memory>
-#include <new>
 #include <utility>
 
 #include "battle/model/BattleModel.h"
@@ -19,11 +17,7 @@ constexpr int kLaser = 14, kSnipe = 21, kLightning = 24;
 }
 
 WeaponSpriteMgr* WeaponSpriteMgr::create(int battleIndex) {
-    std::unique_ptr<WeaponSpriteMgr> manager(new (std::nothrow) WeaponSpriteMgr(battleIndex));
-    if (!manager || !manager->init()) return nullptr;
-    WeaponSpriteMgr* raw = manager.release();
-    raw->autorelease();
-    return raw;
+    return engine::createAutoreleased<WeaponSpriteMgr>(battleIndex);
 }
 
 WeaponSpriteMgr::~WeaponSpriteMgr() = default;

@@ -10,6 +10,8 @@
 
 class WeaponSpriteMgr : public engine::Node, public WeaponSpritesView {
 public:
+    explicit WeaponSpriteMgr(int battleIndex) : battleIndex_(battleIndex) {}
+    bool init() override;
     static WeaponSpriteMgr* create(int battleIndex);
     ~WeaponSpriteMgr() override;
 
@@ -24,9 +26,6 @@ public:
     Tower* getTower(int index) const { return towers_[index].get(); }
 
 private:
-    explicit WeaponSpriteMgr(int battleIndex) : battleIndex_(battleIndex) {}
-    bool init() override;
-
     int battleIndex_;
     engine::RefPtr<Cannon> cannons_[2];
     engine::RefPtr<Tower> towers_[2];

@@ -32,6 +32,13 @@ T* childOf(engine::Node* parent) {
     return nullptr;
 }
 
+// Whether a switch shows its "on" face: the word at the right, the knob at the left.
+bool showsOn(engine::MenuItemToggle* toggle) {
+    auto* item = dynamic_cast<engine::MenuItemImage*>(toggle->getSelectedItem());
+    LabelEx* word = item ? childOf<LabelEx>(item->getNormalImage()) : nullptr;
+    return word && word->getPositionX() > item->getNormalImage()->getContentSize().width / 2;
+}
+
 class TopBarTest : public BattleFrameTest {
 protected:
     BattleTopBar* barOf(BattleScene* scene) {
@@ -131,11 +138,14 @@ TEST_F(PausePanelTest, SwitchesFollowTheDocumentAndClickOnlyWhenSoundComesOn) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getSoundSwitch()->getSelectedIndex(), 1u);
     EXPECT_EQ(panel->getMusicSwitch()->getSelectedIndex(), 0u);
+    EXPECT_TRUE(showsOn(panel->getSoundSwitch()));
+    EXPECT_FALSE(showsOn(panel->getMusicSwitch()));
     test_support::DeviceClock clock(1000);
     engine::RecordingAudioEngine& audio = engine::installRecordingAudioEngine();
     SoundManager::getInstance()->setSound(true);
     panel->getSoundSwitch()->activate();  // off
     EXPECT_FALSE(player->getSound());
+    EXPECT_FALSE(showsOn(panel->getSoundSwitch()));
     EXPECT_FALSE(SoundManager::getInstance()->isSoundOn());
     EXPECT_EQ(audio.countCalls("playEffect"), 0);
     clock.advanceSeconds(1);

@@ -233,6 +233,18 @@ protected:
         EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, stageId_, seed));
         return runPlayersLayer();
     }
+    // A battle of the model for stage 1 without a layer, and a running scene holding an empty
+    // container registered as battle 0's battlefield; the test drives the sprite managers over it.
+    static engine::Node* startBareBattle() {
+        chooseStage(1);
+        EXPECT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Node* container = engine::Node::create();
+        scene->addChild(container);
+        BattleSpriteMgr::getInstance(0)->setContainer(container);
+        return container;
+    }
     // A running scene holding the layer of battle 0 of the battles the model holds.
     static BattleLayer* runPlayersLayer() {
         engine::Scene* scene = engine::Scene::create();

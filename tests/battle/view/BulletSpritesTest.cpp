@@ -23,15 +23,9 @@ class BulletSpritesTest : public battle_view_test::BattleViewTest {
 protected:
     void SetUp() override {
         BattleViewTest::SetUp();
-        chooseStage(1);
-        ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
-        container_ = engine::Node::create();
-        scene_->addChild(container_);
+        container_ = startBareBattle();
         shake_ = ShakeLayer::create();
-        scene_->addChild(shake_);
-        BattleSpriteMgr::getInstance(0)->setContainer(container_);
+        container_->getParent()->addChild(shake_);
         BattleSpriteMgr::getInstance(0)->setShakeLayer(shake_);
         frames(1);
     }
@@ -41,7 +35,6 @@ protected:
     }
     BulletModelMgr* models() { return battle()->getBulletModelMgr(); }
 
-    engine::Scene* scene_ = nullptr;
     engine::Node* container_ = nullptr;
     ShakeLayer* shake_ = nullptr;
     BulletSpriteMgr bullets_;
@@ -82,6 +75,39 @@ TEST_F(BulletSpritesTest, APlainBulletFollowsItsModelAndRecyclesOnceFinished) {
     sync();
     EXPECT_EQ(bullets_.getSprites().at(nextModel->getSeqId()).get(), sprite);
     EXPECT_EQ(bullets_.getCreatedCount(), 1);
+}
+
+// A model that leaves and a new one in the same frame (the allocator hands the new one the old
+// one's address, as it mostly does): the node of the one that left goes, the new one gets its own.
+TEST_F(BulletSpritesTest, ABulletThatLeavesGoesEvenWhenANewOneTakesItsPlace) {
+    auto first = std::make_unique<WeaponBulletModel>(11);
+    first->init(300, 400, 1000, 0);
+    WeaponBulletModel* firstModel = models()->addBullet(std::move(first));
+    const int firstSeq = firstModel->getSeqId();
+    sync();
+    firstModel->remove();
+    sync();
+    models()->update(0);  // the model drops it
+    auto second = std::make_unique<WeaponBulletModel>(11);
+    second->init(300, 400, 1000, 0);
+    WeaponBulletModel* secondModel = models()->addBullet(std::move(second));
+    sync();
+    EXPECT_EQ(bullets_.getSprites().count(firstSeq), 0u);
+    EXPECT_EQ(bullets_.getSprites().size(), 1u);
+    EXPECT_EQ(bullets_.getSprites().at(secondModel->getSeqId())->getModel(), secondModel);
+
+    MonsterBulletModelMgr* thrown = battle()->getMonsterBulletModelMgr();
+    MonsterBulletModel* brick = thrown->create(1, 5, 900, 400);
+    const int brickSeq = brick->getSeqId();
+    sync();
+    engine::RefPtr<MonsterBullet> brickSprite(monsterBullets_.getSprites().at(brickSeq).get());
+    thrown->removeBullet(brick);
+    MonsterBulletModel* next = thrown->create(1, 5, 900, 400);
+    sync();
+    EXPECT_EQ(brickSprite->getParent(), nullptr);  // ended, in the pool
+    EXPECT_EQ(monsterBullets_.getSprites().count(brickSeq), 0u);
+    EXPECT_EQ(monsterBullets_.getSprites().size(), 1u);
+    EXPECT_NE(monsterBullets_.getSprites().at(next->getSeqId()).get(), nullptr);
 }
 
 TEST_F(BulletSpritesTest, AShotgunPelletShrinksAlongItsLengthOverItsLife) {

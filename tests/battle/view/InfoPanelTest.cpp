@@ -181,6 +181,18 @@ TEST_F(InfoPanelTest, ARobotOpponentShowsCupsNearThePlayersOwn) {
     }
 }
 
+// The robot's cups are the view's own draw: building the panel takes nothing from the stream that
+// decides the battles.
+TEST_F(InfoPanelTest, BuildingTheVersusPanelLeavesTheGameStreamAlone) {
+    startDuel();
+    Random& game = RandomManager::getGameRandom();
+    game.setSeed(77);
+    const int expected = game.nextInt(1000);
+    game.setSeed(77);
+    ASSERT_NE(VsPanel::create(), nullptr);
+    EXPECT_EQ(game.nextInt(1000), expected);
+}
+
 TEST_F(InfoPanelTest, ARecordedOpponentShowsItsNameAndTheCupsOfItsTime) {
     const int cups = ChampionshipMgr::getInst()->getCup(2, 60);
     ASSERT_GT(cups, 0);

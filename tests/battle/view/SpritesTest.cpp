@@ -2,6 +2,8 @@
 
 #include "BattleViewKit.h"
 #include "base/LabelEx.h"
+#include "base/PlistsConst.h"
+#include "base/ResourceManager.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundsConst.h"
 #include "battle/model/CastleModel.h"
@@ -36,13 +38,7 @@ protected:
     void SetUp() override {
         BattleViewTest::SetUp();
         autoAttack_ = false;
-        chooseStage(1);
-        ASSERT_TRUE(BattleModelMgr::getInstance()->init(0, 1, 3));
-        scene_ = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene_);
-        container_ = engine::Node::create();
-        scene_->addChild(container_);
-        BattleSpriteMgr::getInstance(0)->setContainer(container_);
+        container_ = startBareBattle();
         BattleSpriteMgr::getInstance(0)->setMonsterMgr(&sprites_);
         sprites_.setBattleId(0);
         frames(1);
@@ -73,7 +69,6 @@ protected:
         for (float t = 0; t < seconds; t += STEP) frames(1);
     }
 
-    engine::Scene* scene_ = nullptr;
     engine::Node* container_ = nullptr;
     MonsterSpriteMgr sprites_;
 };
@@ -256,12 +251,20 @@ TEST_F(MonsterSpriteTest, AttachedNodesFollowTheMonsterUntilTheyLoseTheirParent)
     Monster* monster = sprite(model);
     engine::Node* aim = engine::Node::create();
     container_->addChild(aim);
-    aim->setPosition(910, 560);
+    aim->setPosition(900, 500);
     monster->attachNode(aim);
+    aim->setPosition(910, 560);
+    monster->attachNode(aim);  // attached again: its offset is the new one
     EXPECT_EQ(monster->getAttachedCount(), 1u);
     monster->setPosition(engine::Vec2(800, 380));
     EXPECT_EQ(aim->getPosition(), engine::Vec2(810, 540));
     EXPECT_EQ(monster->getLocalZOrder(), 1000 - 380);
+    monster->detachNode(aim);
+    EXPECT_EQ(monster->getAttachedCount(), 0u);
+    monster->setPosition(engine::Vec2(700, 380));
+    EXPECT_EQ(aim->getPosition(), engine::Vec2(810, 540));  // left where it was
+    monster->attachNode(aim);
+    EXPECT_EQ(monster->getAttachedCount(), 1u);
     aim->removeFromParent();
     monster->setPosition(engine::Vec2(790, 380));
     EXPECT_EQ(monster->getAttachedCount(), 0u);
@@ -330,6 +333,31 @@ TEST_F(CastleTest, OverlaysFollowTheHitPointsAndSoundsPlayOnlyInTheLocalBattle) 
     EXPECT_EQ(audio.countCalls("playEffect"), 0);
     fresh->removeFromParent();
     engine::AudioEngine::setCurrent(nullptr);
+}
+
+TEST_F(CastleTest, EveryHitSparksWhereItLandsAndTheSheetIsReadOnce) {
+    startBattle();
+    BattleLayer* layer = static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(0)->getBattleScene());
+    layer->pauseGame(false);
+    const int held = ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]);
+    auto sparks = [layer] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Node* child : layer->getBattlefield()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getLocalZOrder() == 1000 - 333 && sprite->getNumberOfRunningActions() == 1)
+                found.push_back(sprite);
+        }
+        return found;
+    };
+    for (int hit = 1; hit <= 3; ++hit) {
+        layer->getWall()->onBehit(230 + 10 * hit, 333);
+        const std::vector<engine::Sprite*> shown = sparks();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(hit));
+        EXPECT_EQ(shown.back()->getPosition(), engine::Vec2(230 + 10 * hit, 333));
+    }
+    EXPECT_EQ(ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]), held + 1);
+    frames(30);  // five frames of 0.1 s, then each spark removes itself
+    EXPECT_TRUE(sparks().empty());
 }
 
 class WarningSpriteTest : public battle_view_test::BattleViewTest {};

@@ -21,6 +21,7 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
+#include "engine/skeleton/Skeleton.h"
 #include "tests/support/TestClocks.h"
 
 namespace {
@@ -83,6 +84,11 @@ TEST_F(WeaponSpritesTest, TheCannonFollowsTheFingerAndTurnsItsBarrel) {
     cannon_->touchBegan(cannon_->convertToWorldSpace({100, -100}));
     EXPECT_TRUE(cannon_->getModel()->isShooting());
     EXPECT_NEAR(cannon_->getModel()->getTargetAngle(), 45, 0.01f);
+    frames(10);
+    engine::Bone* barrel = cannon_->getSkeleton()->findBone("paoshen");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_GT(cannon_->getModel()->getAngle(), 0);
+    EXPECT_FLOAT_EQ(barrel->getRotation(), -cannon_->getModel()->getAngle());
     cannon_->touchEnded({});
     EXPECT_FALSE(cannon_->getModel()->isShooting());
     cannon_->setActive(false);

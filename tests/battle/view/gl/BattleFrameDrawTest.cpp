@@ -88,6 +88,11 @@ TEST_F(BattleFrameDrawTest, ABattleIsDrawnWithItsSkillBarTopBarAndTowers) {
     ASSERT_NE(layer->getTopBar(), nullptr);
     // The bar and the top bar sit over the battlefield: their corners differ from a bare field.
     const engine::Image start = frame(0);
+    layer->pauseGame(false);  // the bare frame leaves the battle where it is
+    layer->getUILayer()->setVisible(false);
+    const engine::Image bare = frame(0);
+    layer->getUILayer()->setVisible(true);
+    layer->resumeGame();
     engine::Image best;
     int bestScore = -1;
     for (int i = 0; i < 30 * 40 && !battle()->isFinished() && bestScore < 40; ++i) {
@@ -120,7 +125,8 @@ TEST_F(BattleFrameDrawTest, ABattleIsDrawnWithItsSkillBarTopBarAndTowers) {
     const engine::Image aimed = frame(0);
     EXPECT_GT(differing(aimed, best, engine::Rect(x - 40, y - 40, 80, 80)), 10) << "no aid at " << x << "," << y;
     // The skill button at the bottom right and the pause button at the top left.
-    EXPECT_GT(differing(aimed, start, engine::Rect(button.x - 20, button.y - 20, 40, 40)), -1);
+    EXPECT_GT(differing(start, bare, engine::Rect(button.x - 20, button.y - 20, 40, 40)), 100);
+    EXPECT_GT(differing(start, bare, engine::Rect(10, HEIGHT - 50, 40, 40)), 100);
     save("QV_BATTLE_FRAME_PICTURE", aimed);
     bar->touchCancelled(button);
 }
