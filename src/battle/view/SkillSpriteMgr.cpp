@@ -28,9 +28,9 @@ void SkillSpriteMgr::update(engine::Node* container, float dt) {
     BattleSkillAccess* skills = BattleSkillAccess::get();
     if (!skills || !container) return;
     const std::vector<SkillEntry> models = skills->getModels(battleId_);
-    std::unordered_set<const SkillModel*> listed;
+    std::unordered_set<int> listed;
     for (const SkillEntry& entry : models) {
-        listed.insert(entry.model);
+        listed.insert(entry.seqId);
         auto it = sprites_.find(entry.seqId);
         SkillNode* sprite = it == sprites_.end() ? nullptr : it->second.get();
         if (!sprite) {

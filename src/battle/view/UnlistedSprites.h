@@ -4,7 +4,6 @@
 // models are named by their seq ids: a model that left may hand its address to a new one in the
 // same frame, so an address does not tell them apart.
 
-#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -12,19 +11,12 @@
 
 #include "engine/base/Ref.h"
 
-template <class Sprite, class Listed, class Leave>
+template <class Sprite, class Leave>
 void dropUnlistedSprites(std::unordered_map<int, engine::RefPtr<Sprite>>& sprites,
-                         const std::unordered_set<Listed>& listed, Leave leave) {
+                         const std::unordered_set<int>& listed, Leave leave) {
     std::vector<engine::RefPtr<Sprite>> gone;
     for (auto it = sprites.begin(); it != sprites.end();) {
-        bool kept = false;
-        if constexpr (std::is_same_v<Listed, int>) {
-            kept = listed.count(it->first) != 0;
-        } else {
-            // Listed by model address (the skill sprites still are).
-            kept = listed.count(it->second->getModel()) != 0;
-        }
-        if (kept) {
+        if (listed.count(it->first) != 0) {
             ++it;
         } else {
             gone.push_back(std::move(it->second));

@@ -119,6 +119,21 @@ TEST_F(SkillSpritesTest, AListedSkillGetsItsSpriteUntilItsModelLeaves) {
     EXPECT_EQ(marker->getParent(), nullptr);  // the marker goes at once with its sprite
 }
 
+// A skill that ends and a new one made in the same frame at its address: the old sprite goes, the
+// new skill gets its own.
+TEST_F(SkillSpritesTest, ASkillThatLeavesGoesEvenWhenANewOneTakesItsAddress) {
+    cast(0, 11);
+    sprites_.update(container_, 0);
+    engine::RefPtr<TestSkill> old(spriteOf(0));
+    ASSERT_NE(old, nullptr);
+    skills_.models = {{skillModel(0), 200, 11, 2, 120, {600, 400}}};
+    sprites_.update(container_, 0);
+    EXPECT_EQ(sprites_.getSprites().count(100), 0u);
+    EXPECT_EQ(old->getParent(), nullptr);
+    ASSERT_EQ(sprites_.getSprites().count(200), 1u);
+    EXPECT_NE(sprites_.getSprites().at(200).get(), old.get());
+}
+
 TEST_F(SkillSpritesTest, GroundMarkersFollowTheAimType) {
     struct Case {
         int aimType;
