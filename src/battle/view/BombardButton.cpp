@@ -3,6 +3,7 @@
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
+#include "base/LayoutUtil.h"
 #include "base/TexturesConst.h"
 #include "base/util/MStringUtils.h"
 #include "battle/view/BattleSkillAccess.h"
@@ -36,6 +37,12 @@ void BombardButton::build(engine::Node* parent, int battleIndex, bool allowed, c
 }
 
 engine::Size BombardButton::getButtonSize() const { return button_ ? button_->getContentSize() : engine::Size(); }
+
+void BombardButton::layout() {
+    if (!button_) return;
+    LayoutUtil::layoutParentLeft(button_);
+    if (charges_) LayoutUtil::layoutParentRightBottom(charges_);
+}
 
 void BombardButton::refreshCharges() {
     if (charges_) charges_->setString("x" + MStringUtils::toString(chargesOf(battleIndex_)));

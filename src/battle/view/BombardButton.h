@@ -17,6 +17,8 @@ public:
     // The button's click; true when the bombardment was cast.
     bool castAircraftBombard();
     void refreshCharges();
+    // The button at its panel's left, the charges at the button's bottom right.
+    void layout();
 
     HighlightButton* getButton() const { return button_; }
     LabelEx* getChargesLabel() const { return charges_; }

@@ -50,10 +50,7 @@ void DefInfoPanel::initItems() {
 
 void DefInfoPanel::layout() {
     LayoutUtil::layoutParentRight(background_, 0, -20);
-    if (HighlightButton* button = bombard_.getButton()) {
-        LayoutUtil::layoutParentLeft(button);
-        if (LabelEx* charges = bombard_.getChargesLabel()) LayoutUtil::layoutParentRightBottom(charges);
-    }
+    bombard_.layout();
     LayoutUtil::layoutParentLeftBottom(hp_.bar, 49, 59);
     LayoutUtil::layoutParentTop(hp_.label, 0, 5);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
@@ -118,10 +117,7 @@ void VsPanel::loadData() {
 
 void VsPanel::layout() {
     LayoutUtil::layoutParentRight(background_);
-    if (HighlightButton* button = bombard_.getButton()) {
-        LayoutUtil::layoutParentLeft(button);
-        if (LabelEx* charges = bombard_.getChargesLabel()) LayoutUtil::layoutParentRightBottom(charges);
-    }
+    bombard_.layout();
     LayoutUtil::layoutParentBottom(versus_, 0, 16);
     LayoutUtil::layoutParentLeftBottom(hp_[LOCAL].bar, 50, 56);
     LayoutUtil::layoutParentLeftBottom(hp_[OPPONENT].bar, 333, 56);
