@@ -1,15 +1,17 @@
 #pragma once
 // The battle view tests with the view's own parts behind the battle layer (weapons, skill bar,
-// top bar, panels) and a recording stand-in for the scene switch, item cells and coin counter.
+// top bar, panels) and a recording stand-in for the scene switch, item cells (the item's icon) and coin counter.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BattleViewKit.h"
+#include "base/ResourceClass.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/BattleViewParts.h"
+#include "engine/render/Sprite.h"
 
 namespace battle_view_test {
 
@@ -20,8 +22,10 @@ public:
     std::vector<int> counts;
 
     void goScene(int sceneId, bool recordBack) override { scenes.emplace_back(sceneId, recordBack); }
+    // The item's icon where the package has one, so that a drawn page shows its rewards.
     engine::Node* createItemCell(int itemId, int count) override {
         cells.emplace_back(itemId, count);
+        if (engine::Sprite* icon = engine::Sprite::create(ResourceClass::getItemIcon(itemId))) return icon;
         engine::Node* cell = engine::Node::create();
         cell->setContentSize(engine::Size(100, 100));
         return cell;

@@ -13,7 +13,9 @@
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/WeaponModelMgr.h"
+#include "battle/view/BattleLayer.h"
 #include "battle/view/BattleResultPage.h"
+#include "battle/view/BattleScene.h"
 #include "battle/view/Castle.h"
 #include "battle/view/Monster.h"
 #include "battle/view/MonsterSpriteMgr.h"
@@ -131,25 +133,35 @@ TEST_F(BattleFrameDrawTest, ABattleIsDrawnWithItsSkillBarTopBarAndTowers) {
     bar->touchCancelled(button);
 }
 
-// docs/battle_result.png (QV_BATTLE_RESULT_PICTURE): the result page of a campaign battle with
-// its counted figures and the prompt.
+// docs/battle_result.png (QV_BATTLE_RESULT_PICTURE): the result page of a won campaign battle
+// with its counted figures and the prompt.
 TEST_F(BattleFrameDrawTest, TheResultPageIsDrawnOverTheBattle) {
-    stageId_ = 12;
-    startScene(0, 7);
-    for (int i = 0; i < 30 * 8; ++i) frame();
+    stageId_ = 1;
+    BattleLayer* layer = startScene(0, 7)->getLayerBattle();
+    for (int i = 0; i < 30 * 2; ++i) frame();
     const engine::Image before = frame(0);
-    for (int i = 0; i < 57; ++i) battle()->getData()->addKills();
-    BattleResultPage* page = BattleResultPage::create(0);
+    // The rest of the battle is played without drawing: each monster falls as it comes near.
+    for (int i = 0; i < 30 * 600 && !battle()->isFinished(); ++i) {
+        for (const auto& m : battle()->getMonsterModelMgr()->getMonsters())
+            if (!m->isDead() && m->getPosition().x < 1000) m->beHit(m->getHp(), false);
+        battle()->update(STEP);
+    }
+    ASSERT_TRUE(battle()->isWin());
+    for (int i = 0;
+         i < 30 * 12 && !(layer->getResultPage() && static_cast<BattleResultPage*>(layer->getResultPage())->isArmed());
+         ++i)
+        frame();
+    auto* page = static_cast<BattleResultPage*>(layer->getResultPage());
     ASSERT_NE(page, nullptr);
-    engine::Director::getInstance()->getRunningScene()->addChild(page, 100);
-    for (int i = 0; i < 30 * 6; ++i) frame();
     ASSERT_TRUE(page->isArmed());
     const engine::Image shown = frame(0);
     // The page dims the field everywhere.
     const auto lum = [](uint32_t c) { return ((c >> 24) & 0xFF) + ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF); };
     EXPECT_LT(lum(at(shown, {1200, 100})), lum(at(before, {1200, 100})));
     EXPECT_EQ(page->getValueLabel(0)->getString(), std::to_string(page->getTargetValue(0)));
-    EXPECT_GE(page->getTargetValue(0), 57);
+    EXPECT_EQ(page->getTargetValue(0), battle()->getData()->getKills());
+    EXPECT_GT(page->getTargetValue(0), 10);
+    EXPECT_FALSE(ui_.cells.empty()) << "a won stage shows what it granted";
     save("QV_BATTLE_RESULT_PICTURE", shown);
 }
 
