@@ -176,8 +176,16 @@ TEST_F(BattleFrameDrawTest, ADuelIsDrawnWithTheVersusPanelAndTheOpponentsMiniatu
     ASSERT_NE(opponent, nullptr);
     BattleModel* theirs = BattleModelMgr::getInstance()->getBattle(1);
     const MonsterModel* shown = nullptr;
-    for (int i = 0; i < 30 * 40 && !shown; ++i) {
+    // Until the opponent has a monster well inside its field and the player's field has several.
+    const auto onField = [](BattleModel* b) {
+        int count = 0;
+        for (const auto& m : b->getMonsterModelMgr()->getMonsters())
+            count += !m->isDead() && m->getPosition().x > 300 && m->getPosition().x < 1200;
+        return count;
+    };
+    for (int i = 0; i < 30 * 40 && !(shown && onField(battle()) >= 5); ++i) {
         frame();
+        shown = nullptr;
         for (const auto& m : theirs->getMonsterModelMgr()->getMonsters())
             if (!m->isDead() && m->getPosition().x > 400 && m->getPosition().x < 1100) shown = m.get();
     }
