@@ -65,6 +65,13 @@ void rounds(Frame f, Rgba c, int count, float w, float top) {
         standingRound(f, 0.5f - span / 2 + static_cast<float>(i) * (w + gap), top, w, 0.86f - top, c, kBrass);
 }
 
+// A heavy shell: one fat steel projectile, its nose in the colour and a copper band round it.
+void heavyShell(Frame f, Rgba c) {
+    standingRound(f, 0.28f, 0.08f, 0.44f, 0.8f, c, Rgba{112, 120, 132, 255});
+    f.fillRect(0.28f, 0.62f, 0.44f, 0.07f, Rgba{196, 110, 60, 255});
+    f.fillRect(0.28f, 0.62f, 0.44f, 0.015f, Rgba{236, 160, 110, 255});
+}
+
 // A hard-hatted worker: the helmet in the colour, face and shoulders in overalls.
 void worker(Frame f, Rgba c) {
     box(f, 0.16f, 0.72f, 0.68f, 0.3f, 0.14f, 0.025f, Rgba{58, 92, 156, 255});
@@ -373,7 +380,7 @@ const std::map<std::string, Painter>& painters() {
         {"scope", scope},
         {"chip", chip},
         {"rounds", [](Frame f, Rgba c) { rounds(f, c, 3, 0.2f, 0.16f); }},
-        {"shell", [](Frame f, Rgba c) { rounds(f, c, 2, 0.3f, 0.1f); }},
+        {"shell", heavyShell},
         {"bullets", [](Frame f, Rgba c) { rounds(f, c, 3, 0.13f, 0.06f); }},
         {"cartridge", cartridge},
         {"lens", lens},
