@@ -10,6 +10,7 @@
 #include "engine/base/Color.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/FigureDrawing.h"
+#include "tools/assetgen/ItemFigures.h"
 #include "tools/assetgen/MenuFigures.h"
 
 namespace assetgen {
@@ -498,13 +499,21 @@ CaptionBox captionBoxOf(const std::string& figure) {
     return {0.14f, 0.2f, 0.72f, 0.56f};
 }
 
-bool isFigure(const std::string& figure) { return painters().count(figure) != 0 || isMenuFigure(figure); }
+bool isFigure(const std::string& figure) {
+    return painters().count(figure) != 0 || isMenuFigure(figure) || isItemFigure(figure);
+}
 
 bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase) {
     auto it = painters().find(figure);
-    if (it == painters().end()) return drawMenuFigure(canvas, figure, color);
+    if (it == painters().end()) return drawMenuFigure(canvas, figure, color) || drawItemFigure(canvas, figure, color);
     it->second(Frame{canvas}, color, std::clamp(phase, 0.0f, 1.0f));
     return true;
+}
+
+void pasteFigure(Canvas& canvas, const std::string& figure, Rgba color, int x, int y, int w, int h) {
+    Canvas part(w, h);
+    drawFigure(part, figure, color);
+    canvas.paste(part, x, y);
 }
 
 }  // namespace assetgen

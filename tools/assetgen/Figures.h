@@ -1,8 +1,8 @@
 #pragma once
 // Battle figures: pictures that read at a glance on the battlefield (the ground, the wall, the
 // monsters' silhouettes, projectiles, explosions and effects), drawn in place of a labelled
-// shape when the manifest names a figure. Monsters face left, toward the wall. The menus' figures
-// (MenuFigures.h) are drawn through the same calls.
+// shape when the manifest names a figure. Monsters face left, toward the wall. The menus' and the
+// items' figures (MenuFigures.h, ItemFigures.h) are drawn through the same calls.
 
 #include <string>
 
@@ -14,6 +14,8 @@ namespace assetgen {
 // False, with nothing drawn, for a name that is no figure.
 bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase = 0);
 bool isFigure(const std::string& figure);
+// The figure drawn at a size of its own and laid on the canvas with its top-left at (x, y).
+void pasteFigure(Canvas& canvas, const std::string& figure, Rgba color, int x, int y, int w, int h);
 // Where a caption is written across the figure, in fractions of the picture: the band of a
 // ribbon, the middle of anything else.
 struct CaptionBox {

@@ -55,13 +55,6 @@ void groundColumns(Canvas& canvas, const std::function<int(int)>& topOf, Rgba to
     }
 }
 
-// A battle figure drawn at a size of its own and laid on the canvas with its top-left at (x, y).
-void pasteFigure(Canvas& canvas, const std::string& figure, Rgba color, int x, int y, int w, int h) {
-    Canvas part(w, h);
-    drawFigure(part, figure, color);
-    canvas.paste(part, x, y);
-}
-
 // The title screen's sky at dusk: night above, the glow of the horizon below, stars, a moon and
 // a few clouds. The colour is the horizon's.
 void duskSky(Frame f, Rgba c) {

@@ -91,6 +91,25 @@ TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
     }
 }
 
+// The item icons: each is a thing standing clear of the corners of its square, big enough to
+// read in a reward cell.
+TEST(FiguresTest, ItemFiguresAreThingsInTheMiddleOfTheirIcon) {
+    for (const char* name :
+         {"worker", "plate", "book",     "keg",   "core",    "bread",     "toolkit",     "battery",
+          "scope",  "chip",  "rounds",   "shell", "bullets", "cartridge", "lens",        "grenade",
+          "cryo",   "coil",  "magazine", "drum",  "crate",   "cube",      "cannon_skin", "tower_skin"}) {
+        Canvas canvas(120, 120);
+        ASSERT_TRUE(assetgen::drawFigure(canvas, name, Rgba{60, 140, 220, 255})) << name;
+        const engine::Image image = canvas.toImage();
+        const float share = static_cast<float>(covered(image)) / (120.0f * 120.0f);
+        EXPECT_GE(share, 0.2f) << name;
+        EXPECT_LE(share, 0.85f) << name;
+        for (const int x : {0, 119}) {
+            for (const int y : {0, 119}) EXPECT_EQ(image.pixel(x, y) & 0xFF, 0u) << name << " " << x << "," << y;
+        }
+    }
+}
+
 // Blending over a half-covered pixel rounds the new coverage down; a bright colour must stay
 // bright rather than wrap round to black in a channel.
 TEST(FiguresTest, BlendingBrightColoursOverAGlowKeepsThemBright) {

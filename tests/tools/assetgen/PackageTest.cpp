@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/io/FileUtils.h"
@@ -15,6 +16,7 @@
 #include "engine/render/ParticleConfig.h"
 #include "engine/render/Plist.h"
 #include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/Figures.h"
 #include "tools/assetgen/Manifest.h"
 
 namespace {
@@ -207,6 +209,34 @@ TEST_F(PackageTest, MonsterDataNamesPackagedSkeletonsAndEveryModel) {
         EXPECT_TRUE(monsters.root.find(std::to_string(static_cast<long long>(id->number()))))
             << "model " << id->number() << " has no record in data/monster.json";
     }
+}
+
+// Every item of the game's data has an icon line naming a figure that the generator draws, and
+// the weapon parts show their tier by colour: one colour a tier, four tiers apart. Items without
+// a line of their own keep the labelled shape.
+TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
+    engine::JsonParseResult data = engine::parseJson(read("data/data_en.json"));
+    ASSERT_TRUE(data.ok) << data.error;
+    const engine::JsonNode* items = data.root.find("t_item");
+    ASSERT_TRUE(items && items->size() > 0);
+    std::map<int, std::string> tierColors;
+    std::set<std::string> distinct;
+    for (size_t i = 0; i < items->size(); ++i) {
+        const int id = static_cast<int>(items->at(i).find("item_id")->number());
+        const std::string path = "images/ui/icons/item/item_" + std::to_string(id) + ".png";
+        const assetgen::ManifestEntry* entry = manifest().find("image", path);
+        ASSERT_NE(entry, nullptr) << path;
+        EXPECT_TRUE(assetgen::isFigure(entry->text("figure"))) << path;
+        if (id / 1000 != 2) continue;
+        const auto [known, added] = tierColors.emplace(id % 10, entry->text("color"));
+        EXPECT_EQ(known->second, entry->text("color")) << path;
+        if (added) distinct.insert(known->second);
+    }
+    EXPECT_EQ(distinct.size(), 4u);
+    const assetgen::ManifestEntry* other = manifest().find("image", "images/ui/icons/item/item_103.png");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text("figure"), "");
+    EXPECT_EQ(other->text("shape"), "round");
 }
 
 TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {
