@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 
 namespace assetgen {
@@ -96,6 +97,28 @@ engine::JsonNode monsterDocument(const Manifest& manifest, std::string* error) {
         root.add(monster->pattern, record);
     }
     return root;
+}
+
+std::vector<std::string> gameDataItemIcons(const std::string& sourceRoot, std::string* error) {
+    const std::string path = sourceRoot + "/assets/data/data_en.json";
+    std::string text;
+    if (!readWholeFile(path, text)) {
+        *error = "cannot read " + path;
+        return {};
+    }
+    const engine::JsonParseResult parsed = engine::parseJson(text);
+    const engine::JsonNode* items = parsed.ok ? parsed.root.find("t_item") : nullptr;
+    if (!items || !items->isArray()) {
+        *error = path + ": no item table";
+        return {};
+    }
+    std::vector<std::string> icons;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const engine::JsonNode* id = items->at(i).find("item_id");
+        if (!id || !id->isNumber()) continue;
+        icons.push_back("images/ui/icons/item/item_" + std::to_string(static_cast<long long>(id->number())) + ".png");
+    }
+    return icons;
 }
 
 bool writeData(const Manifest& manifest, const std::string& sourceRoot, PackageWriter& writer) {

@@ -3,6 +3,7 @@
 // from assets/, and "data/monster.json" made from the manifest when assets/data has none.
 
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonNode.h"
 #include "tools/assetgen/Manifest.h"
@@ -18,6 +19,10 @@ bool copyFolder(const std::string& sourceFolder, const std::string& packageFolde
 // The monster records of the manifest, with each status's length taken from the skeleton's
 // animation for it.
 engine::JsonNode monsterDocument(const Manifest& manifest, std::string* error);
+
+// The icon paths ("images/ui/icons/item/item_<id>.png") of the items the game data names in its
+// English item table, in the table's order; empty with the error set when it cannot be read.
+std::vector<std::string> gameDataItemIcons(const std::string& sourceRoot, std::string* error);
 
 bool writeData(const Manifest& manifest, const std::string& sourceRoot, PackageWriter& writer);
 

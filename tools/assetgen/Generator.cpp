@@ -46,7 +46,13 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
     PackageWriter writer(outDir);
     writer.write(engine::kPackageMarker, "made by qv_assetgen\n");
     TextPainter text(kLabelFont);
-    bool ok = writeTextures(*manifest, writer, kLabelFont) && writePlists(*manifest, writer, text) &&
+    // Items of the game data whose icons the texture table does not name get theirs too.
+    const std::vector<std::string> itemIcons = gameDataItemIcons(sourceRoot, &error);
+    if (!error.empty()) {
+        result.error = error;
+        return result;
+    }
+    bool ok = writeTextures(*manifest, writer, kLabelFont, itemIcons) && writePlists(*manifest, writer, text) &&
               writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&
               writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kLabelFont);
     if (!ok && writer.ok()) writer.fail("generation stopped");

@@ -136,10 +136,14 @@ bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontF
     return true;
 }
 
-bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile) {
+bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile,
+                   const std::vector<std::string>& extraPaths) {
+    std::vector<std::string> paths;
+    for (const TableEntry& entry : textureTable()) paths.push_back(entry.paths[0]);
+    for (const std::string& extra : extraPaths)
+        if (std::find(paths.begin(), paths.end(), extra) == paths.end()) paths.push_back(extra);
     std::vector<PictureJob> jobs;
-    for (const TableEntry& entry : textureTable()) {
-        const std::string& path = entry.paths[0];
+    for (const std::string& path : paths) {
         const ManifestEntry* line = manifest.find("image", path);
         std::optional<PixelSize> size = line ? line->size("size") : std::nullopt;
         if (!size) {

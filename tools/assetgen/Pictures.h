@@ -53,9 +53,11 @@ struct PictureJob {
 // writes them in list order. False (writer's error set) on the first failure.
 bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer);
 
-// Every image of the texture table at its manifest size. False (writer's error set) when an image
-// has no size in the manifest or cannot be written.
-bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
+// Every image of the texture table, and the extra paths it does not hold, at its manifest size
+// and in its style. False (writer's error set) when an image has no size in the manifest or
+// cannot be written.
+bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile,
+                   const std::vector<std::string>& extraPaths = {});
 
 // PNG bytes of a canvas; empty on failure.
 std::string encodeCanvas(const Canvas& canvas);

@@ -227,6 +227,8 @@ TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
         const assetgen::ManifestEntry* entry = manifest().find("image", path);
         ASSERT_NE(entry, nullptr) << path;
         EXPECT_TRUE(assetgen::isFigure(entry->text("figure"))) << path;
+        // Also the items the texture table does not name get their icon in the package.
+        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(path)) << path;
         if (id / 1000 != 2) continue;
         const auto [known, added] = tierColors.emplace(id % 10, entry->text("color"));
         EXPECT_EQ(known->second, entry->text("color")) << path;
