@@ -41,8 +41,11 @@ engine::Node* BattleViewParts::createPausePanel() { return PausePanel::create();
 engine::Node* BattleViewParts::createResultPage(int battleIndex) { return BattleResultPage::create(battleIndex); }
 
 engine::Node* BattleViewParts::createChampionshipResultPage() {
+    // The championship screens bring the duel's own page (opponent, cup commit). Until then the
+    // common page closes the duel, so that the player is not left on a finished field; the duel's
+    // cup change stays pending in the document for the next commit.
     reportMissingBattlePart("championship result page");
-    return nullptr;
+    return BattleResultPage::create(0);
 }
 
 engine::Node* BattleViewParts::createGroundMarker(int aimType, float width, float height) {

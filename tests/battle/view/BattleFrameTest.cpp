@@ -11,6 +11,7 @@
 #include "battle/model/BattleData.h"
 #include "battle/model/BossBloodModel.h"
 #include "battle/model/CastleModel.h"
+#include "battle/view/BattleLayer.h"
 #include "battle/view/BattleResultPage.h"
 #include "battle/view/BattleTopBar.h"
 #include "battle/view/PausePanel.h"
@@ -227,6 +228,23 @@ TEST_F(ResultPageTest, ALostWallShowsZeroPercentAndNoRewards) {
     EXPECT_TRUE(page->getRewardCells().empty());
     frames(static_cast<int>(2.1f * 30) + 20);
     EXPECT_EQ(page->getValueLabel(1)->getString(), "0%");
+}
+
+// Until the championship screens bring the duel's own page, the common page closes a duel, so the
+// player is never left on a finished field whose pause and back key no longer answer.
+TEST_F(ResultPageTest, AFinishedDuelClosesWithTheCommonPageUntilTheChampionshipBringsItsOwn) {
+    BattleLayer* layer = startScene(StageMode::CHAMPIONSHIP)->getLayerBattle();
+    CastleModel* castle = battle()->getCastle();
+    castle->beHit(castle->getFullHp() * 2, 230, 300, -1);
+    frames(2);
+    ASSERT_TRUE(layer->isResultShowed());
+    auto* page = dynamic_cast<BattleResultPage*>(layer->getResultPage());
+    ASSERT_NE(page, nullptr);
+    frames(6 * 30);
+    ASSERT_TRUE(page->isArmed());
+    page->onTouchBegan();
+    ASSERT_EQ(ui_.scenes.size(), 1u);
+    EXPECT_EQ(ui_.scenes[0], std::make_pair(1, true));
 }
 
 TEST(ResultPageModes, EachModeLeavesToItsSceneAndAnUnknownModeGoesHome) {
