@@ -8,6 +8,7 @@
 #include "app/GameController.h"
 #include "app/GameServices.h"
 #include "app/LoadingChainServices.h"
+#include "app/ScreenPopups.h"
 #include "base/Screen.h"
 #include "base/util/EventDef.h"
 #include "base/util/GameClock.h"
@@ -24,6 +25,9 @@
 #include "scenes/CoverScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/UIDataCache.h"
+#include "screens/campaign/CampaignScreens.h"
+#include "screens/home/HomeScreens.h"
+#include "screens/progression/ProgressionScreens.h"
 #include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
 
@@ -44,6 +48,11 @@ bool AppDelegate::onLaunch() {
     BattleControllerEffects::install();
     BattleViewLinks::install();
     GameServices::registerAll();
+    // The screens of each area into the scene shells, and the popups the UI kit opens by kind.
+    HomeScreens::registerAll();
+    CampaignScreens::registerAll();
+    ProgressionScreens::registerAll();
+    ScreenPopups::registerAll();
     CommonServerService::getInstance();
     UIDataCache::getInstance();
     RedDotMgr::getInstance();

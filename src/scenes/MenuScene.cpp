@@ -2,12 +2,17 @@
 
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
+#include "base/TexturesConst.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/SceneScreens.h"
 #include "ui/CommonTopBar.h"
+
+MenuScene::Setup MenuScene::menuSetup(int sceneId, int titleTextId, const char* waitsFor) {
+    return Setup{sceneId, titleTextId, TexturesConst::EQUIP_BG, waitsFor};
+}
 
 bool MenuScene::init() {
     if (!BaseScene::init()) return false;

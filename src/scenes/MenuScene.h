@@ -22,6 +22,8 @@ public:
     };
 
     explicit MenuScene(const Setup& setup) : setup_(setup) {}
+    // A scene with the common top bar titled by the text id over the equipment background.
+    static Setup menuSetup(int sceneId, int titleTextId, const char* waitsFor);
     bool init() override;
 
     int getSceneId() const { return setup_.sceneId; }

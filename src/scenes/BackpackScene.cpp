@@ -1,0 +1,7 @@
+#include "scenes/BackpackScene.h"
+
+#include "config/TextDefine.h"
+#include "scenes/SceneManager.h"
+
+BackpackScene::BackpackScene()
+    : MenuScene(MenuScene::menuSetup(SceneManager::BACKPACK, TextDefine::STORE, "store grids")) {}

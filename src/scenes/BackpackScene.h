@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class BackpackScene : public MenuScene {
+public:
+    BackpackScene();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class CombatCenterScene : public MenuScene {
+public:
+    CombatCenterScene();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class EventScene : public MenuScene {
+public:
+    EventScene();
+};

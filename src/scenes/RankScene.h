@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class RankScene : public MenuScene {
+public:
+    RankScene();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class ResearchScene : public MenuScene {
+public:
+    ResearchScene();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "scenes/MenuScene.h"
+
+class ShopScene : public MenuScene {
+public:
+    ShopScene();
+};
