@@ -208,7 +208,17 @@ int main(int argc, char** argv) {
     }
 
 #ifdef QV_HOST_HAS_GAME
-    if (options->jvm && !demo) JvmDevice::stop();
+    if (JvmDevice::running()) {
+        std::string calls;
+        int count = 0;
+        for (const auto& [call, times] : JvmDevice::takeAnsweredCalls()) {
+            calls += (calls.empty() ? "" : ", ") + call + " x" + std::to_string(times);
+            count += times;
+        }
+        std::printf("qv_host: JVM device: %d platform calls answered by the Java stand-ins%s%s\n", count,
+                    calls.empty() ? "" : ": ", calls.c_str());
+        JvmDevice::stop();
+    }
     // Popups still open go with their scene, while what they hold is still there.
     if (!demo) PopupMgr::getInstance()->clear();
 #endif

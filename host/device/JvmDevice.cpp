@@ -1,11 +1,13 @@
 #include "JvmDevice.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "GlThreadAnswers.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/jni/JniArrays.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniStaticCall.h"
 #include "platform/FacebookNatives.h"
@@ -108,6 +110,20 @@ void JvmDevice::stop() {
 }
 
 std::optional<JvmDevice::StoreAnswer> JvmDevice::running() { return g_running; }
+
+std::map<std::string, int> JvmDevice::takeAnsweredCalls() {
+    std::map<std::string, int> counts;
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, CALL_LOG_CLASS, "take", "()[Ljava/lang/String;")) return counts;
+    auto taken = static_cast<jobjectArray>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+    if (!engine::JniHelper::clearException(info.env, "device: CallLog.take") && taken != nullptr) {
+        const std::vector<std::vector<std::string>> columns = engine::readStringColumns(info.env, {taken});
+        for (const std::string& call : columns.front()) ++counts[call.substr(0, call.find('('))];
+    }
+    if (taken != nullptr) info.env->DeleteLocalRef(taken);
+    info.env->DeleteLocalRef(info.classID);
+    return counts;
+}
 
 std::string JvmDevice::orderId(int n) {
     // As Device.java numbers them.

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     static void stop();
     // The store's answer while the device runs; nothing without it.
     static std::optional<StoreAnswer> running();
+    // The calls the stand-ins recorded since the last take, counted by "Class.method".
+    static std::map<std::string, int> takeAnsweredCalls();
     // The order id that the store gives the n-th purchase it accepts since the start (from 1).
     static std::string orderId(int n);
 };

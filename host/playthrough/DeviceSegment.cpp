@@ -54,7 +54,7 @@ Segment deviceSegment() {
     if (device == JvmDevice::StoreAnswer::Accept) {
         steps.push_back(waitUntil(
             "the store's order delivered into the document",
-            [before] { return orderDelivered(1) && crystals() > before->crystals; }, STORE_FRAMES, Covers::Request));
+            [before] { return orderDelivered(1) && crystals() > before->crystals; }, STORE_FRAMES, Covers{1}));
         // The goods show in the reward popup; the back key closes it.
         steps.push_back(waitPopup<RewardPopup>("the reward"));
         steps.push_back(settle());
@@ -69,7 +69,7 @@ Segment deviceSegment() {
             [before] { return !orderDelivered(1) && crystals() == before->crystals; }, 0));
     }
     if (device) {
-        steps.push_back(waitUntil("a video ready", PlatformHelper::isVideoReady, VIDEO_FRAMES, Covers::Request));
+        steps.push_back(waitUntil("a video ready", PlatformHelper::isVideoReady, VIDEO_FRAMES, Covers{1}));
         steps.push_back(forScreen("watch-video", WHEEL, [before] {
             before->videos = videosWatched();
             PlatformHelper::showAdVideo();
@@ -77,7 +77,7 @@ Segment deviceSegment() {
         }));
         steps.push_back(waitUntil(
             "the watched video in the document", [before] { return videosWatched() == before->videos + 1; },
-            VIDEO_FRAMES, Covers::Request));
+            VIDEO_FRAMES, Covers{1}));
     } else {
         steps.push_back(waitUntil(
             "no video offered without the advert service", [] { return !PlatformHelper::isVideoReady(); }, 0));
