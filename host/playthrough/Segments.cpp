@@ -12,6 +12,8 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
+        // Until the shop and wheel screens buy and watch by taps.
+        deviceSegment(),
     };
 }
 
