@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TexturesConst.h"
+#include "engine/base/Log.h"
 #include "engine/ui/TableView.h"
 #include "managers/GameEventMgr.h"
 #include "managers/StringManager.h"
@@ -34,9 +35,9 @@ EventPageMgr* EventPageMgr::getInstance() {
     return &instance;
 }
 
-EventPageMgr::~EventPageMgr() {
-    for (EventTabBase* tab : tabs_) tab->release();
-}
+// At program exit the caches the tabs would give their pictures back to may be gone already, so
+// tabs still held are left to the process's end instead of being released.
+EventPageMgr::~EventPageMgr() = default;
 
 bool EventPageMgr::getTabIcon(int eventId, const char*& icon, float& scale) {
     scale = 1.0f;
@@ -75,6 +76,11 @@ bool EventPageMgr::getTabIcon(int eventId, const char*& icon, float& scale) {
 }
 
 void EventPageMgr::initList(TableView* view) {
+    if (!tabs_.empty()) {
+        // An events scene that went without its exit step left its tabs.
+        QV_LOGW("events: tabs of an earlier events scene are dropped");
+        clearList();
+    }
     view_ = view;
     for (int id : GameEventMgr::getInstance()->getActiveEvents()) {
         const char* icon = nullptr;
