@@ -13,6 +13,7 @@
 #include "engine/core/MenuItem.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "managers/StringManager.h"
 #include "scenes/BaseScene.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/SceneManager.h"
@@ -61,6 +62,8 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
+        // The labels read their texts through it, as after the game's start.
+        StringManager::getInstance()->init();
         HomeScreens::registerAll();
         UiServices::setPopupFactory(&popups);
         builder = createGameScene;
