@@ -1,7 +1,6 @@
 #include "scenes/EventScene.h"
 
 #include "base/LayoutUtil.h"
-#include "base/ResourceManager.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
@@ -14,10 +13,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/render/Scale9Sprite.h"
-#include "engine/render/Sprite.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
 #include "scenes/EventPages.h"
+#include "scenes/SceneManager.h"
 #include "scenes/UIDataCache.h"
 #include "ui/CommonTopBar.h"
 #include "ui/RedDotMgr.h"
@@ -34,22 +33,20 @@ void EventScene::setPages(EventPages* pages) { g_pages = pages; }
 
 EventPages* EventScene::getPages() { return g_pages; }
 
-bool EventScene::init() {
-    if (!BaseScene::init()) return false;
-    setContentSize(Director::getInstance()->getWinSize());
-    if (!initBackgrounds() || !initItems()) return false;
+EventScene::EventScene() : MenuScene(MenuScene::menuSetup(SceneManager::EVENT, TextDefine::EVENT, "event pages")) {}
+
+bool EventScene::initExtras() {
+    if (getTopBar() == nullptr || !initBackgrounds() || !initItems()) return false;
     layout();
     return true;
 }
 
 bool EventScene::initBackgrounds() {
     Layer* ui = getUILayer();
-    background_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::EQUIP_BG);
     tabFrame_ = UIHelper::createScale9Sprite(TexturesConst::RESEARCH_PANEL_BG_MASK, 64, 64, 20, 20, 20, 20);
     pageFrame_ = UIHelper::createScale9Sprite(TexturesConst::SHOP_MASK_WHITE, 64, 64, 16, 16, 16, 16);
     pageHolder_ = Node::create();
-    if (background_ == nullptr || tabFrame_ == nullptr || pageFrame_ == nullptr || pageHolder_ == nullptr) return false;
-    ui->addChild(background_);
+    if (tabFrame_ == nullptr || pageFrame_ == nullptr || pageHolder_ == nullptr) return false;
     ui->addChild(tabFrame_, 1);
     ui->addChild(pageFrame_);
     pageFrame_->addChild(pageHolder_);
@@ -57,11 +54,8 @@ bool EventScene::initBackgrounds() {
 }
 
 bool EventScene::initItems() {
-    topBar_ = CommonTopBar::create(TextDefine::EVENT);
-    if (topBar_ == nullptr) return false;
-    getUILayer()->addChild(topBar_, 2);
     const Size window = Director::getInstance()->getWinSize();
-    const float barHeight = topBar_->getBoundingBox().size.height;
+    const float barHeight = getTopBar()->getBoundingBox().size.height;
     const float notch = g_pages != nullptr ? g_pages->getNotchInset() : 0.0f;
     const float height = window.height - barHeight + 14;
     tabFrame_->setPreferredSize(Size(TAB_FRAME_WIDTH, height));
@@ -79,19 +73,16 @@ bool EventScene::initItems() {
 }
 
 void EventScene::layout() {
-    LayoutUtil::fitScreen(background_);
-    LayoutUtil::layoutParentCenter(background_);
-    LayoutUtil::layoutParentTop(topBar_);
     const float notch = g_pages != nullptr ? g_pages->getNotchInset() : 0.0f;
     // The tab frame reaches 14 up under the top bar, which stands above it.
-    LayoutUtil::layoutBottomLeft(tabFrame_, topBar_, notch, 14);
+    LayoutUtil::layoutBottomLeft(tabFrame_, getTopBar(), notch, 14);
     LayoutUtil::layoutRight(pageFrame_, tabFrame_);
     LayoutUtil::layoutParentLeft(pageHolder_);
     LayoutUtil::layoutParentLeftTop(tabTable_);
 }
 
 void EventScene::onEnter() {
-    BaseScene::onEnter();
+    MenuScene::onEnter();
     if (g_pages == nullptr) {
         QV_LOGW("events: no event pages are registered; the scene shows its frames only");
         return;
@@ -105,7 +96,7 @@ void EventScene::onExit() {
         g_pages->clearList();
         g_pages->setEventScene(nullptr);
     }
-    BaseScene::onExit();
+    MenuScene::onExit();
 }
 
 void EventScene::checkTabList() {

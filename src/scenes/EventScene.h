@@ -4,16 +4,14 @@
 // the tab table, the selection and the viewed marks of the gift-pack offers.
 
 #include "engine/ui/TableView.h"
-#include "scenes/BaseScene.h"
+#include "scenes/MenuScene.h"
 
 namespace engine {
 class Scale9Sprite;
-class Sprite;
-}  // namespace engine
-class CommonTopBar;
+}
 class EventPages;
 
-class EventScene : public BaseScene, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class EventScene : public MenuScene, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr float TAB_FRAME_WIDTH = 254;
     static constexpr float TAB_TABLE_WIDTH = 277;
@@ -22,8 +20,7 @@ public:
     static void setPages(EventPages* pages);
     static EventPages* getPages();
 
-    EventScene() = default;
-    bool init() override;
+    EventScene();
     void onEnter() override;
     void onExit() override;
 
@@ -37,23 +34,24 @@ public:
     unsigned getSelectedIndex() const { return selected_; }
     engine::TableView* getTabTable() const { return tabTable_; }
     engine::Node* getPageHolder() const { return pageHolder_; }
-    CommonTopBar* getTopBar() const { return topBar_; }
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, int idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int idx) override;
     int numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
+protected:
+    // The frames and the tab table, below the shell's background and top bar.
+    bool initExtras() override;
+
 private:
     bool initBackgrounds();
     bool initItems();
     void layout();
 
-    engine::Sprite* background_ = nullptr;
     engine::Scale9Sprite* tabFrame_ = nullptr;
     engine::Scale9Sprite* pageFrame_ = nullptr;
     engine::Node* pageHolder_ = nullptr;
-    CommonTopBar* topBar_ = nullptr;
     engine::TableView* tabTable_ = nullptr;
     unsigned selected_ = 0;
 };
