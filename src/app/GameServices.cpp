@@ -3,9 +3,11 @@
 #include "app/GameController.h"
 #include "battle/model/BattleServices.h"
 #include "net/DocumentService.h"
+#include "platform/PlatformHelper.h"
 #include "platform/PlatformUi.h"
 #include "scenes/SceneManager.h"
 #include "screens/home/EventPageMgr.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -33,9 +35,16 @@ public:
     void showNetworkError() override { SceneManager::getInstance()->showNetworkError(); }
 };
 
+// The rate-us box's OK opens the store's rating page.
+class StoreRating : public RatingService {
+public:
+    void rate() override { PlatformHelper::rate(); }
+};
+
 CoverRestart g_restart;
 CloudUpload g_upload;
 ScenePlatformUi g_platformUi;
+StoreRating g_rating;
 
 }  // namespace
 
@@ -43,10 +52,12 @@ void GameServices::registerAll() {
     DocumentService::setRestart(&g_restart);
     BattleServices::setDocumentUpload(&g_upload);
     PlatformUiHooks::set(&g_platformUi);
+    UiServices::setRatingService(&g_rating);
 }
 
 void GameServices::unregisterAll() {
     DocumentService::setRestart(nullptr);
     BattleServices::setDocumentUpload(nullptr);
     PlatformUiHooks::set(nullptr);
+    UiServices::setRatingService(nullptr);
 }
