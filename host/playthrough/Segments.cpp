@@ -12,6 +12,7 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
+        eventsSegment(),
     };
 }
 

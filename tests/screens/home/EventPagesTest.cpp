@@ -12,6 +12,8 @@
 #include "document/GameEventSaver.h"
 #include "document/GiftpackSaver.h"
 #include "document/ShopSaver.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
@@ -20,6 +22,7 @@
 #include "screens/home/EventGiftpackPage.h"
 #include "screens/home/EventPageMgr.h"
 #include "screens/home/EventTabBase.h"
+#include "screens/home/EventWeeklySalePage.h"
 #include "screens/home/GameEventPopup.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
 #include "tests/support/ManagerTestKit.h"
@@ -211,6 +214,29 @@ TEST_F(EventPagesTest, TheEventPopupShowsItsPageAndClosesOnAPurchase) {
     frames(30);
     EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr);
     EXPECT_TRUE(pages()->getTabList().empty()) << "a popup's page is none of the scene's";
+}
+
+TEST_F(EventPagesTest, ATapAnywhereOnTheShownSaleBannerOpensTheCrystalShop) {
+    go(SceneManager::EQUIP);
+    auto* sale = engine::createAutoreleased<EventWeeklySalePage>();
+    ASSERT_NE(sale, nullptr);
+    scene()->getUILayer()->addChild(sale);
+    sale->setPosition(100, 50);
+    frames(1);
+    UIDataCache::getInstance()->setShopTabIdx(3);
+    const engine::Rect box = sale->getBoundingBox();
+    engine::Touch corner(
+        1, scene()->getUILayer()->convertToWorldSpace(engine::Vec2(box.getMinX() + 2, box.getMinY() + 2)));
+    engine::Touch outside(2,
+                          scene()->getUILayer()->convertToWorldSpace(engine::Vec2(box.getMinX() - 2, box.getMinY())));
+    EXPECT_FALSE(sale->onTouchBegan(&outside, nullptr));
+    sale->setVisible(false);
+    EXPECT_FALSE(sale->onTouchBegan(&corner, nullptr)) << "hidden behind another tab's page";
+    sale->setVisible(true);
+    EXPECT_TRUE(sale->onTouchBegan(&corner, nullptr));
+    frames(2);
+    EXPECT_EQ(SceneManager::getInstance()->getCurrentSceneType(), SceneManager::SHOP);
+    EXPECT_EQ(UIDataCache::getInstance()->getShopTabIdx(), 0);
 }
 
 }  // namespace
