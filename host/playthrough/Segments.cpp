@@ -7,6 +7,8 @@ namespace host::playthrough {
 // node name), declare it in Segments.h, add the file to host/CMakeLists.txt and list it below where
 // a player reaches that area. A segment that replaces a forScreen step of another takes it out there.
 std::vector<Segment> playOrder() {
+    // One segment a line, so that each area adds its own.
+    // clang-format off
     return {
         startSegment(),
         homeSegment(),
@@ -14,6 +16,7 @@ std::vector<Segment> playOrder() {
         battleSegment(),
         eventsSegment(),
     };
+    // clang-format on
 }
 
 }  // namespace host::playthrough
