@@ -1,13 +1,14 @@
 #include "app/ScreenPopups.h"
 
 #include "engine/base/Log.h"
+#include "screens/progression/RechargePopup.h"
 #include "ui/UiServices.h"
 
 namespace {
 
 class AreaPopupFactory : public ScreenPopupFactory {
 public:
-    PopupBase* createRechargePopup() override { return missing("recharge"); }
+    PopupBase* createRechargePopup() override { return RechargePopup::create(); }
     PopupBase* createDailySignPopup() override { return missing("daily sign-in"); }
     PopupBase* createGameEventPopup(int) override { return missing("event"); }
 
