@@ -9,6 +9,7 @@
 #include "document/GameDataMgr.h"
 #include "engine/core/Node.h"
 #include "managers/ShopMgr.h"
+#include "scenes/SceneManager.h"
 #include "tests/support/ManagerTestKit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/PopupMgr.h"
@@ -20,6 +21,8 @@ constexpr int CRYSTAL = 100;
 class ShopScreenTest : public ui_test::UiTest {
 protected:
     void SetUp() override {
+        // The scene manager registers itself as the kit's host when first used; the test's host wins.
+        SceneManager::getInstance();
         UiTest::SetUp();
         ShopMgr::getInstance()->clearPendingPurchases();
         // Pack 1 triples its first purchase, pack 2 doubles it, pack 9 never multiplies; the forever
@@ -45,7 +48,10 @@ protected:
             if (engine::Node* found = find(child, name)) return found;
         return nullptr;
     }
-    size_t overlays() const { return PopupMgr::getInstance()->getOverlays().size(); }
+    // Popups on screen or waiting.
+    static size_t popups() {
+        return PopupMgr::getInstance()->getQueue().size() + PopupMgr::getInstance()->getOverlays().size();
+    }
 
     test_support::ConfigFixture config;
     test_support::DocumentFixture document;
