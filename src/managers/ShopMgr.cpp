@@ -133,11 +133,12 @@ void ShopMgr::endPurchases(int offerType) {
         if (row->getType() == offerType) pending_.erase(row->getConfigId());
 }
 
-ItemAmounts ShopMgr::onCrystalPurchased(int configId, int) {
+ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
     pending_.erase(configId);
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
-    const int amount = clampToInt(int64_t{row->getNum()} + getCrystalExtra(configId));
+    const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
+    const int amount = clampToInt(int64_t{row->getNum()} + extra);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
     saver()->addPurchaseTimes(configId);

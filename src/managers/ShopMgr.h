@@ -52,9 +52,10 @@ public:
     int getPendingPurchaseLeft(int configId) const;
     // Forgets every pending purchase (another document; tests).
     void clearPendingPurchases() { pending_.clear(); }
-    // Delivers a verified crystal product: its "num" and the bonus recomputed from its row (the
-    // payload's bonus is not trusted). Empty when the product has no row: nothing was delivered.
-    ItemAmounts onCrystalPurchased(int configId, int extraNum);
+    // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
+    // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now.
+    // Empty when the product has no row: nothing was delivered.
+    ItemAmounts onCrystalPurchased(int configId, int offeredExtra);
     // Card deliveries; the purchase bridge saves.
     void onPurchasedMonthCard();
     void onPurchasedForeverCard();

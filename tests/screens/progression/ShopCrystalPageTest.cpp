@@ -114,7 +114,7 @@ TEST_F(ShopCrystalPageTest, ASecondTapWaitsForTheStoresAnswer) {
     EXPECT_FALSE(pack->getBuyButton()->isEnabled());
 
     // Delivered: the goods, the badge gone, the button back.
-    EXPECT_EQ(ShopMgr::getInstance()->onCrystalPurchased(1, 0), (ItemAmounts{{100, 300}}));
+    EXPECT_EQ(ShopMgr::getInstance()->onCrystalPurchased(1, -1), (ItemAmounts{{100, 300}}));
     deliver();
     EXPECT_TRUE(pack->getBuyButton()->isEnabled());
     EXPECT_FALSE(pack->getFirstBadge()->isVisible());
