@@ -51,6 +51,19 @@ std::string deliverCrystalsOnce() {
     return "";
 }
 
+// A finger drags the grid up by the distance, so that its later rows come into view.
+Step scrollUp(const std::string& grid, float distance) {
+    return hold(
+        "scroll " + grid,
+        [grid, distance](float progress) -> std::optional<engine::Vec2> {
+            engine::Node* table = findNamed(grid);
+            if (table == nullptr) return std::nullopt;
+            const engine::Vec2 centre = worldCentre(table);
+            return engine::Vec2(centre.x, centre.y - distance / 2 + distance * progress);
+        },
+        40);
+}
+
 // Taps of the buy popup's plus button up to the count.
 std::vector<Step> raiseQuantityTo(int count) {
     std::vector<Step> steps;
@@ -97,6 +110,8 @@ Segment shopSegment() {
         settle(),
         // A material, in the quantity the exchange asks for.
         tapNode("tab_material"),
+        settle(),
+        scrollUp("material_grid", 600),
         settle(),
         tapNode("buy_item_9"),
         waitPopup<ShopBuyItemPopup>("the material buy"),

@@ -7,10 +7,11 @@ ShopGridPage::~ShopGridPage() {
     }
 }
 
-bool ShopGridPage::initGrid(const engine::Size& viewSize, int cellsPerRow, const engine::Vec2& margin,
-                            const engine::Vec2& border) {
+bool ShopGridPage::initGrid(const char* name, const engine::Size& viewSize, int cellsPerRow,
+                            const engine::Vec2& margin, const engine::Vec2& border) {
     table_ = engine::TableView::create(this, viewSize);
     if (table_ == nullptr) return false;
+    table_->setName(name);
     table_->setIgnoreAnchorPointForPosition(false);
     table_->setDelegate(this);
     table_->setCellsPerRow(cellsPerRow);

@@ -24,8 +24,9 @@ public:
     const std::vector<engine::RefPtr<engine::TableViewCell>>& getCells() const { return cells_; }
 
 protected:
-    // A vertical grid filled from the top, added to the page; false when it cannot be made.
-    bool initGrid(const engine::Size& viewSize, int cellsPerRow, const engine::Vec2& margin,
+    // A vertical grid filled from the top, added to the page under the node name; false when it
+    // cannot be made.
+    bool initGrid(const char* name, const engine::Size& viewSize, int cellsPerRow, const engine::Vec2& margin,
                   const engine::Vec2& border);
     // The old cells leave the table; the new ones are shown from the next reload.
     void replaceCells(std::vector<engine::RefPtr<engine::TableViewCell>> cells);

@@ -25,7 +25,7 @@ ShopPackPage* ShopPackPage::createWithSize(const Size& size) {
 bool ShopPackPage::init(const Size& size) {
     if (!Node::init()) return false;
     setContentSize(size);
-    if (!initGrid(Size(size.width - 10, size.height), 3, Vec2(20, 30), Vec2(20, 20))) return false;
+    if (!initGrid("gift_grid", Size(size.width - 10, size.height), 3, Vec2(20, 30), Vec2(20, 20))) return false;
     LayoutUtil::layoutParentRight(table_);
     updateData();
     return true;
