@@ -20,7 +20,8 @@ ShopCrystalPage* ShopCrystalPage::createWithSize(const Size& size) {
 bool ShopCrystalPage::init(const Size& size) {
     if (!Node::init()) return false;
     setContentSize(size);
-    if (!initGrid("crystal_grid", Size(3 * CELL_WIDTH + 2 * GAP, size.height), 3, Vec2(GAP, 10), Vec2(0, 30))) return false;
+    if (!initGrid("crystal_grid", Size(3 * CELL_WIDTH + 2 * GAP, size.height), 3, Vec2(GAP, 10), Vec2(0, 30)))
+        return false;
     std::vector<RefPtr<ShopCrystalItem>> items;
     for (const ShopPurchaseConfigItem* row : ShopPurchaseConfig::getConfig()->rows)
         if (ShopCrystalItem* item = ShopCrystalItem::create(row)) items.emplace_back(item);

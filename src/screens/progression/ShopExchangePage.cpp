@@ -63,7 +63,8 @@ bool ShopExchangePage::init(const Size& size) {
     if (!Node::init()) return false;
     setContentSize(size);
     const float s = static_cast<float>(spacingFor(size.width));
-    if (!initGrid("exchange_grid", Size(size.width - 10, size.height - BAND_HEIGHT), columnsFor(size.width), Vec2(s, 20), Vec2(s, 20)))
+    if (!initGrid("exchange_grid", Size(size.width - 10, size.height - BAND_HEIGHT), columnsFor(size.width),
+                  Vec2(s, 20), Vec2(s, 20)))
         return false;
     LayoutUtil::layoutParentBottom(table_);
     if (!initItems()) return false;

@@ -7,8 +7,8 @@ ShopGridPage::~ShopGridPage() {
     }
 }
 
-bool ShopGridPage::initGrid(const char* name, const engine::Size& viewSize, int cellsPerRow,
-                            const engine::Vec2& margin, const engine::Vec2& border) {
+bool ShopGridPage::initGrid(const char* name, const engine::Size& viewSize, int cellsPerRow, const engine::Vec2& margin,
+                            const engine::Vec2& border) {
     table_ = engine::TableView::create(this, viewSize);
     if (table_ == nullptr) return false;
     table_->setName(name);
