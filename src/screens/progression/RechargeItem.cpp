@@ -112,6 +112,7 @@ void RechargeItem::onEnter() {
     Node::onEnter();
     CustomEventMgr::getInstance()->addEvent(
         EventDef::Item_PurchaseSuccess, [this](EventCustom*) { onCheckStatus(); }, this);
+    onCheckStatus();
 }
 
 void RechargeItem::onExit() {

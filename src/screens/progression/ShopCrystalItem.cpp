@@ -111,6 +111,8 @@ void ShopCrystalItem::onEnter() {
     TableViewCell::onEnter();
     CustomEventMgr::getInstance()->addEvent(
         EventDef::Item_PurchaseSuccess, [this](EventCustom*) { onCheckStatus(); }, this);
+    // A cell scrolled out of view heard no delivery meanwhile.
+    onCheckStatus();
 }
 
 void ShopCrystalItem::onExit() {

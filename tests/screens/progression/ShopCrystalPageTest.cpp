@@ -119,13 +119,23 @@ TEST_F(ShopCrystalPageTest, ASecondTapWaitsForTheStoresAnswer) {
     EXPECT_TRUE(pack->getBuyButton()->isEnabled());
     EXPECT_FALSE(pack->getFirstBadge()->isVisible());
 
+    // A cell out of view when the delivery comes shows it when it is back.
+    pack->onBuy();
+    engine::RefPtr<ShopCrystalItem> held(pack);
+    engine::Node* container = pack->getParent();
+    pack->removeFromParent();
+    ShopMgr::getInstance()->onCrystalPurchased(1, -1);
+    deliver();
+    container->addChild(pack);
+    EXPECT_TRUE(pack->getBuyButton()->isEnabled());
+
     // Never answered (cancelled): the button comes back when the wait is given up.
     pack->onBuy();
     EXPECT_FALSE(pack->getBuyButton()->isEnabled());
     seconds(ShopMgr::PENDING_PURCHASE_MS / 1000.0f + 0.5f, 0.5f);
     EXPECT_TRUE(pack->getBuyButton()->isEnabled());
     pack->onBuy();
-    EXPECT_EQ(hooks.callsStartingWith("buy crystal").size(), 3u);
+    EXPECT_EQ(hooks.callsStartingWith("buy crystal").size(), 4u);
 }
 
 TEST_F(ShopCrystalPageTest, TheRechargePopupListsTheOffersAndFollowsADeliveredCard) {
