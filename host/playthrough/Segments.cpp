@@ -14,8 +14,7 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
-        // Until the shop and wheel screens buy and watch by taps.
-        deviceSegment(),
+        shopSegment(),
         eventsSegment(),
     };
     // clang-format on

@@ -11,8 +11,8 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
-Segment deviceSegment();
 Segment eventsSegment();
+Segment shopSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

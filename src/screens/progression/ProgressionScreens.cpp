@@ -2,12 +2,14 @@
 
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
+#include "scenes/ShopScene.h"
+#include "screens/progression/ShopPages.h"
 
 namespace ProgressionScreens {
 
 // One SceneScreens::setFactory line per scene that this area hosts.
-void registerAll() {}
+void registerAll() { ShopScene::setPageFactory(ShopPages::create); }
 
-void unregisterAll() {}
+void unregisterAll() { ShopScene::setPageFactory(nullptr); }
 
 }  // namespace ProgressionScreens
