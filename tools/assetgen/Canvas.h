@@ -41,6 +41,11 @@ public:
     void grid(int step, Rgba color);
     // Blends another canvas with its top-left corner at (x, y).
     void paste(const Canvas& other, int x, int y);
+    // The pixel at (x, y), which must lie on the surface.
+    Rgba pixel(int x, int y) const {
+        const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    }
     void drawAlpha(const engine::GlyphBitmap& glyph, int penX, int baseline, Rgba color);
 
     engine::Image toImage() const;

@@ -6,6 +6,28 @@
 
 namespace assetgen {
 
+Rgba mix(Rgba a, Rgba b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+float noise(int i) {
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h % 10000u) / 10000.0f;
+}
+
+void verticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom) {
+    for (int y = std::max(0, y0); y < std::min(canvas.height(), y1); ++y) {
+        const float t = y1 - 1 > y0 ? static_cast<float>(y - y0) / static_cast<float>(y1 - 1 - y0) : 0.0f;
+        canvas.fillRect(0, y, canvas.width(), 1, mix(top, bottom, t));
+    }
+}
+
 void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const Point& p : points) {

@@ -70,7 +70,7 @@ TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
         float least, most;  // covered share of the picture
         bool clearTop;      // the top-left corner stays clear
     } cases[] = {
-        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town", 320, 180, 1.0f, 1.0f, false},
+        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town_far", 320, 180, 1.0f, 1.0f, false},
         {"skyline", 320, 180, 0.1f, 0.6f, true},     {"horde", 320, 180, 0.2f, 0.5f, true},
         {"rampart", 1280, 720, 0.15f, 0.5f, true},   {"logo", 260, 110, 0.6f, 0.95f, true},
         {"button", 150, 36, 0.9f, 1.0f, true},       {"pill", 110, 24, 0.8f, 1.0f, true},

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
@@ -18,6 +20,7 @@
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/Pictures.h"
 
 namespace {
 
@@ -212,8 +215,7 @@ TEST_F(PackageTest, MonsterDataNamesPackagedSkeletonsAndEveryModel) {
 }
 
 // Every item of the game's data has an icon line naming a figure that the generator draws, and
-// the weapon parts show their tier by colour: one colour a tier, four tiers apart. Items without
-// a line of their own keep the labelled shape.
+// the weapon parts show their tier by colour: one colour a tier, four tiers apart.
 TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
     engine::JsonParseResult data = engine::parseJson(read("data/data_en.json"));
     ASSERT_TRUE(data.ok) << data.error;
@@ -235,10 +237,37 @@ TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
         if (added) distinct.insert(known->second);
     }
     EXPECT_EQ(distinct.size(), 4u);
-    const assetgen::ManifestEntry* other = manifest().find("image", "images/ui/icons/item/item_103.png");
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->text("figure"), "");
-    EXPECT_EQ(other->text("shape"), "round");
+}
+
+// Every picture of the package is a figure of its own: its manifest line names a figure that the
+// generator draws and no caption that repeats the file's name, and the decoded picture shows
+// something: not empty, and not one flat colour edge to edge (but for the plain fills of masks).
+TEST_F(PackageTest, EveryPictureIsAFigureWithoutItsName) {
+    std::vector<std::pair<std::string, const assetgen::ManifestEntry*>> pictures;
+    for (const assetgen::TableEntry& t : assetgen::textureTable())
+        pictures.push_back({t.paths[0], manifest().find("image", t.paths[0])});
+    for (const assetgen::TableEntry& s : assetgen::spineTable()) {
+        const assetgen::ManifestEntry* page = manifest().find("image", s.paths[2]);
+        pictures.push_back({s.paths[2], page ? page : manifest().find("skeleton", s.paths[1])});
+    }
+    for (const auto& [path, line] : pictures) {
+        EXPECT_EQ(assetgen::pictureFault(path, line), "");
+        if (!line) continue;
+        engine::Image image;
+        ASSERT_TRUE(image.loadPNG(read(path))) << path;
+        std::set<uint32_t> colours;
+        bool visible = false;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width() && colours.size() < 3; x += 2) {
+                const uint32_t pixel = image.pixel(x, y);
+                visible |= (pixel & 0xFF) != 0;
+                colours.insert((pixel & 0xFF) == 0 ? 0 : pixel);  // every clear pixel is one colour
+            }
+        EXPECT_TRUE(visible) << path << " is empty";
+        if (line->text("figure") != "solid") {
+            EXPECT_GE(colours.size(), 2u) << path << " is one flat colour";
+        }
+    }
 }
 
 TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {
