@@ -321,7 +321,8 @@ void townFar(Canvas& canvas, Rgba color, int variant) {
         std::vector<std::pair<float, float>> points{{-10, -10}};
         float height = 0.5f;
         for (int i = 0; i <= 64; ++i) {
-            height = std::clamp(height + (noise(seed + i) - 0.5f) * 0.5f, 0.0f, 1.0f);
+            height += (noise(seed + i) - 0.5f) * 0.5f;
+            height = height > 1 ? 2 - height : height < 0 ? -height : height;  // bounced off the limits
             points.push_back({-10 + 2600 * static_cast<float>(i) / 64, base + amplitude * height});
         }
         points.push_back({2600, -10});
@@ -348,21 +349,21 @@ float terrainHeight(float x, float y) {
         amplitude *= 0.5f, scale *= 2.1f;
     }
     // Sea along the left edge, mountains toward the top right.
-    return total + 0.25f * (x / 2600.0f) + 0.12f * (1 - y / 2000.0f) - 0.1f;
+    return total + 0.12f * (x / 2600.0f) + 0.06f * (1 - y / 2000.0f) - 0.04f;
 }
 
 Rgba terrainColor(float height, float shade) {
     Rgba c;
     if (height < 0.34f)
         c = mix(Rgba{30, 70, 120, 255}, Rgba{60, 120, 170, 255}, std::clamp(height / 0.34f, 0.0f, 1.0f));
-    else if (height < 0.37f)
+    else if (height < 0.355f)
         c = Rgba{214, 198, 140, 255};
     else if (height < 0.6f)
-        c = mix(Rgba{110, 160, 80, 255}, Rgba{70, 120, 60, 255}, (height - 0.37f) / 0.23f);
+        c = mix(Rgba{110, 160, 80, 255}, Rgba{70, 120, 60, 255}, (height - 0.355f) / 0.245f);
     else if (height < 0.75f)
         c = mix(Rgba{120, 110, 90, 255}, Rgba{150, 140, 130, 255}, (height - 0.6f) / 0.15f);
     else
-        c = Rgba{236, 236, 240, 255};
+        c = Rgba{218, 224, 232, 255};
     return height < 0.34f ? c : scaled(c, std::clamp(1 + shade, 0.7f, 1.3f));
 }
 
@@ -393,9 +394,18 @@ void campaignMap(Canvas& canvas, Rgba, int variant) {
         const float tx = 100 + 2400 * noise(i + 3000), ty = 100 + 1800 * noise(i + 4000);
         if (terrainHeight(tx, ty) > 0.38f && terrainHeight(tx, ty) < 0.62f) towns.push_back({tx, ty});
     }
-    for (size_t i = 1; i < towns.size(); ++i)
-        line(canvas, {towns[i - 1].x - left, towns[i - 1].y}, {towns[i].x - left, towns[i].y}, 5,
-             Rgba{150, 120, 80, 200});
+    // Each town's road leads to its nearest neighbour.
+    for (size_t i = 0; i < towns.size(); ++i) {
+        size_t nearest = i;
+        float best = 1e12f;
+        for (size_t j = 0; j < towns.size(); ++j) {
+            const float dx = towns[j].x - towns[i].x, dy = towns[j].y - towns[i].y, d = dx * dx + dy * dy;
+            if (j != i && d < best) best = d, nearest = j;
+        }
+        const Point a{towns[i].x - left, towns[i].y}, b{towns[nearest].x - left, towns[nearest].y};
+        line(canvas, a, b, 8, Rgba{60, 46, 30, 160});
+        line(canvas, a, b, 5, Rgba{190, 160, 110, 230});
+    }
     for (const Point& t : towns) {
         canvas.fillRect(static_cast<int>(t.x - left) - 12, static_cast<int>(t.y) - 10, 24, 20, kInk);
         canvas.fillRect(static_cast<int>(t.x - left) - 10, static_cast<int>(t.y) - 8, 20, 16, Rgba{200, 180, 150, 255});
@@ -424,11 +434,12 @@ void mine(Canvas& canvas, Rgba color, int) {
     for (int i = 0; i < 220; ++i)
         ellipse(canvas, {noise(i) * f.w(), f.h() * (0.18f + 0.8f * noise(i + 300))}, 3 + 6 * noise(i + 600),
                 2 + 4 * noise(i + 700), Rgba{0, 0, 0, 40});
-    // Ore veins.
-    for (int i = 0; i < 26; ++i) {
-        const Point p{noise(i + 50) * f.w(), f.h() * (0.25f + 0.7f * noise(i + 60))};
-        const Rgba ore = i % 3 == 0 ? Rgba{90, 180, 240, 255} : Rgba{240, 196, 60, 255};
-        star(canvas, p, 10 + 8 * noise(i + 70), 5, 5, noise(i + 80) * kPi, ore);
+    // Ore: gems and nuggets bedded in the rock.
+    for (int i = 0; i < 18; ++i) {
+        const int size = 18 + static_cast<int>(14 * noise(i + 70));
+        const int x = static_cast<int>(noise(i + 50) * (f.w() - size)),
+                  y = static_cast<int>(f.h() * (0.25f + 0.7f * noise(i + 60)));
+        pasteFigure(canvas, "gem", i % 3 == 0 ? Rgba{90, 180, 240, 255} : Rgba{240, 196, 60, 255}, x, y, size, size);
     }
     // The shaft with its cage, and three galleries with rails and props.
     canvas.fillRect(w / 8 - 4, h * 10 / 100, 88, h * 86 / 100, kInk);
@@ -456,7 +467,7 @@ void mine(Canvas& canvas, Rgba color, int) {
 // A menu backdrop: steel plates in the colour, darker toward the edges; opaque.
 void backdrop(Canvas& canvas, Rgba color, int) {
     const int w = canvas.width(), h = canvas.height();
-    verticalGradient(canvas, 0, h, scaled(color, 0.75f), scaled(color, 0.35f));
+    verticalGradient(canvas, 0, h, scaled(color, 0.95f), scaled(color, 0.45f));
     const int pw = std::max(40, w / 8), ph = std::max(30, h / 6);
     for (int y = 0; y < h; y += ph)
         for (int x = (y / ph) % 2 == 0 ? 0 : -pw / 2; x < w; x += pw) {
@@ -470,7 +481,7 @@ void backdrop(Canvas& canvas, Rgba color, int) {
         for (int x = 0; x < w; ++x) {
             const float dx = (static_cast<float>(x) / w - 0.5f) * 2, dy = (static_cast<float>(y) / h - 0.5f) * 2;
             const float d = std::clamp((dx * dx + dy * dy - 0.4f) / 1.6f, 0.0f, 1.0f);
-            if (d > 0) canvas.blend(x, y, Rgba{0, 0, 0, static_cast<uint8_t>(d * 170)});
+            if (d > 0) canvas.blend(x, y, Rgba{0, 0, 0, static_cast<uint8_t>(d * 130)});
         }
 }
 

@@ -504,6 +504,21 @@ void weaponOn(Canvas& c, int v, int x, int y, int w, int h) {
     // Longer barrels for the rifles, stubby ones for the shotguns, heavy for the heavy guns.
     const float len[] = {1.0f, 0.95f, 0.7f, 1.0f, 0.9f}, thick[] = {1.0f, 0.7f, 1.2f, 1.4f, 0.9f};
     const int bw = static_cast<int>(w * len[kind % 5]), bh = static_cast<int>(h * 0.6f * thick[kind % 5]);
+    // The mount under the gun's pivot, standing on the bottom of the box.
+    const float pivotX = static_cast<float>(x + (w - bw) / 2) + bw * 0.3f, pivotY = static_cast<float>(y + h / 2);
+    const float foot = static_cast<float>(y + h), half = w * 0.1f;
+    polygon(c,
+            {{pivotX - half - 3, pivotY},
+             {pivotX + half + 3, pivotY},
+             {pivotX + half * 1.6f + 3, foot + 3},
+             {pivotX - half * 1.6f - 3, foot + 3}},
+            kInk);
+    polygon(
+        c,
+        {{pivotX - half, pivotY}, {pivotX + half, pivotY}, {pivotX + half * 1.6f, foot}, {pivotX - half * 1.6f, foot}},
+        Rgba{64, 70, 80, 255});
+    c.fillRect(static_cast<int>(pivotX - half * 1.6f), static_cast<int>(foot - h * 0.08f),
+               static_cast<int>(half * 3.2f), static_cast<int>(h * 0.08f), Rgba{44, 48, 56, 255});
     pasteFigure(c, "cannon", color, x + (w - bw) / 2, y + (h - bh) / 2, bw, bh);
     if (kind == 4)
         glow(c, {static_cast<float>(x + (w + bw) / 2), static_cast<float>(y + h / 2)}, w * 0.08f, h * 0.12f,
