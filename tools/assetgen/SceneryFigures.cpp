@@ -174,8 +174,9 @@ void combatCentre(const Half& s, float x, float y, float w, float h) {
 
 void production(const Half& s, float x, float y, float w, float h) {
     const Rgba steel{90, 96, 110, 255};
-    s.block(x, y, w * 0.55f, h * 0.42f, Rgba{150, 110, 70, 255});
-    s.poly({{x - 6, y + h * 0.42f}, {x + w * 0.55f + 6, y + h * 0.42f}, {x + w * 0.27f, y + h * 0.56f}},
+    s.block(x, y, w * 0.62f, h * 0.6f, Rgba{150, 110, 70, 255});
+    s.windows(x + w * 0.04f, y + h * 0.3f, w * 0.54f, h * 0.2f, 3, 1, Rgba{250, 200, 90, 255});
+    s.poly({{x - 6, y + h * 0.6f}, {x + w * 0.62f + 6, y + h * 0.6f}, {x + w * 0.31f, y + h * 0.76f}},
            Rgba{120, 60, 46, 255});
     // The head frame: two legs, bracing and the wheel on top.
     s.stroke(x + w * 0.6f, y, x + w * 0.78f, y + h * 0.86f, 10, steel);
@@ -187,7 +188,7 @@ void production(const Half& s, float x, float y, float w, float h) {
     }
     ring(s.canvas, s.at(x + w * 0.78f, y + h * 0.86f), h * 0.13f, h * 0.09f, kInk);
     ring(s.canvas, s.at(x + w * 0.78f, y + h * 0.86f), h * 0.12f, h * 0.1f, Rgba{200, 170, 80, 255});
-    s.stroke(x + w * 0.78f, y + h * 0.86f, x + w * 0.3f, y + h * 0.5f, 2, kInk);
+    s.stroke(x + w * 0.78f, y + h * 0.86f, x + w * 0.5f, y + h * 0.68f, 2, kInk);
     s.block(x + w * 0.1f, y, w * 0.2f, h * 0.12f, Rgba{90, 90, 96, 255});
     s.disc(x + w * 0.2f, y + h * 0.14f, w * 0.08f, h * 0.05f, Rgba{230, 190, 60, 255});
 }
@@ -220,7 +221,7 @@ void biochemicalCentre(const Half& s, float x, float y, float w, float h) {
         const float a = kPi * static_cast<float>(i) / 16;
         dome.push_back({x + w * 0.66f - w * 0.26f * std::cos(a), y + h * 0.48f + h * 0.5f * std::sin(a)});
     }
-    s.poly(dome, Rgba{130, 210, 170, 230});
+    s.poly(dome, Rgba{130, 210, 170, 255});
     glow(s.canvas, s.at(x + w * 0.66f, y + h * 0.62f), w * 0.2f, h * 0.3f, Rgba{180, 255, 140, 170});
     s.stroke(x + w * 0.66f, y + h * 0.48f, x + w * 0.66f, y + h * 0.98f, 3, Rgba{90, 140, 120, 255});
     for (int i = 0; i < 12; ++i)

@@ -270,6 +270,47 @@ TEST_F(PackageTest, EveryPictureIsAFigureWithoutItsName) {
     }
 }
 
+// The home town's buildings stand where the home screen's hit rectangles are: each layer is two
+// pictures overlapping by one pixel, rectangles in the layer's units from its bottom-left corner.
+TEST_F(PackageTest, TheTownsBuildingsStandAtTheirHitRectangles) {
+    struct Layer {
+        engine::Image left, right;
+        int width() const { return left.width() + right.width() - 1; }
+        // Alpha at (x, y) of the layer, y up from its bottom edge.
+        uint32_t alpha(float x, float y) const {
+            const bool first = x < left.width();
+            const engine::Image& half = first ? left : right;
+            const int column = static_cast<int>(first ? x : x - (left.width() - 1));
+            return half.pixel(column, half.height() - 1 - static_cast<int>(y)) & 0xFF;
+        }
+    };
+    auto load = [&](const char* first, const char* second) {
+        Layer layer;
+        EXPECT_TRUE(layer.left.loadPNG(read(first))) << first;
+        EXPECT_TRUE(layer.right.loadPNG(read(second))) << second;
+        return layer;
+    };
+    const Layer nearLayer = load("images/ui/home/home_bg_1_0.png", "images/ui/home/home_bg_1_1.png");
+    const Layer middleLayer = load("images/ui/home/home_bg_2_0.png", "images/ui/home/home_bg_2_1.png");
+    struct Building {
+        bool middle;
+        float x, y, w, h;
+    } buildings[] = {
+        {false, 125, 121, 365, 385},  {false, 585, 235, 380, 520}, {false, 1012, 130, 577, 300},
+        {false, 1643, 247, 498, 233}, {true, 1947, 511, 345, 256}, {false, 2302, 270, 428, 274},
+        {false, 2475, 523, 594, 272}, {true, 1073, 496, 600, 170},
+    };
+    for (const Building& b : buildings) {
+        const Layer& layer = b.middle ? middleLayer : nearLayer;
+        EXPECT_GE(layer.width(), b.x + b.w) << "a building reaches past its layer at x " << b.x;
+        EXPECT_EQ(layer.alpha(b.x + b.w / 2, b.y + b.h / 2), 0xFFu) << "nothing drawn at the building at x " << b.x;
+        // The near layer is clear over the middle layer's buildings, so that they show.
+        if (b.middle) {
+            EXPECT_EQ(nearLayer.alpha(b.x + b.w / 2, b.y + b.h / 2), 0u) << b.x;
+        }
+    }
+}
+
 TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {
     std::string folder = std::string(QV_SOURCE_DIR) + "/assets/shader";
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "assets/shader is not written yet";
