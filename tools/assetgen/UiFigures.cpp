@@ -319,17 +319,24 @@ void bust(Canvas& c, float cx, float top, float size, int v) {
                     hair);
             break;
         case 1:
-            ellipse(c, {cx, top + s * 0.3f}, s * 0.29f, s * 0.2f, kInk);
-            ellipse(c, {cx, top + s * 0.3f}, s * 0.27f, s * 0.18f, scaled(uniform, 1.2f));
-            c.fillRect(px(cx - s * 0.3f), px(top + s * 0.3f), px(s * 0.6f), px(s * 0.06f), scaled(uniform, 0.8f));
+            ellipse(c, {cx, top + s * 0.25f}, s * 0.28f, s * 0.15f, kInk);
+            ellipse(c, {cx, top + s * 0.25f}, s * 0.26f, s * 0.13f, scaled(uniform, 1.2f));
+            c.fillRect(px(cx - s * 0.29f), px(top + s * 0.28f), px(s * 0.58f), px(s * 0.05f), kInk);
+            c.fillRect(px(cx - s * 0.28f), px(top + s * 0.285f), px(s * 0.56f), px(s * 0.035f), scaled(uniform, 0.8f));
             break;
         default:
             ellipse(c, {cx + s * 0.05f, top + s * 0.2f}, s * 0.26f, s * 0.1f, kInk);
             ellipse(c, {cx + s * 0.05f, top + s * 0.2f}, s * 0.24f, s * 0.08f, scaled(hairs[(v + 1) % 5], 1.0f));
             break;
     }
-    // eyes and mouth
+    // collar and a badge on the chest
+    line(c, {cx - s * 0.12f, top + s * 0.69f}, {cx - s * 0.2f, top + s * 0.8f}, s * 0.03f, scaled(uniform, 0.6f));
+    line(c, {cx + s * 0.12f, top + s * 0.69f}, {cx + s * 0.2f, top + s * 0.8f}, s * 0.03f, scaled(uniform, 0.6f));
+    star(c, {cx + s * 0.24f, top + s * 0.86f}, s * 0.05f, s * 0.02f, 5, -kPi / 2, Rgba{240, 200, 70, 255});
+    // eyes, brows and mouth
     const Rgba eye = undead ? Rgba{250, 60, 40, 255} : kInk;
+    line(c, {cx - s * 0.12f, top + s * 0.37f}, {cx - s * 0.04f, top + s * 0.38f}, s * 0.025f, scaled(hair, 0.8f));
+    line(c, {cx + s * 0.04f, top + s * 0.38f}, {cx + s * 0.12f, top + s * 0.37f}, s * 0.025f, scaled(hair, 0.8f));
     ellipse(c, {cx - s * 0.08f, top + s * 0.43f}, s * 0.03f, s * 0.035f, eye);
     ellipse(c, {cx + s * 0.08f, top + s * 0.43f}, s * 0.03f, s * 0.035f, eye);
     line(c, {cx - s * 0.06f, top + s * 0.56f}, {cx + s * 0.06f, top + s * 0.56f}, s * 0.025f, scaled(skin, 0.5f));
@@ -356,7 +363,11 @@ void head(Frame f, Rgba, int v) {
         }
 }
 
-void actor(Frame f, Rgba, int v) { bust(f.canvas, f.w() * 0.5f, f.h() * 0.02f, std::min(f.w(), f.h() * 0.98f), v); }
+// A tutorial character: the bust standing on the picture's bottom edge, as wide as it.
+void actor(Frame f, Rgba, int v) {
+    const float size = std::min(f.w() / 0.92f, f.h());
+    bust(f.canvas, f.w() * 0.5f, f.h() - size, size, v);
+}
 
 // A VIP mark: a gold plate with a crown and one pip per level.
 void vip(Frame f, Rgba c, int v) {

@@ -311,6 +311,29 @@ TEST_F(PackageTest, TheTownsBuildingsStandAtTheirHitRectangles) {
     }
 }
 
+// Pictures that come in mirrored pairs are mirror images, and a picture the game flips to show a
+// change does change when flipped: the drop list's arrow points sideways, not down.
+TEST_F(PackageTest, MirroredPicturesAreMirrorImages) {
+    auto covered = [](const engine::Image& image, int x, int y) { return (image.pixel(x, y) & 0xFF) > 128; };
+    engine::Image left, right, arrow;
+    ASSERT_TRUE(left.loadPNG(read("images/ui/common/turnpage_left.png")));
+    ASSERT_TRUE(right.loadPNG(read("images/ui/common/turnpage_right.png")));
+    ASSERT_TRUE(arrow.loadPNG(read("images/ui/shop/droplist_arrow.png")));
+    ASSERT_EQ(left.width(), right.width());
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            differing += covered(left, x, y) != covered(right, left.width() - 1 - x, y);
+    EXPECT_LT(differing, left.width() * left.height() / 50);
+    int area = 0, changed = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x) {
+            area += covered(arrow, x, y);
+            changed += covered(arrow, x, y) != covered(arrow, arrow.width() - 1 - x, y);
+        }
+    EXPECT_GT(changed, area / 2) << "flipped, the drop list's arrow looks the same";
+}
+
 TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {
     std::string folder = std::string(QV_SOURCE_DIR) + "/assets/shader";
     if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "assets/shader is not written yet";
