@@ -437,32 +437,36 @@ void mine(Canvas& canvas, Rgba color, int) {
                 2 + 4 * noise(i + 700), Rgba{0, 0, 0, 40});
     // Ore: gems and nuggets bedded in the rock.
     for (int i = 0; i < 18; ++i) {
-        const int size = 18 + static_cast<int>(14 * noise(i + 70));
+        const int size = static_cast<int>((18 + 14 * noise(i + 70)) * f.h() / 720);
         const int x = static_cast<int>(noise(i + 50) * (f.w() - size)),
                   y = static_cast<int>(f.h() * (0.25f + 0.7f * noise(i + 60)));
         pasteFigure(canvas, "gem", i % 3 == 0 ? Rgba{90, 180, 240, 255} : Rgba{240, 196, 60, 255}, x, y, size, size);
     }
-    // The shaft with its cage, and three galleries with rails and props.
-    canvas.fillRect(w / 8 - 4, h * 10 / 100, 88, h * 86 / 100, kInk);
-    canvas.fillRect(w / 8, h * 10 / 100, 80, h * 86 / 100, Rgba{40, 34, 30, 255});
-    canvas.fillRect(w / 8 + 10, h * 40 / 100, 60, 70, Rgba{150, 150, 160, 255});
-    canvas.fillRect(w / 8 + 38, h * 10 / 100, 4, h * 30 / 100, Rgba{30, 30, 30, 255});
+    // The shaft with its cage, and three galleries with rails and props, sized for a 1280 by 720
+    // picture and scaled to this one.
+    const float k = f.h() / 720;
+    auto u = [k](float v) { return static_cast<int>(v * k); };
+    canvas.fillRect(w / 8 - u(4), h * 10 / 100, u(88), h * 86 / 100, kInk);
+    canvas.fillRect(w / 8, h * 10 / 100, u(80), h * 86 / 100, Rgba{40, 34, 30, 255});
+    canvas.fillRect(w / 8 + u(10), h * 40 / 100, u(60), u(70), Rgba{150, 150, 160, 255});
+    canvas.fillRect(w / 8 + u(38), h * 10 / 100, std::max(1, u(4)), h * 30 / 100, Rgba{30, 30, 30, 255});
     for (int g = 0; g < 3; ++g) {
-        const int y = h * (34 + 22 * g) / 100, left = w / 8 + 80, right = w - 60 - 140 * g;
-        canvas.fillRoundRect(left, y - 4, right - left + 4, 78, 20, kInk);
-        canvas.fillRoundRect(left, y, right - left, 70, 18, Rgba{44, 36, 32, 255});
-        canvas.fillRect(left, y + 62, right - left, 3, Rgba{150, 150, 150, 255});
-        for (int px = left + 60; px < right - 20; px += 140) {
-            canvas.fillRect(px, y, 8, 70, Rgba{130, 92, 56, 255});
-            canvas.fillRect(px - 14, y, 36, 8, Rgba{130, 92, 56, 255});
-            glow(canvas, {static_cast<float>(px + 4), static_cast<float>(y + 16)}, 30, 24, Rgba{255, 200, 90, 160});
+        const int y = h * (34 + 22 * g) / 100, left = w / 8 + u(80), right = w - u(60) - u(140) * g;
+        canvas.fillRoundRect(left, y - u(4), right - left + u(4), u(78), u(20), kInk);
+        canvas.fillRoundRect(left, y, right - left, u(70), u(18), Rgba{44, 36, 32, 255});
+        canvas.fillRect(left, y + u(62), right - left, std::max(1, u(3)), Rgba{150, 150, 150, 255});
+        for (int px = left + u(60); px < right - u(20); px += std::max(8, u(140))) {
+            canvas.fillRect(px, y, std::max(2, u(8)), u(70), Rgba{130, 92, 56, 255});
+            canvas.fillRect(px - u(14), y, u(36), std::max(2, u(8)), Rgba{130, 92, 56, 255});
+            glow(canvas, {static_cast<float>(px + u(4)), static_cast<float>(y + u(16))}, 30 * k, 24 * k,
+                 Rgba{255, 200, 90, 160});
         }
-        pasteFigure(canvas, "crate", Rgba{140, 100, 60, 255}, right - 110, y + 14, 50, 50);
+        pasteFigure(canvas, "crate", Rgba{140, 100, 60, 255}, right - u(110), y + u(14), u(50), u(50));
     }
     // The head frame over the shaft at the surface.
-    line(canvas, f.at(0.08f, 0.14f), f.at(0.156f, 0.02f), 8, Rgba{80, 86, 96, 255});
-    line(canvas, f.at(0.23f, 0.14f), f.at(0.156f, 0.02f), 8, Rgba{80, 86, 96, 255});
-    ring(canvas, f.at(0.156f, 0.03f), 16, 10, Rgba{200, 170, 80, 255});
+    line(canvas, f.at(0.08f, 0.14f), f.at(0.156f, 0.02f), 8 * k, Rgba{80, 86, 96, 255});
+    line(canvas, f.at(0.23f, 0.14f), f.at(0.156f, 0.02f), 8 * k, Rgba{80, 86, 96, 255});
+    ring(canvas, f.at(0.156f, 0.03f), 16 * k, 10 * k, Rgba{200, 170, 80, 255});
 }
 
 // A menu backdrop: steel plates in the colour, darker toward the edges; opaque.
