@@ -510,48 +510,6 @@ void poster(Canvas& canvas, Rgba color, int) {
     canvas.strokeRect(4, 4, w - 8, h - 8, 3, Rgba{226, 176, 64, 255});
 }
 
-// The lucky wheel: eight sectors in two tones, split by gold spokes, with its hub.
-void wheel(Canvas& canvas, Rgba color, int variant) {
-    Frame f{canvas};
-    const Point centre = f.at(0.5f, 0.5f);
-    const float r = std::min(f.w(), f.h()) * 0.5f;
-    const Rgba tones[] = {color, variant % 2 == 0 ? scaled(color, 0.6f) : Rgba{240, 236, 224, 255}};
-    ellipse(canvas, centre, r, r, kInk);
-    for (int i = 0; i < 8; ++i) {
-        std::vector<Point> sector{centre};
-        for (int k = 0; k <= 8; ++k) {
-            const float a = -kPi / 2 + (static_cast<float>(i) + static_cast<float>(k) / 8) * kPi / 4 - kPi / 8;
-            sector.push_back({centre.x + r * 0.96f * std::cos(a), centre.y + r * 0.96f * std::sin(a)});
-        }
-        polygon(canvas, sector, tones[i % 2]);
-    }
-    for (int i = 0; i < 8; ++i) {
-        const float a = -kPi / 2 + static_cast<float>(i) * kPi / 4 + kPi / 8;
-        line(canvas, centre, {centre.x + r * 0.96f * std::cos(a), centre.y + r * 0.96f * std::sin(a)}, r * 0.025f,
-             Rgba{226, 176, 64, 255});
-    }
-    glow(canvas, {centre.x, centre.y - r * 0.4f}, r * 0.8f, r * 0.5f, Rgba{255, 255, 255, 40});
-    ellipse(canvas, centre, r * 0.14f, r * 0.14f, kInk);
-    ellipse(canvas, centre, r * 0.11f, r * 0.11f, Rgba{226, 176, 64, 255});
-}
-
-// The wheel's stand: a dark disc with a gold rim studded with bulbs.
-void wheelRim(Canvas& canvas, Rgba color, int) {
-    Frame f{canvas};
-    const Point centre = f.at(0.5f, 0.5f);
-    const float r = std::min(f.w(), f.h()) * 0.5f;
-    ellipse(canvas, centre, r, r, kInk);
-    ellipse(canvas, centre, r * 0.97f, r * 0.97f, color);
-    ring(canvas, centre, r * 0.9f, r * 0.86f, scaled(color, 0.6f));
-    ellipse(canvas, centre, r * 0.86f, r * 0.86f, Rgba{30, 30, 40, 255});
-    for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * kPi / 8;
-        const Point bulb{centre.x + r * 0.93f * std::cos(a), centre.y + r * 0.93f * std::sin(a)};
-        glow(canvas, bulb, r * 0.06f, r * 0.06f, Rgba{255, 240, 180, 200});
-        ellipse(canvas, bulb, r * 0.025f, r * 0.025f, Rgba{255, 252, 230, 255});
-    }
-}
-
 // A bomber seen from the side, flying right.
 void bomber(Canvas& canvas, Rgba color, int) {
     Frame f{canvas};
@@ -623,9 +581,8 @@ using Painter = std::function<void(Canvas&, Rgba, int)>;
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> table = {
         {"town_near", townNear}, {"town_middle", townMiddle}, {"town_far", townFar}, {"campaign_map", campaignMap},
-        {"mine", mine},          {"backdrop", backdrop},      {"poster", poster},    {"wheel", wheel},
-        {"wheel_rim", wheelRim}, {"bomber", bomber},          {"rocket", rocket},    {"muzzle", muzzle},
-        {"balloon", balloon},    {"barbed_wire", barbedWire},
+        {"mine", mine},          {"backdrop", backdrop},      {"poster", poster},    {"bomber", bomber},
+        {"rocket", rocket},      {"muzzle", muzzle},          {"balloon", balloon},  {"barbed_wire", barbedWire},
     };
     return table;
 }

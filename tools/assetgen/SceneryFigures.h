@@ -1,6 +1,6 @@
 #pragma once
 // Scenery: the home town's three layers with its buildings, the campaign map, the mine, the
-// menus' full-screen backdrops, poster and card art, the lucky wheel, and the larger battle
+// menus' full-screen backdrops, poster and card art, and the larger battle
 // pieces (the bomber, rockets, a muzzle flash, the barbed barricade, the balloon). A picture
 // that is one half of a wider scene (the town's layers, the map) is drawn as its half of the
 // whole: the variant says which.

@@ -197,6 +197,29 @@ void bossFrame(Frame f, Rgba c, int) {
     pasteFigure(canvas, "glyph_skull", Rgba{230, 226, 214, 255}, (canvas.width() - skull) / 2, 1, skull, skull);
 }
 
+// The lucky board's lights: bulbs along the edges with a clear middle; every other bulb is lit,
+// the odd ones in one frame and the even ones in the other, so that the two frames flash.
+void bulbs(Frame f, Rgba c, int v) {
+    const float inset = std::min(f.w(), f.h()) * 0.04f, r = inset * 0.55f;
+    const int across = 12, down = 12;
+    std::vector<std::pair<Point, bool>> places;  // where, and whether lit in this frame
+    for (int i = 0; i < across; ++i) {
+        const float x = inset + (f.w() - 2 * inset) * static_cast<float>(i) / across;
+        places.push_back({{x, inset}, i % 2 == v % 2});
+        places.push_back({{f.w() - x, f.h() - inset}, i % 2 == v % 2});
+    }
+    for (int i = 0; i < down; ++i) {
+        const float y = inset + (f.h() - 2 * inset) * static_cast<float>(i) / down;
+        places.push_back({{f.w() - inset, y}, i % 2 == v % 2});
+        places.push_back({{inset, f.h() - y}, i % 2 == v % 2});
+    }
+    for (const auto& [place, lit] : places) {
+        if (lit) glow(f.canvas, place, r * 3, r * 3, withAlpha(c, 170));
+        ellipse(f.canvas, place, r + 1, r + 1, kInk);
+        ellipse(f.canvas, place, r, r, lit ? Rgba{255, 250, 220, 255} : scaled(c, 0.45f));
+    }
+}
+
 // A pointer: a gold arrowhead pointing down from a round hub.
 void pointer(Frame f, Rgba c, int) {
     polygon(f.canvas, {f.at(0.2f, 0.36f), f.at(0.8f, 0.36f), f.at(0.5f, 0.98f)}, kInk);
@@ -596,6 +619,7 @@ const std::map<std::string, Painter>& painters() {
         {"strike", strike},
         {"solid", solid},
         {"pointer", pointer},
+        {"bulbs", bulbs},
         {"boss_frame", bossFrame},
         {"medal", medal},
         {"head", head},
