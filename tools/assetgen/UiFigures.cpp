@@ -20,8 +20,9 @@ const Rgba kGold{226, 176, 64, 255};
 
 int px(float v) { return static_cast<int>(std::lround(v)); }
 
-// Corners of nine-slice pictures stay inside the smallest inset the screens give (16 pixels).
-int cornerOf(const Canvas& c) { return std::clamp(std::min(c.width(), c.height()) / 5, 3, 12); }
+// Corners of nine-slice pictures stay inside the insets the screens give them (8 pixels at the
+// least where a side is stretched), so that stretching never smears a corner.
+int cornerOf(const Canvas& c) { return std::clamp(std::min(c.width(), c.height()) / 6, 3, 8); }
 int rimOf(const Canvas& c) { return std::clamp(std::min(c.width(), c.height()) / 24, 2, 4); }
 
 bool insideRound(int x, int y, int x0, int y0, int w, int h, int r) {
