@@ -482,6 +482,8 @@ void backdrop(Canvas& canvas, Rgba color, int) {
                                          std::pair{x + 8, y + ph - 12}, std::pair{x + pw - 12, y + ph - 12}})
                 canvas.fillEllipse(rx, ry, 4, 4, Rgba{255, 255, 255, 40});
         }
+    // A light from above the middle, falling off toward the edges.
+    glow(canvas, {w * 0.5f, h * 0.1f}, w * 0.55f, h * 0.7f, Rgba{255, 250, 230, 46});
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float dx = (static_cast<float>(x) / w - 0.5f) * 2, dy = (static_cast<float>(y) / h - 0.5f) * 2;
