@@ -72,8 +72,13 @@ void ellipse(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
 }
 
 void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
+    // Only the ellipse's bounding box can be touched.
+    const int x0 = std::max(0, static_cast<int>(centre.x - rx) - 1);
+    const int x1 = std::min(canvas.width(), static_cast<int>(centre.x + rx) + 2);
+    const int y0 = std::max(0, static_cast<int>(centre.y - ry) - 1);
+    const int y1 = std::min(canvas.height(), static_cast<int>(centre.y + ry) + 2);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const float nx = (x + 0.5f - centre.x) / rx, ny = (y + 0.5f - centre.y) / ry;
             const float d = std::sqrt(nx * nx + ny * ny);
             if (d < 1) canvas.blend(x, y, color, static_cast<uint8_t>((1 - d) * (1 - d) * 255));
