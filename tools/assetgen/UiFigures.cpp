@@ -526,6 +526,57 @@ void flag(Frame f, Rgba, int v) {
     c.fillRect(2, 2, w - 4, std::max(1, h / 8), Rgba{255, 255, 255, 50});
 }
 
+// A tower on its stone base, the turret's top by kind: 1 a sniper's long barrel, 2 a grenade
+// launcher's tube, 3 an ice crystal, 4 an electric coil.
+void towerOn(Canvas& c, int kind, Rgba color, int x, int y, int w, int h) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(w),
+                fh = static_cast<float>(h);
+    const float cx = fx + fw * 0.42f, top = fy + fh * 0.5f, foot = fy + fh;
+    const float s = std::min(fw, fh);
+    const Rgba stone{140, 132, 118, 255};
+    polygon(c,
+            {{cx - s * 0.22f - 3, top},
+             {cx + s * 0.22f + 3, top},
+             {cx + s * 0.3f + 3, foot + 3},
+             {cx - s * 0.3f - 3, foot + 3}},
+            kInk);
+    polygon(c, {{cx - s * 0.22f, top}, {cx + s * 0.22f, top}, {cx + s * 0.3f, foot}, {cx - s * 0.3f, foot}}, stone);
+    for (int i = 1; i < 4; ++i) {
+        const float t = static_cast<float>(i) / 4, ry = top + (foot - top) * t, half = s * (0.22f + 0.08f * t) - 2;
+        line(c, {cx - half, ry}, {cx + half, ry}, 2, scaled(stone, 0.7f));
+    }
+    const Point turret{cx, top - s * 0.04f};
+    const Rgba glowColor = kind == 3 ? Rgba{120, 210, 255, 200} : Rgba{160, 200, 255, 200};
+    switch (kind) {
+        case 1:
+            line(c, turret, {fx + fw * 0.98f, turret.y - s * 0.08f}, s * 0.07f + 4, kInk);
+            line(c, turret, {fx + fw * 0.98f, turret.y - s * 0.08f}, s * 0.07f, scaled(color, 0.8f));
+            c.fillRect(static_cast<int>(cx + s * 0.1f), static_cast<int>(turret.y - s * 0.2f),
+                       static_cast<int>(s * 0.2f), static_cast<int>(s * 0.07f), kInk);
+            break;
+        case 2:
+            line(c, turret, {turret.x + s * 0.4f, turret.y - s * 0.3f}, s * 0.2f + 4, kInk);
+            line(c, turret, {turret.x + s * 0.4f, turret.y - s * 0.3f}, s * 0.2f, scaled(color, 0.85f));
+            break;
+        case 3:
+            glow(c, {turret.x, turret.y - s * 0.25f}, s * 0.3f, s * 0.3f, glowColor);
+            pasteFigure(c, "gem", Rgba{150, 220, 255, 255}, static_cast<int>(turret.x - s * 0.17f),
+                        static_cast<int>(turret.y - s * 0.5f), static_cast<int>(s * 0.34f),
+                        static_cast<int>(s * 0.34f));
+            break;
+        default:
+            for (int i = 0; i < 4; ++i)
+                ring(c, {turret.x, turret.y - s * (0.1f + 0.08f * static_cast<float>(i))}, s * 0.12f, s * 0.07f,
+                     i % 2 == 0 ? Rgba{200, 150, 60, 255} : Rgba{230, 190, 90, 255});
+            glow(c, {turret.x, turret.y - s * 0.45f}, s * 0.2f, s * 0.2f, glowColor);
+            ellipse(c, {turret.x, turret.y - s * 0.45f}, s * 0.05f, s * 0.05f, Rgba{240, 250, 255, 255});
+            break;
+    }
+    ellipse(c, turret, s * 0.16f + 2, s * 0.16f + 2, kInk);
+    ellipse(c, turret, s * 0.16f, s * 0.16f, color);
+    ellipse(c, {turret.x - s * 0.05f, turret.y - s * 0.05f}, s * 0.05f, s * 0.04f, scaled(color, 1.4f));
+}
+
 // The weapon of a weapon picture by its number: cannons (1xx) or towers (2xx), the kind in the
 // tens, the skin in the units.
 void weaponOn(Canvas& c, int v, int x, int y, int w, int h) {
@@ -533,7 +584,7 @@ void weaponOn(Canvas& c, int v, int x, int y, int w, int h) {
     const Rgba color = skins[v % 10 % 4];
     const int kind = v / 10 % 10;
     if (v / 100 == 2) {
-        pasteFigure(c, "tower", color, x + w / 6, y, w * 2 / 3, h);
+        towerOn(c, kind, color, x, y, w, h);
         return;
     }
     // Longer barrels for the rifles, stubby ones for the shotguns, heavy for the heavy guns.
