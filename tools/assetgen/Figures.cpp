@@ -331,12 +331,6 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"slot", [](Frame f, Rgba c, float) { slot(f, c); }},
         {"gauge", [](Frame f, Rgba c, float) { gauge(f, c); }},
-        {"burst",
-         [](Frame f, Rgba c, float) {
-             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.46f, f.h() * 0.46f, scaled(c, 0.45f));
-             star(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.4f, f.w() * 0.16f, 6, 0, c);
-             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.1f, f.h() * 0.1f, Rgba{255, 250, 220, 255});
-         }},
         {"pause",
          [](Frame f, Rgba c, float) {
              f.canvas.fillRoundRect(4, 4, f.canvas.width() - 8, f.canvas.height() - 8, f.canvas.width() / 5,

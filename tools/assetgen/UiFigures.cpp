@@ -624,17 +624,41 @@ void weaponThumb(Frame f, Rgba c, int v) {
              static_cast<int>(f.w() * 0.84f), static_cast<int>(f.h() * 0.8f));
 }
 
-// A skill's emblem by its weapon's number: a disc in the skill's colour with its effect on it.
+// A weapon's skill as an emblem: a disc in the skill's colour with its effect on it, by the
+// weapon's type (1 cannons, 2 towers) and kind (1 to 4).
+struct SkillLook {
+    const char* effect;
+    Rgba color;
+};
+SkillLook skillLookOf(int type, int kind) {
+    static const SkillLook cannons[] = {{"explosion", {255, 120, 40, 255}},
+                                        {"flames", {255, 90, 30, 255}},
+                                        {"explosion", {255, 200, 80, 255}},
+                                        {"streak", {80, 220, 255, 255}}};
+    static const SkillLook towers[] = {{"barbed_wire", {200, 160, 100, 255}},
+                                       {"grenade", {120, 160, 90, 255}},
+                                       {"frost", {120, 200, 255, 255}},
+                                       {"bolt", {170, 200, 255, 255}}};
+    const int index = std::clamp(kind, 1, 4) - 1;
+    return type == 2 ? towers[index] : cannons[index];
+}
+
+void skillEmblem(Frame f, const SkillLook& look, float size) {
+    badge(f, scaled(look.color, 0.4f), 0);
+    const int s = static_cast<int>(std::min(f.w(), f.h()) * size);
+    pasteFigure(f.canvas, look.effect, look.color, (f.canvas.width() - s) / 2, (f.canvas.height() - s) / 2, s, s);
+}
+
+// The skill button's icon: skill_icon_<type><kind>.
+void skillIcon(Frame f, Rgba, int v) { skillEmblem(f, skillLookOf(v / 10 % 10, v % 10), 0.66f); }
+
+// The skill's large picture: skill_show_<type><kind><skin>, with a star for each skin above the
+// first.
 void skillShow(Frame f, Rgba, int v) {
-    static const char* effects[] = {"explosion", "bolt", "frost", "flames", "streak"};
-    static const Rgba colors[] = {
-        {255, 140, 40, 255}, {150, 200, 255, 255}, {120, 200, 255, 255}, {255, 90, 30, 255}, {80, 220, 255, 255}};
-    const int kind = (v / 10 % 10 + (v / 100 == 2 ? 2 : 0)) % 5;
-    badge(f, scaled(colors[kind], 0.45f), 0);
-    const int s = static_cast<int>(std::min(f.w(), f.h()) * 0.7f);
-    pasteFigure(f.canvas, effects[kind], colors[kind], (f.canvas.width() - s) / 2, (f.canvas.height() - s) / 2, s, s);
-    for (int i = 0; i <= v % 10 && i < 3; ++i)
-        star(f.canvas, f.at(0.5f + 0.14f * (static_cast<float>(i) - (v % 10 < 3 ? v % 10 : 2) / 2.0f), 0.86f),
+    skillEmblem(f, skillLookOf(v / 100 % 10, v / 10 % 10), 0.7f);
+    const int stars = std::min(v % 10 + 1, 3);
+    for (int i = 0; i < stars; ++i)
+        star(f.canvas, f.at(0.5f + 0.14f * (static_cast<float>(i) - static_cast<float>(stars - 1) / 2.0f), 0.86f),
              f.w() * 0.07f, f.w() * 0.03f, 5, -kPi / 2, Rgba{255, 220, 90, 255});
 }
 
@@ -684,6 +708,7 @@ const std::map<std::string, Painter>& painters() {
         {"weapon_show", weaponShow},
         {"weapon_thumb", weaponThumb},
         {"skill_show", skillShow},
+        {"skill_icon", skillIcon},
         {"gem_pile", gemPile},
         // Pictures that are words: the caption or the digits are all they show.
         {"lettering", [](Frame, Rgba, int) {}},
