@@ -625,20 +625,20 @@ void weaponThumb(Frame f, Rgba c, int v) {
 }
 
 // A weapon's skill as an emblem: a disc in the skill's colour with its effect on it, by the
-// weapon's type (1 cannons, 2 towers) and kind (1 to 4).
+// skill's weapon type (1 cannons, 2 towers) and kind (1 to 4).
 struct SkillLook {
     const char* effect;
     Rgba color;
 };
 SkillLook skillLookOf(int type, int kind) {
-    static const SkillLook cannons[] = {{"explosion", {255, 120, 40, 255}},
-                                        {"flames", {255, 90, 30, 255}},
-                                        {"explosion", {255, 200, 80, 255}},
-                                        {"streak", {80, 220, 255, 255}}};
-    static const SkillLook towers[] = {{"barbed_wire", {200, 160, 100, 255}},
-                                       {"grenade", {120, 160, 90, 255}},
-                                       {"frost", {120, 200, 255, 255}},
-                                       {"bolt", {170, 200, 255, 255}}};
+    static const SkillLook cannons[] = {{"grenade", {120, 160, 90, 255}},       // grenade
+                                        {"barbed_wire", {200, 160, 100, 255}},  // barbed wall
+                                        {"explosion", {255, 170, 60, 255}},     // heavy bomb
+                                        {"streak", {80, 220, 255, 255}}};       // laser beam
+    static const SkillLook towers[] = {{"rocket", {210, 80, 60, 255}},          // rocket barrage
+                                       {"flames", {255, 90, 30, 255}},          // napalm
+                                       {"frost", {120, 200, 255, 255}},         // liquid nitrogen
+                                       {"bolt", {170, 200, 255, 255}}};         // lightning
     const int index = std::clamp(kind, 1, 4) - 1;
     return type == 2 ? towers[index] : cannons[index];
 }
