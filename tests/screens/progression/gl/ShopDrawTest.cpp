@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -171,8 +173,16 @@ TEST_F(ShopDrawTest, TheWheelDrawsItsRingAndTheRunningLight) {
     const engine::Image spinning = settle(20);
     // The lit item differs from its idle look; the GO button is drawn over the backdrop.
     engine::Node* lit = wheel->getItems()[wheel->getLitIndex()].get();
+    // The light may be a ring of bulbs: the largest change over the item counts.
     const Vec2 litCentre = worldCentre(lit);
-    EXPECT_GT(distance(at(spinning, litCentre), at(idle, litCentre)), 20);
+    const engine::Size box = lit->getContentSize();
+    int change = 0;
+    for (int i = -4; i <= 4; ++i)
+        for (int j = -4; j <= 4; ++j) {
+            const Vec2 p(litCentre.x + box.width * i / 9.0f, litCentre.y + box.height * j / 9.0f);
+            change = std::max(change, distance(at(spinning, p), at(idle, p)));
+        }
+    EXPECT_GT(change, 20);
     EXPECT_GT(distance(at(idle, worldCentre(wheel->getGoButton())), at(idle, Vec2(20, 20))), 30);
     save("QV_WHEEL_PICTURE", spinning);
 }
