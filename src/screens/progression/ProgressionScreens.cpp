@@ -3,6 +3,7 @@
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
 #include "scenes/UIDataCache.h"
+#include "screens/progression/MineMap.h"
 #include "screens/progression/UpgradePages.h"
 #include "screens/progression/UpgradePanel.h"
 
@@ -13,8 +14,14 @@ void registerAll() {
     SceneScreens::setFactory(SceneManager::UPGRADE, [](BaseScene&, float, float) -> engine::Node* {
         return UpgradePages::create(UIDataCache::getInstance()->getUpgradeIndex());
     });
+    SceneScreens::setFactory(SceneManager::MINE, [](BaseScene&, float width, float height) -> engine::Node* {
+        return MineMap::create(width, height);
+    });
 }
 
-void unregisterAll() { SceneScreens::setFactory(SceneManager::UPGRADE, nullptr); }
+void unregisterAll() {
+    SceneScreens::setFactory(SceneManager::UPGRADE, nullptr);
+    SceneScreens::setFactory(SceneManager::MINE, nullptr);
+}
 
 }  // namespace ProgressionScreens
