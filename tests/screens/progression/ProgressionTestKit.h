@@ -7,6 +7,7 @@
 #include "document/GameDataMgr.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchTracker.h"
+#include "managers/StringManager.h"
 #include "scenes/SceneFactory.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "tests/scenes/SceneTestKit.h"
@@ -17,6 +18,8 @@ class ProgressionTest : public scenes_test::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // The label factories read the texts through the string manager.
+        StringManager::getInstance()->init();
         ProgressionScreens::registerAll();
         builder = createGameScene;
     }

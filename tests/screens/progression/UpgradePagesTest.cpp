@@ -79,6 +79,7 @@ TEST_F(UpgradePagesTest, TheIndexChoosesThePageUnderTheResearchBar) {
                                                                               : "";
         EXPECT_EQ(kind, c.page) << c.index;
         ASSERT_NE(scene->getTopBar(), nullptr);
+        EXPECT_EQ(scene->getTopBar()->getTitle()->getString(), text(TextDefine::Research));
         if (page == nullptr) continue;
         // Centred in the space below the bar.
         const float bar = scene->getTopBar()->getBoundingBox().size.height;
