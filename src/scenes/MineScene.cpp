@@ -11,6 +11,11 @@
 
 MineScene::MineScene() : MenuScene(Setup{SceneManager::MINE, 0, TexturesConst::MINE_BG, "mine map"}) {}
 
+bool MineScene::init() {
+    MineMgr::getInst()->checkUnlock();
+    return MenuScene::init();
+}
+
 void MineScene::onEnter() {
     MenuScene::onEnter();
     checkUnlockReward();

@@ -24,6 +24,9 @@ public:
     static constexpr int TUTORIAL_MINE = 13;
 
     MineScene();
+    // Opens the mines the campaign has reached before the map is built: a stage reached outside
+    // a won battle left an open mine at level 0, which could take no work.
+    bool init() override;
     void onEnter() override;
     // The unlock reward or the closing of group 13, once per entry.
     void checkUnlockReward();

@@ -284,6 +284,16 @@ TEST_F(MineScreensTest, TheUpgradePageComparesLevelsAndPaysWithCoins) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(MineScreensTest, AMineReachedOutsideABattleIsOpenAtLevelOne) {
+    GameDataMgr::getInst(0)->getMissionSaver()->setDifficultStageId(0, 12);
+    ASSERT_EQ(mine(2)->getLevel(), 0);
+    MineMap* map = open();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(mine(2)->getLevel(), 1);
+    EXPECT_EQ(map->getItem(1)->getLevelLabel()->getString(), text(TextDefine::LV) + "1");
+    EXPECT_FALSE(map->getItem(1)->getLockLabel()->isVisible());
+}
+
 TEST_F(MineScreensTest, TheUnlockRewardComesOnceFromStageEight) {
     const struct {
         int stage;
