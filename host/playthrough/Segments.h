@@ -11,6 +11,8 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment upgradeSegment();
+Segment mineSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

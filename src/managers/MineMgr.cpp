@@ -182,7 +182,11 @@ ItemAmount MineMgr::claim(int mineId, int multiplier) {
     const int amount = clampToInt(int64_t{multiplier} * reward.second);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(reward.first, amount, 0);
+    // Returning workers hire none: the owned-worker total stays as it was.
+    MineSaver* mines = saverOf<MineSaver>();
+    const int total = mines->getWorkerTotal();
     data->updateMaterial(GameConstants::MATERIAL_WORKER, workers, 0);
+    mines->setWorkerTotal(total);
     mine->setWorkerNum(0);
     mine->setTotalTime(0);
     mine->setSpeeduped(0);

@@ -105,7 +105,10 @@ TEST_F(MineTest, JobRunsSpeedsUpAndClaimsDoubledOnce) {
     EXPECT_EQ(mgr_->getWorkingLeftTime(1), 0);
     EXPECT_EQ(mgr_->getPercent(1), 100);
 
+    const int total = saverOf<MineSaver>()->getWorkerTotal();
     EXPECT_EQ(mgr_->claim(1, 2), (ItemAmount{ORE, 72}));
+    // The workers come home; none was hired.
+    EXPECT_EQ(saverOf<MineSaver>()->getWorkerTotal(), total);
     EXPECT_EQ(doc_.data()->getMaterial(ORE), 72);
     EXPECT_EQ(doc_.data()->getMaterial(WORKER), 10);
     EXPECT_EQ(mine(1)->getWorkerNum(), 0);

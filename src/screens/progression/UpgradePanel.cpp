@@ -216,6 +216,11 @@ void UpgradePanel::loadCost(const BaseCost& cost, int priceType, int currency) {
     price_->setColor(short_ ? Color3B(255, 51, 51) : Color3B(255, 255, 255));
 }
 
+UpgradePanel* UpgradePanel::shownPage() {
+    auto* scene = dynamic_cast<UpgradeScene*>(SceneManager::getInstance()->getCurrentScene());
+    return scene != nullptr ? dynamic_cast<UpgradePanel*>(scene->getScreen()) : nullptr;
+}
+
 ItemAmounts UpgradePanel::shortageOf(const BaseCost& cost, int currency) {
     ItemAmounts list = cost.items;
     list.emplace_back(currency, cost.amount);
@@ -229,9 +234,10 @@ void UpgradePanel::finishAction(int result, const ItemAmounts& shortage, const s
     }
     if (result == ResultCode::NOT_ENOUGH_COIN || result == ResultCode::NOT_ENOUGH_CRYSTAL ||
         result == ResultCode::NOT_ENOUGH_MATERIAL) {
-        RefPtr<UpgradePanel> self(this);
+        // The popup may outlive the page: the retry acts only while this page is the one shown.
+        const UpgradePanel* self = this;
         SceneManager::getInstance()->showLackView(&shortage, [self]() {
-            if (self->isRunning()) self->onUpgrade();
+            if (UpgradePanel* page = shownPage(); page != nullptr && page == self) page->onUpgrade();
         });
         return;
     }

@@ -82,6 +82,8 @@ protected:
     // The outcome of an action: the feedback on success, the shortage view (its retry runs the same
     // action again) on a shortage, the error feedback otherwise.
     void finishAction(int result, const ItemAmounts& shortage, const std::function<void()>& feedback);
+    // The page of the running upgrade scene, or null.
+    static UpgradePanel* shownPage();
     // The goods of the cost followed by (currency, amount).
     static ItemAmounts shortageOf(const BaseCost& cost, int currency);
     std::string levelText(int level) const;
