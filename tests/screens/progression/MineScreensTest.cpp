@@ -33,6 +33,7 @@
 #include "ui/MineSlider.h"
 #include "ui/PopupMgr.h"
 #include "ui/RewardPopup.h"
+#include "ui/TutorialDialog.h"
 
 namespace progression_test {
 namespace {
@@ -317,6 +318,40 @@ TEST_F(MineScreensTest, TheUnlockRewardComesOnceFromStageEight) {
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(tutorials->isTutorial(MineScene::TUTORIAL_MINE));
     EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(WORKER), 20);
+}
+
+TEST_F(MineScreensTest, ClosingTheUnlockRewardContinuesTheMineTutorialOnTheMap) {
+    mines()->setViewed(false);
+    MineMap* map = open();
+    ASSERT_NE(map, nullptr);
+    auto* reward = dynamic_cast<RewardPopup*>(PopupMgr::getInstance()->getTopPopup());
+    ASSERT_NE(reward, nullptr);
+    scenes()->showTutorial(MineScene::TUTORIAL_MINE, {}, 1000.0f);
+    auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
+    ASSERT_NE(dialog, nullptr);
+    frames(60);  // the popup takes taps once it has come in
+    reward->onClose();
+    frames(60);
+    ASSERT_EQ(scenes()->getTutorialNode(), dialog);
+    const TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+    ASSERT_EQ(focus.size(), 6u);
+    EXPECT_EQ(focus[0], map->getItem(0));
+    EXPECT_EQ(focus[1], map->getWorkNode());
+    EXPECT_EQ(focus[2], map->getStartNode());
+    EXPECT_EQ(focus[3], map->getItem(1));
+    EXPECT_EQ(focus[4], map->getWorkNode());
+    // The pages were made for the focus, hidden and unloaded.
+    EXPECT_EQ(map->getPanel()->getMineId(), -1);
+    EXPECT_EQ(map->getPanel()->getShownPage(), -1);
+
+    // Another group's dialog is let go.
+    auto* scene = dynamic_cast<MineScene*>(director()->getRunningScene());
+    scenes()->releaseTutorial();
+    dialog->removeFromParent();
+    scenes()->showTutorial(9, {}, 1000.0f);
+    ASSERT_NE(scenes()->getTutorialNode(), nullptr);
+    scene->checkTutorial();
+    EXPECT_EQ(scenes()->getTutorialNode(), nullptr);
 }
 
 }  // namespace

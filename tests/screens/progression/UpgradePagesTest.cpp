@@ -29,6 +29,7 @@
 #include "ui/PriceNode.h"
 #include "ui/RewardPopup.h"
 #include "ui/StarLvNode.h"
+#include "ui/TutorialDialog.h"
 
 namespace progression_test {
 namespace {
@@ -161,6 +162,8 @@ TEST_F(UpgradePagesTest, AShortageOpensTheLackPopupWhoseRetryRunsTheSameAction) 
     auto* page = open<AccessoryUpgradePanel>(2);
     ASSERT_NE(page, nullptr);
 
+    // Another screen asks the manager for a cube's price, refilling its shared cost record.
+    AccessoryMgr::getUpgradeCost(3001, 5);
     tap("upgrade");
     EXPECT_EQ(accessory->getLevel(), 1);
     auto* lack = dynamic_cast<LackItemsPopup*>(PopupMgr::getInstance()->getTopPopup());
@@ -245,6 +248,22 @@ TEST_F(UpgradePagesTest, TutorialGroupsSevenAndEightGoOnOnlyAtTheirSteps) {
                  {8, 7, true}, {8, 4, false}, {9, 4, false}, {1, 0, false}};
     for (const auto& c : cases)
         EXPECT_EQ(UpgradeScene::continuesAt(c.group, c.focusIndex), c.goesOn) << c.group << " at " << c.focusIndex;
+
+    // On entry a dialog of another group, or of the group at another step, is let go.
+    GameDataMgr::getInst(0)->getAccessory(ACCESSORY)->setLevel(1);
+    UIDataCache::getInstance()->setAccessoryId(ACCESSORY);
+    ASSERT_NE(open<AccessoryUpgradePanel>(2), nullptr);
+    auto* scene = dynamic_cast<UpgradeScene*>(director()->getRunningScene());
+    for (int group : {9, UpgradeScene::TUTORIAL_UPGRADE}) {
+        scenes()->showTutorial(group, {}, 1000.0f);
+        auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
+        ASSERT_NE(dialog, nullptr) << group;
+        ASSERT_EQ(dialog->getFocusIndex(), 0);
+        scene->checkTutorial();
+        EXPECT_EQ(scenes()->getTutorialNode(), nullptr) << group;
+        EXPECT_TRUE(dialog->getFocusNodes().empty()) << group;
+        dialog->removeFromParent();
+    }
 }
 
 }  // namespace
