@@ -48,12 +48,16 @@ void MineScene::checkTutorial() {
         scenes->releaseTutorial();
         return;
     }
-    TutorialDialog::FocusNodes nodes = dialog->getFocusNodes();
+    // The dialog hands its list over with a reference on each node, given back once it holds the
+    // longer list.
+    const TutorialDialog::FocusNodes held = dialog->getFocusNodes();
+    TutorialDialog::FocusNodes nodes = held;
     for (int mine = 0; mine < 2; ++mine) {
         nodes.push_back(map->getMineItem(mine));
         nodes.push_back(map->getWorkNode());
         nodes.push_back(map->getStartNode());
     }
     dialog->setFocusNodes(nodes);
+    for (engine::Node* node : held) node->release();
     scenes->resumeTutorial();
 }

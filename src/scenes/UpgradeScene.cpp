@@ -55,9 +55,13 @@ void UpgradeScene::checkTutorial() {
         scenes->releaseTutorial();
         return;
     }
-    TutorialDialog::FocusNodes nodes = dialog->getFocusNodes();
+    // The dialog hands its list over with a reference on each node, given back once it holds the
+    // longer list.
+    const TutorialDialog::FocusNodes held = dialog->getFocusNodes();
+    TutorialDialog::FocusNodes nodes = held;
     nodes.push_back(page->getUpgradeNode());
     nodes.push_back(getTopBar()->getBackButton());
     dialog->setFocusNodes(nodes);
+    for (engine::Node* node : held) node->release();
     scenes->resumeTutorial();
 }

@@ -326,7 +326,8 @@ TEST_F(MineScreensTest, ClosingTheUnlockRewardContinuesTheMineTutorialOnTheMap) 
     ASSERT_NE(map, nullptr);
     auto* reward = dynamic_cast<RewardPopup*>(PopupMgr::getInstance()->getTopPopup());
     ASSERT_NE(reward, nullptr);
-    scenes()->showTutorial(MineScene::TUTORIAL_MINE, {}, 1000.0f);
+    // The group's earlier focus stays first.
+    scenes()->showTutorial(MineScene::TUTORIAL_MINE, {map->getTopBar()}, 1000.0f);
     auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
     ASSERT_NE(dialog, nullptr);
     frames(60);  // the popup takes taps once it has come in
@@ -334,12 +335,15 @@ TEST_F(MineScreensTest, ClosingTheUnlockRewardContinuesTheMineTutorialOnTheMap) 
     frames(60);
     ASSERT_EQ(scenes()->getTutorialNode(), dialog);
     const TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
-    ASSERT_EQ(focus.size(), 6u);
-    EXPECT_EQ(focus[0], map->getItem(0));
-    EXPECT_EQ(focus[1], map->getWorkNode());
-    EXPECT_EQ(focus[2], map->getStartNode());
-    EXPECT_EQ(focus[3], map->getItem(1));
-    EXPECT_EQ(focus[4], map->getWorkNode());
+    for (engine::Node* node : focus) node->release();  // the list came with a reference on each
+    ASSERT_EQ(focus.size(), 7u);
+    EXPECT_EQ(focus[0], map->getTopBar());
+    EXPECT_EQ(focus[1], map->getItem(0));
+    EXPECT_EQ(focus[2], map->getWorkNode());
+    EXPECT_EQ(focus[3], map->getStartNode());
+    EXPECT_EQ(focus[4], map->getItem(1));
+    EXPECT_EQ(focus[5], map->getWorkNode());
+    EXPECT_EQ(focus[6], map->getStartNode());
     // The pages were made for the focus, hidden and unloaded.
     EXPECT_EQ(map->getPanel()->getMineId(), -1);
     EXPECT_EQ(map->getPanel()->getShownPage(), -1);
@@ -349,9 +353,11 @@ TEST_F(MineScreensTest, ClosingTheUnlockRewardContinuesTheMineTutorialOnTheMap) 
     scenes()->releaseTutorial();
     dialog->removeFromParent();
     scenes()->showTutorial(9, {}, 1000.0f);
-    ASSERT_NE(scenes()->getTutorialNode(), nullptr);
+    engine::Node* other = scenes()->getTutorialNode();
+    ASSERT_NE(other, nullptr);
     scene->checkTutorial();
     EXPECT_EQ(scenes()->getTutorialNode(), nullptr);
+    other->removeFromParent();  // with its pending step
 }
 
 }  // namespace

@@ -261,7 +261,9 @@ TEST_F(UpgradePagesTest, TutorialGroupsSevenAndEightGoOnOnlyAtTheirSteps) {
         ASSERT_EQ(dialog->getFocusIndex(), 0);
         scene->checkTutorial();
         EXPECT_EQ(scenes()->getTutorialNode(), nullptr) << group;
-        EXPECT_TRUE(dialog->getFocusNodes().empty()) << group;
+        const TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+        EXPECT_TRUE(focus.empty()) << group;
+        for (engine::Node* node : focus) node->release();
         dialog->removeFromParent();
     }
 }
