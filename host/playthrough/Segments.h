@@ -11,6 +11,8 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment deviceSegment();
+Segment eventsSegment();
 Segment upgradeSegment();
 Segment mineSegment();
 
