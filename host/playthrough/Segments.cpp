@@ -16,6 +16,8 @@ std::vector<Segment> playOrder() {
         battleSegment(),
         shopSegment(),
         eventsSegment(),
+        upgradeSegment(),
+        mineSegment(),
     };
     // clang-format on
 }

@@ -13,6 +13,8 @@ Segment campaignSegment();
 Segment battleSegment();
 Segment eventsSegment();
 Segment shopSegment();
+Segment upgradeSegment();
+Segment mineSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();
