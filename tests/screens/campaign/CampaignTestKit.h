@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/util/TextSource.h"
 #include "document/MissionStageSaver.h"
 #include "engine/core/TouchTracker.h"
 #include "screens/campaign/CampaignScreens.h"
@@ -17,11 +18,15 @@ class CampaignTest : public scenes_test::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // Labels made by text id read the string table, as in the game.
+        StringManager::getInstance()->init();
         CampaignScreens::registerAll();
     }
     void TearDown() override {
         CampaignScreens::unregisterAll();
         RedDotMgr::getInstance()->reset();
+        TextSource::setLanguageProvider(nullptr);
+        TextSource::setTextProvider(nullptr);
         SceneTest::TearDown();
     }
 
