@@ -6,6 +6,7 @@
 
 #include "base/util/TextSource.h"
 #include "document/MissionStageSaver.h"
+#include "engine/core/Layer.h"
 #include "engine/core/TouchTracker.h"
 #include "screens/campaign/CampaignScreens.h"
 #include "tests/scenes/SceneTestKit.h"
