@@ -11,6 +11,10 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment achievementSegment();
+Segment combatSegment();
+Segment rankingSegment();
+Segment championshipSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

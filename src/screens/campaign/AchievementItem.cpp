@@ -125,7 +125,6 @@ bool AchievementItem::initButtons() {
     if (claimButton_ == nullptr) return false;
     claimButton_->setText(StringManager::getInstance()->getString(TextDefine::CLAIM), 0, 30, 0xFDB239,
                           engine::Vec2(0, 0));
-    claimButton_->setName("claim");
     engine::Menu* menu = engine::Menu::create({claimButton_});
     menu->setPosition(0, 0);
     menu->setContentSize(rowBackground_->getContentSize());
@@ -153,6 +152,7 @@ void AchievementItem::loadData(int kind) {
     ResourceManager* resources = ResourceManager::getInstance();
     if (kind != shownKind_) {
         shownKind_ = kind;
+        claimButton_->setName("claim_" + std::to_string(kind));
         if (engine::SpriteFrame* frame = resources->createFrame(this, ResourceClass::getAchievementIcon(kind)))
             icon_->setSpriteFrame(frame);
         if (nameLabel_ != nullptr) nameLabel_->setString(strings->getAchievementName(kind));

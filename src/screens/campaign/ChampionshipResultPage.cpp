@@ -65,6 +65,7 @@ bool ChampionshipResultPage::init() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 255), window.width, window.height)) return false;
     setIgnoreAnchorPointForPosition(false);
+    setName("championship_result");
     ResourceManager* resources = ResourceManager::getInstance();
     SpineData* overData = SpineDataCache::getInstance()->addSpineData(SpinesConst::CHAMPIONSHIP_OVER[1], 1.0f);
     overAnimation_ = SkeletonAnimationExt::create(overData);

@@ -136,7 +136,7 @@ TEST_F(ChampionshipSceneTest, FightWaitsForTheEndingWindowAndForEnoughEnergy) {
 
     // Fewer than 5 points: Fight offers the championship energy instead of leaving.
     champion()->setEnergyNum(4);
-    champion()->setEnergyTime(serverClock.getServerTime());
+    champion()->setEnergyTime(ServerClock::getServerTime());
     frames(1);
     EXPECT_EQ(info->getEnergyLabel()->getString(), "4 / 30");
     EXPECT_EQ(info->getTimeLabel()->getString(), "06:00");
