@@ -291,3 +291,43 @@ TEST_F(RankingTest, TheSeasonRankingShowsCopiesThatOutliveTheServicesList) {
 
 }  // namespace
 }  // namespace campaign_test
+
+namespace campaign_test {
+namespace {
+
+TEST_F(RankingTest, TheTierListNeverMovesPastItsFirstOrLastTier) {
+    RankRewardPopup* popup = RankRewardPopup::create(1);
+    ASSERT_NE(popup, nullptr);
+    ui()->addChild(popup);
+    engine::TableView* table = popup->getTable();
+    ASSERT_GT(table->getContentSize().height, table->getViewSize().height);
+    const float top = table->getViewSize().height - table->getContentSize().height;
+    table->setContentOffset(engine::Vec2(0, top - 300));  // dragged above the first tier
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, top);
+    table->setContentOffset(engine::Vec2(0, 200));  // below the last
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, 0);
+}
+
+}  // namespace
+}  // namespace campaign_test
+
+namespace campaign_test {
+namespace {
+
+TEST_F(RankingTest, TheBadgeHidesWhenANewSeasonDropsItsRanking) {
+    auto* button = engine::createAutoreleased<RankRewardButton>();
+    ASSERT_NE(button, nullptr);
+    ui()->addChild(button);
+    button->loadData(101);  // survival, active in season 1
+    frames(1);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getSeasonId(), 1);
+    // The service now knows another season, in which no ranking is active.
+    missions()->setRankSeasonId(0);
+    RankService::getInstance()->init();
+    frames(1);
+    EXPECT_FALSE(button->isVisible());
+}
+
+}  // namespace
+}  // namespace campaign_test
