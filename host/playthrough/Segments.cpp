@@ -18,6 +18,10 @@ std::vector<Segment> playOrder() {
         eventsSegment(),
         upgradeSegment(),
         mineSegment(),
+        combatSegment(),
+        rankingSegment(),
+        championshipSegment(),
+        achievementSegment(),
     };
     // clang-format on
 }

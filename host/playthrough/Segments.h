@@ -15,6 +15,10 @@ Segment eventsSegment();
 Segment shopSegment();
 Segment upgradeSegment();
 Segment mineSegment();
+Segment achievementSegment();
+Segment combatSegment();
+Segment rankingSegment();
+Segment championshipSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();
