@@ -7,6 +7,7 @@
 #include "battle/view/BattleViewParts.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/Ref.h"
+#include "scenes/SceneManager.h"
 #include "ui/CommonItem.h"
 #include "ui/CurrencyNode.h"
 #include "ui/UiServices.h"
@@ -48,6 +49,18 @@ public:
 
 UiLink g_uiLink;
 
+// The battle's tutorial groups open the tutorial overlay of the scene manager, which pauses the
+// battle while a dialog is up.
+class TutorialParts final : public BattleViewParts {
+public:
+    void showTutorial(int group, const std::vector<engine::Node*>& focus) override {
+        SceneManager::getInstance()->showTutorial(group, focus, 0);
+    }
+    bool isTutorialShown() override { return SceneManager::getInstance()->getTutorialNode() != nullptr; }
+};
+
+TutorialParts g_parts;
+
 }  // namespace
 
 void BattleViewLinks::install() {
@@ -55,11 +68,13 @@ void BattleViewLinks::install() {
     BattleControllerLink::install(&g_link);
     BattleUiLink::install(&g_uiLink);
     BattleViewParts::install();
+    BattleViewServices::install(&g_parts);
 }
 
 void BattleViewLinks::uninstall() {
     BattleShakeHook::install({});
     if (BattleControllerLink::get() == &g_link) BattleControllerLink::install(nullptr);
     if (BattleUiLink::get() == &g_uiLink) BattleUiLink::install(nullptr);
+    if (BattleViewServices::get() == &g_parts) BattleViewServices::install(nullptr);
     BattleViewParts::uninstall();
 }

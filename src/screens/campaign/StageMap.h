@@ -12,10 +12,10 @@
 
 #include "base/BrightenSprite.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Action.h"
 #include "engine/core/Node.h"
 
 namespace engine {
-class Action;
 class ClippingNode;
 class Event;
 class EventListenerTouchAllAtOnce;
