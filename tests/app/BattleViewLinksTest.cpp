@@ -7,10 +7,12 @@
 #include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleUiLink.h"
+#include "battle/view/BattleViewServices.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "ui/CommonItem.h"
+#include "ui/TutorialDialog.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ TEST_F(BattleUiLinkTest, TheResultPagesItemCellShowsTheCountAlone) {
     EXPECT_EQ(cell->getItemId(), 101);
     EXPECT_EQ(cell->getNumHas(), 7);
     EXPECT_EQ(cell->getCountLabel()->getString(), "7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleUiLinkTest, TheBattlesTutorialOpensTheOverlayAndCountsAsShownUntilItEnds) {
+    BattleViewLinks::install();
+    go(SceneManager::HOME);
+    BattleViewServices* services = BattleViewServices::get();
+    ASSERT_NE(services, nullptr);
+    EXPECT_FALSE(services->isTutorialShown());
+    services->showTutorial(2, {});
+    auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGroupId(), 2);
+    EXPECT_TRUE(services->isTutorialShown());
+    scenes()->releaseTutorial();
+    EXPECT_FALSE(services->isTutorialShown());
 }
 
 }  // namespace
