@@ -65,8 +65,10 @@ void MainScene::onEnter() {
     MenuScene::onEnter();
     startEnterAction();
     CustomEventMgr* events = CustomEventMgr::getInstance();
-    events->addEvent(EventDef::UI_showHonorReward, [this](EventCustom*) { showHonorReward(); }, this);
-    events->addEvent(EventDef::UI_passStage, [this](EventCustom*) { showHonor(); }, this);
+    events->addEvent(
+        EventDef::UI_showHonorReward, [this](EventCustom*) { showHonorReward(); }, this);
+    events->addEvent(
+        EventDef::UI_passStage, [this](EventCustom*) { showHonor(); }, this);
     const bool shown = showHonor();
     blocking_ = true;
     runAction(Sequence::create({DelayTime::create(1.0f), CallFunc::create([this] { blocking_ = false; })}));

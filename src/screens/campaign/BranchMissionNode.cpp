@@ -167,7 +167,8 @@ void BranchMissionNode::layout() {
     LayoutUtil::layoutRight(costLabel_, costIcon_, 5, 0);
     // The counters stand in the frame; the button's top centre is taken there.
     const Rect button = searchButton_->getBoundingBox();
-    const Vec2 topCentre = frame_->convertToNodeSpace(menu_->convertToWorldSpace(Vec2(button.getMidX(), button.getMaxY())));
+    const Vec2 topCentre =
+        frame_->convertToNodeSpace(menu_->convertToWorldSpace(Vec2(button.getMidX(), button.getMaxY())));
     const Size energy = energyCounter_->getContentSize();
     energyCounter_->setPosition(topCentre.x - 10 - energy.width * (1 - energyCounter_->getAnchorPoint().x),
                                 topCentre.y + 15 + energy.height * energyCounter_->getAnchorPoint().y);
@@ -345,7 +346,8 @@ void BranchMissionNode::showEnergyPopup() {
     // The mission-energy offer belongs to the shop's popups; until they come the player is told
     // that the energy is short.
     QV_LOGW("screens: the mission-energy sale popup is not built yet");
-    SceneManager::getInstance()->showToarstView(StringManager::getInstance()->getString(TextDefine::Insufficient_Energy));
+    SceneManager::getInstance()->showToarstView(
+        StringManager::getInstance()->getString(TextDefine::Insufficient_Energy));
 }
 
 // Pass animation ----------------------------------------------------------------------------------
@@ -449,9 +451,12 @@ bool BranchMissionNode::initTouchEvents() {
 void BranchMissionNode::onEnter() {
     Node::onEnter();
     CustomEventMgr* events = CustomEventMgr::getInstance();
-    events->addEvent(EventDef::UI_scanMissionFinished, [this](EventCustom*) { searchButton_->setEnabled(true); }, this);
-    events->addEvent(EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onSelectedMission(); }, this);
-    events->addEvent(EventDef::UI_dailyMissionUpdate, [this](EventCustom*) { startPassAction(false); }, this);
+    events->addEvent(
+        EventDef::UI_scanMissionFinished, [this](EventCustom*) { searchButton_->setEnabled(true); }, this);
+    events->addEvent(
+        EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onSelectedMission(); }, this);
+    events->addEvent(
+        EventDef::UI_dailyMissionUpdate, [this](EventCustom*) { startPassAction(false); }, this);
     scheduleUpdate();
     startPassAction(true);
     initTouchEvents();

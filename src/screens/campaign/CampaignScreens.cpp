@@ -9,8 +9,9 @@ namespace CampaignScreens {
 
 // One SceneScreens::setFactory line per scene that this area hosts.
 void registerAll() {
-    SceneScreens::setFactory(SceneManager::MAIN,
-                             [](BaseScene&, float width, float height) { return CommandCentreView::create(width, height); });
+    SceneScreens::setFactory(SceneManager::MAIN, [](BaseScene&, float width, float height) {
+        return CommandCentreView::create(width, height);
+    });
     SceneScreens::setFactory(SceneManager::EQUIP,
                              [](BaseScene&, float width, float height) { return LoadoutView::create(width, height); });
 }

@@ -218,7 +218,8 @@ void EquipItem::loadData(int id) {
             }
             StringManager* strings = StringManager::getInstance();
             nameLabel_->setString(strings->getWeaponName(id));
-            evolutionLabel_->setString(weapon->getEvoLv() != 0 ? "+" + std::to_string(weapon->getEvoLv()) : std::string());
+            evolutionLabel_->setString(weapon->getEvoLv() != 0 ? "+" + std::to_string(weapon->getEvoLv())
+                                                               : std::string());
             UIDataMgr* stats = UIDataMgr::getInst(0);
             const int capacity = stats->getCapacity(weapon, skill, true);
             UIDataCache::getInstance()->updateCapacity(id, capacity);
@@ -227,7 +228,8 @@ void EquipItem::loadData(int id) {
             levelLabel_->setString(strings->getString(TextDefine::LV) + std::to_string(weapon->getLevel()));
             if (const WeaponData* values = stats->getWeaponData(weapon, true)) {
                 const int resist[4] = {values->antiNormal, values->antiSpeed, values->antiStrong, values->antiBoss};
-                for (std::size_t i = 0; i < resistLabels_.size(); ++i) resistLabels_[i]->setString(std::to_string(resist[i]));
+                for (std::size_t i = 0; i < resistLabels_.size(); ++i)
+                    resistLabels_[i]->setString(std::to_string(resist[i]));
             }
             skillNameLabel_->setString(strings->getSkillName(id));
             skillLevelLabel_->setString(strings->getString(TextDefine::LV) + std::to_string(skill->getLevel()));

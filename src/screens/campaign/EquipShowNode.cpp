@@ -61,13 +61,13 @@ void EquipShowNode::loadData(int weaponId) {
     if (path.empty()) return;
     if (SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, path)) picture_->setSpriteFrame(frame);
     stars_->loadData(weapon->getStar());
-    levelLabel_->setString(StringManager::getInstance()->getString(TextDefine::LV) + std::to_string(weapon->getLevel()));
+    levelLabel_->setString(StringManager::getInstance()->getString(TextDefine::LV) +
+                           std::to_string(weapon->getLevel()));
     equippedMark_->setVisible(data->isWeaponEquipped(weaponId));
     stars_->setVisible(!locked_);
     levelLabel_->setVisible(!locked_);
-    GLProgram* program =
-        locked_ ? ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::GrayEffect_noMVP)
-                : GLProgramCache::getInstance().getProgram(GLProgramCache::kPositionTextureColorNoMVP);
+    GLProgram* program = locked_ ? ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::GrayEffect_noMVP)
+                                 : GLProgramCache::getInstance().getProgram(GLProgramCache::kPositionTextureColorNoMVP);
     if (program != nullptr) picture_->setGLProgramState(GLProgramState::create(program));
     lockIcon_->setVisible(locked_);
     layout();

@@ -51,7 +51,8 @@ bool EquipTotalDps::initBackground() {
     if (background_ == nullptr) return false;
     addChild(background_);
     setContentSize(background_->getContentSize());
-    thumbnail_ = resources->createSprite(this, ResourceClass::getSceneThumb(MissionManager::getInstance()->getCurrentBattleBg()));
+    thumbnail_ = resources->createSprite(
+        this, ResourceClass::getSceneThumb(MissionManager::getInstance()->getCurrentBattleBg()));
     if (thumbnail_ != nullptr) addChild(thumbnail_);
     return true;
 }
@@ -65,7 +66,8 @@ bool EquipTotalDps::initButtons() {
     fightButton_ = HighlightButton::create(TexturesConst::EQUIP_BTN_FIGHT, [this](Ref*) { onFight(); });
     if (upgradeButton_ == nullptr || fightButton_ == nullptr) return false;
     upgradeButton_->setName("upgrade");
-    upgradeButton_->setText(StringManager::getInstance()->getString(TextDefine::WEAPON_CENTER), 1, 30, 0xFFFFFF, Vec2(0, 0));
+    upgradeButton_->setText(StringManager::getInstance()->getString(TextDefine::WEAPON_CENTER), 1, 30, 0xFFFFFF,
+                            Vec2(0, 0));
     upgradeButton_->setTextDimensions(upgradeButton_->getContentSize().width * 1.8f, 0);
     RedDotMgr::getInstance()->addWeaponRootDot(upgradeButton_, 0, 0);
     fightButton_->setName("fight");
@@ -114,8 +116,8 @@ void EquipTotalDps::updateCapacity() {
 
 void EquipTotalDps::onEnter() {
     Node::onEnter();
-    CustomEventMgr::getInstance()->addEvent(EventDef::UI_updateTotalCapacity, [this](EventCustom*) { updateCapacity(); },
-                                            this);
+    CustomEventMgr::getInstance()->addEvent(
+        EventDef::UI_updateTotalCapacity, [this](EventCustom*) { updateCapacity(); }, this);
 }
 
 void EquipTotalDps::onExit() {
@@ -152,7 +154,8 @@ void EquipTotalDps::onMatched(bool success) {
     // The energy was tested when the duel was chosen; spent now, and without it no duel starts.
     if (ChampionshipMgr::getInst()->costEnergy(false) == 0) {
         QV_LOGW("loadout: the duel's championship energy is gone; no battle");
-        SceneManager::getInstance()->showToarstView(StringManager::getInstance()->getString(TextDefine::Insufficient_Energy));
+        SceneManager::getInstance()->showToarstView(
+            StringManager::getInstance()->getString(TextDefine::Insufficient_Energy));
         return;
     }
     SceneManager::getInstance()->goScene(SceneManager::LOADING, true);

@@ -10,7 +10,8 @@
 #include "screens/campaign/EquipWeaponView.h"
 
 LoadoutView* LoadoutView::create(float width, float height) {
-    return engine::createAutoreleasedWith<LoadoutView>([width, height](LoadoutView& view) { return view.init(width, height); });
+    return engine::createAutoreleasedWith<LoadoutView>(
+        [width, height](LoadoutView& view) { return view.init(width, height); });
 }
 
 bool LoadoutView::init(float width, float height) {

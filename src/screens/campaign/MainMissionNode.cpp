@@ -83,7 +83,8 @@ void MainMissionNode::initDifficult() {
                 if (look == 0 && grey != nullptr) icon->setGLProgramState(GLProgramState::create(grey));
                 if (look == 2) icon->setColor(Color3B(63, 63, 63));
             }
-            if (LabelEx* text = LabelManager::createLabel(TAB_TEXTS[i], look == 1 ? 2 : 1, 30, Color3B(255, 255, 236), false)) {
+            if (LabelEx* text =
+                    LabelManager::createLabel(TAB_TEXTS[i], look == 1 ? 2 : 1, 30, Color3B(255, 255, 236), false)) {
                 bg->addChild(text, 2);
                 LayoutUtil::layoutParentBottom(text);
             }
@@ -188,8 +189,10 @@ void MainMissionNode::onMissionSelected() {
 void MainMissionNode::onEnter() {
     Node::onEnter();
     CustomEventMgr* events = CustomEventMgr::getInstance();
-    events->addEvent(EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onMissionSelected(); }, this);
-    events->addEvent(EventDef::UI_updateMainMission, [this](EventCustom*) { mainButton_->updateData(false); }, this);
+    events->addEvent(
+        EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onMissionSelected(); }, this);
+    events->addEvent(
+        EventDef::UI_updateMainMission, [this](EventCustom*) { mainButton_->updateData(false); }, this);
     initTouchEvent();
 }
 

@@ -50,7 +50,8 @@ void MissionBranchButton::loadData(const MissionItemSaver* saver) {
     seqId_ = saver->getSeqId();
     loaded_ = true;
     MissionManager* missions = MissionManager::getInstance();
-    nameLabel_->setString(StringManager::getInstance()->getMissionName(missions->getMissionType(saver->getMissionId())));
+    nameLabel_->setString(
+        StringManager::getInstance()->getMissionName(missions->getMissionType(saver->getMissionId())));
     layout();
 }
 

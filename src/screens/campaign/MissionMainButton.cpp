@@ -63,7 +63,8 @@ void MissionMainButton::addContent() {
         cursor_ = createAutoreleased<ProgressCursorEffect>();
         if (cursor_ != nullptr) {
             progressBar_->addChild(cursor_);
-            if (cursor_->getHeight() > 0) cursor_->setScale(progressBar_->getContentSize().height / cursor_->getHeight());
+            if (cursor_->getHeight() > 0)
+                cursor_->setScale(progressBar_->getContentSize().height / cursor_->getHeight());
             cursor_->setLength(progressBar_->getContentSize().width);
         }
     }
@@ -114,7 +115,8 @@ void MissionMainButton::updateData(bool fromSnapshot) {
     nameLabel_->setVisible(!clear);
     eliteLabel_->setVisible(exp >= full && !clear);
     clearLabel_->setVisible(clear);
-    if (bloodBackground_ != nullptr) bloodBackground_->setVisible(!eliteLabel_->isVisible() && !clearLabel_->isVisible());
+    if (bloodBackground_ != nullptr)
+        bloodBackground_->setVisible(!eliteLabel_->isVisible() && !clearLabel_->isVisible());
     layout();
 }
 
@@ -129,12 +131,12 @@ void MissionMainButton::onAnimationStart() {
             const int full = MissionManager::getInstance()->getMainMissionFullExp(live->getDifficultStageId(tab));
             const float target =
                 full > 0 ? static_cast<float>(live->getDifficultExp(tab)) * 100.0f / static_cast<float>(full) : 0.0f;
-            progressBar_->runAction(Sequence::create({DelayTime::create(0.3f), ProgressTo::create(1.0f, target),
-                                                      CallFunc::create([this] {
-                                                          unscheduleUpdate();
-                                                          layout();
-                                                          onAnimationFinished();
-                                                      })}));
+            progressBar_->runAction(
+                Sequence::create({DelayTime::create(0.3f), ProgressTo::create(1.0f, target), CallFunc::create([this] {
+                                      unscheduleUpdate();
+                                      layout();
+                                      onAnimationFinished();
+                                  })}));
             shownPercent_ = progressBar_->getPercentage();
         }
     } else {
@@ -184,7 +186,8 @@ void MissionMainButton::unselected() {
 
 void MissionMainButton::onEnter() {
     Node::onEnter();
-    CustomEventMgr::getInstance()->addEvent(EventDef::UI_passStage, [this](EventCustom*) { onAnimationStart(); }, this);
+    CustomEventMgr::getInstance()->addEvent(
+        EventDef::UI_passStage, [this](EventCustom*) { onAnimationStart(); }, this);
     onAnimationStart();
     scheduleUpdate();
 }

@@ -22,13 +22,13 @@
 #include "document/MissionStageSaver.h"
 #include "document/ShopSaver.h"
 #include "engine/base/Log.h"
+#include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EaseActions.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
-#include "engine/core/AppearanceActions.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Touch.h"
@@ -204,7 +204,8 @@ void StageMap::initButtons() {
     selectHint_ = LabelManager::createLabel(TextDefine::Please_select_a_mission, 0, 36, 0xFDB239, false);
     if (selectHint_ != nullptr) {
         addChild(selectHint_, 10);
-        selectHint_->runAction(RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 0), FadeTo::create(0.6f, 255)})));
+        selectHint_->runAction(
+            RepeatForever::create(Sequence::create({FadeTo::create(0.6f, 0), FadeTo::create(0.6f, 255)})));
     }
 }
 
@@ -220,9 +221,11 @@ void StageMap::initTouchEvent() {
 void StageMap::initActions() {
     if (adVideoButton_ == nullptr) return;
     adVideoButton_->setScale(0.8f);
-    auto* turn = Sequence::create({RotateBy::create(0.05f, 10), RotateBy::create(0.1f, -20), RotateBy::create(0.05f, 10)});
-    adShakeAction_ = RepeatForever::create(Sequence::create({MoveBy::create(0.05f, Vec2(0, 10)), Repeat::create(turn, 2),
-                                                             MoveBy::create(0.05f, Vec2(0, -10)), DelayTime::create(3)}));
+    auto* turn =
+        Sequence::create({RotateBy::create(0.05f, 10), RotateBy::create(0.1f, -20), RotateBy::create(0.05f, 10)});
+    adShakeAction_ =
+        RepeatForever::create(Sequence::create({MoveBy::create(0.05f, Vec2(0, 10)), Repeat::create(turn, 2),
+                                                MoveBy::create(0.05f, Vec2(0, -10)), DelayTime::create(3)}));
 }
 
 void StageMap::layout() {
@@ -242,12 +245,18 @@ Node* StageMap::getFightButton() const { return fightButton_; }
 void StageMap::onEnter() {
     Node::onEnter();
     CustomEventMgr* events = CustomEventMgr::getInstance();
-    events->addEvent(EventDef::UI_scanMission, [this](EventCustom*) { scanMission(); }, this);
-    events->addEvent(EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onSelectedMission(); }, this);
-    events->addEvent(EventDef::UI_dailyMissionUpdate, [this](EventCustom*) { updateMission(); }, this);
-    events->addEvent(EventDef::SYS_AD_READY, [](EventCustom*) {}, this);
-    events->addEvent(EventDef::SYS_AD_COMPLETE, [this](EventCustom*) { onAdVideoComplete(); }, this);
-    events->addEvent(EventDef::UI_updateMainMission, [this](EventCustom*) { onMainMissionChanged(); }, this);
+    events->addEvent(
+        EventDef::UI_scanMission, [this](EventCustom*) { scanMission(); }, this);
+    events->addEvent(
+        EventDef::UI_missionSelectedUpdate, [this](EventCustom*) { onSelectedMission(); }, this);
+    events->addEvent(
+        EventDef::UI_dailyMissionUpdate, [this](EventCustom*) { updateMission(); }, this);
+    events->addEvent(
+        EventDef::SYS_AD_READY, [](EventCustom*) {}, this);
+    events->addEvent(
+        EventDef::SYS_AD_COMPLETE, [this](EventCustom*) { onAdVideoComplete(); }, this);
+    events->addEvent(
+        EventDef::UI_updateMainMission, [this](EventCustom*) { onMainMissionChanged(); }, this);
     showCube();
     UIDataCache::getInstance()->setMissionSeqId(-1);
     scheduleUpdate();
@@ -276,7 +285,8 @@ std::vector<Touch*> StageMap::getValidTouches(const std::vector<Touch*>& touches
 
 void StageMap::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     for (Touch* touch : touches) {
-        const Vec2 point = getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+        const Vec2 point =
+            getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
         if (getBoundingBox().containsPoint(point)) touchStates_[touch->getId()] = 1;
     }
 }
@@ -363,8 +373,8 @@ void StageMap::goCube(int cube) {
     if (getCubeCenter(cube, center)) {
         const Size map = mapNode_->getContentSize();
         targetScale = maxScale_;
-        targetPosition = limitPos(Vec2(maxScale_ * (map.width * 0.5f - center.x), maxScale_ * (map.height * 0.5f - center.y)),
-                                  maxScale_);
+        targetPosition = limitPos(
+            Vec2(maxScale_ * (map.width * 0.5f - center.x), maxScale_ * (map.height * 0.5f - center.y)), maxScale_);
         if (selectRing_ != nullptr) {
             selectRing_->setPosition(center);
             selectRing_->setScale(2.0f / fitScale_);
@@ -375,8 +385,9 @@ void StageMap::goCube(int cube) {
         }
     }
     if (selectRing_ != nullptr) selectRing_->setOpacity(0);
-    mapNode_->runAction(Ease::create(
-        Spawn::create({MoveTo::create(0.5f, targetPosition), ScaleTo::create(0.5f, targetScale)}), EaseCurve::ExponentialOut));
+    mapNode_->runAction(
+        Ease::create(Spawn::create({MoveTo::create(0.5f, targetPosition), ScaleTo::create(0.5f, targetScale)}),
+                     EaseCurve::ExponentialOut));
     selectedCube_ = cube;
     const int seq = entry->second;
     UIDataCache::getInstance()->setMissionSeqId(seq);
@@ -475,9 +486,8 @@ void StageMap::showStage() {
             const int placed = placeMission(0, cube);
             if (placed >= 0) addMissionPoint(placed, 0);
             sprite->setColor(Color3B(255, 255, 0));
-            sprite->runAction(Sequence::create({FadeTo::create(0.3f, 155), CallFunc::create([sprite] {
-                                                    sprite->runAction(blinkForever(155));
-                                                })}));
+            sprite->runAction(Sequence::create(
+                {FadeTo::create(0.3f, 155), CallFunc::create([sprite] { sprite->runAction(blinkForever(155)); })}));
         } else {
             sprite->setColor(Color3B(255, 0, 0));
             sprite->runAction(FadeTo::create(0.3f, 100));
@@ -587,7 +597,8 @@ void StageMap::addMissionPoint(int cube, float delay) {
     circle->setOpacity(155);
     circle->runAction(Sequence::create(
         {DelayTime::create(delay),
-         Spawn::create({Ease::create(ScaleTo::create(0.3f, 1.0f / fitScale_), EaseCurve::BackOut), FadeIn::create(0.3f)}),
+         Spawn::create(
+             {Ease::create(ScaleTo::create(0.3f, 1.0f / fitScale_), EaseCurve::BackOut), FadeIn::create(0.3f)}),
          CallFunc::create([circle] { circle->runAction(RepeatForever::create(RotateBy::create(1.0f, -360))); })}));
 
     Node* group = Node::create();
@@ -625,10 +636,10 @@ void StageMap::removeMissionPoint(int cube, float delay) {
     circle->stopAllActions();
     circle->setScale(1.0f / fitScale_);
     circle->setOpacity(255);
-    circle->runAction(Sequence::create({DelayTime::create(delay),
-                                        Spawn::create({Ease::create(ScaleTo::create(0.3f, 0), EaseCurve::BackIn),
-                                                       FadeOut::create(0.3f)}),
-                                        RemoveSelf::create()}));
+    circle->runAction(Sequence::create(
+        {DelayTime::create(delay),
+         Spawn::create({Ease::create(ScaleTo::create(0.3f, 0), EaseCurve::BackIn), FadeOut::create(0.3f)}),
+         RemoveSelf::create()}));
     if (auto label = missionLabels_.find(cube); label != missionLabels_.end()) {
         label->second->removeFromParent();
         missionLabels_.erase(label);
@@ -694,11 +705,12 @@ void StageMap::scanMission() {
         sweep->setOpacity(0);
         sweep->setPosition(viewSize_.width / 2, viewSize_.height / 2);
         sweep->runAction(Spawn::create(
-            {RotateBy::create(1.0f, 360),
-             Sequence::create({FadeIn::create(0.2f), DelayTime::create(0.6f), FadeOut::create(0.2f), CallFunc::create([] {
-                                   postEvent(EventDef::UI_scanMissionFinished);
-                                   GameDataMgr::updateEvent(EventDef::UI_dailyMissionUpdate, nullptr);
-                               })})}));
+            {RotateBy::create(1.0f, 360), Sequence::create({FadeIn::create(0.2f), DelayTime::create(0.6f),
+                                                            FadeOut::create(0.2f), CallFunc::create([] {
+                                                                postEvent(EventDef::UI_scanMissionFinished);
+                                                                GameDataMgr::updateEvent(
+                                                                    EventDef::UI_dailyMissionUpdate, nullptr);
+                                                            })})}));
     } else {
         postEvent(EventDef::UI_scanMissionFinished);
         GameDataMgr::updateEvent(EventDef::UI_dailyMissionUpdate, nullptr);

@@ -8,10 +8,10 @@
 #include "base/util/EventDef.h"
 #include "document/ChampionshipSaver.h"
 #include "document/WeaponItemSaver.h"
-#include "managers/WeaponMgr.h"
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/Sprite.h"
+#include "managers/WeaponMgr.h"
 #include "scenes/EquipScene.h"
 #include "scenes/SceneFactory.h"
 #include "scenes/SceneScreens.h"
@@ -124,8 +124,9 @@ TEST_F(LoadoutTest, TheRowSharesTheFreeWidthInSixEqualGaps) {
     EXPECT_GE(gap, 0);
     EXPECT_NEAR(loadout->getItem(0)->getBoundingBox().getMinX(), gap, 0.01);
     for (int i = 1; i < 4; ++i)
-        EXPECT_NEAR(loadout->getItem(i)->getBoundingBox().getMinX() - loadout->getItem(i - 1)->getBoundingBox().getMaxX(), gap,
-                    0.01);
+        EXPECT_NEAR(
+            loadout->getItem(i)->getBoundingBox().getMinX() - loadout->getItem(i - 1)->getBoundingBox().getMaxX(), gap,
+            0.01);
     frames(30);  // after the slide-in
     const engine::Rect footer = loadout->getTotalDps()->getBoundingBox();
     EXPECT_NEAR(director()->getWinSize().width - footer.getMaxX(), gap, 0.01);

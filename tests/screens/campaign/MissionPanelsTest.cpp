@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/LabelEx.h"
 #include "base/CustomEventMgr.h"
+#include "base/LabelEx.h"
 #include "base/TabCtrl.h"
 #include "base/util/EventDef.h"
 #include "document/GameDocument.h"
@@ -103,8 +103,8 @@ TEST_F(MainMissionTest, TheCardShowsProgressTheEliteAttackOrTheClearedLook) {
 TEST_F(MainMissionTest, TappingTheCardSelectsTheMainMissionOnce) {
     auto* node = host(engine::createAutoreleased<MainMissionNode>());
     int posted = 0;
-    CustomEventMgr::getInstance()->addEvent(EventDef::UI_missionSelectedUpdate, [&posted](engine::EventCustom*) { ++posted; },
-                                            node->getTabBar());
+    CustomEventMgr::getInstance()->addEvent(
+        EventDef::UI_missionSelectedUpdate, [&posted](engine::EventCustom*) { ++posted; }, node->getTabBar());
     UIDataCache::getInstance()->setMissionSeqId(2);
     node->onSelected();
     EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 0);

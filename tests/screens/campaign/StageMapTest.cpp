@@ -4,8 +4,8 @@
 
 #include "base/LabelEx.h"
 #include "base/util/EventDef.h"
-#include "managers/GameDays.h"
 #include "engine/base/Ref.h"
+#include "managers/GameDays.h"
 #include "managers/MaterialMgr.h"
 #include "managers/MissionManager.h"
 #include "managers/UIDataMgr.h"
