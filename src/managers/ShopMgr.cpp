@@ -79,10 +79,11 @@ void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
     ManagerHooks::purchases().purchaseCrystal(configId - 1, configId, extraNum);
 }
 
-ItemAmounts ShopMgr::onCrystalPurchased(int configId, int) {
+ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
-    const int amount = clampToInt(int64_t{row->getNum()} + getCrystalExtra(configId));
+    const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
+    const int amount = clampToInt(int64_t{row->getNum()} + extra);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
     saver()->addPurchaseTimes(configId);

@@ -33,9 +33,10 @@ public:
     int getCrystalExtra(int configId) const;
     // Starts the store purchase of a crystal product.
     void purchaseCrystalItem(int configId, int extraNum);
-    // Delivers a verified crystal product: its "num" and the bonus recomputed from its row (the
-    // payload's bonus is not trusted). Empty when the product has no row: nothing was delivered.
-    ItemAmounts onCrystalPurchased(int configId, int extraNum);
+    // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
+    // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now.
+    // Empty when the product has no row: nothing was delivered.
+    ItemAmounts onCrystalPurchased(int configId, int offeredExtra);
     // Card deliveries; the purchase bridge saves.
     void onPurchasedMonthCard();
     void onPurchasedForeverCard();

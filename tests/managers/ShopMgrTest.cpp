@@ -46,7 +46,7 @@ protected:
     ShopMgr* mgr_ = ShopMgr::getInstance();
 };
 
-TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
+TEST_P(ShopTest, CrystalBonusIsTheOneOfferedWhenThePurchaseStarted) {
     {
         TestDiscount discount;
         discount.on = true;
@@ -54,12 +54,14 @@ TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
         EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
         mgr_->purchaseCrystalItem(1, 360);
         EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
-        // The payload's bonus is not trusted: the verified product's row decides.
-        EXPECT_EQ(mgr_->onCrystalPurchased(1, 99999), (ItemAmounts{{CRYSTAL, 660}}));
     }
+    // The discount ended before the store answered: the bonus offered is still given.
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 660}}));
     EXPECT_EQ(crystals(), 660);
     EXPECT_EQ(shop()->getPurchaseTimes(1), 1);
     EXPECT_EQ(mgr_->getCrystalExtra(1), 0);
+    // With no offer kept, the bonus of now.
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, -1), (ItemAmounts{{CRYSTAL, 300}}));
     EXPECT_EQ(mgr_->getCrystalExtra(2), 0);  // no "first_rate": no bonus, nothing taken
     EXPECT_EQ(mgr_->getCrystalExtra(9), 0);
 

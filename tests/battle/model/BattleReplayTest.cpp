@@ -16,6 +16,7 @@
 #include "document/WeaponSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
+#include "managers/ChampionshipMgr.h"
 
 namespace battle_test {
 namespace {
@@ -204,13 +205,21 @@ TEST_F(BattleReplayTest, TheCupWindowKeepsTwentyEitherWay) {
 }
 
 TEST_F(BattleReplayTest, OnlyAnAcceptedReplayNamesTheStage) {
-    setOwnCups(2000);  // every recording is outside the window
-    writeDownload(replayText(40, "", 2));
     BattleModelMgr* manager = BattleModelMgr::getInstance();
+    setOwnCups(ChampionshipMgr::getInst()->getCup(2, 40));
+    writeDownload(replayText(40, "", 2));
     ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
-    EXPECT_FALSE(manager->isOpponentRecorded());
+    EXPECT_TRUE(manager->isOpponentRecorded());
     EXPECT_EQ(manager->getStageId(), 2);
     EXPECT_EQ(manager->getReplay(0)->getStageId(), 2);
+    manager->clear();
+    // Outside the cup window the robot copy plays on the player's own stage.
+    setOwnCups(2000);
+    writeDownload(replayText(40, "", 2));
+    ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
+    EXPECT_FALSE(manager->isOpponentRecorded());
+    EXPECT_EQ(manager->getStageId(), DUEL_STAGE);
+    EXPECT_EQ(manager->getReplay(0)->getStageId(), DUEL_STAGE);
     manager->clear();
     writeDownload(replayText(40, R"("wall_behit":{"10":-5})", 2));
     ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
