@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NodeFinder.h"
+#include "TutorialSteps.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterModel.h"
@@ -63,6 +64,7 @@ struct Fight {
     std::optional<engine::Vec2> skillFrom;
     float skillBegan = 0;
     int skillsDragged = 0;
+    bool tutorialPictured = false;
 };
 
 }  // namespace
@@ -79,6 +81,20 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                                   static_cast<int>(context.frames), battle->isWin() ? "won" : "lost",
                                   fight->skillsDragged);
                       return StepState::Done;
+                  }
+                  // The battle's tutorial pauses the field: the player reads it and does what it shows.
+                  if (tutorialOnScreen()) {
+                      if (fight->aiming) {
+                          context.finger.ended(AIM_FINGER, engine::Vec2());
+                          fight->aiming = false;
+                      }
+                      if (!fight->tutorialPictured) {
+                          fight->tutorialPictured = true;
+                          if (!context.camera("battle_tutorial.png"))
+                              return context.fail("the picture battle_tutorial.png to be written");
+                      }
+                      playTutorial(context.finger);
+                      return StepState::Running;
                   }
                   const std::optional<engine::Vec2> target = frontMonster(*battle);
                   // The aim: down on the front monster, following it, up while none is left.
