@@ -28,6 +28,7 @@ constexpr int SWITCH_FRAME = 60 * 3;
 constexpr int SKILL_EVERY = 60 * 6;
 constexpr int SKILL_DRAG_FRAMES = 20;
 constexpr int MAX_SKILLS = 8;
+constexpr int TUTORIAL_PICTURE_FRAME = 36;
 
 // Where the monster nearest the wall is on the screen, or nothing while none is alive.
 std::optional<engine::Vec2> frontMonster(BattleModel& battle) {
@@ -65,6 +66,7 @@ struct Fight {
     float skillBegan = 0;
     int skillsDragged = 0;
     bool tutorialPictured = false;
+    int tutorialFrames = 0;
 };
 
 }  // namespace
@@ -88,7 +90,8 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                           context.finger.ended(AIM_FINGER, engine::Vec2());
                           fight->aiming = false;
                       }
-                      if (!fight->tutorialPictured) {
+                      // Its picture once the text box has come in, before the first tap.
+                      if (!fight->tutorialPictured && ++fight->tutorialFrames >= TUTORIAL_PICTURE_FRAME) {
                           fight->tutorialPictured = true;
                           if (!context.camera("battle_tutorial.png"))
                               return context.fail("the picture battle_tutorial.png to be written");

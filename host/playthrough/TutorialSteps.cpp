@@ -13,7 +13,7 @@ namespace host::playthrough {
 namespace {
 constexpr int TUTORIAL_FINGER = 8;
 // Frames a player takes between two taps on the dialog, so that its animations show.
-constexpr int TAP_EVERY = 20;
+constexpr int TAP_EVERY = 40;
 // How far right of the skill button the skill is dropped.
 constexpr float SKILL_DROP = 420.0f;
 
