@@ -158,6 +158,7 @@ void MissionMainButton::onAnimationStart() {
                                                CallFunc::create([this] { onAnimationFinished(); })}));
         }
     }
+    eliteLabel_->stopAllActions();
     eliteLabel_->setColor(Color3B(255, 255, 255));
     eliteLabel_->runAction(RepeatForever::create(
         Sequence::create({TintTo::create(0.3f, 255, 0, 0), TintTo::create(0.3f, 255, 255, 255)})));
