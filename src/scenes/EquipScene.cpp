@@ -128,13 +128,15 @@ void EquipScene::startTutorial() {
     if (screen_ == nullptr) return;
     SceneManager* scenes = SceneManager::getInstance();
     auto pick = [this] { onEquip(screen_->getChooserSelectIdx()); };
-    if (Node* held = scenes->getTutorialNode()) {
-        auto* dialog = dynamic_cast<TutorialDialog*>(held);
+    if (Node* carried = scenes->getTutorialNode()) {
+        auto* dialog = dynamic_cast<TutorialDialog*>(carried);
         if (dialog == nullptr) {
             scenes->releaseTutorial();
             return;
         }
-        TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+        // The copy holds a reference on each of the dialog's nodes until it is dropped.
+        const TutorialDialog::FocusNodes held = dialog->getFocusNodes();
+        TutorialDialog::FocusNodes focus = held;
         const std::size_t before = focus.size();
         const int index = dialog->getFocusIndex();
         switch (dialog->getGroupId()) {
@@ -155,11 +157,12 @@ void EquipScene::startTutorial() {
             default:
                 break;
         }
+        if (focus.size() != before) dialog->setFocusNodes(focus);
+        for (Node* node : held) node->release();
         if (focus.size() == before) {
             scenes->releaseTutorial();
             return;
         }
-        dialog->setFocusNodes(focus);
         scenes->resumeTutorial();
         return;
     }

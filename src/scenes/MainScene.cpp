@@ -123,10 +123,13 @@ void MainScene::startTutorial(bool honorShown) {
     Node* fight = screen_->getFightButton();
     if (auto* dialog = dynamic_cast<TutorialDialog*>(scenes->getTutorialNode())) {
         if (dialog->getGroupId() == 1) {
-            TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+            // The copy holds a reference on each of the dialog's nodes until it is dropped.
+            const TutorialDialog::FocusNodes held = dialog->getFocusNodes();
+            TutorialDialog::FocusNodes focus = held;
             focus.push_back(mainButton);
             focus.push_back(fight);
             dialog->setFocusNodes(focus);
+            for (Node* node : held) node->release();
             scenes->resumeTutorial();
         } else {
             scenes->releaseTutorial();

@@ -39,6 +39,12 @@ protected:
         if (dialog != nullptr) scenes()->pauseTutorial();
         return dialog;
     }
+    // The dialog's focus nodes, without the reference its copy holds.
+    static TutorialDialog::FocusNodes focusOf(TutorialDialog* dialog) {
+        const TutorialDialog::FocusNodes nodes = dialog->getFocusNodes();
+        for (engine::Node* node : nodes) node->release();
+        return nodes;
+    }
     static void tap(const engine::Vec2& point) {
         engine::Touch touch(7, point);
         engine::EventTouch began(engine::TouchPhase::Began, &touch);
@@ -73,7 +79,7 @@ TEST_F(CampaignScenesTest, TheFirstRunsDialogContinuesOnTheMissionCardAndTheFigh
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scenes()->getTutorialNode(), dialog);
     EXPECT_NE(dialog->getParent(), nullptr);
-    const TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+    const TutorialDialog::FocusNodes focus = focusOf(dialog);
     ASSERT_EQ(focus.size(), 2u);
     EXPECT_EQ(focus[0], scene->getCommandCentre()->getMainMissionButton());
     EXPECT_EQ(focus[1], scene->getCommandCentre()->getFightButton());
@@ -107,7 +113,7 @@ TEST_F(CampaignScenesTest, TheLoadoutContinuesGroupSixOnTheTowerSlotItsChoiceAnd
     ASSERT_NE(dialog, nullptr);
     auto* scene = open<EquipScene>(SceneManager::EQUIP);
     ASSERT_NE(scene, nullptr);
-    const TutorialDialog::FocusNodes focus = dialog->getFocusNodes();
+    const TutorialDialog::FocusNodes focus = focusOf(dialog);
     ASSERT_EQ(focus.size(), 3u);
     EXPECT_EQ(focus[0], scene->getLoadout()->getSlotWeaponFrame(2));
     EXPECT_EQ(focus[1], scene->getLoadout()->getFirstFreeThumb());
