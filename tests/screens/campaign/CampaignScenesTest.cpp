@@ -2,6 +2,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventTouch.h"
+#include "managers/PlayerMgr.h"
 #include "scenes/EquipScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneFactory.h"
@@ -11,6 +12,8 @@
 #include "screens/campaign/MainMissionNode.h"
 #include "screens/campaign/MissionMainButton.h"
 #include "tests/screens/campaign/CampaignTestKit.h"
+#include "ui/GameMessageBox.h"
+#include "ui/PopupMgr.h"
 #include "ui/TutorialDialog.h"
 
 namespace campaign_test {
@@ -136,6 +139,49 @@ TEST_F(CampaignScenesTest, GroupElevenStartsOnlyForACampaignLoadoutFromStageThir
         auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
         EXPECT_EQ(dialog != nullptr && dialog->getGroupId() == 11, c.starts);
     }
+}
+
+}  // namespace
+}  // namespace campaign_test
+
+namespace campaign_test {
+namespace {
+
+class HonorTest : public CampaignTest {
+protected:
+    void TearDown() override {
+        MainScene::setHonorViewFactory({});
+        CampaignTest::TearDown();
+    }
+};
+
+TEST_F(HonorTest, TheHonourGainIsShownOnceAndStaysPendingWithoutItsPopup) {
+    PlayerMgr* player = PlayerMgr::getInstance();
+    player->addHonorExp(10);
+    ASSERT_TRUE(player->isShowHonor());
+    auto* scene = engine::createAutoreleased<MainScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->showHonor());
+    EXPECT_TRUE(player->isShowHonor());
+    int opened = 0;
+    MainScene::setHonorViewFactory([&opened]() -> PopupBase* {
+        ++opened;
+        return GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr);
+    });
+    EXPECT_TRUE(scene->showHonor());
+    EXPECT_FALSE(player->isShowHonor());
+    EXPECT_FALSE(scene->showHonor());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(HonorTest, AnEmptyHonourRewardOpensNothingAndKeepsItsId) {
+    PlayerMgr* player = PlayerMgr::getInstance();
+    player->setHonorRewardId(0);
+    auto* scene = engine::createAutoreleased<MainScene>();
+    ASSERT_NE(scene, nullptr);
+    scene->showHonorReward();
+    EXPECT_EQ(player->getHonorRewardId(), 0);
+    EXPECT_TRUE(PopupMgr::getInstance()->getQueue().empty());
 }
 
 }  // namespace
