@@ -111,6 +111,20 @@ TEST_F(CampaignScenesTest, TheClearCountChoosesTheCommandCentresTutorial) {
     }
 }
 
+TEST_F(CampaignScenesTest, TheThirdClearsTutorialWaitsBehindTheHonourPopup) {
+    missions()->setStageClearTimes(3);
+    PlayerMgr::getInstance()->addHonorExp(10);
+    MainScene::setHonorViewFactory(
+        []() -> PopupBase* { return GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr); });
+    open<MainScene>(SceneManager::MAIN);
+    MainScene::setHonorViewFactory({});
+    auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGroupId(), 8);
+    EXPECT_EQ(dialog->getParent(), nullptr);  // paused until the popup closes
+    scenes()->releaseTutorial();
+}
+
 TEST_F(CampaignScenesTest, TheLoadoutContinuesGroupSixOnTheTowerSlotItsChoiceAndFight) {
     TutorialDialog* dialog = holdDialog(6);
     ASSERT_NE(dialog, nullptr);
