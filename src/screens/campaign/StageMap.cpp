@@ -368,8 +368,9 @@ void StageMap::goCube(int cube) {
     mapNode_->stopAllActions();
     if (selectRing_ != nullptr) selectRing_->stopActionByTag(RING_APPEAR_TAG);
     Vec2 center;
-    float targetScale = 1.0f;
-    Vec2 targetPosition(0, 0);
+    // Only grid cubes carry missions; anything else stays within the zoom and position limits.
+    float targetScale = minScale_;
+    Vec2 targetPosition = limitPos(Vec2(0, 0), minScale_);
     if (getCubeCenter(cube, center)) {
         const Size map = mapNode_->getContentSize();
         targetScale = maxScale_;
