@@ -210,6 +210,22 @@ TEST_F(StageMapTest, OnlyLaterUpdatesZoomOntoTheNewestMission) {
     EXPECT_EQ(map->getSelectedCube(), map->getSeqToCube().at(2));
 }
 
+TEST_F(StageMapTest, AnotherDifficultyRedrawsTheStagesAndClearsTheSelectionTheSameOneDoesNothing) {
+    missions()->setDifficultStageId(0, 5);
+    missions()->setDifficultStageId(1, 2);
+    UIDataCache::getInstance()->snapshotMission();
+    map->showStage();
+    map->goCube(mainCube());
+    ASSERT_NE(map->getSelectedCube(), -1);
+    map->onMainMissionChanged();  // the same tab
+    EXPECT_NE(map->getSelectedCube(), -1);
+    UIDataCache::getInstance()->setDifficultTabId(1);
+    map->onMainMissionChanged();
+    EXPECT_EQ(map->getSelectedCube(), -1);
+    EXPECT_EQ(map->getShownStageId(), 2);
+    EXPECT_EQ(map->getSeqToCube().at(0), UIDataMgr::getStageMap().at(2));
+}
+
 TEST_F(StageMapTest, FightGoesToBattleLoadingBeforeTheFirstClearAndToTheLoadoutAfter) {
     map->onFight();  // nothing selected
     EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
