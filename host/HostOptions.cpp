@@ -42,7 +42,7 @@ bool parseServerOrigin(std::string text, std::string& out) {
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
            "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
-           "               [--play DIR] [--help] [--version]\n"
+           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -56,6 +56,10 @@ const char* hostUsage() {
            "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
            "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
            "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
+           "  --jvm           answer the game's platform calls (store, videos, rating, statistics) with the\n"
+           "                  project's Java stand-ins in an embedded Java VM, as a phone's app does (default)\n"
+           "  --no-jvm        no Java VM: the platform calls answer as on a phone without the services (failed)\n"
+           "  --store ANSWER  how the device's store answers a purchase: accept (default), cancel or fail\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -79,6 +83,14 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             options.version = true;
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--jvm") {
+            options.jvm = true;
+        } else if (arg == "--no-jvm") {
+            options.jvm = false;
+        } else if (arg == "--store") {
+            if (!value(v) || (v != "accept" && v != "cancel" && v != "fail"))
+                return fail("--store needs accept, cancel or fail");
+            options.storeAnswer = v;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--page") {

@@ -35,9 +35,9 @@ bool resultSettled() {
 Segment battleSegment() {
     return {"battle",
             {
-                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers::Request),
+                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers{1}),
                 picture("loading"),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers::Request),
+                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
                 fightBattle("battle", BATTLE_PICTURE_FRAME),
                 waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
                 settle(),
@@ -49,7 +49,7 @@ Segment battleSegment() {
                 settle(70),
                 picture("command_centre_tutorial"),
                 throughTutorial("command centre and loadout", TUTORIAL_FRAMES, SceneManager::EQUIP, "loadout"),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers::Request),
+                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
                 fightBattle("second_battle", BATTLE_PICTURE_FRAME),
                 waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
                 settle(),

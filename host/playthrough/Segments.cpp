@@ -10,6 +10,9 @@ std::vector<Segment> playOrder() {
     return {
         startSegment(),
         homeSegment(),
+        // Until the shop and wheel screens buy and watch by taps. Before the battles: from the first
+        // clear on, the campaign's tutorials hold the screen and the back key that closes its popup.
+        deviceSegment(),
         campaignSegment(),
         battleSegment(),
     };

@@ -105,19 +105,9 @@ std::string GameDocument::applyText(const std::string& text) {
     engine::JsonNode data;
     const std::string reason = rejectReason(text, data);
     if (!reason.empty()) return reason;
-    Registry fresh;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const std::string& name = data.nameAt(i);
-        auto it = fresh.find(name);
-        if (it == fresh.end()) {
-            std::unique_ptr<BaseSaver> saver = SaverManager::createSaver(name);
-            if (!saver) continue;
-            it = fresh.emplace(name, std::move(saver)).first;
-        }
-        it->second->parse(data.at(i));
-    }
-    retireRegistry();
-    registry_ = std::move(fresh);
+    // Into the registry as it stands: savers that the text does not mention keep their values.
+    for (size_t i = 0; i < data.size(); ++i)
+        if (BaseSaver* saver = getSaver(data.nameAt(i))) saver->parse(data.at(i));
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "document/PlayerSaver.h"
 #include "engine/base/Log.h"
 #include "managers/ManagerDocs.h"
+#include "managers/ShopMgr.h"
 #include "net/FormBody.h"
 #include "net/RequestUtil.h"
 #include "net/ServerConstants.h"
@@ -108,6 +109,7 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
         return;
     }
     adjustServerTime(serverTime, lastRequestTime_, GetCurrentSeconds());
+    ShopMgr::getInstance()->onServerTimeSynced();
     const engine::JsonNode rate = JSONHelper::opt(root, "rate");
     rateShow_ = JSONHelper::optBool(rate, "show", false);
     rateReward_ = JSONHelper::optInt(rate, "reward", -1);

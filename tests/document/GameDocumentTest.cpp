@@ -113,16 +113,14 @@ TEST(DocumentText, ARejectedTextChangesNothing) {
     EXPECT_EQ(coinsOf(doc), 40);
 }
 
-TEST(DocumentText, AnAcceptedTextReplacesEverySaverWithoutFreeingTheOldOnes) {
+TEST(DocumentText, AnAcceptedTextParsesIntoTheSaversAndKeepsThoseItDoesNotName) {
     GameDocument doc;
     ASSERT_TRUE(doc.loadData(fixture("full_document.json")));
-    auto* oldPlayer = static_cast<PlayerSaver*>(doc.getSaver(PlayerSaver::NAME));
-    ASSERT_TRUE(doc.loadData(docText(coinsData(7))));
-    // A saver the new text does not name starts from its defaults; the old object is still alive.
     auto* player = static_cast<PlayerSaver*>(doc.getSaver(PlayerSaver::NAME));
-    EXPECT_NE(player, oldPlayer);
-    EXPECT_EQ(player->getHonorLevel(), 1);
-    EXPECT_EQ(oldPlayer->getHonorLevel(), 9);
+    ASSERT_TRUE(doc.loadData(docText(coinsData(7))));
+    // A saver the new text does not name keeps its values, in the same object.
+    EXPECT_EQ(doc.getSaver(PlayerSaver::NAME), player);
+    EXPECT_EQ(player->getHonorLevel(), 9);
     EXPECT_EQ(coinsOf(doc), 7);
 }
 

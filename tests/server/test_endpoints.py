@@ -184,7 +184,10 @@ class Endpoints(unittest.TestCase):
             self.assertEqual(status, 400, (script, reply))
         connection = socket.create_connection(("127.0.0.1", int(self.origin.rsplit(":", 1)[1])), timeout=10)
         connection.sendall(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: -5\r\n\r\n")
-        answer = connection.recv(4096).decode()
+        answer = b""
+        while chunk := connection.recv(4096):
+            answer += chunk
+        answer = answer.decode()
         connection.close()
         self.assertIn(" 400 ", answer.split("\r\n")[0])
         self.assertIn("Content-Length is not a length", answer)
@@ -222,7 +225,10 @@ class Endpoints(unittest.TestCase):
                       + request)
         answered = 0
         for s in sockets:
-            answered += s.recv(64).startswith(b"HTTP/1.0 200")
+            reply = b""
+            while len(reply) < 12 and (chunk := s.recv(64)):
+                reply += chunk
+            answered += reply.startswith(b"HTTP/1.0 200")
             s.close()
         self.assertEqual(answered, len(sockets))
 
