@@ -12,6 +12,7 @@ Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
 Segment deviceSegment();
+Segment eventsSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();
