@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NodeFinder.h"
+#include "TutorialSteps.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterModel.h"
@@ -27,6 +28,7 @@ constexpr int SWITCH_FRAME = 60 * 3;
 constexpr int SKILL_EVERY = 60 * 6;
 constexpr int SKILL_DRAG_FRAMES = 20;
 constexpr int MAX_SKILLS = 8;
+constexpr int TUTORIAL_PICTURE_FRAME = 36;
 
 // Where the monster nearest the wall is on the screen, or nothing while none is alive.
 std::optional<engine::Vec2> frontMonster(BattleModel& battle) {
@@ -63,6 +65,8 @@ struct Fight {
     std::optional<engine::Vec2> skillFrom;
     float skillBegan = 0;
     int skillsDragged = 0;
+    bool tutorialPictured = false;
+    int tutorialFrames = 0;
 };
 
 }  // namespace
@@ -79,6 +83,21 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                                   static_cast<int>(context.frames), battle->isWin() ? "won" : "lost",
                                   fight->skillsDragged);
                       return StepState::Done;
+                  }
+                  // The battle's tutorial pauses the field: the player reads it and does what it shows.
+                  if (tutorialOnScreen()) {
+                      if (fight->aiming) {
+                          context.finger.ended(AIM_FINGER, engine::Vec2());
+                          fight->aiming = false;
+                      }
+                      // Its picture once the text box has come in, before the first tap.
+                      if (!fight->tutorialPictured && ++fight->tutorialFrames >= TUTORIAL_PICTURE_FRAME) {
+                          fight->tutorialPictured = true;
+                          if (!context.camera("battle_tutorial.png"))
+                              return context.fail("the picture battle_tutorial.png to be written");
+                      }
+                      playTutorial(context.finger);
+                      return StepState::Running;
                   }
                   const std::optional<engine::Vec2> target = frontMonster(*battle);
                   // The aim: down on the front monster, following it, up while none is left.

@@ -1,64 +1,65 @@
+#include <memory>
+
 #include "GameSteps.h"
 #include "NodeFinder.h"
 #include "Segments.h"
-#include "base/HighlightButton.h"
-#include "document/GameDataMgr.h"
-#include "document/MissionStageSaver.h"
-#include "managers/MissionManager.h"
+#include "TutorialSteps.h"
+#include "engine/core/TouchTracker.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TestPopup.h"
-#include "scenes/UIDataCache.h"
-#include "ui/PopupMgr.h"
 
 namespace host::playthrough {
 
 namespace {
-constexpr int CAMPAIGN = 0;
-constexpr const char* STAGE_MAP = "the campaign screen's stage map";
-constexpr const char* LOADOUT = "the loadout screen's fight button";
+// The command centre takes no touch in its first second.
+constexpr int BLOCKED_FRAMES = 70;
+// The map zooms onto a selected mission in half a second.
+constexpr int ZOOM_FRAMES = 45;
+constexpr int TUTORIAL_FRAMES = 60 * 40;
+
+bool fightLeftTheMap() {
+    const int scene = SceneManager::getInstance()->getCurrentSceneType();
+    return scene == SceneManager::EQUIP || scene == SceneManager::LOADING;
+}
+
+// A player who has cleared a stage before passes the loadout: its picture, its tutorial, Fight.
+// Before the first clear the map's Fight leads straight to battle loading.
+Step loadoutWhenShown() {
+    auto frames = std::make_shared<int>(0);
+    auto pictured = std::make_shared<bool>(false);
+    Step step{"loadout-when-shown", [frames, pictured](StepContext& context) {
+                  SceneManager* scenes = SceneManager::getInstance();
+                  if (scenes->getCurrentSceneType() != SceneManager::EQUIP) return StepState::Done;
+                  if (++*frames < SETTLE_FRAMES) return StepState::Running;
+                  if (!*pictured) {
+                      *pictured = true;
+                      if (!context.camera("loadout.png")) return context.fail("the picture loadout.png to be written");
+                  }
+                  if (playTutorial(context.finger)) return StepState::Running;
+                  if (engine::Node* fight = findNamed("fight"); fight != nullptr && whyNotTappable(fight).empty()) {
+                      context.finger.tap(worldCentre(fight), 0);
+                      return StepState::Done;
+                  }
+                  return context.fail("the loadout's fight button");
+              }};
+    step.picture = "loadout.png";
+    return step;
+}
 }  // namespace
 
 Segment campaignSegment() {
     return {"campaign",
             {
-                forScreen("open-stage-picker", STAGE_MAP,
-                          [] {
-                              // The debug build's test button opens the stage picker this way.
-                              PopupMgr::getInstance()->addPopup(TestPopup::create(), false);
-                              return std::string();
-                          }),
-                waitPopup<TestPopup>("the stage picker"),
-                settle(),
-                // "-1" on a new player's stage 1 keeps stage 1 and saves it.
-                tapAt("the stage picker's -1",
-                      []() -> std::optional<engine::Vec2> {
-                          auto* picker = dynamic_cast<TestPopup*>(PopupMgr::getInstance()->getTopPopup());
-                          engine::Node* minus = picker != nullptr ? picker->getButton(1) : nullptr;
-                          if (minus == nullptr) return std::nullopt;
-                          return worldCentre(minus);
-                      }),
-                settle(),
-                picture("stage_picker"),
-                backKey(),
-                waitNoPopup(),
-                forScreen("choose-reached-stage", STAGE_MAP,
-                          [] {
-                              MissionStageSaver* mission = GameDataMgr::getInst(0)->getMissionSaver();
-                              UIDataCache::getInstance()->setStageId(mission != nullptr ? mission->getStageId() : 1);
-                              UIDataCache::getInstance()->setMissionType(CAMPAIGN);
-                              UIDataCache::getInstance()->setMissionSeqId(0);
-                              MissionManager::getInstance()->takeMission(0);  // the main mission
-                              SceneManager::getInstance()->goScene(SceneManager::EQUIP, true);
-                              return std::string();
-                          }),
-                waitScene(SceneManager::EQUIP),
-                settle(),
-                picture("loadout"),
-                forScreen("fight", LOADOUT,
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::LOADING, true);
-                              return std::string();
-                          }),
+                waitScene(SceneManager::MAIN),
+                settle(BLOCKED_FRAMES),
+                picture("campaign"),
+                tutorialUpTo("main_mission", TUTORIAL_FRAMES),
+                tapNode("main_mission"),
+                settle(ZOOM_FRAMES),
+                picture("stage_drop"),
+                tutorialUpTo("fight", TUTORIAL_FRAMES),
+                tapNode("fight"),
+                waitUntil("the fight to leave the map", fightLeftTheMap, APPEAR_FRAMES),
+                loadoutWhenShown(),
             }};
 }
 

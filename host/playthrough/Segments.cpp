@@ -11,9 +11,8 @@ std::vector<Segment> playOrder() {
     // clang-format off
     return {
         startSegment(),
-        homeSegment(),
-        campaignSegment(),
-        battleSegment(),
+        // The other areas come before the battles: from the first clear on, the campaign's
+        // tutorials hold the screen and the back key.
         shopSegment(),
         eventsSegment(),
         upgradeSegment(),
@@ -22,6 +21,9 @@ std::vector<Segment> playOrder() {
         rankingSegment(),
         championshipSegment(),
         achievementSegment(),
+        homeSegment(),
+        campaignSegment(),
+        battleSegment(),
     };
     // clang-format on
 }

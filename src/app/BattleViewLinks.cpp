@@ -7,6 +7,7 @@
 #include "battle/view/BattleViewParts.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/Ref.h"
+#include "scenes/SceneManager.h"
 #include "screens/campaign/CampaignScreens.h"
 #include "ui/CommonItem.h"
 #include "ui/CurrencyNode.h"
@@ -49,9 +50,15 @@ public:
 
 UiLink g_uiLink;
 
-// The view's own parts, with the championship duel closed by the championship screens' page.
+// The view's own parts: the battle's tutorial groups open the tutorial overlay of the scene
+// manager, which pauses the battle while a dialog is up, and the championship duel closes with the
+// championship screens' page.
 class ScreenBattleParts final : public BattleViewParts {
 public:
+    void showTutorial(int group, const std::vector<engine::Node*>& focus) override {
+        SceneManager::getInstance()->showTutorial(group, focus, 0);
+    }
+    bool isTutorialShown() override { return SceneManager::getInstance()->getTutorialNode() != nullptr; }
     engine::Node* createChampionshipResultPage() override {
         if (engine::Node* page = CampaignScreens::createChampionshipResultPage()) return page;
         return BattleViewParts::createChampionshipResultPage();

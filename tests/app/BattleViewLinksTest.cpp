@@ -13,6 +13,7 @@
 #include "screens/campaign/ChampionshipResultPage.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "ui/CommonItem.h"
+#include "ui/TutorialDialog.h"
 
 namespace {
 
@@ -65,6 +66,25 @@ TEST_F(BattleUiLinkTest, ADuelClosesOnTheChampionshipsOwnResultPage) {
     EXPECT_NE(dynamic_cast<ChampionshipResultPage*>(page), nullptr);
     BattleViewLinks::uninstall();
     EXPECT_EQ(BattleViewServices::get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleUiLinkTest, TheBattlesTutorialOpensTheOverlayAndCountsAsShownUntilItEnds) {
+    BattleViewLinks::install();
+    go(SceneManager::HOME);
+    BattleViewServices* services = BattleViewServices::get();
+    ASSERT_NE(services, nullptr);
+    EXPECT_FALSE(services->isTutorialShown());
+    services->showTutorial(2, {});
+    auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGroupId(), 2);
+    EXPECT_TRUE(services->isTutorialShown());
+    scenes()->releaseTutorial();
+    EXPECT_FALSE(services->isTutorialShown());
 }
 
 }  // namespace

@@ -7,12 +7,20 @@
 #include "screens/campaign/ChampionshipPage.h"
 #include "screens/campaign/ChampionshipResultPage.h"
 #include "screens/campaign/CombatCenterPage.h"
+#include "screens/campaign/CommandCentreView.h"
+#include "screens/campaign/LoadoutView.h"
 #include "screens/campaign/RankPage.h"
 
 namespace CampaignScreens {
 
-// One SceneScreens::setFactory line per scene that this area hosts.
+// One factory per scene that this area hosts.
 void registerAll() {
+    SceneScreens::setFactory(SceneManager::MAIN, [](BaseScene&, float width, float height) -> engine::Node* {
+        return CommandCentreView::create(width, height);
+    });
+    SceneScreens::setFactory(SceneManager::EQUIP, [](BaseScene&, float width, float height) -> engine::Node* {
+        return LoadoutView::create(width, height);
+    });
     SceneScreens::setFactory(SceneManager::ACHIEVEMENT, [](BaseScene&, float width, float height) -> engine::Node* {
         return AchievementPanel::create(engine::Size(width, height));
     });
@@ -28,8 +36,8 @@ void registerAll() {
 }
 
 void unregisterAll() {
-    for (int scene :
-         {SceneManager::ACHIEVEMENT, SceneManager::COMBAT_CENTER, SceneManager::CHAMPIONSHIP, SceneManager::RANK})
+    for (int scene : {SceneManager::MAIN, SceneManager::EQUIP, SceneManager::ACHIEVEMENT, SceneManager::COMBAT_CENTER,
+                      SceneManager::CHAMPIONSHIP, SceneManager::RANK})
         SceneScreens::setFactory(scene, nullptr);
 }
 

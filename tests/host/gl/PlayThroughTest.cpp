@@ -33,7 +33,7 @@ std::vector<std::string> listedPictures(const std::string& out) {
 }
 
 // A small window keeps the software rasteriser quick.
-TEST(PlayThroughTest, FromTheCoverThroughAWonBattleBackHomeWithTheJvmDeviceAndNoError) {
+TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJvmDeviceAndNoError) {
     test_support::TempDir writable;
     test_support::TempDir pictures;
     const test_support::CommandResult run = test_support::runCommand(
@@ -44,10 +44,11 @@ TEST(PlayThroughTest, FromTheCoverThroughAWonBattleBackHomeWithTheJvmDeviceAndNo
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", won,"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
-    const std::vector<std::string> names = listedPictures(run.out);
-    for (const char* expected : {"cover.png", "home.png", "loading.png", "battle.png", "result.png",
-                                 "home_after_battle.png", "shop.png", "wheel.png"})
+    std::vector<std::string> names = listedPictures(run.out);
+    for (const char* expected : {"cover.png", "home.png", "shop.png", "wheel.png", "campaign.png", "stage_drop.png",
+                                 "loading.png", "battle.png", "result.png", "loadout.png", "second_battle.png"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << "\n" << run.out;
+    names.push_back("battle_tutorial.png");  // written by the fight, while the battle's tutorial shows
     for (const std::string& name : names) {
         engine::Image picture;
         ASSERT_TRUE(picture.loadPNGFile(pictures / name)) << name;
