@@ -55,6 +55,10 @@ public:
     virtual PopupBase* createRechargePopup() = 0;
     virtual PopupBase* createDailySignPopup() = 0;
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
+    // Popups of the home bar, the settings and the home scene; null until their screens exist.
+    virtual PopupBase* createMailPopup() { return nullptr; }
+    virtual PopupBase* createRedeemPopup() { return nullptr; }
+    virtual PopupBase* createTurntableView() { return nullptr; }
 };
 
 // The UI state cache's upgrade flags: the upgrade panels set them, the research scene's gift-pack
