@@ -82,9 +82,11 @@ int HeadPanel::getSelectedIconId() const {
 }
 
 void HeadPanel::tableCellTouched(TableView*, TableViewCell* cell) {
-    if (cell == nullptr) return;
-    const int index = cell->getIdx();
-    if (index == selected_ || index < 0 || index >= static_cast<int>(cells_.size())) return;
+    int index = -1;
+    for (size_t j = 0; j < cells_.size(); ++j) {
+        if (cells_[j].get() == cell) index = static_cast<int>(j);
+    }
+    if (index < 0 || index == selected_) return;
     if (selected_ >= 0) cells_[selected_]->unselected();
     selected_ = index;
     cells_[selected_]->selected();
