@@ -108,7 +108,7 @@ void HonorShowView::updateData() {
     const int exp = before->getHonorExp();
     PlayerMgr* honours = PlayerMgr::getInstance();
     fullExp_ = honours->getFullExp(level);
-    bar_->setPercentage(percentOf(exp, fullExp_));
+    bar_->setPercentage(fullExp_ > 0 ? static_cast<float>(honours->getHonorPercent(level, exp)) : 100.0f);
     expText_->setString(MStringUtils::toString("%d/%d", exp, fullExp_));
     medal_->loadData(level);
     StringManager* strings = StringManager::getInstance();
