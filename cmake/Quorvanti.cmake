@@ -24,7 +24,8 @@ function(qv_test target)
   target_compile_definitions(${target} PRIVATE
     QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  # A hung test (a server that never stops, a wait that never ends) fails alone instead of holding the run.
+  gtest_discover_tests(${target} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 120 DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # qv_tool(<target> SOURCES <files...> DEPS <targets...>)

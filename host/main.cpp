@@ -17,8 +17,8 @@
 #include "tools/cli/CommandLine.h"
 
 #ifdef QV_HOST_HAS_GAME
-#include "PlayThrough.h"
 #include "app/AppDelegate.h"
+#include "playthrough/PlayThrough.h"
 #endif
 
 #include <chrono>
@@ -92,13 +92,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "[%s] %s\n", marks[static_cast<int>(level)], message.c_str());
     });
 #ifdef QV_HOST_HAS_GAME
-    std::unique_ptr<host::PlayThrough> playThrough;
+    std::unique_ptr<host::playthrough::ScriptRunner> playThrough;
     if (!options->demo) {
         application = std::make_unique<AppDelegate>();
         demo = false;
         host::useServer(options->server);
         if (!options->playDir.empty()) {
-            playThrough = std::make_unique<host::PlayThrough>(
+            playThrough = host::playthrough::makePlayThrough(
                 options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
         }
     }
@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
                         errorsLogged);
             if (errorsLogged != 0) status = 1;
         }
+        std::printf("qv_host: the play-through's segments and their pictures:\n%s",
+                    host::playthrough::describeSegments().c_str());
         playThrough.reset();
     }
 #endif

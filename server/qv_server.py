@@ -24,6 +24,10 @@ Control endpoints, for tests:
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
+
+Under load: the listen queue takes 128 waiting connections, a client that sends nothing for
+REQUEST_TIMEOUT seconds is dropped, and the request log keeps the newest requests within
+LOG_BYTES of bodies (older ones are dropped first). SIGTERM ends the server at once.
 """
 
 import argparse
@@ -52,6 +56,19 @@ RANK_TYPES = {1: "power", 2: "userlevel", 3: "stage", 101: "survive", 102: "boss
 SAFE_NAME = re.compile(r"^[A-Za-z0-9._-]{1,128}$")
 POSTER_NAME = re.compile(r"^[0-9a-f]{32}\.(png|jpg)$")
 MAX_BODY = 64 * 1024 * 1024
+LISTEN_QUEUE = 128
+REQUEST_TIMEOUT = 10
+LOG_BYTES = 8 * 1024 * 1024
+SCRIPT_MODES = {
+    "canned": "status and body as given",
+    "invalid": "an HTML page, status 200",
+    "404": "an HTML page, status 404",
+    "slow": "wait `delay` seconds, then the body",
+    "stall": "headers and half the body, then silence for `delay` seconds",
+    "drop": "close the connection without an answer",
+    "gzip": "the body, or the endpoint's own answer, gzip-encoded",
+    "redirect": "status 302, or the given 3xx status, to the address in body",
+}
 
 # Endpoint (under the service folder) -> the keys after "game", in order, and its verify rule.
 ENDPOINTS = {
@@ -161,9 +178,32 @@ class Scripts:
             self.by_path.clear()
 
 
+def check_script(script):
+    """Refuses a script that could not be answered as asked."""
+    if not isinstance(script, dict) or not isinstance(script.get("path"), str):
+        raise ValueError("a script needs a path")
+    mode = script.get("mode", "canned")
+    if mode not in SCRIPT_MODES:
+        raise ValueError(f"unknown script mode {mode!r}")
+    delay = script.get("delay", 0)
+    if isinstance(delay, bool) or not isinstance(delay, (int, float)) or not 0 <= delay <= 600:
+        raise ValueError("delay must be a number of seconds from 0 to 600")
+    for key, low, high in (("status", 100, 599), ("times", -1, 1_000_000)):
+        value = script.get(key, 200 if key == "status" else 1)
+        if isinstance(value, bool) or not isinstance(value, int) or not low <= value <= high:
+            raise ValueError(f"{key} must be a whole number from {low} to {high}")
+    if "body" in script and not isinstance(script["body"], str):
+        raise ValueError("body must be a text")
+
+
+def reject_constant(name):
+    raise ValueError(f"{name} is not a number")
+
+
 class Server(ThreadingHTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+    request_queue_size = LISTEN_QUEUE
 
     def __init__(self, address, files_dir, key, verbose):
         super().__init__(address, Handler)
@@ -173,6 +213,7 @@ class Server(ThreadingHTTPServer):
         self.verbose = verbose
         self.log_lock = threading.Lock()
         self.received = []
+        self.received_bytes = 0
 
     def handle_error(self, request, client_address):
         # A client that gave up (time-outs, dropped or stalled answers) is expected here.
@@ -183,11 +224,24 @@ class Server(ThreadingHTTPServer):
         entry["at"] = time.monotonic()
         with self.log_lock:
             self.received.append(entry)
+            self.received_bytes += len(entry.get("body", ""))
+            while self.received_bytes > LOG_BYTES and len(self.received) > 1:
+                self.received_bytes -= len(self.received.pop(0).get("body", ""))
+
+    def forget_requests(self):
+        with self.log_lock:
+            self.received.clear()
+            self.received_bytes = 0
+
+    def own_address(self):
+        return "127.0.0.1:%d" % self.server_address[1]
 
 
 class Handler(BaseHTTPRequestHandler):
     server_version = "qv_server/1"
     protocol_version = "HTTP/1.0"
+    # The socket time-out of every read: a half-sent request does not hold its thread for ever.
+    timeout = REQUEST_TIMEOUT
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         if self.server.verbose:
@@ -196,8 +250,11 @@ class Handler(BaseHTTPRequestHandler):
     # ---- plumbing ----
 
     def read_body(self):
-        length = int(self.headers.get("Content-Length") or 0)
-        if length < 0 or length > MAX_BODY:
+        text = (self.headers.get("Content-Length") or "0").strip()
+        if not text.isdigit():
+            raise ProtocolError("Content-Length is not a length")
+        length = int(text)
+        if length > MAX_BODY:
             raise ProtocolError("body too long")
         return self.rfile.read(length) if length else b""
 
@@ -294,6 +351,10 @@ class Handler(BaseHTTPRequestHandler):
         except (ProtocolError, ValueError) as error:
             self.answer_json({"errorcode": -100, "error": str(error)}, 400)
             return
+        except OSError:
+            # The client sent less than it announced within the time-out.
+            self.close_connection = True
+            return
         if path.startswith("/_qv/"):
             self.control(path, raw)
             return
@@ -365,9 +426,9 @@ class Handler(BaseHTTPRequestHandler):
             return md5("#".join([v["score"], GAME, v["userid"], key, "1"]))
         if rule == "scores":
             try:
-                scores = json.loads(v["type2scores"])
+                scores = json.loads(v["type2scores"], parse_constant=reject_constant)
                 total = sum(int(s) for s in scores.values())
-            except (ValueError, AttributeError, TypeError) as error:
+            except (ValueError, AttributeError, TypeError, OverflowError) as error:
                 raise ProtocolError("type2scores is not an object of numbers") from error
             return md5("#".join([GAME, v["userid"], key, str(total)]))
         text = v["data"] if rule == "social:data" else v["scores"]
@@ -473,7 +534,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.day_rank_answer(v)
         if endpoint == "zombie/saveuserscore.php":
             with state.lock:
-                state.scores[v["userid"]] = json.loads(v["type2scores"])
+                state.scores[v["userid"]] = json.loads(v["type2scores"], parse_constant=reject_constant)
             return {"errorcode": 0}
         if endpoint == "zombie/saveuserinfo.php":
             return {"errorcode": 0}
@@ -530,9 +591,10 @@ class Handler(BaseHTTPRequestHandler):
         return answer
 
     def poster_answer(self):
-        """Every image of the poster folder, addressed on this server as the client reached it."""
+        """Every image of the poster folder, addressed on this server's own address (never the
+        client's Host header, which the client chooses)."""
         folder = os.path.join(self.server.state.files_dir, "poster")
-        host = self.headers.get("Host") or "127.0.0.1:%d" % self.server.server_address[1]
+        host = self.server.own_address()
         names = sorted(n for n in os.listdir(folder) if POSTER_NAME.match(n)) if os.path.isdir(folder) else []
         return [{"url": f"http://{host}{POSTERS}{name}", "usertype": 0} for name in names]
 
@@ -557,9 +619,8 @@ class Handler(BaseHTTPRequestHandler):
     def control(self, path, raw):
         if path == "/_qv/script":
             try:
-                script = json.loads(raw or b"{}")
-                if not isinstance(script, dict) or not isinstance(script.get("path"), str):
-                    raise ValueError("a script needs a path")
+                script = json.loads(raw or b"{}", parse_constant=reject_constant)
+                check_script(script)
             except ValueError as error:
                 self.answer_json({"error": str(error)}, 400)
                 return
@@ -567,8 +628,7 @@ class Handler(BaseHTTPRequestHandler):
             self.answer_json({"ok": True})
         elif path == "/_qv/reset":
             self.server.scripts.clear()
-            with self.server.log_lock:
-                self.server.received.clear()
+            self.server.forget_requests()
             with self.server.state.lock:
                 self.server.state.reset()
             self.answer_json({"ok": True})
@@ -585,7 +645,13 @@ def write_port_file(path, port):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="The loopback game server (127.0.0.1 only).")
+    modes = "\n".join(f"  {name:9} {what}" for name, what in SCRIPT_MODES.items())
+    parser = argparse.ArgumentParser(
+        description="The loopback game server (127.0.0.1 only).",
+        formatter_class=argparse.RawDescriptionHelpFormatter,
+        epilog="Tests script answers with POST /_qv/script {\"path\": ..., \"mode\": MODE, \"body\": TEXT, "
+        "\"status\": 200, \"delay\": SECONDS, \"times\": 1};\n"
+        "GET /_qv/requests lists what was received, POST /_qv/reset forgets it all. Modes:\n" + modes)
     parser.add_argument("--port", type=int, default=0, help="port to bind; 0 picks a free one")
     parser.add_argument("--port-file", help="file to write the bound port into")
     parser.add_argument("--files", help="static files: cfg/ (configuration files) and battle/ (recordings)")
@@ -610,7 +676,5 @@ def main():
 
 
 if __name__ == "__main__":
-    import signal
-
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    # SIGTERM keeps its default action: the process ends at once, whatever the serving loop is doing.
     main()

@@ -11,8 +11,10 @@
 namespace engine {
 
 namespace {
-// Pictures larger than this are refused rather than allocated.
-constexpr uint64_t kMaxPixels = 16384ull * 16384ull;
+// The largest side a texture can have on the phones the game runs on; a larger picture is
+// refused before anything is allocated for it.
+constexpr uint64_t kMaxSide = 4096;
+constexpr uint64_t kMaxPixels = kMaxSide * kMaxSide;
 // Deflate never expands its input more than about 1032 times (two bits per 258-byte match).
 constexpr uint64_t kMaxDeflateRatio = 1032;
 
@@ -42,7 +44,7 @@ int channelsOf(uint8_t colorType) {
 std::string chunkFault(std::string_view bytes) {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
-    uint64_t rowBytes = 0, height = 0, imageData = 0;
+    uint64_t rowBytes = 0, width = 0, height = 0, imageData = 0;
     bool sawHeader = false;
     size_t at = 8;
     while (bytes.size() - at >= 8) {
@@ -58,6 +60,7 @@ std::string chunkFault(std::string_view bytes) {
             const uint64_t bitsPerPixel = uint64_t(uint8_t(bytes[at + 16])) * channelsOf(uint8_t(bytes[at + 17]));
             // Whole bytes per row, and the filter byte in front of each.
             rowBytes = (bigEndian32(bytes, at + 8) * bitsPerPixel + 7) / 8 + 1;
+            width = bigEndian32(bytes, at + 8);
             height = bigEndian32(bytes, at + 12);
         } else if (type == "IDAT") {
             imageData += length;
@@ -71,6 +74,10 @@ std::string chunkFault(std::string_view bytes) {
     if (rowBytes > 0 && height > mostPixelBytes / rowBytes) {
         return "the header claims " + std::to_string(height) + " rows of " + std::to_string(rowBytes) +
                " bytes, more than " + std::to_string(imageData) + " bytes of image data can hold";
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        return "the header claims " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels, more than a texture can hold (" + std::to_string(kMaxSide) + " a side)";
     }
     return {};
 }

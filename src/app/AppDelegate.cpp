@@ -13,6 +13,7 @@
 #include "base/util/EventDef.h"
 #include "base/util/GameClock.h"
 #include "battle/model/BattleModelSetup.h"
+#include "document/GameDocument.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -81,6 +82,8 @@ void AppDelegate::onEnterBackground() {
     engine::AudioEngine::current().pauseBackgroundMusic();
     engine::AudioEngine::current().pauseAllEffects();
     backgroundTime_ = GetCurrentSeconds();
+    // A save that failed earlier (a full disk) gets another chance before the game may be killed.
+    GameDocument::getInstance()->saveIfUnsaved();
 }
 
 void AppDelegate::onEnterForeground() {

@@ -4,8 +4,10 @@
 #include "battle/model/BattleServices.h"
 #include "engine/base/Log.h"
 #include "net/DocumentService.h"
+#include "platform/PlatformHelper.h"
 #include "platform/PlatformUi.h"
 #include "scenes/SceneManager.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -35,9 +37,16 @@ public:
     void showNetworkError() override { SceneManager::getInstance()->showNetworkError(); }
 };
 
+// The rate-us box's OK opens the store's rating page.
+class StoreRating : public RatingService {
+public:
+    void rate() override { PlatformHelper::rate(); }
+};
+
 CoverRestart g_restart;
 CloudUpload g_upload;
 ScenePlatformUi g_platformUi;
+StoreRating g_rating;
 
 }  // namespace
 
@@ -45,10 +54,12 @@ void GameServices::registerAll() {
     DocumentService::setRestart(&g_restart);
     BattleServices::setDocumentUpload(&g_upload);
     PlatformUiHooks::set(&g_platformUi);
+    UiServices::setRatingService(&g_rating);
 }
 
 void GameServices::unregisterAll() {
     DocumentService::setRestart(nullptr);
     BattleServices::setDocumentUpload(nullptr);
     PlatformUiHooks::set(nullptr);
+    UiServices::setRatingService(nullptr);
 }

@@ -19,7 +19,8 @@ int BattleInfoConfig::getCupChange(const BattleInfoConfigItem& level, int second
     std::int64_t change = level.getFixParam() != 0 ? lead / level.getFixParam() : 0;
     const std::int64_t least = won ? level.getMinCup() : -std::int64_t{level.getMaxCup()};
     const std::int64_t most = won ? level.getMaxCup() : -std::int64_t{level.getMinCup()};
-    change = std::min(std::max(change, least), most);
+    // The upper bound first, then the lower one: a row whose bounds cross gives its lower bound.
+    change = std::max(std::min(change, most), least);
     if (std::int64_t{cups} + change < level.getStartCup()) change = std::int64_t{level.getStartCup()} - cups;
     return saturateToInt(change);
 }

@@ -1,5 +1,6 @@
 #include "document/GameDocument.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "base/util/FileHelper.h"
@@ -104,34 +105,28 @@ std::string GameDocument::applyText(const std::string& text) {
     engine::JsonNode data;
     const std::string reason = rejectReason(text, data);
     if (!reason.empty()) return reason;
-    Registry fresh;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const std::string& name = data.nameAt(i);
-        auto it = fresh.find(name);
-        if (it == fresh.end()) {
-            std::unique_ptr<BaseSaver> saver = SaverManager::createSaver(name);
-            if (!saver) continue;
-            it = fresh.emplace(name, std::move(saver)).first;
-        }
-        it->second->parse(data.at(i));
-    }
-    retireRegistry();
-    registry_ = std::move(fresh);
+    // Into the registry as it stands: savers that the text does not mention keep their values.
+    for (size_t i = 0; i < data.size(); ++i)
+        if (BaseSaver* saver = getSaver(data.nameAt(i))) saver->parse(data.at(i));
     return {};
 }
 
-std::string GameDocument::loadFileReason(const std::string& path) {
+std::string GameDocument::loadFileReason(const std::string& path, std::string* taken) {
     if (!FileHelper::isFileExist(path)) return kMissing;
     // Read with the size limit, so an oversized file is never taken into memory whole.
-    const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_TEXT_BYTES);
+    std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_TEXT_BYTES);
     if (!text) return "unreadable or longer than 32 MiB";
-    return applyText(*text);
+    std::string reason = applyText(*text);
+    if (reason.empty() && taken != nullptr) *taken = std::move(*text);
+    return reason;
 }
 
 bool GameDocument::loadFile(const std::string& path) { return loadFileReason(path).empty(); }
 
 bool GameDocument::load() {
-    const std::string docReason = loadFileReason(documentPath_);
+    savedText_.clear();
+    unsaved_ = false;
+    const std::string docReason = loadFileReason(documentPath_, &savedText_);
     if (docReason.empty()) {
         source_ = Source::Document;
     } else {
@@ -142,12 +137,18 @@ bool GameDocument::load() {
             if (!engine::setAsideRejected(documentPath_, getRejectedPath()))
                 QV_LOGE("could not keep the rejected save file aside");
         }
-        const std::string tmpReason = loadFileReason(temporaryPath_);
+        const std::string tmpReason = loadFileReason(temporaryPath_, &savedText_);
         if (tmpReason.empty()) {
             QV_LOGW("save loaded from %s", temporaryPath_.c_str());
             source_ = Source::Temporary;
+        } else if (const std::string backupReason = loadFileReason(getBackupPath(), &savedText_);
+                   backupReason.empty()) {
+            if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
+            QV_LOGW("save loaded from the backup %s: the last save's progress is lost", getBackupPath().c_str());
+            source_ = Source::Backup;
         } else {
             if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
+            if (backupReason != kMissing) QV_LOGW("backup save file: %s", backupReason.c_str());
             QV_LOGI("starting a new document");
             loadNewDoc();
             source_ = Source::New;
@@ -175,15 +176,31 @@ std::string GameDocument::getData() const {
     return out;
 }
 
-bool GameDocument::save() const {
+bool GameDocument::save() {
     if (!loaded_) return false;
     if (documentPath_.empty()) {
         QV_LOGE("save skipped: document paths not initialised");
         return false;
     }
-    if (!FileHelper::write(documentPath_, getData())) {
-        QV_LOGE("save failed; the previous save file is kept");
+    std::string text = getData();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const engine::WriteResult written = files.writeFile(documentPath_, text);
+    if (!written) {
+        if (!unsaved_) {
+            QV_LOGE("saving fails at the %s step (%s); the previous save file is kept and every save point tries again",
+                    engine::writeStepName(written.failedStep),
+                    written.error ? std::strerror(written.error) : "no error code");
+        }
+        unsaved_ = true;
         return false;
     }
+    if (unsaved_) QV_LOGI("saving works again");
+    unsaved_ = false;
+    // The save that this one replaced stays as the backup generation.
+    if (!savedText_.empty() && savedText_ != text && !files.writeFile(getBackupPath(), savedText_))
+        QV_LOGW("could not keep the previous save as %s", getBackupPath().c_str());
+    savedText_ = std::move(text);
     return true;
 }
+
+bool GameDocument::saveIfUnsaved() { return !unsaved_ || save(); }

@@ -2,9 +2,11 @@
 // The player's save: a registry of savers written as one compact JSON file with an MD5 check.
 //
 // File: {"data":{<one member per saver, in name order>},"check":"<md5 of the data text + salt>"}.
-// Load order: "doc", else "doc.tmp" (left by an interrupted write), else a new document. A "doc"
-// that is present but rejected is kept aside as "doc.bad" so the next save cannot destroy it;
-// earlier rejected copies move on to "doc.bad.1", "doc.bad.2" and so on, the oldest dropped.
+// Load order: "doc", else "doc.tmp" (left by an interrupted write), else "doc.bak" (the save
+// before the last one), else a new document. A "doc" that is present but rejected is kept aside
+// as "doc.bad" so the next save cannot destroy it; earlier rejected copies move on to
+// "doc.bad.1", "doc.bad.2" and so on, the oldest dropped. A save that fails leaves the document
+// unsaved: every later save point writes it again, and the log says once why it fails.
 
 #include <map>
 #include <memory>
@@ -24,7 +26,7 @@ public:
     static const char* const DEFAULT_CHECK_SALT;
 
     // Where the last load() took its content from.
-    enum class Source { None, Document, Temporary, New };
+    enum class Source { None, Document, Temporary, Backup, New };
 
     static GameDocument* getInstance();
 
@@ -49,7 +51,11 @@ public:
     std::string getData() const;
     // Writes the file when loaded; false (and logged) when not loaded or the write failed, in
     // which case the previous file is intact.
-    bool save() const;
+    bool save();
+    // False after a failed save until a save succeeds.
+    bool isUnsaved() const { return unsaved_; }
+    // Writes the document again when the last save failed (the game leaving the foreground).
+    bool saveIfUnsaved();
     static std::string getCheckCode(const std::string& text);
 
     // The saver of that name, created when missing; null for a name that is none of the 16.
@@ -59,6 +65,8 @@ public:
     Source getLoadSource() const { return source_; }
     const std::string& getDocumentPath() const { return documentPath_; }
     const std::string& getTemporaryPath() const { return temporaryPath_; }
+    // The save before the last one.
+    std::string getBackupPath() const { return documentPath_ + ".bak"; }
     // Where a rejected "doc" is kept.
     std::string getRejectedPath() const { return documentPath_ + ".bad"; }
 
@@ -72,7 +80,8 @@ private:
     std::string rejectReason(const std::string& text, engine::JsonNode& data) const;
     // Verifies and takes the text; the reason it was rejected, or empty.
     std::string applyText(const std::string& text);
-    std::string loadFileReason(const std::string& path);
+    // `taken` receives the text of a file that was taken.
+    std::string loadFileReason(const std::string& path, std::string* taken = nullptr);
     void retireRegistry();
 
     Registry registry_;
@@ -81,4 +90,7 @@ private:
     Source source_ = Source::None;
     std::string documentPath_;
     std::string temporaryPath_;
+    // The text of the file that "doc" holds now: the next successful save keeps it as the backup.
+    std::string savedText_;
+    bool unsaved_ = false;
 };

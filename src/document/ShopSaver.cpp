@@ -1,5 +1,7 @@
 #include "document/ShopSaver.h"
 
+#include <algorithm>
+
 #include "base/util/JSONHelper.h"
 #include "document/SaturatingMath.h"
 #include "document/SaverJson.h"
@@ -11,6 +13,7 @@ const char* const ShopSaver::KEY_GIFTPACK_LOCAL = "giftpack_local";
 const char* const ShopSaver::KEY_EXCHANGE_ITEMS = "exchange_items";
 const char* const ShopSaver::KEY_MONTHCARD_DAYS = "monthcard_days";
 const char* const ShopSaver::KEY_MONTHCARD_CLAIM_TIME = "monthcard_claim_time";
+const char* const ShopSaver::KEY_MONTHCARD_UNDATED = "monthcard_undated";
 const char* const ShopSaver::KEY_FOREVERCARD = "forevercard";
 const char* const ShopSaver::KEY_FOREVERCARD_CLAIM_TIME = "forevercard_claim_time";
 const char* const ShopSaver::KEY_DELIVERED_ORDERS = "delivered_orders";
@@ -52,6 +55,7 @@ void ShopSaver::parse(const engine::JsonNode& node) {
                              [this](int id, const engine::JsonNode& v) { exchangeTimes_[id] = saverjson::toLong(v); });
     setMonthCardDays(JSONHelper::optInt(node, KEY_MONTHCARD_DAYS, 0));
     setMonthCardClaimTime(JSONHelper::optLong(node, KEY_MONTHCARD_CLAIM_TIME, 0));
+    setMonthCardsUndated(std::max(JSONHelper::optInt(node, KEY_MONTHCARD_UNDATED, 0), 0));
     setForeverCard(JSONHelper::optBool(node, KEY_FOREVERCARD, false));
     setForeverCardClaimTime(JSONHelper::optLong(node, KEY_FOREVERCARD_CLAIM_TIME, 0));
     deliveredOrders_.clear();
@@ -69,6 +73,8 @@ void ShopSaver::dump(engine::JsonNode& parent) const {
     out.add(KEY_EXCHANGE_ITEMS, saverjson::longMap(exchangeTimes_));
     out.add(KEY_MONTHCARD_DAYS, JsonNode::integer(getMonthCardDays()));
     out.add(KEY_MONTHCARD_CLAIM_TIME, JsonNode::integer(getMonthCardClaimTime()));
+    // Written only while a card waits for its date, so that other saves keep their form.
+    if (getMonthCardsUndated() > 0) out.add(KEY_MONTHCARD_UNDATED, JsonNode::integer(getMonthCardsUndated()));
     out.add(KEY_FOREVERCARD, JsonNode::boolean(getForeverCard()));
     out.add(KEY_FOREVERCARD_CLAIM_TIME, JsonNode::integer(getForeverCardClaimTime()));
     // Written only once there is one, so that documents without store orders keep their form.

@@ -19,6 +19,7 @@ public:
     static const char* const KEY_EXCHANGE_ITEMS;
     static const char* const KEY_MONTHCARD_DAYS;
     static const char* const KEY_MONTHCARD_CLAIM_TIME;
+    static const char* const KEY_MONTHCARD_UNDATED;
     static const char* const KEY_FOREVERCARD;
     static const char* const KEY_FOREVERCARD_CLAIM_TIME;
     static const char* const KEY_DELIVERED_ORDERS;
@@ -35,6 +36,9 @@ public:
     virtual void setMonthCardDays(int v) { monthCardDays_ = v; }
     virtual int64_t getMonthCardClaimTime() const { return monthCardClaimTime_; }
     virtual void setMonthCardClaimTime(int64_t v) { monthCardClaimTime_ = v; }
+    // Month cards bought before the server clock was known: dated at the first sync.
+    int getMonthCardsUndated() const { return monthCardsUndated_; }
+    void setMonthCardsUndated(int v) { monthCardsUndated_ = v; }
     virtual bool getForeverCard() const { return foreverCard_; }
     virtual void setForeverCard(bool v) { foreverCard_ = v; }
     virtual int64_t getForeverCardClaimTime() const { return foreverCardClaimTime_; }
@@ -59,6 +63,7 @@ public:
 private:
     int monthCardDays_ = 0;
     int64_t monthCardClaimTime_ = 0;
+    int monthCardsUndated_ = 0;
     bool foreverCard_ = false;
     int64_t foreverCardClaimTime_ = 0;
     std::map<int, int> purchaseTimes_;

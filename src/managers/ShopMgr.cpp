@@ -79,10 +79,11 @@ void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
     ManagerHooks::purchases().purchaseCrystal(configId - 1, configId, extraNum);
 }
 
-ItemAmounts ShopMgr::onCrystalPurchased(int configId, int) {
+ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
-    const int amount = clampToInt(int64_t{row->getNum()} + getCrystalExtra(configId));
+    const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
+    const int amount = clampToInt(int64_t{row->getNum()} + extra);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
     saver()->addPurchaseTimes(configId);
@@ -93,10 +94,31 @@ ItemAmounts ShopMgr::onCrystalPurchased(int configId, int) {
 
 void ShopMgr::onPurchasedMonthCard() {
     ShopSaver* s = saver();
-    const int64_t now = ServerClock::getServerTime();
+    if (ServerClock::isServerTimeCorrected()) {
+        startMonthCard(ServerClock::getServerTime());
+    } else {
+        // The device clock can be days off: the card is dated at the first sync.
+        s->setMonthCardsUndated(s->getMonthCardsUndated() + 1);
+    }
+    saverOf<PlayerSaver>()->setEnableAutoAtk(true);
+    cardsChanged();
+}
+
+void ShopMgr::onServerTimeSynced() {
+    if (!GameDataMgr::getInst(0)->isSetuped()) return;
+    ShopSaver* s = saver();
+    const int undated = s->getMonthCardsUndated();
+    if (undated <= 0) return;
+    s->setMonthCardsUndated(0);
+    for (int i = 0; i < undated; ++i) startMonthCard(ServerClock::getServerTime());
+    GameDataMgr::getInst(0)->save();
+    cardsChanged();
+}
+
+void ShopMgr::startMonthCard(int64_t now) {
+    ShopSaver* s = saver();
     const int64_t claimTime = s->getMonthCardClaimTime();
-    // Judged on the server clock even before a sync, so that a card bought offline is not taken
-    // for a running one with a claim time of 0 or a lapsed card's old time.
+    // A claim time of 0 or a lapsed card's old time starts a new card.
     const int64_t daysSinceClaim = GameDays::localDate(now) - GameDays::localDate(claimTime);
     if (claimTime == 0 || daysSinceClaim > s->getMonthCardDays()) {
         s->setMonthCardDays(MONTH_CARD_DAYS);
@@ -105,8 +127,6 @@ void ShopMgr::onPurchasedMonthCard() {
         s->setMonthCardDays(
             clampToInt(int64_t{s->getMonthCardDays()} - GameDays::serverDayNum(claimTime) + MONTH_CARD_DAYS));
     }
-    saverOf<PlayerSaver>()->setEnableAutoAtk(true);
-    cardsChanged();
 }
 
 void ShopMgr::onPurchasedForeverCard() {

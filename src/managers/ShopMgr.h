@@ -33,12 +33,16 @@ public:
     int getCrystalExtra(int configId) const;
     // Starts the store purchase of a crystal product.
     void purchaseCrystalItem(int configId, int extraNum);
-    // Delivers a verified crystal product: its "num" and the bonus recomputed from its row (the
-    // payload's bonus is not trusted). Empty when the product has no row: nothing was delivered.
-    ItemAmounts onCrystalPurchased(int configId, int extraNum);
+    // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
+    // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now.
+    // Empty when the product has no row: nothing was delivered.
+    ItemAmounts onCrystalPurchased(int configId, int offeredExtra);
     // Card deliveries; the purchase bridge saves.
+    // A month card bought before the first server sync is dated by onServerTimeSynced.
     void onPurchasedMonthCard();
     void onPurchasedForeverCard();
+    // The server clock is known now: dates the month cards bought before it.
+    void onServerTimeSynced();
     // Today's card crystals: 0 claimed (or claimable when check-only); 7 no card; 6 claimed today.
     int onClaimMonthCard(bool checkOnly);
     int onClaimForeverCard(bool checkOnly);
@@ -78,5 +82,7 @@ public:
 
 private:
     ShopSaver* saver() const;
+    // Starts a card at `now`, or adds its days to the one running.
+    void startMonthCard(int64_t now);
     bool isOffered(const ShopGiftpackConfigItem& row) const;
 };

@@ -66,7 +66,9 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
     }
     CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
                                                          seasonRequestTime_, GetCurrentSeconds());
-    seasonEnd_ = JSONHelper::optInt64(*reply, "endtime", -1);
+    // A season end out of range counts as none: the differences taken from it cannot overflow.
+    const int64_t end = JSONHelper::optInt64(*reply, "endtime", -1);
+    seasonEnd_ = CommonServerService::isSaneServerTime(end) ? end : -1;
     if (JSONHelper::optInt(*reply, "changeflag", -1) != 0) {
         // The server is changing seasons: nothing to settle or load now.
         postCommitCup(false);

@@ -12,6 +12,7 @@
 #include "document/PlayerSaver.h"
 #include "engine/base/Log.h"
 #include "managers/ManagerDocs.h"
+#include "managers/ShopMgr.h"
 #include "net/FormBody.h"
 #include "net/RequestUtil.h"
 #include "net/ServerConstants.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
+// 9999-12-31 23:59:59 UTC.
+constexpr int64_t kLatestServerTime = 253402300799;
 
 }  // namespace
 
@@ -72,11 +75,18 @@ void CommonServerService::startServerTimeRequest(Callback callback, bool strict)
     loading_ = true;
 }
 
-void CommonServerService::adjustServerTime(int64_t server, int64_t requested, int64_t now) {
+bool CommonServerService::isSaneServerTime(int64_t t) { return t > 0 && t <= kLatestServerTime; }
+
+bool CommonServerService::adjustServerTime(int64_t server, int64_t requested, int64_t now) {
+    if (!isSaneServerTime(server)) {
+        QV_LOGW("server time: %lld is out of range; the clock keeps its offset", static_cast<long long>(server));
+        return false;
+    }
     const int64_t half = (now - requested) / 2;
     timeOffset_ = now - half - server + 1;
     lastLocalTime_ = GetCurrentSeconds();
     corrected_ = true;
+    return true;
 }
 
 void CommonServerService::responseServerTime(int code, const std::string& body) {
@@ -93,12 +103,13 @@ void CommonServerService::responseServerTime(int code, const std::string& body) 
     }
     const engine::JsonNode& root = *reply;
     const int64_t serverTime = JSONHelper::optInt64(root, "currenttime", -1);
-    if (serverTime <= 0) {
+    if (!isSaneServerTime(serverTime)) {
         QV_LOGW("server time: the reply has no time; the clock keeps its offset");
         handleFailure();
         return;
     }
     adjustServerTime(serverTime, lastRequestTime_, GetCurrentSeconds());
+    ShopMgr::getInstance()->onServerTimeSynced();
     const engine::JsonNode rate = JSONHelper::opt(root, "rate");
     rateShow_ = JSONHelper::optBool(rate, "show", false);
     rateReward_ = JSONHelper::optInt(rate, "reward", -1);

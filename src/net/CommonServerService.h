@@ -56,10 +56,14 @@ public:
     // The reply of "p.php" (transport code, 0 success; body): corrects the clock, stores the rate
     // and discount members, calls the stored callback and posts CommonService_loadTime, with a
     // pointer to true on success and null on failure. A failed non-strict sync still calls back.
-    // A reply without a positive "currenttime" is a failure: it never corrects the clock.
+    // A reply without a sane "currenttime" is a failure: it never corrects the clock.
     void responseServerTime(int code, const std::string& body);
     // offset = now - (now - requested) / 2 - server + 1; the clock is corrected from then on.
-    void adjustServerTime(int64_t server, int64_t requested, int64_t now);
+    // A server time that is not sane (missing, not positive, past the year 9999) leaves the clock
+    // alone and answers false.
+    bool adjustServerTime(int64_t server, int64_t requested, int64_t now);
+    // 1970-01-01 < t <= 9999-12-31: the server times (clock, season ends) the game takes.
+    static bool isSaneServerTime(int64_t t);
 
     // Rate prompt: false once rated, within the interval since the last prompt, or at a reached
     // stage not above the start; otherwise the reply's "show".

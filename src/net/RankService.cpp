@@ -88,7 +88,9 @@ void RankService::responseSeasonInfo(int code, const std::string& body) {
     if (!accepted(reply)) return;
     CommonServerService::getInstance()->adjustServerTime(JSONHelper::optInt64(*reply, "curtime", -1),
                                                          seasonRequestTime_, GetCurrentSeconds());
-    seasonEnd_ = JSONHelper::optInt64(*reply, "endtime", -1);
+    // A season end out of range counts as none: the differences taken from it cannot overflow.
+    const int64_t end = JSONHelper::optInt64(*reply, "endtime", -1);
+    seasonEnd_ = CommonServerService::isSaneServerTime(end) ? end : -1;
     replySeasonId_ = JSONHelper::optInt(*reply, "season", -1);
     if (replySeasonId_ <= seasonId_) return;
     const std::vector<int> types = RankMgr::getInst()->getActiveRanks(seasonId_);

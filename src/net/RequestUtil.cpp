@@ -20,9 +20,11 @@ namespace {
 // The result code when no transfer handle could be made.
 constexpr int kNoHandle = 2;
 
-// The options every transfer shares: time-outs, the low-speed abort and no signals. Redirects are
+// The options every transfer shares: http and https only (an address from a server reply never
+// reaches a file or another scheme), time-outs, the low-speed abort and no signals. Redirects are
 // not followed, and https certificates are verified as libcurl does by default (never turned off).
 void setCommonOptions(CURL* curl, const RequestUtil::Timeouts& timeouts) {
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeouts.connect);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, timeouts.lowSpeedTime);

@@ -129,7 +129,11 @@ void IAPHelper::purchaseProduct(const StoreProduct* product, const std::string& 
 }
 
 void IAPHelper::purchaseCrystal(int index, int configId, int extra) {
-    purchaseProduct(StoreProducts::find(ProductKind::Crystal, index), makePayload(configId, extra));
+    const StoreProduct* product = StoreProducts::find(ProductKind::Crystal, index);
+    // The bonus shown now is the one delivered, even when a discount ends before the store answers.
+    if (product != nullptr)
+        PayCache::getInstance().addOffer(product->id, ShopMgr::getInstance()->getCrystalExtra(index + 1));
+    purchaseProduct(product, makePayload(configId, extra));
 }
 
 void IAPHelper::purchaseAccessory(int configId, int index) {
@@ -173,8 +177,10 @@ void IAPHelper::verifyPurchase(const char* productId, const char* payload, const
 
 void IAPHelper::verifyPurchase(const std::string& productId, const std::string& payload, const std::string& storeText,
                                int storeValue) {
-    const CachedPurchase purchase{productId, payload, storeText, storeValue};
+    CachedPurchase purchase{productId, payload, storeText, storeValue};
     PayCache& cache = PayCache::getInstance();
+    const StoreProduct* product = StoreProducts::find(productId);
+    if (product != nullptr && product->kind == ProductKind::Crystal) purchase.offeredExtra = cache.takeOffer(productId);
     // Written ahead: a crash during the delivery finds the purchase again at the next start.
     cache.addItem(purchase);
     if (!documentReady()) {
@@ -206,13 +212,19 @@ IAPHelper::Delivery IAPHelper::deliver(const CachedPurchase& purchase) {
     if (order.empty()) {
         QV_LOGW("store: %s comes without an order id; it cannot be told from a repeat", product->id);
     } else if (shop->isOrderDelivered(order)) {
+        // The order and its goods leave the cache only with a saved document that holds both.
+        GameDocument* document = GameDocument::getInstance();
+        if (document->isUnsaved() && !document->save()) {
+            QV_LOGW("store: order of %s is delivered but not saved yet; kept in the pay cache", product->id);
+            return Delivery::DeliveredUnsaved;
+        }
         QV_LOGW("store: order of %s already delivered; nothing more given", product->id);
         return Delivery::AlreadyDelivered;
     }
     // Recorded first, so that every save made while delivering holds the order with its goods.
     if (!order.empty()) shop->addDeliveredOrder(order);
     ItemAmounts rewards;
-    if (!deliverGoods(*product, payloadConfigId(purchase.payload), rewards)) {
+    if (!deliverGoods(*product, payloadConfigId(purchase.payload), purchase.offeredExtra, rewards)) {
         if (!order.empty()) shop->removeDeliveredOrder(order);
         QV_LOGE("store: the goods of %s could not be delivered; kept in the pay cache", product->id);
         return Delivery::Failed;
@@ -220,7 +232,7 @@ IAPHelper::Delivery IAPHelper::deliver(const CachedPurchase& purchase) {
     return finishDelivered(*product, purchase, rewards) ? Delivery::Delivered : Delivery::DeliveredUnsaved;
 }
 
-bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, ItemAmounts& rewards) {
+bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, int offeredExtra, ItemAmounts& rewards) {
     ShopMgr* shop = ShopMgr::getInstance();
     auto localPack = [&](int index, int configId, int table, int pageId) {
         if (!shop->canDeliverLocalGiftpack(index, configId, table)) return false;
@@ -230,8 +242,9 @@ bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, I
     };
     switch (product.kind) {
         case ProductKind::Crystal:
-            // The offer follows the product bought; the shop works the bonus out from its row.
-            rewards = shop->onCrystalPurchased(product.index + 1, 0);
+            // The offer follows the product bought; the bonus is the one offered when the purchase
+            // started, or, when none was kept, the shop's bonus of now.
+            rewards = shop->onCrystalPurchased(product.index + 1, offeredExtra);
             return !rewards.empty();
         case ProductKind::Accessory: {
             if (payloadConfigId == 0 || accessoryTier(payloadConfigId) != product.index) return false;

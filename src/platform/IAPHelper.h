@@ -65,7 +65,8 @@ private:
     IAPHelper() = default;
     Delivery deliver(const CachedPurchase& purchase);
     // Hands the goods over; false when nothing could be delivered.
-    bool deliverGoods(const StoreProduct& product, int payloadConfigId, ItemAmounts& rewards);
+    // offeredExtra: the crystal bonus kept when the purchase started (-1: none kept).
+    bool deliverGoods(const StoreProduct& product, int payloadConfigId, int offeredExtra, ItemAmounts& rewards);
     // The rest of a delivery: experience, save, statistics, event, upload, toast or popup; false
     // when the save failed.
     bool finishDelivered(const StoreProduct& product, const CachedPurchase& purchase, const ItemAmounts& rewards);

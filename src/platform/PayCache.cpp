@@ -1,5 +1,6 @@
 #include "platform/PayCache.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ constexpr const char* KEY_PRODUCT_ID = "product_id";
 constexpr const char* KEY_PAYLOAD = "payload";
 constexpr const char* KEY_STORE_TEXT = "store_text";
 constexpr const char* KEY_STORE_VALUE = "store_value";
+constexpr const char* KEY_OFFER_EXTRA = "offer_extra";
+constexpr const char* KEY_PURCHASES = "purchases";
+constexpr const char* KEY_OFFERS = "offers";
+constexpr const char* KEY_EXTRA = "extra";
 }  // namespace
 
 PayCache& PayCache::getInstance() {
@@ -28,6 +33,7 @@ PayCache::PayCache() : path_(engine::FileUtils::getInstance().getWritablePath() 
 void PayCache::setFilePath(const std::string& path) {
     path_ = path;
     items_.clear();
+    offers_.clear();
     rewards_.clear();
     load();
 }
@@ -37,18 +43,39 @@ void PayCache::load() {
     if (!files.isFileExist(path_)) return;
     const std::optional<std::string> text = files.getContents(path_);
     const engine::JsonParseResult parsed = engine::parseJson(text.value_or(std::string()));
-    if (!text || !parsed.ok || !parsed.root.isArray()) {
+    const bool oldForm = parsed.ok && parsed.root.isArray();
+    const JSONNode* listed = parsed.ok && parsed.root.isObject() ? parsed.root.find(KEY_PURCHASES) : nullptr;
+    const JSONNode purchases = oldForm ? parsed.root : JSONHelper::optArray(parsed.root, KEY_PURCHASES);
+    const JSONNode offers = JSONHelper::optArray(parsed.root, KEY_OFFERS);
+    if (!text || !parsed.ok || !(oldForm || (listed != nullptr && listed->isArray()))) {
         // Never overwrite purchases that could not be read: keep the file aside for a person.
         QV_LOGE("platform: the pay cache %s is unreadable; kept aside", path_.c_str());
         engine::setAsideRejected(path_, path_ + ".bad");
         return;
     }
-    for (std::size_t i = 0; i < parsed.root.size(); ++i) {
-        const JSONNode& record = parsed.root.at(i);
+    size_t unreadable = 0;
+    for (std::size_t i = 0; i < purchases.size(); ++i) {
+        const JSONNode& record = purchases.at(i);
         CachedPurchase purchase{
             JSONHelper::optString(record, KEY_PRODUCT_ID), JSONHelper::optString(record, KEY_PAYLOAD),
-            JSONHelper::optString(record, KEY_STORE_TEXT), JSONHelper::optInt(record, KEY_STORE_VALUE, 0)};
-        if (!purchase.productId.empty()) items_.push_back(std::move(purchase));
+            JSONHelper::optString(record, KEY_STORE_TEXT), JSONHelper::optInt(record, KEY_STORE_VALUE, 0),
+            JSONHelper::optInt(record, KEY_OFFER_EXTRA, -1)};
+        if (!record.isObject() || purchase.productId.empty())
+            ++unreadable;
+        else
+            items_.push_back(std::move(purchase));
+    }
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        CachedOffer offer{JSONHelper::optString(offers.at(i), KEY_PRODUCT_ID),
+                          JSONHelper::optInt(offers.at(i), KEY_EXTRA, -1)};
+        if (!offer.productId.empty() && offer.extra >= 0) offers_.push_back(std::move(offer));
+    }
+    if (unreadable > 0) {
+        // A record that cannot be taken may be a paid purchase: the file is kept aside for a
+        // person before the readable records are written back without it.
+        QV_LOGE("platform: %zu records of the pay cache %s are unreadable; the file is kept aside", unreadable,
+                path_.c_str());
+        if (engine::setAsideRejected(path_, path_ + ".bad")) write();
     }
     if (!items_.empty()) QV_LOGI("platform: %zu purchases wait in the pay cache", items_.size());
 }
@@ -61,9 +88,20 @@ bool PayCache::write() const {
         record.add(KEY_PAYLOAD, engine::JsonNode::string(purchase.payload));
         record.add(KEY_STORE_TEXT, engine::JsonNode::string(purchase.storeText));
         record.add(KEY_STORE_VALUE, engine::JsonNode::integer(purchase.storeValue));
+        if (purchase.offeredExtra >= 0) record.add(KEY_OFFER_EXTRA, engine::JsonNode::integer(purchase.offeredExtra));
         list.append(std::move(record));
     }
-    const engine::WriteResult result = engine::writeFileAtomically(path_, engine::writeJson(list));
+    engine::JsonNode offers = engine::JsonNode::array();
+    for (const CachedOffer& offer : offers_) {
+        engine::JsonNode record = engine::JsonNode::object();
+        record.add(KEY_PRODUCT_ID, engine::JsonNode::string(offer.productId));
+        record.add(KEY_EXTRA, engine::JsonNode::integer(offer.extra));
+        offers.append(std::move(record));
+    }
+    engine::JsonNode file = engine::JsonNode::object();
+    file.add(KEY_PURCHASES, std::move(list));
+    file.add(KEY_OFFERS, std::move(offers));
+    const engine::WriteResult result = engine::writeFileAtomically(path_, engine::writeJson(file));
     if (!result) {
         QV_LOGE("platform: the pay cache could not be written (%s, errno %d); held in memory",
                 engine::writeStepName(result.failedStep), result.error);
@@ -92,10 +130,28 @@ bool PayCache::removeItem(const CachedPurchase& purchase) {
     return true;
 }
 
+bool PayCache::addOffer(const std::string& productId, int extra) {
+    offers_.push_back(CachedOffer{productId, std::max(extra, 0)});
+    return write();
+}
+
+int PayCache::takeOffer(const std::string& productId) {
+    for (auto it = offers_.begin(); it != offers_.end(); ++it) {
+        if (it->productId == productId) {
+            const int extra = it->extra;
+            offers_.erase(it);
+            write();
+            return extra;
+        }
+    }
+    return -1;
+}
+
 void PayCache::addRewardItem(int first, int second, int third) { rewards_.push_back({first, second, third}); }
 
 void PayCache::clear() {
     items_.clear();
+    offers_.clear();
     rewards_.clear();
     write();
 }

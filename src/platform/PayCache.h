@@ -2,7 +2,9 @@
 // Purchases that the store reported but whose goods are not delivered yet: reported before the
 // player document was loaded, or refused by the shop. The list is kept in a file of the writable
 // directory, rewritten atomically on every change, so that a purchase survives a crash or a
-// restart until its goods are in a saved document.
+// restart until its goods are in a saved document. It also keeps the crystal bonus that each
+// crystal purchase was offered when it started, so that the delivery gives what the player saw.
+// File: {"purchases":[...],"offers":[...]} (an older file is the purchase list alone).
 
 #include <string>
 #include <vector>
@@ -12,8 +14,16 @@ struct CachedPurchase {
     std::string payload;
     std::string storeText;  // the store's order id
     int storeValue = 0;
+    // The crystal bonus offered when the purchase started; -1 when none was kept.
+    int offeredExtra = -1;
 
     bool operator==(const CachedPurchase& other) const = default;
+};
+
+// A crystal purchase that the store has not answered yet, with the bonus it was offered.
+struct CachedOffer {
+    std::string productId;
+    int extra = 0;
 };
 
 // The reward cache's three ints; nothing in the game fills or reads it.
@@ -39,6 +49,12 @@ public:
     // In arrival order.
     const std::vector<CachedPurchase>& getItems() const { return items_; }
 
+    // Keeps the bonus of a purchase that starts now; written at once.
+    bool addOffer(const std::string& productId, int extra);
+    // The oldest offer kept for the product, removed from the cache; -1 when none.
+    int takeOffer(const std::string& productId);
+    const std::vector<CachedOffer>& getOffers() const { return offers_; }
+
     void addRewardItem(int first, int second, int third);
     const std::vector<CachedReward>& getRewardCacheItems() const { return rewards_; }
 
@@ -57,5 +73,6 @@ private:
 
     std::string path_;
     std::vector<CachedPurchase> items_;
+    std::vector<CachedOffer> offers_;
     std::vector<CachedReward> rewards_;
 };

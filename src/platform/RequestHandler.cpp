@@ -24,8 +24,19 @@ size_t appendReply(char* data, size_t size, size_t count, void* reply) {
     return size * count;
 }
 
-size_t writeFile(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
+// A picture being downloaded: the file and the bytes still allowed.
+struct PictureSink {
+    FILE* file;
+    size_t left;
+};
+
+// Returning less than was given stops the transfer: a picture past its cap is no picture.
+size_t writeFile(char* data, size_t size, size_t count, void* out) {
+    auto* sink = static_cast<PictureSink*>(out);
+    const size_t bytes = size * count;
+    if (bytes > sink->left) return 0;
+    sink->left -= bytes;
+    return std::fwrite(data, 1, bytes, sink->file);
 }
 
 void makeFolder(const std::string& dir) {
@@ -186,7 +197,8 @@ void RequestHandler::downloadStangerPics(const std::map<std::string, std::unique
     startWorker([this, ids, dir = strangerDir_, graph = socialGraph_] {
         PictureFiles files;
         for (const std::string& id : ids) {
-            const std::string url = graph + "/v2.1/" + id + "/picture?type=square";
+            // An id comes from the social service's reply: escaped, it stays one path segment.
+            const std::string url = graph + "/v2.1/" + UrlPath::escape(id) + "/picture?type=square";
             const std::string path = dir + md5(url);
             if (fileExist(path) || download(url, path)) files.emplace_back(id, path);
         }
@@ -283,6 +295,7 @@ bool RequestHandler::postRequest(const std::string& url, const std::string& body
     if (curl == nullptr) return false;
     reply.clear();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     if (!body.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendReply);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
@@ -306,9 +319,12 @@ bool RequestHandler::download(const std::string& url, const std::string& path) {
         std::remove(temporary.c_str());
         return false;
     }
+    PictureSink sink{file, MAX_PICTURE_BYTES};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_PICTURE_BYTES));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_TIME);

@@ -26,6 +26,8 @@ public:
     static constexpr int ATTEMPTS = 3;
     static constexpr long CONNECT_TIMEOUT = 20;
     static constexpr long LOW_SPEED_TIME = 20;
+    // The largest profile picture taken; a larger answer is dropped.
+    static constexpr size_t MAX_PICTURE_BYTES = 2u << 20;
     // The game id when the platform names no package.
     static constexpr const char* DEFAULT_GAME_ID = "com.maplorix.quorvanti";
     // The social network's graph service ("scheme://host"), for stranger pictures.

@@ -125,3 +125,8 @@ void CommonItem::hideNumber() {
 void CommonItem::enableItemTouch(bool enabled) { icon_->enableTouch(enabled); }
 
 void CommonItem::setTouchSwallow(bool swallow) { icon_->setTouchSwallow(swallow); }
+
+void CommonItem::setNumColor(const engine::Color3B& color) {
+    numColor_ = color;
+    if (countLabel_ != nullptr) countLabel_->setColor(color);
+}

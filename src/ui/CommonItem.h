@@ -23,7 +23,8 @@ public:
     // Drops the number strip for good; the cell becomes the background's size.
     void hideNumber();
     // Stored only; it reaches the label at the next loadData that changes something.
-    void setNumColor(const engine::Color3B& color) { numColor_ = color; }
+    // Recolours the count at once and on every later load.
+    void setNumColor(const engine::Color3B& color);
     void enableItemTouch(bool enabled);
     void setTouchSwallow(bool swallow);
 

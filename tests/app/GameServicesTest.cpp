@@ -7,6 +7,7 @@
 #include "platform/PlatformUi.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "ui/RewardPopup.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ TEST_F(GameServicesTest, ThePurchaseRewardsOpenTheRewardPopupUnderTheirTitle) {
     ASSERT_NE(StringManager::getInstance()->getString(TextDefine::PURCHASE),
               StringManager::getInstance()->getString(TextDefine::Rewards));
     EXPECT_EQ(popup->getTitleLabel()->getString(), StringManager::getInstance()->getString(TextDefine::PURCHASE));
+}
+
+TEST_F(GameServicesTest, TheRateBoxReachesTheStoreRating) {
+    EXPECT_NE(UiServices::ratingService(), nullptr);
+    GameServices::unregisterAll();
+    EXPECT_EQ(UiServices::ratingService(), nullptr);
+    GameServices::registerAll();
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ TEST_F(ConfigHelpersTest, WeeklyMissionStepsAndWeeks) {
 TEST_F(ConfigHelpersTest, ChampionshipCupsAndLevels) {
     load(R"({"battle_info":[{"battle_lv":1,"start_cup":0,"base_time":60,"fix_param":10,"min_cup":3,"max_cup":8},
                             {"battle_lv":2,"start_cup":100,"base_time":100,"fix_param":0,"min_cup":3,"max_cup":8},
-                            {"battle_lv":3,"start_cup":100}]})");
+                            {"battle_lv":3,"start_cup":100},
+                            {"battle_lv":4,"start_cup":1000,"base_time":60,"fix_param":10,"min_cup":10,"max_cup":5}]})");
     const BattleInfoConfig* levels = BattleInfoConfig::getConfig();
     EXPECT_EQ(levels->getItemForCups(99)->getConfigId(), 1);
     EXPECT_EQ(levels->getItemForCups(150)->getConfigId(), 2);
@@ -276,15 +277,24 @@ TEST_F(ConfigHelpersTest, ChampionshipCupsAndLevels) {
 
     const BattleInfoConfigItem& first = *levels->getItemByConfigId(1);
     const BattleInfoConfigItem& second = *levels->getItemByConfigId(2);
+    const BattleInfoConfigItem& crossed = *levels->getItemByConfigId(4);
     const struct {
         const BattleInfoConfigItem* level;
         int seconds, cups;
         bool won;
         int change;
     } cases[] = {
-        {&first, 175, 20, true, 8},       {&first, 105, 20, true, 3},      {&first, 0, 35, false, -8},
-        {&first, 0, 5, false, -5},        {&second, 500, 120, true, 3},    {&second, 0, 102, false, -2},
-        {&first, kMax, kMin, true, kMax}, {&first, kMin, kMax, false, -8},
+        {&first, 175, 20, true, 8},
+        {&first, 105, 20, true, 3},
+        {&first, 0, 35, false, -8},
+        {&first, 0, 5, false, -5},
+        {&second, 500, 120, true, 3},
+        {&second, 0, 102, false, -2},
+        {&first, kMax, kMin, true, kMax},
+        {&first, kMin, kMax, false, -8},
+        // Bounds that cross: the upper one applies first, so the lower one decides.
+        {&crossed, 5000, 1200, true, 10},
+        {&crossed, 0, 1200, false, -5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s, " + std::to_string(c.cups) + " cups");

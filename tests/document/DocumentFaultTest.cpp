@@ -6,6 +6,7 @@
 
 #include "document/GameDocument.h"
 #include "document/MaterialSaver.h"
+#include "engine/base/Log.h"
 #include "engine/io/FaultInjectingFileSystem.h"
 #include "tests/document/DocumentTestSupport.h"
 
@@ -52,7 +53,9 @@ TEST_F(SaveFaults, EveryFailingStepKeepsThePreviousSave) {
             writeRaw(dir / "doc", goodText);
             coinsAfterRestart();
             engine::FaultInjectingFileSystem faults;
-            faults.failOn(op, nth);
+            // A successful save makes two writes: the document, then the save it replaced as the
+            // backup; so the second save's document write is the third call.
+            faults.failOn(op, nth == 1 ? 1 : 3);
             const int lastGood = nth == 1 ? 777 : 801;
             {
                 engine::ScopedFileSystem use(faults);
@@ -113,6 +116,60 @@ TEST_F(SaveFaults, CrashAtAnyPointLoadsTheOldOrTheNewSave) {
         EXPECT_FALSE(GameDocument::getInstance()->save());
     }
     EXPECT_EQ(coinsAfterRestart(), 777);
+}
+
+// One damaged byte anywhere in the save, a cut, or a trailing newline costs at most the last
+// save's progress: the load falls back to the backup, never to a new player.
+TEST_F(SaveFaults, ADamagedSaveFallsBackToTheSaveBefore) {
+    GameDocument& doc = *GameDocument::getInstance();
+    setCoins(801);
+    ASSERT_TRUE(doc.save());
+    setCoins(999);
+    ASSERT_TRUE(doc.save());
+    const std::string latest = readRaw(dir / "doc");
+    ASSERT_TRUE(test_support::exists(dir / "doc.bak"));
+    std::vector<std::pair<std::string, std::string>> damaged = {{"trailing newline", latest + "\n"}, {"empty", ""}};
+    for (size_t at = 0; at < latest.size(); at += latest.size() / 1500 + 1) {
+        std::string flipped = latest;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x20);
+        damaged.emplace_back("byte " + std::to_string(at) + " flipped", flipped);
+        damaged.emplace_back("cut at " + std::to_string(at), latest.substr(0, at));
+    }
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        writeRaw(dir / "doc", text);
+        doc.load();
+        ASSERT_NE(doc.getLoadSource(), GameDocument::Source::New);
+        const int coins = materials()->getMaterialCount(101);
+        EXPECT_TRUE(coins == 999 || (coins == 801 && doc.getLoadSource() == GameDocument::Source::Backup)) << coins;
+    }
+    engine::setLogSink({});
+}
+
+// A save that fails leaves the document unsaved: it says so once, and the next save point or the
+// game leaving the foreground writes it.
+TEST_F(SaveFaults, AFailedSaveIsRetriedAndLoggedOnce) {
+    GameDocument& doc = *GameDocument::getInstance();
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    setCoins(999);
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Write, 28 /* ENOSPC */);
+        engine::ScopedFileSystem use(faults);
+        EXPECT_FALSE(doc.save());
+        EXPECT_TRUE(doc.isUnsaved());
+        EXPECT_FALSE(doc.saveIfUnsaved());
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
+    EXPECT_TRUE(doc.saveIfUnsaved());
+    EXPECT_FALSE(doc.isUnsaved());
+    EXPECT_EQ(coinsAfterRestart(), 999);
 }
 
 }  // namespace

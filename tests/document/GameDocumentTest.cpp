@@ -113,16 +113,14 @@ TEST(DocumentText, ARejectedTextChangesNothing) {
     EXPECT_EQ(coinsOf(doc), 40);
 }
 
-TEST(DocumentText, AnAcceptedTextReplacesEverySaverWithoutFreeingTheOldOnes) {
+TEST(DocumentText, AnAcceptedTextParsesIntoTheSaversAndKeepsThoseItDoesNotName) {
     GameDocument doc;
     ASSERT_TRUE(doc.loadData(fixture("full_document.json")));
-    auto* oldPlayer = static_cast<PlayerSaver*>(doc.getSaver(PlayerSaver::NAME));
-    ASSERT_TRUE(doc.loadData(docText(coinsData(7))));
-    // A saver the new text does not name starts from its defaults; the old object is still alive.
     auto* player = static_cast<PlayerSaver*>(doc.getSaver(PlayerSaver::NAME));
-    EXPECT_NE(player, oldPlayer);
-    EXPECT_EQ(player->getHonorLevel(), 1);
-    EXPECT_EQ(oldPlayer->getHonorLevel(), 9);
+    ASSERT_TRUE(doc.loadData(docText(coinsData(7))));
+    // A saver the new text does not name keeps its values, in the same object.
+    EXPECT_EQ(doc.getSaver(PlayerSaver::NAME), player);
+    EXPECT_EQ(player->getHonorLevel(), 9);
     EXPECT_EQ(coinsOf(doc), 7);
 }
 
@@ -201,7 +199,7 @@ TEST_F(DocumentFiles, TextsThatAreNotValidUtf8StillSaveLoadably) {
     EXPECT_NE(name.find("(name"), std::string::npos);
 }
 
-// Which file a start-up load takes, for each state of "doc" and "doc.tmp".
+// Which file a start-up load takes, for each state of "doc", "doc.tmp" and "doc.bak".
 TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
     constexpr size_t kLimit = GameDocument::MAX_TEXT_BYTES;
     // A good document padded to an exact size with a member that no saver reads.
@@ -216,6 +214,7 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
     std::string upper = good;
     for (size_t i = upper.size() - 34; i < upper.size() - 2; ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
     const std::string tmp = docText(coinsData(555));
+    const std::string bak = docText(coinsData(333));
     const std::string missing = "<missing>";
     using Source = GameDocument::Source;
 
@@ -225,6 +224,7 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
         std::string tmp;
         Source source;
         int coins;
+        std::string bak = "<missing>";
     };
     const Row rows[] = {
         {"good doc", good, missing, Source::Document, 777},
@@ -239,12 +239,17 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
         {"missing doc", missing, tmp, Source::Temporary, 555},
         {"missing both", missing, missing, Source::New, 500},
         {"missing doc, bad tmp", missing, tmp.substr(0, 20), Source::New, 500},
+        {"trailing newline, good backup", good + "\n", missing, Source::Backup, 333, bak},
+        {"good tmp wins over the backup", stale, tmp, Source::Temporary, 555, bak},
+        {"bad doc, bad tmp, good backup", stale, tmp.substr(0, 20), Source::Backup, 333, bak},
+        {"bad backup too", stale, missing, Source::New, 500, bak.substr(0, 30)},
     };
     for (const Row& row : rows) {
         test_support::ScratchDir scratch;
         doc().init();
         if (row.doc != missing) writeRaw(scratch / "doc", row.doc);
         if (row.tmp != missing) writeRaw(scratch / "doc.tmp", row.tmp);
+        if (row.bak != missing) writeRaw(scratch / "doc.bak", row.bak);
         ASSERT_TRUE(doc().load()) << row.what;
         EXPECT_EQ(doc().getLoadSource(), row.source) << row.what;
         EXPECT_EQ(coinsOf(doc()), row.coins) << row.what;

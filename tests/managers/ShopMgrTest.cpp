@@ -46,7 +46,7 @@ protected:
     ShopMgr* mgr_ = ShopMgr::getInstance();
 };
 
-TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
+TEST_P(ShopTest, CrystalBonusIsTheOneOfferedWhenThePurchaseStarted) {
     {
         TestDiscount discount;
         discount.on = true;
@@ -54,12 +54,14 @@ TEST_P(ShopTest, CrystalBonusIsRecomputedAtDelivery) {
         EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
         mgr_->purchaseCrystalItem(1, 360);
         EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
-        // The payload's bonus is not trusted: the verified product's row decides.
-        EXPECT_EQ(mgr_->onCrystalPurchased(1, 99999), (ItemAmounts{{CRYSTAL, 660}}));
     }
+    // The discount ended before the store answered: the bonus offered is still given.
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 660}}));
     EXPECT_EQ(crystals(), 660);
     EXPECT_EQ(shop()->getPurchaseTimes(1), 1);
     EXPECT_EQ(mgr_->getCrystalExtra(1), 0);
+    // With no offer kept, the bonus of now.
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, -1), (ItemAmounts{{CRYSTAL, 300}}));
     EXPECT_EQ(mgr_->getCrystalExtra(2), 0);  // no "first_rate": no bonus, nothing taken
     EXPECT_EQ(mgr_->getCrystalExtra(9), 0);
 
@@ -93,23 +95,31 @@ TEST_P(ShopTest, MonthCardDaysAndClaims) {
     EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::NOT_ACTIVE);
 }
 
-TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsKept) {
-    clock_.setCorrected(false);
-    mgr_->onPurchasedMonthCard();
-    EXPECT_EQ(shop()->getMonthCardDays(), 30);
-    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::CLAIMED_TODAY);  // waits for the sync
-    clock_.setCorrected(true);
-    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
-    EXPECT_EQ(shop()->getMonthCardDays(), 29);
-
-    // A lapsed card (5 days left, last claim 20 days ago) bought again offline starts fresh.
-    shop()->setMonthCardDays(5);
-    shop()->setMonthCardClaimTime(local(2027, 5, 21, 12));
-    clock_.setCorrected(false);
-    mgr_->onPurchasedMonthCard();
-    clock_.setCorrected(true);
-    EXPECT_EQ(shop()->getMonthCardDays(), 30);
-    EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+// A card bought before the first sync is dated by the server clock once it is known, however far
+// the device clock was off: 2 or 40 days behind, or 5 days ahead.
+TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsDatedAtTheSync) {
+    const int64_t now = local(2027, 6, 10, 12);
+    for (const int64_t deviceOffset : {-2 * 86400LL, -40 * 86400LL, 5 * 86400LL}) {
+        SCOPED_TRACE(deviceOffset);
+        shop()->setMonthCardDays(0);
+        shop()->setMonthCardClaimTime(0);
+        clock_.setCorrected(false);
+        clock_.set(now + deviceOffset);
+        mgr_->onPurchasedMonthCard();
+        EXPECT_EQ(shop()->getMonthCardsUndated(), 1);
+        EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::NOT_ACTIVE) << "not dated yet";
+        EXPECT_NE(doc_.text().find("monthcard_undated"), std::string::npos) << "kept over a restart";
+        clock_.set(now);
+        clock_.setCorrected(true);
+        mgr_->onServerTimeSynced();
+        EXPECT_EQ(shop()->getMonthCardsUndated(), 0);
+        EXPECT_EQ(shop()->getMonthCardDays(), 30);
+        EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
+        EXPECT_EQ(shop()->getMonthCardDays(), 29);
+        EXPECT_EQ(doc_.text().find("monthcard_undated"), std::string::npos);
+    }
+    // A second sync dates nothing more.
+    mgr_->onServerTimeSynced();
     EXPECT_EQ(shop()->getMonthCardDays(), 29);
 }
 

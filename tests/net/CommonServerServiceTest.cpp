@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "base/util/EventDef.h"
@@ -105,6 +106,24 @@ TEST_F(CommonServerServiceTest, AReplyCorrectsByHalfTheWait) {
     device.setSeconds(10);
     service->adjustServerTime(5000, 10, 10);
     EXPECT_EQ(service->getServerTime(), 4999);  // no wait: server - 1
+}
+
+TEST_F(CommonServerServiceTest, ServerTimesOutOfRangeLeaveTheClockAlone) {
+    sync(100, 100, R"({"currenttime":2000})");
+    ASSERT_EQ(service->getServerTime(), 1999);
+    // A season reply without "curtime" passes -1 on; extreme values would overflow the offset.
+    for (const int64_t server : {int64_t{-1}, int64_t{0}, std::numeric_limits<int64_t>::min(),
+                                 std::numeric_limits<int64_t>::max(), int64_t{253402300800}}) {
+        SCOPED_TRACE(server);
+        EXPECT_FALSE(service->adjustServerTime(server, 100, 100));
+        EXPECT_EQ(service->getServerTime(), 1999);
+    }
+    for (const char* body : {R"({"currenttime":9223372036854775807})", R"({"currenttime":99999999999999999999999})"}) {
+        SCOPED_TRACE(body);
+        sync(100, 100, body);
+        EXPECT_EQ(service->getServerTime(), 1999);
+    }
+    EXPECT_TRUE(service->adjustServerTime(253402300799, 100, 100));
 }
 
 TEST_F(CommonServerServiceTest, FailedSyncsKeepTheClockAndOnlyStrictOnesStayQuiet) {

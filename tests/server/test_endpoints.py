@@ -5,6 +5,8 @@ import hashlib
 import http.client
 import json
 import os
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -170,6 +172,95 @@ class Endpoints(unittest.TestCase):
         reply = connection.getresponse()
         self.assertEqual((reply.status, reply.getheader("Location")), (302, "/pics/new.png"))
         connection.close()
+
+    def test_bad_values_get_a_clear_refusal(self):
+        scores = '{"a":Infinity}'
+        status, reply, _ = self.post("/commonserver/service/zombie/saveuserscore.php",
+                                     form(("userid", 1), ("type2scores", scores), ("verify", "0" * 32)))
+        self.assertEqual(status, 400, reply)
+        for script in ({"path": "/x", "mode": "slow", "delay": "z"}, {"path": "/x", "mode": "nap"},
+                       {"path": "/x", "status": "ok"}, {"path": "/x", "delay": -1}, {"mode": "canned"}):
+            status, reply, _ = self.post("/_qv/script", json.dumps(script))
+            self.assertEqual(status, 400, (script, reply))
+        connection = socket.create_connection(("127.0.0.1", int(self.origin.rsplit(":", 1)[1])), timeout=10)
+        connection.sendall(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: -5\r\n\r\n")
+        answer = b""
+        while chunk := connection.recv(4096):
+            answer += chunk
+        answer = answer.decode()
+        connection.close()
+        self.assertIn(" 400 ", answer.split("\r\n")[0])
+        self.assertIn("Content-Length is not a length", answer)
+
+    def test_posters_are_addressed_on_the_server_not_on_the_clients_host_header(self):
+        image = b"\x89PNG poster"
+        name = hashlib.md5(image).hexdigest() + ".png"
+        path = os.path.join(self.dir.name, "files", "poster", name)
+        with open(path, "wb") as f:
+            f.write(image)
+        try:
+            status, reply, _ = self.post("/commonserver/service/loadposter.php", form(), {"Host": "evil.example:80"})
+            self.assertEqual(status, 200)
+            self.assertEqual(json.loads(reply)[0]["url"], self.origin + "/poster/" + name)
+        finally:
+            os.remove(path)
+
+    def test_the_request_log_keeps_the_newest_within_its_cap(self):
+        big = "version=" + "9" * (3 * 1024 * 1024)
+        for _ in range(4):
+            self.post("/commonserver/service/p.php", "game=" + GAME + "&" + big + "&client=1")
+        self.post("/commonserver/service/p.php", form(("version", 2), ("client", 1)))
+        with urllib.request.urlopen(self.origin + "/_qv/requests", timeout=10) as f:
+            log = json.loads(f.read())
+        self.assertLessEqual(sum(len(r.get("body", "")) for r in log), 8 * 1024 * 1024)
+        self.assertEqual(log[-1]["body"], form(("version", 2), ("client", 1)))
+        self.assertLess(len(log), 5)
+
+    def test_many_clients_at_once_are_all_answered(self):
+        port = int(self.origin.rsplit(":", 1)[1])
+        sockets = [socket.create_connection(("127.0.0.1", port), timeout=10) for _ in range(120)]
+        request = form(("version", 2), ("client", 1)).encode()
+        for s in sockets:
+            s.sendall(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: %d\r\n\r\n" % len(request)
+                      + request)
+        answered = 0
+        for s in sockets:
+            reply = b""
+            while len(reply) < 12 and (chunk := s.recv(64)):
+                reply += chunk
+            answered += reply.startswith(b"HTTP/1.0 200")
+            s.close()
+        self.assertEqual(answered, len(sockets))
+
+
+class Lifetime(unittest.TestCase):
+    def start(self, folder):
+        port_file = os.path.join(folder, "port")
+        process = subprocess.Popen([sys.executable, SERVER, "--port-file", port_file], stdout=subprocess.DEVNULL)
+        for _ in range(200):
+            if os.path.exists(port_file):
+                break
+            time.sleep(0.05)
+        with open(port_file) as f:
+            return process, int(f.read())
+
+    def test_one_sigterm_ends_a_server_that_holds_a_half_sent_request(self):
+        with tempfile.TemporaryDirectory() as folder:
+            process, port = self.start(folder)
+            client = socket.create_connection(("127.0.0.1", port), timeout=10)
+            client.sendall(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: 100\r\n\r\nga")
+            time.sleep(0.2)
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(5)
+            finally:
+                process.kill()
+                client.close()
+
+    def test_help_lists_the_scripted_modes(self):
+        text = subprocess.run([sys.executable, SERVER, "--help"], capture_output=True, text=True, check=True).stdout
+        for mode in ("canned", "invalid", "404", "slow", "stall", "drop", "gzip", "redirect"):
+            self.assertIn(mode, text)
 
 
 if __name__ == "__main__":

@@ -101,13 +101,12 @@ TEST_F(ItemWidgetsTest, ACubeIconShowsItsAnimationAndASkinShowsItsBox) {
     EXPECT_FLOAT_EQ(icon->getBrightenSprite()->getScale(), 0.7f);
 }
 
-TEST_F(ItemWidgetsTest, TheCountColourWaitsForAChangingLoadAndPartsReadPartOverCount) {
+TEST_F(ItemWidgetsTest, TheCountColourChangesAtOnceAndPartsReadPartOverCount) {
     RefPtr<CommonItem> cell = made<CommonItem>();
     cell->loadData(1001, 10, 3);
     EXPECT_EQ(cell->getCountLabel()->getString(), "3 / 10");
     cell->setNumColor(engine::Color3B(255, 0, 0));
-    cell->loadData(1001, 10, 3);
-    EXPECT_NE(cell->getCountLabel()->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(cell->getCountLabel()->getColor(), engine::Color3B(255, 0, 0));
     cell->loadData(1001, 11, 3);
     EXPECT_EQ(cell->getCountLabel()->getColor(), engine::Color3B(255, 0, 0));
 }

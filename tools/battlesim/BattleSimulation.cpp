@@ -97,15 +97,19 @@ public:
         std::error_code ec;
         std::filesystem::copy_file(path, record_, std::filesystem::copy_options::overwrite_existing, ec);
         recorded_ = !ec;
+        if (ec) writeError_ = ec.message();
     }
     // Offline, the duel's result shows the change itself.
     void keepCupChange(int) override {}
     bool recorded() const { return recorded_; }
+    // Why the uploaded recording could not be written to the requested file; empty otherwise.
+    const std::string& writeError() const { return writeError_; }
 
 private:
     std::string download_;
     std::string record_;
     bool recorded_ = false;
+    std::string writeError_;
 };
 
 void describeOpponent(BattleModel& battle, Opponent& out) {
@@ -251,6 +255,7 @@ Result run(const Options& options) {
         result.score = missionScore(*battle);
         if (opponent) describeOpponent(*opponent, result.opponent);
         result.recorded = transport.recorded();
+        result.recordError = transport.writeError();
     } else if (result.error.empty()) {
         result.error = "the battle did not start (see the log)";
     }
@@ -293,8 +298,12 @@ std::string describe(const Options& options, const Result& result) {
         out += text;
     }
     if (!options.recordPath.empty()) {
-        out += result.recorded ? "recording: written to " + options.recordPath + "\n"
-                               : std::string("recording: not uploaded (too few shots or casts, or too long)\n");
+        if (result.recorded)
+            out += "recording: written to " + options.recordPath + "\n";
+        else if (!result.recordError.empty())
+            out += "recording: could not be written to " + options.recordPath + " (" + result.recordError + ")\n";
+        else
+            out += "recording: not uploaded (too few shots or casts, or too long)\n";
     }
     return out;
 }

@@ -55,6 +55,7 @@ struct Result {
     double loopSeconds = 0;  // wall time of the frames, result processing included (not in the digest)
     bool recorded = false;   // the recording was written to Options::recordPath
     Opponent opponent;
+    std::string recordError;  // why the recording could not be written to the requested file
 };
 
 // Loads the package's configuration and monster data once per process (later calls reuse them).

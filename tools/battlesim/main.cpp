@@ -1,8 +1,10 @@
 // battlesim: runs one battle headless and prints its result and a digest of its final state.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -31,8 +33,14 @@ const char* const kUsage =
 
 bool parseLong(const char* text, long long& out) {
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0';
+    return end != text && *end == '\0' && errno != ERANGE;
+}
+
+// A whole number within [low, high].
+bool parseInt(const char* text, long long low, long long high, long long& out) {
+    return parseLong(text, out) && out >= low && out <= high;
 }
 
 bool parseFloat(const char* text, float& out) {
@@ -70,14 +78,18 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--max-seconds" && hasValue && parseFloat(argv[i + 1], options.maxSeconds)) {
             ++i;
-        } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--seed" ||
-                    arg == "--cups") &&
-                   hasValue && parseLong(argv[i + 1], number)) {
+        } else if (arg == "--seed" && hasValue && parseLong(argv[i + 1], number)) {
+            ++i;
+            options.seed = number;
+        } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--cups") && hasValue) {
+            const long long high = arg == "--difficulty" ? 2 : std::numeric_limits<int>::max();
+            if (!parseInt(argv[i + 1], 0, high, number)) {
+                return cli::usageError(name, std::string("bad value \"") + argv[i + 1] + "\" for " + arg, kUsage);
+            }
             ++i;
             if (arg == "--mode") options.stageMode = static_cast<int>(number);
             if (arg == "--stage") options.stageId = static_cast<int>(number);
             if (arg == "--difficulty") options.difficulty = static_cast<int>(number);
-            if (arg == "--seed") options.seed = number;
             if (arg == "--cups") options.cups = static_cast<int>(number);
         } else {
             return cli::usageError(name, "bad argument \"" + arg + "\"", kUsage);
@@ -89,5 +101,5 @@ int main(int argc, char** argv) {
     const battlesim::Result result = battlesim::run(options);
     const std::string text = battlesim::describe(options, result);
     std::fputs(text.c_str(), result.started ? stdout : stderr);
-    return result.started ? 0 : 1;
+    return result.started && result.recordError.empty() ? 0 : 1;
 }

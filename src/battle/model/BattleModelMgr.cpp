@@ -57,13 +57,14 @@ void BattleModelMgr::initReplay(int index) {
         const std::string path = BattleServices::downloadPath();
         if (FileHelper::isFileExist(path)) {
             if (BattleReplayFile::read(path, *replays_[1])) {
-                // Only an accepted replay names the stage.
-                stageId_ = replays_[1]->getStageId();
-                const int theirs = ChampionshipMgr::getInst()->getCup(stageId_, replays_[1]->getBattleTime());
+                const int theirStage = replays_[1]->getStageId();
+                const int theirs = ChampionshipMgr::getInst()->getCup(theirStage, replays_[1]->getBattleTime());
                 auto* saver =
                     static_cast<ChampionshipSaver*>(GameDataMgr::getInst(0)->getSaver(ChampionshipSaver::NAME));
                 const int own = saver ? saver->getCup() : 0;
                 opponentRecorded_ = std::abs(own - theirs) <= CUP_WINDOW;
+                // Only an accepted replay (valid and inside the cup window) names the stage.
+                if (opponentRecorded_) stageId_ = theirStage;
                 if (!opponentRecorded_) {
                     QV_LOGI("BattleModelMgr: the opponent's %d cups are too far from the player's %d; the robot plays",
                             theirs, own);

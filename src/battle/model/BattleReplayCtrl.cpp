@@ -11,6 +11,7 @@
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/TowerModel.h"
 #include "battle/model/WeaponModelMgr.h"
+#include "engine/base/Log.h"
 
 void BattleReplayCtrl::init(BattleModel* battle) {
     battle_ = battle;
@@ -27,6 +28,14 @@ void BattleReplayCtrl::playDeaths(const List& list, std::size_t& cursor, double 
             // Sequence ids are never reused: an id already handed out that is not alive is gone for
             // good, and waiting for it would block the list for the rest of the battle.
             if (list[cursor].value <= spawned) {
+                ++cursor;
+                continue;
+            }
+            // A monster that has not come long after its recorded death never will (a forged id):
+            // its record is dropped rather than holding back every later death.
+            if (now > static_cast<double>(list[cursor].ms) + DEATH_WAIT_MS) {
+                QV_LOGW("replay: monster %d never came for its death at %d ms; the record is dropped",
+                        list[cursor].value, list[cursor].ms);
                 ++cursor;
                 continue;
             }

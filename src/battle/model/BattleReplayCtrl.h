@@ -12,6 +12,8 @@ public:
     // While more monsters than this are alive the robot casts.
     static constexpr std::size_t ROBOT_CROWD = 10;
     static constexpr float ROBOT_PAUSE = 2.0f;
+    // How long a recorded death waits for its monster to come.
+    static constexpr double DEATH_WAIT_MS = 2000.0;
 
     BattleReplayCtrl() = default;
 

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "managers/PlayerMgr.h"
 
 namespace {
 
@@ -174,6 +175,16 @@ void BattleReplayModel::initWithLocalPlayer() {
     headId_ = 1;
 }
 
+int BattleReplayModel::wallFallMs(std::vector<IntRecord> hits, int wallHp) {
+    std::stable_sort(hits.begin(), hits.end(), [](const IntRecord& a, const IntRecord& b) { return a.ms < b.ms; });
+    int64_t damage = 0;
+    for (const IntRecord& hit : hits) {
+        damage += hit.value;
+        if (damage >= wallHp) return hit.ms;
+    }
+    return -1;
+}
+
 bool BattleReplayModel::parse(const std::string& text) {
     rejectReason_.clear();
     auto reject = [this](const std::string& reason) {
@@ -270,6 +281,13 @@ bool BattleReplayModel::parse(const std::string& text) {
     for (int slot = 2; slot < WeaponSaver::EQUIP_SLOTS; ++slot) {
         const int tower = weapons->getEquippedItem(slot);
         if (tower != 0 && !WeaponConfig::isTower(tower)) return reject("a tower slot holds no tower");
+    }
+    // The battle ends when its wall falls: hits that bring the author's wall down long before the
+    // recorded end cannot come from the battle they claim.
+    if (const int fallMs = wallFallMs(wallHits, PlayerMgr::getInstance()->getWallHp(player->getHonorLevel()));
+        fallMs >= 0 && fallMs < time * 1000 - WALL_FALL_SLACK_MS) {
+        return reject("its wall falls at " + std::to_string(fallMs) + " ms, long before its end at " +
+                      std::to_string(time) + " s");
     }
 
     // Accepted: take everything.

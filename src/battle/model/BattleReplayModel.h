@@ -23,6 +23,8 @@ public:
     static constexpr float MAX_COORDINATE = 100000.0f;
     static constexpr float MAX_ANGLE = 3600.0f;
     static constexpr int MAX_SEQUENCE_ID = 100000000;
+    // How much earlier than its recorded end a recording's wall may fall (its time is whole seconds).
+    static constexpr int WALL_FALL_SLACK_MS = 2000;
 
     struct ShotRecord {
         int ms;
@@ -99,6 +101,8 @@ public:
     static std::string uuidDigest(const std::string& anonymousId);
 
 private:
+    // The time of the hit that brings a wall of wallHp down; -1 when it stands.
+    static int wallFallMs(std::vector<IntRecord> hits, int wallHp);
     void clearLists();
     // Unbinds instance 1 and drops the owned copy.
     void releaseDocument();

@@ -88,6 +88,7 @@ void BattleLayer::initSprites() {
         battlefield_ = engine::Sprite::create();
         battlefield_->setContentSize(engine::Size(1280, 720));
     }
+    battlefield_->setName("battlefield");
     shakeLayer_->addChild(battlefield_);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const float width = battlefield_->getContentSize().width;
@@ -126,6 +127,7 @@ void BattleLayer::initSprites() {
     switchArea_->setContentSize(engine::Size(120, 120));
     switchArea_->setAnchorPoint(engine::Vec2(0, 0));
     switchArea_->setPosition(25, 470);
+    switchArea_->setName("weapon_switch");
     battlefield_->addChild(switchArea_, Z_SWITCH);
 
     uiLayer_ = engine::Layer::create();

@@ -57,6 +57,7 @@ BattleResultPage::~BattleResultPage() { ResourceManager::getInstance()->releaseR
 
 bool BattleResultPage::init() {
     if (!Node::init()) return false;
+    setName("result_page");
     initBackground();
     initLabels();
     if (!prompt_) return false;

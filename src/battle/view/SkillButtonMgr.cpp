@@ -94,6 +94,8 @@ void SkillButtonMgr::removeSkillButton(SkillButton* button) {
 
 void SkillButtonMgr::layout() {
     float right = WIDTH;
+    // Named by place on the bar, left first: "skill_0", "skill_1", ...
+    for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i]->setName("skill_" + std::to_string(i));
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
         const engine::Size size = (*it)->getContentSize();
         (*it)->setPosition(right - size.width / 2, HEIGHT / 2);

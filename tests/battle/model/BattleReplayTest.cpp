@@ -8,6 +8,7 @@
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleReplayCtrl.h"
 #include "battle/model/CannonModel.h"
+#include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillModelMgr.h"
 #include "battle/model/WeaponModelMgr.h"
 #include "document/AccountSaver.h"
@@ -16,6 +17,7 @@
 #include "document/WeaponSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
+#include "managers/ChampionshipMgr.h"
 
 namespace battle_test {
 namespace {
@@ -148,8 +150,13 @@ TEST_F(BattleReplayTest, ABadReplayIsRejectedAndChangesNothing) {
         {"a record object that is a number", replayText(50, R"("wall_behit":5)")},
         {"a saver section that is no object", replayText(50, R"("weapon":[1])")},
         {"a tower in the cannon slot", replayText(50, R"("weapon":{"equipped":{"0":21}})")},
+        {"its wall falls long before its end", replayText(50, R"("wall_behit":{"1":2000000000})")},
+        {"its wall falls in hits long before its end",
+         replayText(50, R"("wall_behit":{"100":1500000000,"47000":1500000000})")},
     };
     BattleReplayModel replay;
+    // A wall that falls at the recorded end is what a lost battle looks like.
+    ASSERT_TRUE(replay.parse(replayText(40, R"("wall_behit":{"100":5,"39500":2000000000})")));
     ASSERT_TRUE(replay.parse(replayText(40, R"("shoot":{"5":3})")));
     for (const auto& c : cases) {
         EXPECT_FALSE(replay.parse(c.text)) << c.what;
@@ -204,13 +211,21 @@ TEST_F(BattleReplayTest, TheCupWindowKeepsTwentyEitherWay) {
 }
 
 TEST_F(BattleReplayTest, OnlyAnAcceptedReplayNamesTheStage) {
-    setOwnCups(2000);  // every recording is outside the window
-    writeDownload(replayText(40, "", 2));
     BattleModelMgr* manager = BattleModelMgr::getInstance();
+    setOwnCups(ChampionshipMgr::getInst()->getCup(2, 40));
+    writeDownload(replayText(40, "", 2));
     ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
-    EXPECT_FALSE(manager->isOpponentRecorded());
+    EXPECT_TRUE(manager->isOpponentRecorded());
     EXPECT_EQ(manager->getStageId(), 2);
     EXPECT_EQ(manager->getReplay(0)->getStageId(), 2);
+    manager->clear();
+    // Outside the cup window the robot copy plays on the player's own stage.
+    setOwnCups(2000);
+    writeDownload(replayText(40, "", 2));
+    ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
+    EXPECT_FALSE(manager->isOpponentRecorded());
+    EXPECT_EQ(manager->getStageId(), DUEL_STAGE);
+    EXPECT_EQ(manager->getReplay(0)->getStageId(), DUEL_STAGE);
     manager->clear();
     writeDownload(replayText(40, R"("wall_behit":{"10":-5})", 2));
     ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
@@ -350,6 +365,16 @@ TEST_F(PlaybackTest, OnlyRecordedDeathsKillAndAGoneMonsterDoesNotBlockItsList) {
     EXPECT_TRUE(third->isDead());
 }
 
+TEST_F(PlaybackTest, AForgedDeathOfAMonsterThatNeverComesHoldsBackTheOthersOnlyBriefly) {
+    BattleModel& rival = opponentWith(R"("mon_small_dead":{"100":99999,"200":1})");
+    MonsterModel* first = spawnIn(rival, 1200);
+    ASSERT_EQ(first->getSeqId(), 1);
+    for (int i = 0; i < 10; ++i) rival.update(0.05f);  // 500 ms: the forged record still waits
+    EXPECT_FALSE(first->isDead());
+    for (int i = 0; i < 40; ++i) rival.update(0.05f);  // 2.5 s: dropped, and the next death follows
+    EXPECT_EQ(rival.getMonsterModelMgr()->findMonsterById(1), nullptr);
+}
+
 TEST_F(PlaybackTest, TheWallLosesOnlyTheRecordedHitsAndAnUnreadyCastIsDropped) {
     BattleModel& rival = opponentWith(R"("skill_cast":{"100":{"id":11,"x":700,"y":400}},"wall_behit":{"500":30})");
     CastleModel* wall = rival.getCastle();
@@ -381,9 +406,12 @@ TEST_F(BattleReplayTest, TheUploadNeedsACastThirtyOneShotsAndATimeBelowTheLimit)
         ASSERT_TRUE(recording->isRecording());
         for (int i = 0; i < c.shots; ++i) recording->recordWeaponShoot(i, 0);
         for (int i = 0; i < c.casts; ++i) recording->recordCastSkill(5, 11, 1, 1);
-        own->getCastle()->setHp(100000000, 100000000);
+        // No monster reaches the wall: a recording whose wall fell long before its end is refused.
         const int frames = static_cast<int>(c.seconds * 20);
-        for (int i = 0; i < frames; ++i) own->update(0.05f);
+        for (int i = 0; i < frames; ++i) {
+            own->update(0.05f);
+            own->getMonsterModelMgr()->clear();
+        }
         own->getCastle()->setHp(0, 100000000);
         own->proccessResult();
         ASSERT_EQ(transport_.uploads.size(), c.uploaded ? 1u : 0u) << c.shots << " " << c.casts << " " << c.seconds;

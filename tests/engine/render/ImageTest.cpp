@@ -86,6 +86,12 @@ TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
              chunk("IHDR", bigEndian(7) + bigEndian(30000000) + std::string("\x01\0\0\0\0", 5)) + idat +
              chunk("IEND", ""),
          "the header claims 30000000 rows"},
+        // Enough image data for its rows, but no texture is that large (it would decode to 1 GiB).
+        {"16384 x 16384 grey in 255 KiB",
+         std::string("\x89PNG\r\n\x1a\n", 8) +
+             chunk("IHDR", bigEndian(16384) + bigEndian(16384) + std::string("\x08\0\0\0\0", 5)) +
+             chunk("IDAT", std::string(255 * 1024, '\0')) + chunk("IEND", ""),
+         "more than a texture can hold"},
     };
     std::vector<std::string> errors;
     engine::setLogSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });

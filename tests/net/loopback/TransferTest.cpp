@@ -92,6 +92,8 @@ TEST_F(TransferTest, AFailedDownloadLeavesTheOldFile) {
     } cases[] = {
         {"dropped", url, 52},
         {"unreachable", loopback::closedOrigin() + "/j1/battle/77_1", 7},
+        // Only http and https: an address from a reply never reads a local file.
+        {"a file address", "file:///etc/hostname", 1},
     };
     loopback::server().script("/j1/battle/77_1", "drop");
     for (const Case& c : cases) {

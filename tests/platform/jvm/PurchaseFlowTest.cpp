@@ -16,6 +16,7 @@
 #include "document/MaterialSaver.h"
 #include "document/PlayerSaver.h"
 #include "document/ShopSaver.h"
+#include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ShopMgr.h"
 #include "platform/IAPHelper.h"
@@ -175,6 +176,45 @@ TEST_F(PurchaseFlow, APurchaseWhoseDocumentWasSavedBeforeACrashIsNotDeliveredAga
     EXPECT_TRUE(ui_.calls.empty());
     EXPECT_EQ(vipExp(), 250);
     EXPECT_EQ(cached(), 0u);
+}
+
+// The bonus shown when the purchase started is delivered, also after a restart and when the
+// bonus of the moment of delivery is smaller.
+TEST_F(PurchaseFlow, ACrystalPurchaseDeliversTheBonusItWasOffered) {
+    loadDocument();
+    IAPHelper::getInstance()->purchaseCrystal(0, 1, 0);
+    takeCalls();
+    ASSERT_EQ(PayCache::getInstance().getOffers().size(), 1u);
+    EXPECT_EQ(PayCache::getInstance().getOffers()[0].extra, 100);
+    shop()->addPurchaseTimes(1);  // the first-purchase bonus is gone by the time the store answers
+    PayCache::getInstance().setFilePath(dir_ / PayCache::FILE_NAME);
+    ASSERT_EQ(PayCache::getInstance().getOffers().size(), 1u) << "the offer survives a restart";
+    completeLastPurchase("GPA.0100");
+    EXPECT_EQ(crystals(), 200);
+    EXPECT_TRUE(PayCache::getInstance().getOffers().empty());
+    EXPECT_EQ(cached(), 0u);
+}
+
+// A delivery whose save fails keeps the purchase cached: neither a replay nor a repeated report
+// takes the in-memory order for a saved one, and the goods come once when saving works again.
+TEST_F(PurchaseFlow, APurchaseLeavesTheCacheOnlyWithASavedDocument) {
+    loadDocument();
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Rename);
+        engine::ScopedFileSystem use(faults);
+        report("quorvanti_crystal_199", "", "GPA.0200");
+        EXPECT_EQ(crystals(), 200);
+        EXPECT_EQ(cached(), 1u);
+        IAPHelper::getInstance()->checkPayCache();
+        report("quorvanti_crystal_199", "", "GPA.0200");
+        EXPECT_EQ(cached(), 2u) << "the order is only in memory: the repeat waits as well";
+    }
+    EXPECT_EQ(savedDocument().find("GPA.0200"), std::string::npos);
+    IAPHelper::getInstance()->checkPayCache();
+    EXPECT_EQ(cached(), 0u);
+    EXPECT_EQ(crystals(), 200) << "delivered once";
+    EXPECT_NE(savedDocument().find(R"("delivered_orders":["GPA.0200"])"), std::string::npos);
 }
 
 TEST_F(PurchaseFlow, AFailedDeliveryStaysCachedAndShowsNoSuccess) {

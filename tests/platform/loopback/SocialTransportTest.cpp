@@ -168,10 +168,12 @@ TEST_F(SocialTransport, PicturesAreFetchedOnceSharedByAddressAndRedirectedOnlyOv
     server().script("/pics/a.png", "canned", "PNG-A", 0, -1);
     server().script("/pics/moved.png", "redirect", "/pics/a.png", 0, -1);
     server().script("/pics/evil.png", "redirect", "file:///etc/hostname", 0, -1);
+    server().script("/pics/huge.png", "canned", std::string(RequestHandler::MAX_PICTURE_BYTES + 1, 'x'), 0, -1);
     UsersManager& users = UsersManager::getInstance();
     users.setUser("fb-me", "Me", origin + "/pics/a.png");
-    users.setFriends({"fb-1", "fb-2", "fb-3"}, {"1", "2", "3"},
-                     {origin + "/pics/a.png", origin + "/pics/moved.png", origin + "/pics/evil.png"});
+    users.setFriends({"fb-1", "fb-2", "fb-3", "fb-4", "fb-5"}, {"1", "2", "3", "4", "5"},
+                     {origin + "/pics/a.png", origin + "/pics/moved.png", origin + "/pics/evil.png",
+                      origin + "/pics/huge.png", "file:///etc/hostname"});
     int downloaded = 0;
     users.registerOnPicsDownloadedListener([&] { ++downloaded; });
     users.downloadPics();
@@ -186,6 +188,8 @@ TEST_F(SocialTransport, PicturesAreFetchedOnceSharedByAddressAndRedirectedOnlyOv
     EXPECT_EQ(users.getFriends().at("fb-3")->getFacebookPicPath(), "") << "a redirect to a file is not";
     const std::string refused = dir_ / ("pics/" + md5(origin + "/pics/evil.png"));
     EXPECT_FALSE(RequestHandler::fileExist(refused + ".temp")) << "a failed download leaves no half file";
+    EXPECT_EQ(users.getFriends().at("fb-4")->getFacebookPicPath(), "") << "a picture over the cap is dropped";
+    EXPECT_EQ(users.getFriends().at("fb-5")->getFacebookPicPath(), "") << "only http and https are fetched";
     EXPECT_EQ(received("/pics/a.png").size(), 2u) << "the user's file, then the redirected one";
 
     users.downloadPics();
@@ -200,11 +204,13 @@ TEST_F(SocialTransport, StrangerPicturesComeFromTheGraphAddressAndTheFolderIsCle
     handler->setSocialGraphBase(server().origin());
     handler->initStangerDir(dir_ / "strangers/");
     server().script("/v2.1/s-1/picture", "canned", "S1", 0, -1);
+    server().script("/v2.1/..%2Fx%3Fy/picture", "canned", "S2", 0, -1);
     StrangersManager& strangers = StrangersManager::getInstance();
     int reported = 0;
     strangers.registerOnPicsDownloadedListener([&] { ++reported; });
-    strangers.loadStrangersPicture({"s-1"});
+    strangers.loadStrangersPicture({"s-1", "../x?y"});
     ASSERT_TRUE(framesUntil([&] { return reported == 1; }));
+    EXPECT_EQ(received("/v2.1/..%2Fx%3Fy/picture").size(), 1u) << "an id stays one path segment";
     const std::string file = strangers.findStranger("s-1")->getStrangerPicPath();
     EXPECT_EQ(file, dir_ / ("strangers/" + md5(server().origin() + "/v2.1/s-1/picture?type=square")));
     EXPECT_EQ(test_support::readRaw(file), "S1");

@@ -198,6 +198,18 @@ TEST(BattleSimulationTest, AChampionshipRecordingPlaysBackAsTheOpponent) {
     EXPECT_LE(standing.battleTime, static_cast<float>(totals.time) + 1.0f + replay.step * 1.01f);
 }
 
+// A recording that cannot be written says so instead of claiming the duel was not uploaded.
+TEST(BattleSimulationTest, ARecordingThatCannotBeWrittenSaysWhy) {
+    battlesim::Options record = duel(42);
+    record.recordPath = "/nonexistent-folder/x.gz";
+    const battlesim::Result result = battlesim::run(record);
+    ASSERT_TRUE(result.started) << result.error;
+    EXPECT_FALSE(result.recorded);
+    EXPECT_FALSE(result.recordError.empty());
+    const std::string text = battlesim::describe(record, result);
+    EXPECT_NE(text.find("recording: could not be written to /nonexistent-folder/x.gz"), std::string::npos) << text;
+}
+
 // Survival, boss rush and the championship against the robot with the starting goods and the
 // robot's skill rule. A change to one of these digests is explained in its commit message.
 TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {

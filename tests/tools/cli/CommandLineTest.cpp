@@ -54,6 +54,21 @@ TEST(CommandLine, EveryExecutableAnswersHelpAndVersionAndRefusesABadArgument) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
+// Numbers out of their option's range are refused, not wrapped or taken as another value.
+TEST(CommandLine, TheBattleSimulatorRefusesNumbersOutOfRange) {
+    std::string battlesim;
+    for (const std::string& path : executables())
+        if (nameOf(path) == "qv_battlesim") battlesim = path;
+    ASSERT_FALSE(battlesim.empty());
+    for (const char* args : {"--stage 2147483648", "--stage -1", "--difficulty 5", "--difficulty -1", "--cups 1e3",
+                             "--mode 99999999999", "--seed 99999999999999999999"}) {
+        SCOPED_TRACE(args);
+        const test_support::CommandResult run = test_support::runCommand("'" + battlesim + "' " + args);
+        EXPECT_EQ(run.status, cli::kUsageError);
+        EXPECT_NE(run.err.find("usage: qv_battlesim"), std::string::npos) << run.err;
+    }
+}
+
 // Tools that need a file name ask for one rather than guessing a place to read or write.
 TEST(CommandLine, ToolsWithoutTheirArgumentsPrintTheUsage) {
     test_support::TempDir dir;

@@ -1,0 +1,17 @@
+#pragma once
+// A player's finger in a battle: holds on the field aiming at the monster nearest the wall, drags
+// each skill that is ready onto it now and then, and once taps the weapon switch, until the
+// battle ends. Writes the battle's picture part way.
+
+#include <string>
+
+#include "Step.h"
+
+namespace host::playthrough {
+
+// The longest a battle may take, in frames of 1/60 s.
+constexpr int BATTLE_FRAMES = 60 * 60 * 5;
+
+Step fightBattle(const std::string& pictureName, int pictureFrame);
+
+}  // namespace host::playthrough

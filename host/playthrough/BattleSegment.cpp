@@ -1,0 +1,52 @@
+#include "BattleFight.h"
+#include "GameSteps.h"
+#include "NodeFinder.h"
+#include "Segments.h"
+#include "battle/view/BattleResultPage.h"
+#include "scenes/BattleCache.h"
+#include "scenes/CacheManager.h"
+#include "scenes/SceneManager.h"
+
+namespace host::playthrough {
+
+namespace {
+// The loading chain's own waits, its requests included.
+constexpr int LOADING_FRAMES = 60 * 60;
+constexpr int BATTLE_PICTURE_FRAME = 60 * 8;
+// The result page counts its figures up after its entrance; it may take this long.
+constexpr int RESULT_FRAMES = 60 * 20;
+
+bool loadingHalfWay() {
+    BattleCache* cache = CacheManager::getInstance()->getBattleCache();
+    return SceneManager::getInstance()->getCurrentSceneType() == SceneManager::LOADING && cache != nullptr &&
+           cache->getPercent() >= 50.0f;
+}
+
+// The page has counted its figures and waits for the tap.
+bool resultSettled() {
+    auto* page = dynamic_cast<BattleResultPage*>(findNamed("result_page"));
+    return page != nullptr && page->isCountingDone() && page->isArmed();
+}
+}  // namespace
+
+Segment battleSegment() {
+    return {"battle",
+            {
+                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers::Request),
+                picture("loading"),
+                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers::Request),
+                fightBattle("battle", BATTLE_PICTURE_FRAME),
+                waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
+                settle(),
+                picture("result"),
+                tapNode("result_page"),
+                waitScene(SceneManager::MAIN),
+                settle(),
+                backKey(),
+                waitScene(SceneManager::HOME),
+                settle(),
+                picture("home_after_battle"),
+            }};
+}
+
+}  // namespace host::playthrough

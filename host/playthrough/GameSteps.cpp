@@ -1,0 +1,51 @@
+#include "GameSteps.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "scenes/SceneManager.h"
+
+namespace host::playthrough {
+
+std::string sceneName(int sceneId) {
+    static const char* const names[] = {
+        "cover",       "home",  "command centre", "research",     "loadout", "mine",    "backpack", "rank",
+        "achievement", "event", "combat centre",  "championship", "shop",    "upgrade", "loading",  "battle"};
+    if (sceneId >= 0 && sceneId < static_cast<int>(sizeof(names) / sizeof(names[0]))) return names[sceneId];
+    return "scene " + std::to_string(sceneId);
+}
+
+std::string topPopupName() {
+    PopupBase* popup = PopupMgr::getInstance()->getTopPopup();
+    if (popup == nullptr) return {};
+    const char* mangled = typeid(*popup).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
+}
+
+std::string onTopNow() {
+    const int scene = SceneManager::getInstance()->getCurrentSceneType();
+    std::string text = scene < 0 ? std::string("no scene") : "the " + sceneName(scene) + " scene";
+    const std::string popup = topPopupName();
+    return text + (popup.empty() ? std::string(", no popup") : " with the popup " + popup);
+}
+
+Step waitScene(int sceneId, int frames, Covers covers) {
+    Step step = waitUntil(
+        "the " + sceneName(sceneId) + " scene",
+        [sceneId] { return SceneManager::getInstance()->getCurrentSceneType() == sceneId; }, frames, covers);
+    step.name = "wait-scene-" + sceneName(sceneId);
+    for (char& c : step.name)
+        if (c == ' ') c = '-';
+    return step;
+}
+
+Step waitNoPopup(int frames) {
+    return waitUntil(
+        "no popup", [] { return PopupMgr::getInstance()->getTopPopup() == nullptr; }, frames);
+}
+
+}  // namespace host::playthrough

@@ -1,0 +1,32 @@
+#pragma once
+// Steps and descriptions that know the game's scenes and popups.
+
+#include <string>
+#include <typeinfo>
+
+#include "Steps.h"
+#include "ui/PopupBase.h"
+#include "ui/PopupMgr.h"
+
+namespace host::playthrough {
+
+// The scene's name by id ("home", "loadout"), or "scene <id>".
+std::string sceneName(int sceneId);
+// The scene and popup on top now, e.g. "the home scene with the popup TestPopup".
+std::string onTopNow();
+// The class name of the popup the back key would close, or "".
+std::string topPopupName();
+
+Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = Covers::Frames);
+// Until no popup is managed.
+Step waitNoPopup(int frames = APPEAR_FRAMES);
+
+// Until the popup on top is a `Popup`.
+template <class Popup>
+Step waitPopup(const std::string& what, int frames = APPEAR_FRAMES) {
+    return waitUntil(
+        what + " popup", [] { return dynamic_cast<Popup*>(PopupMgr::getInstance()->getTopPopup()) != nullptr; },
+        frames);
+}
+
+}  // namespace host::playthrough

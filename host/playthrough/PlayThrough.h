@@ -1,0 +1,18 @@
+#pragma once
+// The game's play-through: its segments in play order on a script runner.
+
+#include <memory>
+#include <string>
+
+#include "ScriptRunner.h"
+
+namespace host::playthrough {
+
+// The runner of every segment, writing its pictures into the directory through the camera.
+std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
+                                              std::function<bool(const std::string& path)> camera);
+
+// One line per segment with its pictures, then the steps still taken for a screen not built.
+std::string describeSegments();
+
+}  // namespace host::playthrough

@@ -1,0 +1,18 @@
+#pragma once
+// The play-through's segments, one per area of the game, each built in its own file.
+
+#include <vector>
+
+#include "Segment.h"
+
+namespace host::playthrough {
+
+Segment startSegment();
+Segment homeSegment();
+Segment campaignSegment();
+Segment battleSegment();
+
+// The segments in play order.
+std::vector<Segment> playOrder();
+
+}  // namespace host::playthrough

@@ -1,0 +1,49 @@
+#pragma once
+// The steps a segment is written with: a finger's taps, holds, drags and pinches, the back key,
+// typing, waits and pictures. Waits count frames of 1/60 s of game time.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Step.h"
+#include "engine/base/Vec2.h"
+
+namespace host::playthrough {
+
+// How long a control may take to show before a tap on it fails.
+constexpr int APPEAR_FRAMES = 120;
+// Frames a screen is given to settle before its picture.
+constexpr int SETTLE_FRAMES = 30;
+
+// Whether a wait also covers a server request: it then lasts at least the request layer's time-out
+// in real time, however fast the game clock runs.
+enum class Covers { Frames, Request };
+
+// Taps the centre of the topmost node of that name once it shows and can be pressed.
+Step tapNode(const std::string& name, int appearFrames = APPEAR_FRAMES);
+// Taps a point that the function gives (a place of the screen, not a control); nothing there
+// fails the step with `what`.
+Step tapAt(const std::string& what, std::function<std::optional<engine::Vec2>()> point);
+// A finger down at where(0), moved each frame to where(progress) and up at where(1) after the
+// frames; where() answering nothing fails the step with `what`.
+Step hold(const std::string& what, std::function<std::optional<engine::Vec2>(float progress)> where, int frames);
+// Down on the named node's centre, along the line to the point, up there.
+Step dragNode(const std::string& name, std::function<std::optional<engine::Vec2>()> to, int frames);
+// Two fingers either side of the centre, from one gap to the other.
+Step pinch(const std::string& what, engine::Vec2 centre, float fromGap, float toGap, int frames);
+// The device's back key.
+Step backKey();
+// Types into the edit box that is open for editing.
+Step typeText(const std::string& text);
+// Waits until the condition holds; fails with `what` after the frames.
+Step waitUntil(const std::string& what, std::function<bool()> condition, int frames, Covers covers = Covers::Frames);
+// Lets the frames pass.
+Step settle(int frames = SETTLE_FRAMES);
+// Writes `name`.png.
+Step picture(const std::string& name);
+// A step taken by the scene manager or the document in place of a screen that is not built
+// yet; `screen` names it. The action answers "" when done, else what went wrong.
+Step forScreen(const std::string& name, const std::string& screen, std::function<std::string()> action);
+
+}  // namespace host::playthrough

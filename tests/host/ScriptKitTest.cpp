@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/util/GameClock.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Menu.h"
+#include "engine/core/MenuItem.h"
+#include "engine/core/Touch.h"
+#include "host/playthrough/ScriptRunner.h"
+#include "host/playthrough/Steps.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using host::playthrough::Covers;
+using host::playthrough::ScriptRunner;
+using host::playthrough::Segment;
+using host::playthrough::Step;
+
+// A scene with buttons "fight", "hidden", "disabled" and "under", and over "under" a popup layer
+// whose listener swallows every touch on its half of the screen.
+class ScriptKitTest : public test_support::EngineTest {
+protected:
+    void SetUp() override {
+        engine::Scene* scene = runScene();
+        auto item = [this](const std::string& name, float x) {
+            engine::MenuItem* button =
+                engine::MenuItem::create([this, name](engine::Ref*) { pressed_.push_back(name); });
+            button->setName(name);
+            button->setContentSize(engine::Size(100, 60));
+            button->setPosition(x, 100);
+            return button;
+        };
+        engine::MenuItem* hidden = item("hidden", 250);
+        hidden->setVisible(false);
+        engine::MenuItem* disabled = item("disabled", 400);
+        disabled->setEnabled(false);
+        engine::Menu* menu = engine::Menu::create({item("fight", 100), hidden, disabled, item("under", 700)});
+        menu->setPosition(0, 0);
+        scene->addChild(menu, 0);
+
+        engine::Layer* popup = engine::Layer::create();
+        popup->setName("popup");
+        scene->addChild(popup, 10);
+        auto swallow = engine::EventListenerTouchOneByOne::create();
+        swallow->setSwallowTouches(true);
+        swallow->onTouchBegan = [](engine::Touch* touch, engine::Event*) { return touch->getLocation().x > 600; };
+        engine::EventDispatcher::getInstance().addNodeListener(swallow, popup);
+        frames(1);
+    }
+
+    // Plays the steps as one segment until it ends or the frames run out.
+    void play(std::vector<Step> steps, int frameLimit = 400) {
+        ScriptRunner::Settings settings;
+        settings.pictureDir = "pictures";
+        settings.camera = [this](const std::string& path) {
+            pictures_.push_back(path);
+            return true;
+        };
+        settings.onTop = [] { return std::string("the test scene"); };
+        settings.requestSeconds = 15;
+        settings.endApplication = false;
+        runner_ = std::make_unique<ScriptRunner>(std::vector<Segment>{{"test", std::move(steps)}}, settings);
+        runner_->start();
+        for (int i = 0; i < frameLimit && !runner_->isFinished(); ++i) {
+            frames(1);
+            if (clock_) clock_->advance(10);
+        }
+    }
+
+    std::vector<std::string> pressed_;
+    std::vector<std::string> pictures_;
+    std::unique_ptr<ScriptRunner> runner_;
+    std::unique_ptr<ScopedManualClock> clock_;
+};
+
+TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatWasOnTop) {
+    auto pressedUnder = [this] { return !pressed_.empty() && pressed_.back() == "under"; };
+    struct Case {
+        const char* label;
+        std::vector<Step> steps;
+        std::vector<std::string> pressed;
+        std::string failure;  // "" : the run succeeds
+        std::string failedPicture;
+    };
+    const std::vector<Case> cases = {
+        {"a named button", {host::playthrough::tapNode("fight")}, {"fight"}, "", ""},
+        {"a button under a popup that swallows",
+         {host::playthrough::tapNode("under"),
+          host::playthrough::waitUntil("the button under the popup", pressedUnder, 30)},
+         {},
+         "step \"wait-the-button-under-the-popup\" of the test segment waited for the button under the popup; on top "
+         "instead: the test scene",
+         "pictures/failed-wait-the-button-under-the-popup.png"},
+        {"a hidden button",
+         {host::playthrough::tapNode("hidden", 20)},
+         {},
+         "step \"tap-hidden\" of the test segment waited for a visible, enabled node named \"hidden\" (it is hidden); "
+         "on top instead: the test scene",
+         "pictures/failed-tap-hidden.png"},
+        {"a disabled button",
+         {host::playthrough::tapNode("disabled", 20)},
+         {},
+         "waited for a visible, enabled node named \"disabled\" (it is disabled)",
+         "pictures/failed-tap-disabled.png"},
+        {"a missing name",
+         {host::playthrough::tapNode("fight"), host::playthrough::tapNode("missing", 20)},
+         {"fight"},
+         "waited for a visible, enabled node named \"missing\" (there is none)",
+         "pictures/failed-tap-missing.png"},
+        {"a wait that times out",
+         {host::playthrough::waitUntil(
+              "never", [] { return false; }, 30),
+          host::playthrough::tapNode("fight")},
+         {},
+         "step \"wait-never\" of the test segment waited for never",
+         "pictures/failed-wait-never.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        pressed_.clear();
+        pictures_.clear();
+        play(c.steps);
+        ASSERT_TRUE(runner_->isFinished());
+        EXPECT_EQ(pressed_, c.pressed);
+        if (c.failure.empty()) {
+            EXPECT_TRUE(runner_->succeeded()) << runner_->failure();
+            EXPECT_TRUE(pictures_.empty());
+        } else {
+            EXPECT_FALSE(runner_->succeeded());
+            EXPECT_NE(runner_->failure().find(c.failure), std::string::npos) << runner_->failure();
+            EXPECT_EQ(pictures_, std::vector<std::string>{c.failedPicture});
+        }
+    }
+}
+
+TEST_F(ScriptKitTest, AWaitCoveringARequestLastsTheRequestTimeOutHoweverFastTheGameClockRuns) {
+    clock_ = std::make_unique<ScopedManualClock>(0, 0);
+    bool answered = false;
+    // 10 ms of real time a frame: the frame limit passes after 5 frames, the 15 s only after 1,500.
+    std::vector<Step> steps = {host::playthrough::waitUntil(
+        "the reply", [&answered] { return answered; }, 5, Covers::Request)};
+    play(steps, 1000);
+    EXPECT_FALSE(runner_->isFinished()) << runner_->failure();
+    answered = true;
+    frames(1);
+    EXPECT_TRUE(runner_->succeeded()) << runner_->failure();
+
+    answered = false;
+    play(steps, 1600);
+    EXPECT_TRUE(runner_->isFinished());
+    EXPECT_NE(runner_->failure().find("waited for the reply"), std::string::npos) << runner_->failure();
+}
+
+TEST_F(ScriptKitTest, PicturesAreWrittenInOrderAndADragGoesDownOnTheNodeAndUpAtItsEnd) {
+    std::vector<engine::Vec2> began, ended;
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&began](engine::Touch* touch, engine::Event*) {
+        began.push_back(touch->getLocation());
+        return true;
+    };
+    listener->onTouchEnded = [&ended](engine::Touch* touch, engine::Event*) { ended.push_back(touch->getLocation()); };
+    engine::Node* handle = engine::Node::create();
+    handle->setName("handle");
+    handle->setContentSize(engine::Size(40, 20));
+    handle->setPosition(80, 290);
+    director()->getRunningScene()->addChild(handle);
+    engine::EventDispatcher::getInstance().addNodeListener(listener, handle);
+    play({host::playthrough::picture("one"),
+          host::playthrough::dragNode(
+              "handle", [] { return std::optional<engine::Vec2>(engine::Vec2(500, 300)); }, 10),
+          host::playthrough::picture("two")});
+    ASSERT_TRUE(runner_->succeeded()) << runner_->failure();
+    EXPECT_EQ(pictures_, (std::vector<std::string>{"pictures/one.png", "pictures/two.png"}));
+    ASSERT_EQ(began.size(), 1u);
+    EXPECT_FLOAT_EQ(began[0].x, 100);  // the handle's centre
+    EXPECT_FLOAT_EQ(began[0].y, 300);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FLOAT_EQ(ended[0].x, 500);
+    EXPECT_FLOAT_EQ(ended[0].y, 300);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The pay cache's file: purchases and offers survive a restart; records it cannot take are kept
+// aside for a person, never dropped.
+
+#include <gtest/gtest.h>
+
+#include "engine/io/FileUtils.h"
+#include "platform/PayCache.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class PayCacheFile : public ::testing::Test {
+protected:
+    void SetUp() override { engine::FileUtils::getInstance().setWritablePath(dir.path()); }
+    PayCache& reload() {
+        PayCache::getInstance().setFilePath(dir / PayCache::FILE_NAME);
+        return PayCache::getInstance();
+    }
+    test_support::TempDir dir;
+};
+
+TEST_F(PayCacheFile, PurchasesAndOffersSurviveARestart) {
+    PayCache& cache = reload();
+    ASSERT_TRUE(cache.addItem(CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100}));
+    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 60));
+    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 0));
+    PayCache& back = reload();
+    ASSERT_EQ(back.getItems().size(), 1u);
+    EXPECT_EQ(back.getItems()[0], (CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100}));
+    EXPECT_EQ(back.takeOffer("quorvanti_crystal_499"), 60) << "the oldest first";
+    EXPECT_EQ(back.takeOffer("quorvanti_crystal_199"), -1);
+    EXPECT_EQ(reload().getOffers().size(), 1u);
+    reload().clear();
+}
+
+TEST_F(PayCacheFile, AnOlderListIsReadAndUnreadableRecordsAreKeptAside) {
+    const std::string older =
+        R"([{"product_id":"quorvanti_month_card","payload":"","store_text":"GPA.A","store_value":1},)"
+        R"({"payload":"{}","store_text":"GPA.B"},7])";
+    test_support::writeRaw(dir / PayCache::FILE_NAME, older);
+    PayCache& cache = reload();
+    ASSERT_EQ(cache.getItems().size(), 1u);
+    EXPECT_EQ(cache.getItems()[0].storeText, "GPA.A");
+    EXPECT_EQ(cache.getItems()[0].offeredExtra, -1);
+    EXPECT_EQ(test_support::readRaw(dir / (std::string(PayCache::FILE_NAME) + ".bad")), older);
+    // The readable purchase is written back at once, so that it does not depend on the next change.
+    EXPECT_EQ(reload().getItems().size(), 1u);
+    reload().clear();
+}
+
+}  // namespace
