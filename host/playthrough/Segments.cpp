@@ -8,10 +8,7 @@ namespace host::playthrough {
 // a player reaches that area. A segment that replaces a forScreen step of another takes it out there.
 std::vector<Segment> playOrder() {
     return {
-        startSegment(),
-        homeSegment(),
-        campaignSegment(),
-        battleSegment(),
+        startSegment(), homeSegment(), campaignSegment(), battleSegment(), homeTourSegment(),
     };
 }
 

@@ -16,7 +16,7 @@ TEST(PlayThroughTest, FromTheCoverThroughABattleBackHomeWithoutAnError) {
         std::string(QV_HOST_BINARY) + " --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR + "' --writable '" +
         writable.path() + "' --play '" + pictures.path() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("play-through done, 9 pictures, 0 errors logged"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("play-through done, 13 pictures, 0 errors logged"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("the battle ended"), std::string::npos);
     EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
     for (const char* name : {"cover", "home", "loading", "battle", "result", "home_after_battle"}) {
