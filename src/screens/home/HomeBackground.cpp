@@ -119,10 +119,15 @@ bool HomeBackground::buildLayers() {
         layers[i]->removeAllChildren();
         layers[i]->setContentSize(Size());
     }
+    bool complete = true;
     for (int i = 0; i < 3; ++i) {
         Sprite* first = resources->createSprite(this, kLayerPictures[i][0]);
         Sprite* second = resources->createSprite(this, kLayerPictures[i][1]);
-        if (first == nullptr || second == nullptr) return false;
+        // A layer without its pictures stays empty; the others are still built.
+        if (first == nullptr || second == nullptr) {
+            complete = false;
+            continue;
+        }
         Node* layer = layers[i];
         layer->addChild(first);
         layer->addChild(second);
@@ -134,7 +139,7 @@ bool HomeBackground::buildLayers() {
         second->setAnchorPoint(Vec2(0, 0.5f));
         second->setPosition(Vec2(first->getContentSize().width - 1, size.height / 2));
     }
-    return true;
+    return complete;
 }
 
 bool HomeBackground::initParallax() {
@@ -159,7 +164,9 @@ bool HomeBackground::initParallax() {
         layer->setScale(scale);
         layer->setAnchorPoint(Vec2(0, 0));
     }
-    const float farWidth = farLayer_->getBoundingBox().size.width;
+    // The layers line up on the far layer's width; without it on the near layer's.
+    float farWidth = farLayer_->getBoundingBox().size.width;
+    if (farWidth <= 0.0f) farWidth = nearLayer_->getBoundingBox().size.width;
     const Vec2 offset((visible.width - farWidth) / 2, 0);
     parallax_ = ParallaxNode::create();
     parallax_->addChild(farLayer_, 0, Vec2(0.3f, 1), offset);
