@@ -57,7 +57,7 @@ bool LanguageComboBox::initUI(TableViewDataSource* dataSource, const Size& listS
 void LanguageComboBox::setCurIndex(int index) {
     curIndex_ = index;
     if (currentName_ != nullptr) {
-        currentName_->setString(StringManager::getInstance()->getLanguageName(static_cast<GameLanguage>(index)));
+        LanguageComboItem::showLanguageName(currentName_, index);
         if (const char* flag = LanguageComboItem::getFlagImg(index)) {
             if (SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, flag))
                 currentFlag_->setSpriteFrame(frame);

@@ -21,6 +21,15 @@ const char* LanguageComboItem::getFlagImg(int value) {
     return flags[value];
 }
 
+void LanguageComboItem::showLanguageName(LabelEx* label, int value) {
+    if (label == nullptr) return;
+    const auto language = static_cast<GameLanguage>(value);
+    const bool cjk =
+        language == GameLanguage::Korean || language == GameLanguage::Chinese || language == GameLanguage::Japanese;
+    label->setSystemFontName(cjk ? LabelEx::getCjkSystemFont() : LabelEx::getSystemFontFor(LabelEx::getFontName(4)));
+    label->setString(StringManager::getInstance()->getLanguageName(language));
+}
+
 bool LanguageComboItem::init() {
     if (!TableViewCell::init()) return false;
     background_ = UIHelper::createScale9Sprite(TexturesConst::RESEARCH_NUMBER_BG, 64, 64, 16, 16, 16, 16);
@@ -39,7 +48,7 @@ void LanguageComboItem::loadData() {
     if (name_ == nullptr) return;
     const int value = getIdx();
     setName("language_" + std::to_string(value));
-    name_->setString(StringManager::getInstance()->getLanguageName(static_cast<GameLanguage>(value)));
+    showLanguageName(name_, value);
     if (const char* flag = getFlagImg(value)) {
         if (engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, flag))
             flag_->setSpriteFrame(frame);

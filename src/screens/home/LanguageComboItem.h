@@ -21,6 +21,9 @@ public:
     void loadData();
     // The flag picture of a language value; null for a value that is no language.
     static const char* getFlagImg(int value);
+    // The language's own name on a label of font style 4; Korean, Chinese and Japanese names
+    // take the face that has their letters, whatever the current language.
+    static void showLanguageName(LabelEx* label, int value);
 
     LabelEx* getNameLabel() const { return name_; }
     engine::Sprite* getFlag() const { return flag_; }

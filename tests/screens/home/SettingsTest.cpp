@@ -145,6 +145,12 @@ TEST_F(SettingsTest, ALanguagePickStoresTheNewLanguageAndThePickOfTheCurrentOneO
     ASSERT_NE(box, nullptr);
     StringManager* strings = StringManager::getInstance();
     ASSERT_EQ(strings->getCurrentLanguage(), GameLanguage::English);
+    // Each language's own name in letters the list can show, whatever the current language.
+    for (int value : {1, 4, 5}) {
+        auto* cell = dynamic_cast<LanguageComboItem*>(box->tableCellAtIndex(box->getList(), value));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNameLabel()->getSystemFontName(), LabelEx::CJK_SYSTEM_FONT) << value;
+    }
     box->toggleList();
     tap(box->entryWorldCentre(0));
     frames(2);
