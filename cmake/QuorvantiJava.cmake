@@ -14,3 +14,21 @@ set(QV_LIBJVM ${QV_JDK_HOME}/lib/server/libjvm.so)
 if(NOT EXISTS ${QV_JDK_HOME}/include/jni.h)
   message(FATAL_ERROR "no jni.h under ${QV_JDK_HOME}: run scripts/setup (openjdk-17-jdk-headless)")
 endif()
+
+# The project's stand-in Java classes (java/), compiled once into QV_STANDIN_CLASSES for the jvm tests and the
+# host's device; depend on the target qv_java_standins.
+set(QV_STANDIN_CLASSES ${CMAKE_BINARY_DIR}/standin-classes)
+function(qv_add_java_standins)
+  if(TARGET qv_java_standins)
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/java/*.java)
+  add_custom_command(OUTPUT ${QV_STANDIN_CLASSES}.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${QV_STANDIN_CLASSES}
+    COMMAND ${QV_JAVAC} -encoding UTF-8 -Xlint:all -Werror -d ${QV_STANDIN_CLASSES} ${sources}
+    COMMAND ${CMAKE_COMMAND} -E touch ${QV_STANDIN_CLASSES}.stamp
+    DEPENDS ${sources}
+    COMMENT "Compiling the stand-in Java classes"
+    VERBATIM)
+  add_custom_target(qv_java_standins DEPENDS ${QV_STANDIN_CLASSES}.stamp)
+endfunction()

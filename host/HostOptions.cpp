@@ -33,6 +33,15 @@ bool parseServerOrigin(std::string text, std::string& out) {
         return false;
     const std::string host = text.substr(scheme + 3);
     if (host.empty() || host.find_first_of("/?#@ ") != std::string::npos) return false;
+    // A port, when given, is 1 to 65535 (an address in brackets may hold colons of its own).
+    const std::size_t bracket = host.rfind(']');
+    const std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
+        const std::string port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int number = std::stoi(port);
+        if (number < 1 || number > 65535) return false;
+    }
     out = text;
     return true;
 }
@@ -42,7 +51,7 @@ bool parseServerOrigin(std::string text, std::string& out) {
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
            "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
-           "               [--play DIR] [--help] [--version]\n"
+           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -56,6 +65,10 @@ const char* hostUsage() {
            "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
            "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
            "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
+           "  --jvm           answer the game's platform calls (store, videos, rating, statistics) with the\n"
+           "                  project's Java stand-ins in an embedded Java VM, as a phone's app does (default)\n"
+           "  --no-jvm        no Java VM: the platform calls answer as on a phone without the services (failed)\n"
+           "  --store ANSWER  how the device's store answers a purchase: accept (default), cancel or fail\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -79,6 +92,14 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             options.version = true;
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--jvm") {
+            options.jvm = true;
+        } else if (arg == "--no-jvm") {
+            options.jvm = false;
+        } else if (arg == "--store") {
+            if (!value(v) || (v != "accept" && v != "cancel" && v != "fail"))
+                return fail("--store needs accept, cancel or fail");
+            options.storeAnswer = v;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--page") {
@@ -139,19 +160,19 @@ std::string packageDirectoryProblem(const std::string& directory) {
     return {};
 }
 
-std::string writableDirectoryProblem(const std::string& directory) {
+std::string writableDirectoryProblem(const std::string& directory, const std::string& what) {
     const std::filesystem::path folder = directory;
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-        return "the writable path " + directory + " is not a directory";
+        return "the " + what + " " + directory + " is not a directory";
     }
     if (!std::filesystem::create_directories(folder, error) && error) {
-        return "cannot create the writable directory " + directory + ": " + error.message();
+        return "cannot create the " + what + " " + directory + ": " + error.message();
     }
     // Permissions alone do not tell (a read-only file system, or root): make a file and remove it.
     const std::string probe = (folder / (".qv_write_check_" + std::to_string(::getpid()))).string();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return "the writable directory " + directory + " is not writable: " + std::strerror(errno);
+    if (fd < 0) return "the " + what + " " + directory + " is not writable: " + std::strerror(errno);
     ::close(fd);
     ::unlink(probe.c_str());
     return {};

@@ -19,7 +19,9 @@ struct HostOptions {
     std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
     std::string server;      // "" : offline; else the game server as scheme://host[:port]
     std::string playDir;     // "" : no play-through; else the scripted play-through writes its pictures here
-    bool fixedStep = false;  // step by a fixed 1/60 s as fast as the machine allows, not in real time
+    bool jvm = true;         // answer the platform calls with the Java stand-ins in an embedded VM
+    std::string storeAnswer = "accept";  // the device's store: "accept", "cancel" or "fail"
+    bool fixedStep = false;              // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool help = false;
     bool version = false;
 };
@@ -33,7 +35,8 @@ const char* hostUsage();
 std::string packageDirectoryProblem(const std::string& directory);
 // Empty when the directory exists (it is created when missing) and a file can be made in it; else
 // why not, with the system's reason.
-std::string writableDirectoryProblem(const std::string& directory);
+// `what` names the directory in the message ("writable directory", "picture directory").
+std::string writableDirectoryProblem(const std::string& directory, const std::string& what = "writable directory");
 // Empty when the screenshot file can be written where it is named; else why not.
 std::string screenshotFileProblem(const std::string& file);
 

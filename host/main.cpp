@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "OnlineStart.h"
 #include "ShowcaseApplication.h"
+#include "WritableDirectoryLock.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,10 @@
 
 #ifdef QV_HOST_HAS_GAME
 #include "app/AppDelegate.h"
+#include "device/HostJavaVm.h"
+#include "device/JvmDevice.h"
 #include "playthrough/PlayThrough.h"
+#include "ui/PopupMgr.h"
 #endif
 
 #include <chrono>
@@ -26,6 +30,32 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#ifdef QV_HOST_HAS_GAME
+namespace {
+// The JVM device, or with --no-jvm none: then the platform calls fail as on a phone without them.
+bool startDevice(const host::HostOptions& options) {
+    if (!options.jvm) {
+        std::printf("qv_host: no Java VM (--no-jvm): the store, videos and rating answer as a phone without them\n");
+        return true;
+    }
+    std::string error;
+    JavaVM* vm = createHostJavaVm(QV_HOST_STANDIN_CLASSPATH, &error);
+    if (vm == nullptr) {
+        std::fprintf(stderr, "qv_host: %s; --no-jvm runs without the device\n", error.c_str());
+        return false;
+    }
+    const auto answer = JvmDevice::storeAnswerNamed(options.storeAnswer);
+    if (!answer || !JvmDevice::start(vm, *answer)) {
+        std::fprintf(stderr, "qv_host: the JVM device did not start\n");
+        return false;
+    }
+    std::printf("qv_host: JVM device: the Java stand-ins answer the platform calls; the store answers %s\n",
+                options.storeAnswer.c_str());
+    return true;
+}
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps our lines in order with the log on stderr
@@ -38,6 +68,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::printf("%s", host::hostUsage());
+#ifdef QV_HOST_HAS_GAME
+        std::printf("the play-through's segments, in play order, with their pictures:\n%s",
+                    host::playthrough::describeSegments().c_str());
+#endif
         return 0;
     }
     if (options->version) {
@@ -58,7 +92,8 @@ int main(int argc, char** argv) {
         problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
     }
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
-    if (!options->playDir.empty()) problems.push_back(host::writableDirectoryProblem(options->playDir));
+    if (!options->playDir.empty())
+        problems.push_back(host::writableDirectoryProblem(options->playDir, "picture directory"));
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -66,6 +101,12 @@ int main(int argc, char** argv) {
         refused = true;
     }
     if (refused) return 2;
+    // One host per writable directory, for the process's whole life.
+    host::WritableDirectoryLock writableLock;
+    if (const std::string busy = writableLock.acquire(files.getWritablePath()); !busy.empty()) {
+        std::fprintf(stderr, "qv_host: %s\n", busy.c_str());
+        return 2;
+    }
     if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
     std::printf("qv_host: package %s, writable %s\n",
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
@@ -97,6 +138,7 @@ int main(int argc, char** argv) {
         application = std::make_unique<AppDelegate>();
         demo = false;
         host::useServer(options->server);
+        if (!startDevice(*options)) return 1;
         if (!options->playDir.empty()) {
             playThrough = host::playthrough::makePlayThrough(
                 options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
@@ -173,6 +215,21 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef QV_HOST_HAS_GAME
+    if (JvmDevice::running()) {
+        std::string calls;
+        int count = 0;
+        for (const auto& [call, times] : JvmDevice::takeAnsweredCalls()) {
+            calls += (calls.empty() ? "" : ", ") + call + " x" + std::to_string(times);
+            count += times;
+        }
+        std::printf("qv_host: JVM device: %d platform calls answered by the Java stand-ins%s%s\n", count,
+                    calls.empty() ? "" : ": ", calls.c_str());
+        JvmDevice::stop();
+    }
+    // Popups still open go with their scene, while what they hold is still there.
+    if (!demo) PopupMgr::getInstance()->clear();
+#endif
     engine::Director::destroyInstance();
     view.reset();
     application.reset();

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -81,6 +83,32 @@ std::string chunkFault(std::string_view bytes) {
     }
     return {};
 }
+// An interlaced picture of 16 bits a channel: libpng's simplified reader, asked for 8-bit output,
+// decodes such pictures with rows off, while its 16-bit output is right.
+bool isInterlaced16(std::string_view bytes) {
+    return bytes.size() >= 29 && bytes.substr(12, 4) == "IHDR" && uint8_t(bytes[24]) == 16 && uint8_t(bytes[28]) == 1;
+}
+
+// The 8-bit byte of a linear intensity as libpng's own 8-bit output of the same picture without
+// interlacing encodes it: a 1/2.2 power (it differs in the darkest tones only, by a few steps).
+uint8_t sRgbFromLinear(double linear) {
+    linear = std::clamp(linear, 0.0, 1.0);
+    const double encoded = std::pow(linear, 1.0 / 2.2);
+    return static_cast<uint8_t>(std::lround(encoded * 255.0));
+}
+
+// The 8-bit sRGB pixels, unassociated alpha, of libpng's 16-bit linear output with associated alpha.
+std::vector<uint8_t> reduceLinear16(const std::vector<uint16_t>& linear) {
+    std::vector<uint8_t> rgba(linear.size());
+    for (size_t i = 0; i + 3 < linear.size(); i += 4) {
+        const uint16_t alpha = linear[i + 3];
+        rgba[i + 3] = static_cast<uint8_t>((uint32_t{alpha} * 255 + 32767) / 65535);
+        if (alpha == 0) continue;
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = sRgbFromLinear(double(linear[i + c]) / alpha);
+    }
+    return rgba;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
@@ -110,12 +138,24 @@ bool Image::loadPNG(std::string_view bytes) {
         png_image_free(&image);
         return false;
     }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        QV_LOGE("Image: PNG decoding failed (%s)", image.message);
-        png_image_free(&image);
-        return false;
+    std::vector<uint8_t> pixels;
+    if (isInterlaced16(bytes)) {
+        image.format = PNG_FORMAT_LINEAR_RGB_ALPHA;
+        std::vector<uint16_t> linear(PNG_IMAGE_SIZE(image) / sizeof(uint16_t));
+        if (!png_image_finish_read(&image, nullptr, linear.data(), 0, nullptr)) {
+            QV_LOGE("Image: PNG decoding failed (%s)", image.message);
+            png_image_free(&image);
+            return false;
+        }
+        pixels = reduceLinear16(linear);
+    } else {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+            QV_LOGE("Image: PNG decoding failed (%s)", image.message);
+            png_image_free(&image);
+            return false;
+        }
     }
     width_ = static_cast<int>(image.width);
     height_ = static_cast<int>(image.height);

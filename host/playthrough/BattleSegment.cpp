@@ -32,9 +32,9 @@ bool resultSettled() {
 Segment battleSegment() {
     return {"battle",
             {
-                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers::Request),
+                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers{1}),
                 picture("loading"),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers::Request),
+                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
                 fightBattle("battle", BATTLE_PICTURE_FRAME),
                 waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
                 settle(),

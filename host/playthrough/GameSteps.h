@@ -17,7 +17,7 @@ std::string onTopNow();
 // The class name of the popup the back key would close, or "".
 std::string topPopupName();
 
-Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = Covers::Frames);
+Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = {});
 // Until no popup is managed.
 Step waitNoPopup(int frames = APPEAR_FRAMES);
 

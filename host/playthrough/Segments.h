@@ -13,6 +13,8 @@ Segment homeSegment();
 Segment homeTourSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment deviceSegment();
+Segment eventsSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

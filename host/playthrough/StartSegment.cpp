@@ -6,8 +6,11 @@
 
 namespace host::playthrough {
 
-// The cover offers to start once the loading chain, with its requests, is through.
+// The cover offers to start once the loading chain is through: the server time, the configuration
+// and the player's registration, one request after the other, with the statistics' request queued
+// among them (a stalled server holds each for the whole time-out).
 constexpr int COVER_FRAMES = 60 * 60;
+constexpr Covers LOADING_CHAIN{4};
 
 Segment startSegment() {
     return {"start",
@@ -18,7 +21,7 @@ Segment startSegment() {
                         auto* cover = dynamic_cast<CoverScene*>(SceneManager::getInstance()->getRunningScene());
                         return cover != nullptr && cover->isReady();
                     },
-                    COVER_FRAMES, Covers::Request),
+                    COVER_FRAMES, LOADING_CHAIN),
                 settle(),
                 picture("cover"),
                 // The cover starts on a tap anywhere.

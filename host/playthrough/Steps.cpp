@@ -154,7 +154,7 @@ Step waitUntil(const std::string& what, std::function<bool()> condition, int fra
     return {"wait-" + kebab(what), [what, condition = std::move(condition), frames, covers](StepContext& context) {
                 if (condition()) return StepState::Done;
                 const bool framesOut = context.frames >= static_cast<float>(frames);
-                const bool requestOut = covers == Covers::Frames || context.realSeconds >= context.requestSeconds;
+                const bool requestOut = context.realSeconds >= context.requestSeconds * covers.requests;
                 if (framesOut && requestOut) return context.fail(what);
                 return StepState::Running;
             }};

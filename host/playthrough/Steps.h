@@ -16,9 +16,11 @@ constexpr int APPEAR_FRAMES = 120;
 // Frames a screen is given to settle before its picture.
 constexpr int SETTLE_FRAMES = 30;
 
-// Whether a wait also covers a server request: it then lasts at least the request layer's time-out
-// in real time, however fast the game clock runs.
-enum class Covers { Frames, Request };
+// How many server requests in a row a wait covers (or answers from other threads): it then lasts
+// at least that many of the request layer's time-outs in real time, however fast the game clock runs.
+struct Covers {
+    int requests = 0;
+};
 
 // Taps the centre of the topmost node of that name once it shows and can be pressed.
 Step tapNode(const std::string& name, int appearFrames = APPEAR_FRAMES);
@@ -37,7 +39,7 @@ Step backKey();
 // Types into the edit box that is open for editing.
 Step typeText(const std::string& text);
 // Waits until the condition holds; fails with `what` after the frames.
-Step waitUntil(const std::string& what, std::function<bool()> condition, int frames, Covers covers = Covers::Frames);
+Step waitUntil(const std::string& what, std::function<bool()> condition, int frames, Covers covers = {});
 // Lets the frames pass.
 Step settle(int frames = SETTLE_FRAMES);
 // Writes `name`.png.

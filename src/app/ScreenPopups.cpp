@@ -1,6 +1,9 @@
 #include "app/ScreenPopups.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "screens/home/DailySignPopup.h"
+#include "screens/home/GameEventPopup.h"
 #include "ui/UiServices.h"
 
 namespace {
@@ -8,8 +11,8 @@ namespace {
 class AreaPopupFactory : public ScreenPopupFactory {
 public:
     PopupBase* createRechargePopup() override { return missing("recharge"); }
-    PopupBase* createDailySignPopup() override { return missing("daily sign-in"); }
-    PopupBase* createGameEventPopup(int) override { return missing("event"); }
+    PopupBase* createDailySignPopup() override { return engine::createAutoreleased<DailySignPopup>(); }
+    PopupBase* createGameEventPopup(int eventId) override { return GameEventPopup::create(eventId); }
 
 private:
     static PopupBase* missing(const char* what) {

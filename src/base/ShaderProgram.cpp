@@ -5,6 +5,7 @@
 #include "base/ShaderProgramName.h"
 #include "base/util/FileHelper.h"
 #include "engine/base/Log.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/ShaderSources.h"
 
 namespace {
@@ -61,9 +62,15 @@ void ShaderProgram::link() {
     read();
     // Held by this program for the life of the process.
     program_ = engine::createAutoreleasedWith<engine::GLProgram>([](engine::GLProgram&) { return true; });
-    if (!program_->initWithSources(vertexSource_, fragmentSource_)) {
-        QV_LOGE("ShaderProgram %s: not linked: %s", name_.c_str(), program_->errorLog().c_str());
+    if (program_->initWithSources(vertexSource_, fragmentSource_)) return;
+    if (!engine::hasCurrentGLContext()) {
+        // Headless: the sources are kept for reset(); the run is told once, not per program.
+        static bool told = false;
+        if (!told) QV_LOGI("ShaderProgram: no GL context; this run draws nothing");
+        told = true;
+        return;
     }
+    QV_LOGE("ShaderProgram %s: not linked: %s", name_.c_str(), program_->errorLog().c_str());
 }
 
 void ShaderProgram::reset() {

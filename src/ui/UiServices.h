@@ -55,9 +55,7 @@ public:
     virtual PopupBase* createRechargePopup() = 0;
     virtual PopupBase* createDailySignPopup() = 0;
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
-    // Popups of the home bar, the settings and the home scene; null until their screens exist.
-    virtual PopupBase* createMailPopup() { return nullptr; }
-    virtual PopupBase* createRedeemPopup() { return nullptr; }
+    // The lucky wheel of the home scene; null until its screen exists.
     virtual PopupBase* createTurntableView() { return nullptr; }
 };
 

@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 #include "host/ShowcaseApplication.h"
+#include "host/WritableDirectoryLock.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -9,6 +10,7 @@
 #include "engine/io/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -42,12 +44,18 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
     auto play = host::parseHostOptions({"--play", "/tmp/pictures"}, &error);
     ASSERT_TRUE(play.has_value()) << error;
     EXPECT_EQ(play->playDir, "/tmp/pictures");
+    EXPECT_TRUE(defaults->jvm);
+    EXPECT_EQ(defaults->storeAnswer, "accept");
+    auto device = host::parseHostOptions({"--no-jvm", "--store", "cancel"}, &error);
+    ASSERT_TRUE(device.has_value()) << error;
+    EXPECT_FALSE(device->jvm);
+    EXPECT_EQ(device->storeAnswer, "cancel");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"},        {"--frames", "-1"},        {"--frames", "12x"}, {"--package"},
         {"--window", "100"}, {"--window", "0x10"},      {"--language"},      {"--nope"},
         {"--page"},          {"--page", "0"},           {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
-        {"--play"},          {"--play", "p", "--demo"},
+        {"--play"},          {"--play", "p", "--demo"}, {"--store"},         {"--store", "maybe"},
     };
     for (const auto& args : bad) {
         error.clear();
@@ -105,9 +113,13 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
     const Case cases[] = {
         {"--frames 1 --package '" + dir.path() + "'" + writable, 2, "holds no application package"},
         {"--frames 1" + package + " --writable '" + dir / "file" + "'", 2, "is not a directory"},
+        {"--frames 1" + package + writable + " --play '" + dir / "file/pictures" + "'", 2,
+         "cannot create the picture directory"},
         {"--frames 1" + package + writable + " --screenshot '" + dir / "none/x.png" + "'", 2, "x.png"},
         {"--frames 0" + package + writable + " --screenshot '" + dir / "x.png" + "'", 2, "at least one frame"},
         {"--fixed-step --frames 1800" + package + writable, 0, "1800 frames of 1/60 s"},
+        {"--help", 0, "--store ANSWER"},
+        {"--help", 0, "battle: loading.png, battle.png, result.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -116,6 +128,33 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
     }
     EXPECT_FALSE(test_support::exists(dir / "x.png")) << "no blank picture";
+}
+
+// A second host on the same writable directory would overwrite the first one's save.
+TEST(HostCommandLine, ASecondHostOnOneWritableDirectoryIsRefused) {
+    test_support::TempDir dir;
+    host::WritableDirectoryLock first;
+    ASSERT_EQ(first.acquire(dir.path()), "");
+    const test_support::CommandResult run =
+        test_support::runCommand(std::string("'") + QV_HOST_BINARY + "' --no-jvm --fixed-step --frames 1 --package '" +
+                                 QV_PACKAGE_DIR + "' --writable '" + dir.path() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is in use by process " + std::to_string(::getpid())), std::string::npos) << run.err;
+    host::WritableDirectoryLock again;
+    EXPECT_NE(again.acquire(dir.path()), "") << "a lock within one process is refused as well";
+}
+
+TEST(HostCommandLine, AGameRunWithoutGlSaysOnceThatItDrawsNothing) {
+    test_support::TempDir dir;
+    const test_support::CommandResult run = test_support::runCommand(
+        std::string("'") + QV_HOST_BINARY + "' --no-jvm --fixed-step --frames 120 --package '" + QV_PACKAGE_DIR +
+        "' --writable '" + dir / "w" + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
+    const std::string said = "no GL context; this run draws nothing";
+    const std::size_t first = run.err.find(said);
+    EXPECT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(said, first + 1), std::string::npos) << run.err;
 }
 
 // Runs the showcase headless on the generated package with a fake clock of 60 frames a second.

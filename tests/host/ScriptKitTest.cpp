@@ -142,19 +142,20 @@ TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatW
 TEST_F(ScriptKitTest, AWaitCoveringARequestLastsTheRequestTimeOutHoweverFastTheGameClockRuns) {
     clock_ = std::make_unique<ScopedManualClock>(0, 0);
     bool answered = false;
-    // 10 ms of real time a frame: the frame limit passes after 5 frames, the 15 s only after 1,500.
+    // 10 ms of real time a frame: the frame limit passes after 5 frames, two requests' 15 s only
+    // after 3,000.
     std::vector<Step> steps = {host::playthrough::waitUntil(
-        "the reply", [&answered] { return answered; }, 5, Covers::Request)};
-    play(steps, 1000);
+        "the replies", [&answered] { return answered; }, 5, Covers{2})};
+    play(steps, 2900);
     EXPECT_FALSE(runner_->isFinished()) << runner_->failure();
     answered = true;
     frames(1);
     EXPECT_TRUE(runner_->succeeded()) << runner_->failure();
 
     answered = false;
-    play(steps, 1600);
+    play(steps, 3100);
     EXPECT_TRUE(runner_->isFinished());
-    EXPECT_NE(runner_->failure().find("waited for the reply"), std::string::npos) << runner_->failure();
+    EXPECT_NE(runner_->failure().find("waited for the replies"), std::string::npos) << runner_->failure();
 }
 
 TEST_F(ScriptKitTest, PicturesAreWrittenInOrderAndADragGoesDownOnTheNodeAndUpAtItsEnd) {

@@ -48,5 +48,7 @@ inline constexpr const char* UI_updateWeapon = "UI_updateWeapon";
 inline constexpr const char* UI_updateWeaponUnlock = "UI_updateWeaponUnlock";
 // Posted by each grenade-skill explosion with a pointer to the explosion's position as data.
 inline constexpr const char* night_bomb = "night_bomb";
+// Posted by each cannon shot with no data (a debug screen of the night look listens).
+inline constexpr const char* night_light = "night_light";
 
 }  // namespace EventDef

@@ -28,6 +28,8 @@ public:
 
     // The muzzle's offset from the pivot.
     engine::Vec2 getAtkPos() const;
+    // Where shots leave: the pivot plus the muzzle's offset.
+    engine::Vec2 muzzle() const;
     void rotate(float dt);
     void aim(float angle);
     bool isAiming() const;
@@ -61,7 +63,6 @@ public:
 protected:
     // Tells the listener that the shot is out.
     void finishShot();
-    engine::Vec2 muzzle() const;
 
     float x_ = POS_X;
     float y_ = POS_Y;

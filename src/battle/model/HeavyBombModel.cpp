@@ -18,7 +18,7 @@ std::unique_ptr<SkillUnitModel> HeavyBombModel::createUnit(const UnitData& point
 }
 
 void HeavyBombUnitModel::init() {
-    if (CannonModel* cannon = mainCannon(battle_)) src_ = cannon->getAtkPos();
+    if (CannonModel* cannon = mainCannon(battle_)) src_ = cannon->muzzle();
 }
 
 bool HeavyBombUnitModel::reaches(engine::Vec2 at) const {

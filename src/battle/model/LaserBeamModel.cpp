@@ -33,7 +33,7 @@ void LaserBeamUnitModel::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
     CannonModel* main = mainCannon(battle_);
-    if (main) position_ = main->getAtkPos();
+    if (main) position_ = main->muzzle();
     if (phase_ == GATHERING && elapsed_ > gatherTime_) phase_ = FIRING;
     if (phase_ == FIRING) {
         if (elapsed_ > nextTick_) tick();

@@ -8,6 +8,7 @@
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
+#include "base/util/EventDef.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/CannonModel.h"
@@ -16,6 +17,7 @@
 #include "battle/view/SkillViewKit.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/InstantActions.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/ParticleSystem.h"
@@ -124,6 +126,7 @@ void Cannon::onShoot() {
     } else if (type == kHeavyCannon && battleId_ == 0) {
         sounds->playEffect(SoundsConst::HEAVYGUN_SHOT, false);
     }
+    engine::EventDispatcher::getInstance().dispatchCustom(EventDef::night_light, nullptr);
 }
 
 void Cannon::touchBegan(const engine::Vec2& screenPoint) {

@@ -17,12 +17,12 @@
 #include "scenes/SceneManager.h"
 #include "scenes/TestPopup.h"
 #include "scenes/UIDataCache.h"
-#include "screens/home/FactoryPopups.h"
+#include "screens/home/DailySignPopup.h"
 #include "screens/home/HomeGates.h"
+#include "screens/home/MailPopup.h"
 #include "screens/home/SettingPopup.h"
 #include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
-#include "ui/UiServices.h"
 
 using namespace engine;
 
@@ -112,7 +112,7 @@ void HomeBottomBar::onSettingCallback() {
 
 void HomeBottomBar::onMailCallback() {
     playClick();
-    FactoryPopups::open(&ScreenPopupFactory::createMailPopup, "mail", false);
+    if (MailPopup* popup = createAutoreleased<MailPopup>()) PopupMgr::getInstance()->addPopup(popup, false);
 }
 
 void HomeBottomBar::onRankCallback() {
@@ -133,7 +133,7 @@ void HomeBottomBar::onSignCallback() {
         HomeGates::showLockedToast(SIGN_UNLOCK_STAGE);
         return;
     }
-    FactoryPopups::open(&ScreenPopupFactory::createDailySignPopup, "daily sign-in", false);
+    if (DailySignPopup* popup = createAutoreleased<DailySignPopup>()) PopupMgr::getInstance()->addPopup(popup, false);
     playClick();
 }
 

@@ -1,7 +1,9 @@
 #include "screens/home/HomeScreens.h"
 
+#include "scenes/EventScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
+#include "screens/home/EventPageMgr.h"
 #include "screens/home/HomeScreen.h"
 
 namespace HomeScreens {
@@ -11,8 +13,13 @@ void registerAll() {
     SceneScreens::setFactory(SceneManager::HOME, [](BaseScene&, float width, float height) -> engine::Node* {
         return engine::createAutoreleased<HomeScreen>(width, height);
     });
+    // The events scene builds its own frames around the event tabs and pages.
+    EventScene::setPages(EventPageMgr::getInstance());
 }
 
-void unregisterAll() { SceneScreens::setFactory(SceneManager::HOME, nullptr); }
+void unregisterAll() {
+    SceneScreens::setFactory(SceneManager::HOME, nullptr);
+    EventScene::setPages(nullptr);
+}
 
 }  // namespace HomeScreens

@@ -28,18 +28,17 @@
 #include "net/CommonServerService.h"
 #include "platform/PlatformApple.h"
 #include "platform/PlatformFacebook.h"
-#include "screens/home/FactoryPopups.h"
 #include "screens/home/HeadPopup.h"
 #include "screens/home/HeadSprite.h"
 #include "screens/home/HonorDetailView.h"
 #include "screens/home/LanguageComboBox.h"
 #include "screens/home/MetalItem.h"
 #include "screens/home/PlayerNameRules.h"
+#include "screens/home/RedeemPopup.h"
 #include "screens/home/VipBadge.h"
 #include "screens/home/VipDetailView.h"
 #include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
-#include "ui/UiServices.h"
 
 using namespace engine;
 
@@ -329,7 +328,7 @@ void SettingPopup::onApple() {
     }
 }
 
-void SettingPopup::onGiftcode() { FactoryPopups::open(&ScreenPopupFactory::createRedeemPopup, "gift code", true); }
+void SettingPopup::onGiftcode() { openOverlay<RedeemPopup>(); }
 
 void SettingPopup::onHead() { openOverlay<HeadPopup>(); }
 

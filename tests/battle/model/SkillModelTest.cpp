@@ -327,7 +327,7 @@ TEST_F(SkillTest, TheLaserGathersTicksAndFades) {
     CannonModel* cannon = battle_->getWeaponModelMgr()->getCannon(0);
     ASSERT_NE(cannon, nullptr);
     cannon->setAngle(0);
-    const engine::Vec2 muzzle = cannon->getAtkPos();
+    const engine::Vec2 muzzle = cannon->muzzle();
     // The beam finds monsters by their heads, 150 above their feet.
     MonsterModel& onLine = spawn(TANK, muzzle.x + 150, muzzle.y - 150);
     auto skill = castAt(14, 0, 0, data);

@@ -5,6 +5,7 @@
 
 #include "BattleFrameKit.h"
 #include "base/SoundsConst.h"
+#include "base/util/EventDef.h"
 #include "battle/model/CannonModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
@@ -13,14 +14,18 @@
 #include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleSoundMgr.h"
 #include "battle/view/Cannon.h"
+#include "battle/view/GrenadeTower.h"
 #include "battle/view/LaserCannon.h"
 #include "battle/view/Monster.h"
 #include "battle/view/RocketBarrageView.h"
 #include "battle/view/SnipeTower.h"
+#include "battle/view/WeaponReloading.h"
 #include "battle/view/WeaponSpriteMgr.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "tests/support/TestClocks.h"
 
@@ -124,6 +129,51 @@ TEST_F(WeaponSpritesTest, MachineGunShotsRotateTheirSoundsOnlyInTheLocalBattle) 
     cannon_->updateData();
     EXPECT_TRUE(cannon_->getMuzzleFire()->isVisible());
     cannon_->setBattleId(0);
+    engine::AudioEngine::setCurrent(nullptr);
+}
+
+TEST_F(WeaponSpritesTest, EveryShotPostsTheNightLight) {
+    int posted = 0;
+    engine::EventDispatcher::getInstance().addCustomListener(EventDef::night_light,
+                                                             [&](engine::EventCustom*) { ++posted; });
+    cannon_->onShoot();
+    cannon_->onShoot();
+    engine::EventDispatcher::getInstance().removeCustomListeners(EventDef::night_light);
+    EXPECT_EQ(posted, 2);
+}
+
+TEST_F(WeaponSpritesTest, AGrenadeTowerSpriteStandsAtItsModelAtOnce) {
+    TowerModel* model = battle()->getWeaponModelMgr()->getTower(0);
+    ASSERT_NE(model, nullptr);
+    engine::RefPtr<GrenadeTower> tower(GrenadeTower::create(model, 0));
+    ASSERT_NE(tower.get(), nullptr);
+    EXPECT_EQ(tower->getPosition(), model->getPosition());
+    EXPECT_EQ(GrenadeTower::create(nullptr, 0), nullptr);
+    model->setListener(nullptr);
+}
+
+TEST_F(WeaponSpritesTest, TheReloadBarFillsOnceWithItsSounds) {
+    engine::RecordingAudioEngine& audio = engine::installRecordingAudioEngine();
+    SoundManager::getInstance()->setSound(true);
+    engine::RefPtr<WeaponReloading> reload(WeaponReloading::create(0));
+    ASSERT_NE(reload.get(), nullptr);
+    layer_->addChild(reload.get());
+    reload->startAction(2.0f, 25);
+    EXPECT_TRUE(reload->isRunning());
+    EXPECT_FLOAT_EQ(reload->getTimer()->getPercentage(), 25);
+    reload->startAction(5.0f, 0);  // one at a time
+    frames(30);                    // 1 s of 1.5 s filling
+    EXPECT_NEAR(reload->getTimer()->getPercentage(), 25 + (75 - 25) / 1.5f, 2);
+    frames(30);
+    EXPECT_FLOAT_EQ(reload->getTimer()->getPercentage(), 100);
+    std::vector<std::string> played;
+    for (const auto& call : audio.calls())
+        if (call.operation == "playEffect" && call.path.find("weapon_reload") != std::string::npos)
+            played.push_back(call.path);
+    EXPECT_EQ(played, (std::vector<std::string>{SoundsConst::WEAPON_RELOAD_START, SoundsConst::WEAPON_RELOAD_END}));
+    reload->endAction();
+    EXPECT_FALSE(reload->isRunning());
+    reload->removeFromParent();
     engine::AudioEngine::setCurrent(nullptr);
 }
 

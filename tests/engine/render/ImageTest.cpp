@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -114,6 +118,81 @@ TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
     Image back;
     ASSERT_TRUE(back.loadPNG(flat.encodePNG()));
     EXPECT_EQ(back.width(), 1024);
+}
+
+// A 16-bit RGBA picture written by libpng's full writer, interlaced (Adam7) or not.
+std::string png16(int width, int height, const std::vector<uint16_t>& samples, bool interlaced) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(width * 8));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < width * 4; ++i) {
+            const uint16_t v = samples[(y * width) * 4 + i];
+            rows[y][i * 2] = static_cast<png_byte>(v >> 8);
+            rows[y][i * 2 + 1] = static_cast<png_byte>(v & 0xFF);
+        }
+        pointers.push_back(rows[y].data());
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 16, PNG_COLOR_TYPE_RGB_ALPHA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Interlaced 16-bit pictures (posters may be such files) decode to the pixels of the same picture
+// without interlacing: within one step, and a few in the darkest tones, where libpng's own 8-bit
+// output rounds coarsely (before, half the rows were off by up to 255).
+TEST(Image, SixteenBitInterlacedPicturesDecodeLikeTheirPlainTwins) {
+    const int w = 37, h = 29;
+    std::vector<uint16_t> samples(w * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* p = &samples[(y * w + x) * 4];
+            p[0] = static_cast<uint16_t>(x * 1771 + y * 13);
+            p[1] = static_cast<uint16_t>(y * 2251);
+            p[2] = static_cast<uint16_t>((x * y * 977) & 0xFFFF);
+            p[3] = (x + y) % 5 == 0 ? 0 : static_cast<uint16_t>(65535 - x * 311);
+        }
+    const std::string plainFile = png16(w, h, samples, false);
+    const std::string interlacedFile = png16(w, h, samples, true);
+    ASSERT_FALSE(interlacedFile.empty());
+    ASSERT_EQ(uint8_t(interlacedFile[28]), 1) << "the writer interlaced it";
+    Image plain, interlaced;
+    ASSERT_TRUE(plain.loadPNG(plainFile));
+    ASSERT_TRUE(interlaced.loadPNG(interlacedFile));
+    ASSERT_EQ(interlaced.width(), w);
+    ASSERT_EQ(interlaced.height(), h);
+    int worst = 0, worstBright = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const uint16_t sample = samples[(y * w + x) * 4 + c];
+                // Colour under full transparency shows nothing and is not kept.
+                if (c < 3 && samples[(y * w + x) * 4 + 3] == 0) continue;
+                const int shift = 24 - 8 * c;
+                const int d =
+                    std::abs(int((plain.pixel(x, y) >> shift) & 0xFF) - int((interlaced.pixel(x, y) >> shift) & 0xFF));
+                worst = std::max(worst, d);
+                if (sample >= 1024) worstBright = std::max(worstBright, d);
+            }
+    EXPECT_LE(worstBright, 1);
+    EXPECT_LE(worst, 8);
 }
 
 TEST(Image, AFailedSaveKeepsThePictureThatWasThere) {

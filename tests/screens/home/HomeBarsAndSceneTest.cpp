@@ -11,6 +11,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/home/DailySignPopup.h"
 #include "screens/home/HeadSprite.h"
 #include "screens/home/HomeBackground.h"
 #include "screens/home/HomeBottomBar.h"
@@ -55,10 +56,10 @@ TEST_F(HomeBarsTest, SignInOpensFromStageThreeAndSaysWhichZoneBefore) {
     setStage(2);
     tap(centreOf(bottomBar()->getButton(4)));
     EXPECT_NE(toastText().find('3'), std::string::npos);
+    EXPECT_EQ(managedPopup<DailySignPopup>(), nullptr);
     setStage(3);
-    const int sounds = effectsPlayed();
-    bottomBar()->onSignCallback();  // no sign-in popup registered here: logged, with the click
-    EXPECT_EQ(effectsPlayed(), sounds + 1);
+    bottomBar()->onSignCallback();
+    EXPECT_NE(managedPopup<DailySignPopup>(), nullptr);
 }
 
 TEST_F(HomeBarsTest, RankingWaitsForTheServerUnlessThePlayerIsRegisteredAndOnTime) {

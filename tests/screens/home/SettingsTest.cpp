@@ -21,6 +21,7 @@
 #include "screens/home/LanguageComboBox.h"
 #include "screens/home/MetalItem.h"
 #include "screens/home/PlayerNameRules.h"
+#include "screens/home/RedeemPopup.h"
 #include "screens/home/SettingPopup.h"
 #include "screens/home/VipBadge.h"
 #include "screens/home/VipDetailView.h"
@@ -135,9 +136,10 @@ TEST_F(SettingsTest, TouchesOnTheVipBadgeAndTheMedalOpenTheirDetailsAndOthersRea
 }
 
 TEST_F(SettingsTest, TheOperationsWithoutControlsRunWhenCalled) {
-    popup->onApple();     // nothing on this platform
-    popup->onGiftcode();  // no gift-code popup registered: logged, nothing queued
-    EXPECT_EQ(PopupMgr::getInstance()->getOverlays().size(), 0u);
+    popup->onApple();  // nothing on this platform
+    EXPECT_EQ(managedPopup<RedeemPopup>(), nullptr);
+    popup->onGiftcode();
+    EXPECT_NE(managedPopup<RedeemPopup>(), nullptr);
 }
 
 TEST_F(SettingsTest, ALanguagePickStoresTheNewLanguageAndThePickOfTheCurrentOneOnlyCloses) {

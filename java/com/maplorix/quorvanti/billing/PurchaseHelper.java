@@ -2,8 +2,12 @@ package com.maplorix.quorvanti.billing;
 
 import com.maplorix.quorvanti.AppJniHelper;
 import qv.standin.CallLog;
+import qv.standin.Device;
 
-/** Stand-in of the store billing: records each purchase it is asked for and completes it on demand. */
+/**
+ * Stand-in of the store billing: records each purchase it is asked for and completes it on demand,
+ * or, with the host's device on, answers it as the store does.
+ */
 public final class PurchaseHelper {
     private static String lastProductId = "";
     private static String lastPayload = "";
@@ -14,6 +18,7 @@ public final class PurchaseHelper {
         CallLog.record("PurchaseHelper.purchaseItem", productId, payload);
         lastProductId = productId;
         lastPayload = payload;
+        if (Device.isOn()) Device.answerPurchase(productId, payload);
     }
 
     public static void setPurchaseUserAccount(String accountId) {
