@@ -18,6 +18,7 @@
 #include "screens/home/HomeBottomBar.h"
 #include "screens/home/PlayerInfoBar.h"
 #include "tests/screens/home/HomeTestKit.h"
+#include "tests/screens/home/gl/OffscreenContext.h"
 
 namespace home_test {
 namespace {
@@ -25,11 +26,7 @@ namespace {
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return home_gl::offscreenContext(); }
 
 int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
 int distance(uint32_t a, uint32_t b) {
@@ -47,12 +44,7 @@ protected:
             FAIL() << "no off-screen GL context";
         }
         HomeTest::SetUp();
-        static bool prepared = false;
-        if (!prepared) {
-            ShaderProgramManager::getInstance()->initShader();
-            ShaderProgramManager::getInstance()->link();
-            prepared = true;
-        }
+        home_gl::linkGameShaders();
         auto gl = std::make_unique<engine::GLRenderer>();
         renderer = gl.get();
         renderer->setTarget(context->framebuffer(), context->width(), context->height());
