@@ -14,10 +14,15 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
-        // Until the shop and wheel screens buy and watch by taps.
-        deviceSegment(),
+        shopSegment(),
         eventsSegment(),
         homeTourSegment(),
+        upgradeSegment(),
+        mineSegment(),
+        combatSegment(),
+        rankingSegment(),
+        championshipSegment(),
+        achievementSegment(),
     };
     // clang-format on
 }

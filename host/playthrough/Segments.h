@@ -13,8 +13,14 @@ Segment homeSegment();
 Segment homeTourSegment();
 Segment campaignSegment();
 Segment battleSegment();
-Segment deviceSegment();
 Segment eventsSegment();
+Segment shopSegment();
+Segment upgradeSegment();
+Segment mineSegment();
+Segment achievementSegment();
+Segment combatSegment();
+Segment rankingSegment();
+Segment championshipSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

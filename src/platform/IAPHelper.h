@@ -46,8 +46,8 @@ public:
     void purchaseGiftpackWeapon();
     void purchaseGiftpackCube();
     void purchaseGiftpackSkin();
-    void purchaseMonthCard();
-    void purchaseForeverCard();
+    void purchaseMonthCard() override;
+    void purchaseForeverCard() override;
     void purchaseItem(const char* productId, std::string payload);
 
     // A purchase the store reports as finished. Before the document is loaded it waits in the

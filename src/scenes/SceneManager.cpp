@@ -89,6 +89,8 @@ void SceneManager::goScene(int sceneId, bool recordBack) {
         return;
     }
     PopupMgr::getInstance()->clear();
+    // A tutorial that did not pause for the next scene goes with the old one.
+    if (!tutorialHeld_) tutorialNode_ = nullptr;
     const int leaving = currentId_;
     runWithScene(scene);
     if (leaving == MAIN) {

@@ -55,7 +55,7 @@ public:
     virtual PopupBase* createRechargePopup() = 0;
     virtual PopupBase* createDailySignPopup() = 0;
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
-    // The lucky wheel of the home scene; null until its screen exists.
+    // The lucky wheel of the home scene.
     virtual PopupBase* createTurntableView() { return nullptr; }
 };
 

@@ -2,12 +2,30 @@
 
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
+#include "scenes/ShopScene.h"
+#include "scenes/UIDataCache.h"
+#include "screens/progression/MineMap.h"
+#include "screens/progression/ShopPages.h"
+#include "screens/progression/UpgradePages.h"
+#include "screens/progression/UpgradePanel.h"
 
 namespace ProgressionScreens {
 
-// One SceneScreens::setFactory line per scene that this area hosts.
-void registerAll() {}
+// One factory per scene that this area hosts.
+void registerAll() {
+    SceneScreens::setFactory(SceneManager::UPGRADE, [](BaseScene&, float, float) -> engine::Node* {
+        return UpgradePages::create(UIDataCache::getInstance()->getUpgradeIndex());
+    });
+    SceneScreens::setFactory(SceneManager::MINE, [](BaseScene&, float width, float height) -> engine::Node* {
+        return MineMap::create(width, height);
+    });
+    ShopScene::setPageFactory(ShopPages::create);
+}
 
-void unregisterAll() {}
+void unregisterAll() {
+    SceneScreens::setFactory(SceneManager::UPGRADE, nullptr);
+    SceneScreens::setFactory(SceneManager::MINE, nullptr);
+    ShopScene::setPageFactory(nullptr);
+}
 
 }  // namespace ProgressionScreens

@@ -163,6 +163,19 @@ TEST_F(HomeSceneTutorialTest, TheFirstTutorialsStartByTheProgressOfThePlayer) {
     }
 }
 
+TEST_F(HomeSceneTutorialTest, ATutorialLeftWithoutPausingGoesWithItsSceneAndTheBackKeyWorksAgain) {
+    saverOf<MissionStageSaver>()->setStageClearTimes(3);
+    setStage(9);
+    ASSERT_NE(goHome(), nullptr);
+    EXPECT_EQ(startedGroup(), HomeScene::TUTORIAL_CHAMPIONSHIP);
+    go(SceneManager::MAIN);
+    frames(2);
+    EXPECT_EQ(scenes()->getTutorialNode(), nullptr);
+    releaseKey(engine::KeyCode::Back);
+    frames(2);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
+}
+
 TEST_F(HomeSceneTutorialTest, TheSceneHostsTheTownWithBothBarsAndItsButtons) {
     HomeScene* home = goHome();
     ASSERT_NE(home, nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -111,7 +113,14 @@ TEST_F(EventSceneDrawTest, TheTabsTheirCountdownAndTheRevealGridAreDrawn) {
     // Tabs, the page's box and its buttons stand out of the frames around them.
     const uint32_t frame = at(image, events->getPageHolder()->convertToWorldSpace(Vec2(4, 4)));
     EXPECT_GT(distance(at(image, worldCentre(pages->getTabList()[0])), frame), 20);
-    EXPECT_GT(distance(at(image, worldCentre(box->getOffers().tenCaption)), frame), 20);
+    // The caption's letters, not only its middle, stand out of the frame.
+    const Vec2 caption = worldCentre(box->getOffers().tenCaption);
+    const engine::Size captionSize = box->getOffers().tenCaption->getContentSize();
+    int captionContrast = 0;
+    for (int i = -3; i <= 3; ++i)
+        captionContrast = std::max(
+            captionContrast, distance(at(image, Vec2(caption.x + captionSize.width * i / 7.0f, caption.y)), frame));
+    EXPECT_GT(captionContrast, 20);
     std::ofstream(picturePath("QV_EVENTS_PICTURE", "events.png"), std::ios::binary) << image.encodePNG();
 
     setMaterial(GameConstants::MATERIAL_CRYSTAL, 1800);

@@ -45,6 +45,8 @@ protected:
         }
         HomeTest::SetUp();
         home_gl::linkGameShaders();
+        // Labels made from text ids read the texts through the string table's provider.
+        StringManager::getInstance()->init();
         auto gl = std::make_unique<engine::GLRenderer>();
         renderer = gl.get();
         renderer->setTarget(context->framebuffer(), context->width(), context->height());
@@ -54,8 +56,9 @@ protected:
         d->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
         d->setRenderer(std::move(gl));
     }
+    // 2.1 s: the bars are in and the signs' lights are between two flashes.
     engine::Image settle() {
-        frames(60);
+        frames(126);
         director()->mainLoop(0);
         return renderer->readFrame();
     }
