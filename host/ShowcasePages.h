@@ -9,7 +9,7 @@ namespace host {
 struct ShowcaseCounters {
     int buttonPresses = 0;      // activations of the toolkit page's live button
     float gridScrolled = 0.0f;  // the farthest the picture grid has moved from its start
-    int languagePicked = -1;    // the combo box's entry after the synthetic tap on one
+    int languagePicked = -1;    // the language combo box's entry after the synthetic tap on one
 };
 
 // Engine drawing: sprites, a nine-slice, TrueType and bitmap labels, a sheet animation, a

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "LanguageComboBox.h"
 #include "ShowcasePages.h"
 #include "base/BrightenSprite.h"
 #include "base/HighlightButton.h"
@@ -22,6 +21,8 @@
 #include "engine/core/TouchTracker.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
+#include "managers/StringManager.h"
+#include "screens/home/LanguageComboBox.h"
 
 namespace host {
 namespace {
@@ -29,33 +30,34 @@ namespace {
 using engine::Vec2;
 
 // Seconds after the page shows until each synthetic tap: the live button, an entry of the open
-// combo list (which closes it), the combo box's button (which opens it again).
+// combo list (which closes it), the combo box's button (which opens it again). The entry is the
+// current language: another one would switch the game's language and restart it.
 constexpr float kButtonTapDelay = 0.5f;
 constexpr float kEntryTapDelay = 0.9f;
 constexpr float kComboTapDelay = 1.4f;
-constexpr int kPickedLanguage = 3;
+constexpr float kPickReadDelay = 0.05f;
 
 void tapAt(const Vec2& worldPoint) {
     engine::TouchTracker finger;
     finger.tap(worldPoint);
 }
 
-LanguageComboBox* addComboBox(ShowcasePage* page) {
-    LanguageComboBox* box = LanguageComboBox::create(engine::Size(180, 40), 4);
+::LanguageComboBox* addComboBox(ShowcasePage* page) {
+    auto* box = engine::createAutoreleased<::LanguageComboBox>();
     if (!box) return nullptr;
     box->setAnchorPoint(Vec2(0.5f, 0.5f));
-    box->setPosition(1160, 548);
+    box->setPosition(1050, 548);
     page->addChild(box, 6);
     return box;
 }
 
 // Each time the page shows, the synthetic taps play once more.
-void playTapsWhenShown(ShowcasePage* page, HighlightButton* live, LanguageComboBox* box, ShowcaseCounters& counters) {
+void playTapsWhenShown(ShowcasePage* page, HighlightButton* live, ::LanguageComboBox* box, ShowcaseCounters& counters) {
     auto played = std::make_shared<bool>(false);
     page->schedule(
         [page, live, box, played, &counters](float) {
             if (!page->isVisible()) {
-                for (const char* key : {"tap button", "tap entry", "tap combo"}) page->unschedule(key);
+                for (const char* key : {"tap button", "tap entry", "read pick", "tap combo"}) page->unschedule(key);
                 *played = false;
                 return;
             }
@@ -67,12 +69,15 @@ void playTapsWhenShown(ShowcasePage* page, HighlightButton* live, LanguageComboB
             }
             if (!box) return;
             page->scheduleOnce(
-                [box, &counters](float) {
+                [box](float) {
                     if (!box->isListOpen()) box->toggleList();
-                    tapAt(box->entryWorldCentre(kPickedLanguage));
-                    counters.languagePicked = box->getCurIndex();
+                    tapAt(box->entryWorldCentre(static_cast<int>(StringManager::getInstance()->getCurrentLanguage())));
                 },
                 kEntryTapDelay, "tap entry");
+            // The pick shows on the button once the list has closed.
+            page->scheduleOnce(
+                [box, &counters](float) { counters.languagePicked = box->isListOpen() ? -1 : box->getCurIndex(); },
+                kEntryTapDelay + kPickReadDelay, "read pick");
             page->scheduleOnce([box](float) { tapAt(box->convertToWorldSpaceAR(Vec2())); }, kComboTapDelay,
                                "tap combo");
         },

@@ -57,6 +57,11 @@ Segment battleSegment() {
                 waitScene(SceneManager::MAIN),
                 settle(),
                 picture("command_centre_after_battles"),
+                // Home with the back key, where the other areas begin.
+                backKey(),
+                waitScene(SceneManager::HOME),
+                settle(),
+                picture("home_after_battles"),
             }};
 }
 

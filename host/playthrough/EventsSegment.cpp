@@ -25,8 +25,6 @@ namespace host::playthrough {
 namespace {
 
 constexpr const char* BOTTOM_BAR_SIGN_IN = "the home bottom bar's sign-in button";
-constexpr const char* BOTTOM_BAR_MAIL = "the home bottom bar's mail button";
-constexpr const char* EVENT_BUTTON = "the home screen's event button";
 constexpr const char* CRYSTAL_SHOP = "the shop's crystal packs";
 constexpr int FINGER = 5;
 constexpr float TAB_GAP_FRAMES = 20;
@@ -113,14 +111,16 @@ Segment eventsSegment() {
                           GameDataMgr::getInst(0)->save();
                           return std::string();
                       }),
-            openPopup<MailPopup>("open-mail", BOTTOM_BAR_MAIL),
+            settle(),  // a toast of the claim takes touches for its first half second
+            tapNode("mail"),
             waitPopup<MailPopup>("the mailbox"),
             settle(),
             tapNode("claim_all"),
             settle(),
             picture("mail"),
             closePopups("mail"),
-            forScreen("open-events", EVENT_BUTTON,
+            // Offline the event button waits for the server time; the run may have no server.
+            forScreen("open-events", "the home screen's event button, offline",
                       [] {
                           SceneManager::getInstance()->goScene(SceneManager::EVENT, true);
                           return std::string();

@@ -11,19 +11,18 @@ std::vector<Segment> playOrder() {
     // clang-format off
     return {
         startSegment(),
-        // The other areas come before the battles: from the first clear on, the campaign's
-        // tutorials hold the screen and the back key.
+        homeSegment(),
+        campaignSegment(),
+        battleSegment(),
         shopSegment(),
         eventsSegment(),
+        homeTourSegment(),
         upgradeSegment(),
         mineSegment(),
         combatSegment(),
         rankingSegment(),
         championshipSegment(),
         achievementSegment(),
-        homeSegment(),
-        campaignSegment(),
-        battleSegment(),
     };
     // clang-format on
 }

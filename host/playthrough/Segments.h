@@ -9,6 +9,8 @@ namespace host::playthrough {
 
 Segment startSegment();
 Segment homeSegment();
+// Back home after the first battle: settings, language, head icons, VIP and honour.
+Segment homeTourSegment();
 Segment campaignSegment();
 Segment battleSegment();
 Segment eventsSegment();

@@ -4,6 +4,7 @@
 #include "screens/home/DailySignPopup.h"
 #include "screens/home/GameEventPopup.h"
 #include "screens/progression/RechargePopup.h"
+#include "screens/progression/TurntableView.h"
 #include "ui/UiServices.h"
 
 namespace {
@@ -13,6 +14,7 @@ public:
     PopupBase* createRechargePopup() override { return RechargePopup::create(); }
     PopupBase* createDailySignPopup() override { return engine::createAutoreleased<DailySignPopup>(); }
     PopupBase* createGameEventPopup(int eventId) override { return GameEventPopup::create(eventId); }
+    PopupBase* createTurntableView() override { return TurntableView::create(); }
 };
 
 AreaPopupFactory g_popups;

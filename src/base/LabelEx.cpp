@@ -96,6 +96,11 @@ float LabelEx::getLanguageScaleX() {
     return (language == kFrench || language == kGerman || language == kRussian) ? 0.7f : 1.0f;
 }
 
+std::string LabelEx::getCjkSystemFont() {
+    mapCjkFont();
+    return CJK_SYSTEM_FONT;
+}
+
 std::string LabelEx::getSystemFontFor(const std::string& fontName) {
     if (fontName == "Arial" && isCjk(TextSource::getCurrentLanguage())) {
         mapCjkFont();

@@ -36,6 +36,9 @@ public:
     static void adaptToLanguage(int fontStyle, int& fontSize, engine::Color3B& color);
     // The horizontal scale of labels in the current language (1, or 0.7 in French, German, Russian).
     static float getLanguageScaleX();
+    // The CJK face's name, mapped to its file on first use (for texts in those letters whatever
+    // the current language, such as a language's own name).
+    static std::string getCjkSystemFont();
     // The system font name to create for a font name in the current language.
     static std::string getSystemFontFor(const std::string& fontName);
 

@@ -45,9 +45,29 @@ NumberLabel* NumberLabel::create(int fontStyle, int fontSize, int rgb, const std
     return label;
 }
 
+namespace {
+
+// The conversion letter of the format's first "%" field ("%%" skipped); 0 when it has none.
+char conversionOf(const std::string& format) {
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        const std::size_t letter = format.find_first_not_of("-+ #0123456789.lhjzt", i + 1);
+        return letter != std::string::npos ? format[letter] : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
 void NumberLabel::setStringFormat(const std::string& format, float divisor) {
     format_ = format;
     divisor_ = divisor;
+    const char conversion = conversionOf(format);
+    integerFormat_ = conversion == 0 || std::string("diuxXo").find(conversion) != std::string::npos;
 }
 
 void NumberLabel::setNumber(int value) {
@@ -56,11 +76,14 @@ void NumberLabel::setNumber(int value) {
 }
 
 void NumberLabel::setNumberDirect() {
-    if (divisor_ == 0.0f) {
-        setString(MStringUtils::toString(format_.c_str(), shownNumber_));
+    // The number goes in as the format's field takes it: an int for a whole-number field, else a
+    // double (the wrong type there prints garbage).
+    const float divided =
+        divisor_ == 0.0f ? static_cast<float>(shownNumber_) : static_cast<float>(shownNumber_) / divisor_;
+    if (integerFormat_) {
+        setString(MStringUtils::toString(format_.c_str(), divisor_ == 0.0f ? shownNumber_ : static_cast<int>(divided)));
     } else {
-        setString(
-            MStringUtils::toString(format_.c_str(), static_cast<double>(static_cast<float>(shownNumber_) / divisor_)));
+        setString(MStringUtils::toString(format_.c_str(), static_cast<double>(divided)));
     }
 }
 

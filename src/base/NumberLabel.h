@@ -43,5 +43,6 @@ private:
     int targetNumber_ = -1;
     std::string format_ = "%d";
     float divisor_ = 0.0f;
+    bool integerFormat_ = true;
     bool numberAction_ = true;
 };

@@ -32,8 +32,9 @@ CampaignMissionClaim* g_claim = nullptr;
 constexpr int WEEKLY_SURVIVAL_PLAYED = 3;
 constexpr int WEEKLY_BOSS_RUSH_PLAYED = 4;
 
+// A VIP level that a shortened table no longer holds takes the highest row below it.
 const VipRankConfigItem* vipRow() {
-    return VipRankConfig::getConfig()->getItemByConfigId(saverOf<PlayerSaver>()->getVipLevel());
+    return VipRankConfig::getConfig()->getRowAtMost(saverOf<PlayerSaver>()->getVipLevel());
 }
 
 const MissionInfoConfigItem* missionRow(int missionId) {
@@ -215,9 +216,9 @@ int MissionManager::getEnergyBuyTimesLeft() {
         s->setEnergyBuyTimes(0);
         s->setEnergyBuyUpdate(now);
     }
-    // A VIP level without a row allows no purchase.
+    // An empty VIP table allows no purchase; a lowered limit leaves none, never fewer.
     const VipRankConfigItem* vip = vipRow();
-    return (vip ? vip->getBattery() : 0) - s->getEnergyBuyTimes();
+    return std::max(0, (vip ? vip->getBattery() : 0) - s->getEnergyBuyTimes());
 }
 
 int MissionManager::getEnergyPrice() const {

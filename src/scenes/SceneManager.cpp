@@ -69,7 +69,7 @@ void SceneManager::setSceneFactory(SceneFactory factory) { factory_ = factory ? 
 void SceneManager::reset() {
     if (tutorialHeld_ && tutorialNode_ != nullptr) tutorialNode_->release();
     tutorialHeld_ = false;
-    tutorialNode_ = nullptr;
+    track(nullptr);
     current_ = nullptr;
     currentId_ = -1;
     backMap_.clear();
@@ -159,7 +159,7 @@ void SceneManager::showTutorial(int groupId, const std::vector<engine::Node*>& f
     if (dialog == nullptr) return;
     layer->addChild(dialog);
     dialog->setPosition(layer->getContentSize().width / 2, layer->getContentSize().height / 2);
-    tutorialNode_ = dialog;
+    track(dialog);
     if (currentId_ == BATTLE) {
         engine::Scene* battle = current_;
         pauseBattle(battle);
@@ -187,7 +187,19 @@ void SceneManager::releaseTutorial() {
     if (tutorialNode_ == nullptr) return;
     if (tutorialHeld_) tutorialNode_->release();
     tutorialHeld_ = false;
-    tutorialNode_ = nullptr;
+    track(nullptr);
+}
+
+void SceneManager::track(engine::Node* node) {
+    tutorialNode_ = node;
+    tutorialKept_ = node;
+}
+
+engine::Node* SceneManager::getTutorialNode() {
+    // A dialog that went with its scene (or closed) without pausing holds nothing any more: the back
+    // key and the next scene's tutorial must not wait for it.
+    if (tutorialNode_ != nullptr && !tutorialHeld_ && tutorialNode_->getParent() == nullptr) track(nullptr);
+    return tutorialNode_;
 }
 
 void SceneManager::showToarstView(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/ItemAmount.h"
+#include "engine/base/Ref.h"
 #include "ui/UiServices.h"
 
 namespace engine {
@@ -61,8 +62,10 @@ public:
     void pauseTutorial() override;
     void resumeTutorial();
     void releaseTutorial();
-    virtual engine::Node* getTutorialNode() override { return tutorialNode_; }
-    virtual void setTutorialNode(engine::Node* node) override { tutorialNode_ = node; }
+    // Null once the dialog has left the screen without being paused for the next scene (its
+    // scene went, or it closed).
+    virtual engine::Node* getTutorialNode() override;
+    virtual void setTutorialNode(engine::Node* node) override { track(node); }
 
     void showToarstView(const std::string& text);
     // Code 0 nothing; else the error sound, and for 1, 2, 3 and 5 a toast; the list is not read.
@@ -97,7 +100,11 @@ private:
     engine::Scene* current_ = nullptr;  // held by the engine
     int currentId_ = -1;
     std::map<int, int> backMap_;
+    // Follows a dialog: kept alive while followed, so that the pointer never outlives it.
+    void track(engine::Node* node);
+
     engine::Node* tutorialNode_ = nullptr;
+    engine::RefPtr<engine::Node> tutorialKept_;
     bool tutorialHeld_ = false;
     bool keybackEnabled_ = true;
     SceneFactory factory_;

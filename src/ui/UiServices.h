@@ -55,6 +55,8 @@ public:
     virtual PopupBase* createRechargePopup() = 0;
     virtual PopupBase* createDailySignPopup() = 0;
     virtual PopupBase* createGameEventPopup(int eventId) = 0;
+    // The lucky wheel of the home scene.
+    virtual PopupBase* createTurntableView() { return nullptr; }
 };
 
 // The UI state cache's upgrade flags: the upgrade panels set them, the research scene's gift-pack

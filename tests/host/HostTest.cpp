@@ -204,7 +204,7 @@ TEST(ShowcaseApplication, OnTheToolkitPageSyntheticTapsPressTheLiveButtonOncePic
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.shownPage, 3);
     EXPECT_EQ(run.presses, 1);
-    EXPECT_EQ(run.languagePicked, 3);  // the tapped entry of the open list
+    EXPECT_EQ(run.languagePicked, 0);  // the tapped entry of the open list: the current language
     EXPECT_EQ(run.effects, 1);
     EXPECT_EQ(run.music, "sounds/bgm_normal.mp3");
 }

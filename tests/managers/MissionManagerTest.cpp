@@ -137,11 +137,11 @@ TEST_P(MissionTest, PurchasesPerLocalDayWithBatteriesAside) {
     EXPECT_EQ(mgr_->buyEnergy(false), ResultCode::NOT_ENOUGH_CRYSTAL);
 }
 
-TEST_P(MissionTest, MissingVipRowOrPriceTableRefusesTheCrystalPurchase) {
+TEST_P(MissionTest, AVipLevelPastAShortenedTableTakesItsHighestRowAndNoPriceTableRefusesCrystals) {
     doc_.setMaterial(CRYSTAL, 1000);
     saverOf<PlayerSaver>()->setVipLevel(7);
-    EXPECT_EQ(mgr_->getEnergyFull(), 0);
-    EXPECT_EQ(mgr_->buyEnergy(false), ResultCode::AT_MAXIMUM);
+    EXPECT_EQ(mgr_->getEnergyFull(), 40);
+    EXPECT_EQ(mgr_->getEnergyBuyTimesLeft(), 5);
     saverOf<PlayerSaver>()->setVipLevel(0);
     config_.load<BatteryPriceConfig>("[]");
     EXPECT_EQ(mgr_->getEnergyPrice(), -1);

@@ -411,8 +411,9 @@ TEST_F(RedDotProgressTest, EnergyIsLitAtItsCapAndSpendingTakesTheBadgeOff) {
         int energy;
         bool lit;
     };
-    // VIP level 7 has no row: its cap reads 0, so any energy is lit.
-    const Case cases[] = {{0, 30, true}, {0, 29, false}, {0, 31, true}, {1, 30, false}, {1, 40, true}, {7, 0, true}};
+    // VIP level 7 has no row: it takes the highest row below it, level 1's cap.
+    const Case cases[] = {{0, 30, true}, {0, 29, false}, {0, 31, true}, {1, 30, false},
+                          {1, 40, true}, {7, 39, false}, {7, 40, true}};
     for (const Case& c : cases) {
         saverOf<PlayerSaver>()->setVipLevel(c.vip);
         document.data()->getMissionSaver()->setEnergyCount(c.energy);

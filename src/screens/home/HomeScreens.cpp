@@ -4,15 +4,22 @@
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
 #include "screens/home/EventPageMgr.h"
+#include "screens/home/HomeScreen.h"
 
 namespace HomeScreens {
 
 // One SceneScreens::setFactory line per scene that this area hosts.
 void registerAll() {
+    SceneScreens::setFactory(SceneManager::HOME, [](BaseScene&, float width, float height) -> engine::Node* {
+        return engine::createAutoreleased<HomeScreen>(width, height);
+    });
     // The events scene builds its own frames around the event tabs and pages.
     EventScene::setPages(EventPageMgr::getInstance());
 }
 
-void unregisterAll() { EventScene::setPages(nullptr); }
+void unregisterAll() {
+    SceneScreens::setFactory(SceneManager::HOME, nullptr);
+    EventScene::setPages(nullptr);
+}
 
 }  // namespace HomeScreens

@@ -238,6 +238,15 @@ TEST_F(NumberLabelTest, FormatsAndCountingOff) {
     label->setStringFormat("%d%%", 0);
     label->setNumber(7);
     EXPECT_EQ(label->getString(), "7%");
+    // A whole-number field with a divisor gets the divided int, not a double it would misprint.
+    label->setStringFormat("%d", 1);
+    label->setNumber(7);
+    EXPECT_EQ(label->getString(), "7");
+    label->setStringFormat("%d%%", 2);
+    label->setNumber(7);
+    EXPECT_EQ(label->getString(), "3%");
+    label->setStringFormat("%d%%", 0);
+    label->setNumber(7);
 
     label->setNumberAction(false);
     label->setString("");

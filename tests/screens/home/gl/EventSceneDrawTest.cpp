@@ -29,6 +29,7 @@
 #include "screens/home/EventTabBase.h"
 #include "screens/home/SlotPage.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
+#include "tests/screens/home/gl/OffscreenContext.h"
 
 namespace home_test {
 namespace {
@@ -38,11 +39,7 @@ using engine::Vec2;
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return home_gl::offscreenContext(); }
 
 int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
 int distance(uint32_t a, uint32_t b) {
@@ -65,12 +62,7 @@ protected:
             FAIL() << "no off-screen GL context";
         }
         ScreenTest::SetUp();
-        static bool shaders = false;
-        if (!shaders) {
-            ShaderProgramManager::getInstance()->initShader();
-            ShaderProgramManager::getInstance()->link();
-            shaders = true;
-        }
+        home_gl::linkGameShaders();
         auto gl = std::make_unique<engine::GLRenderer>();
         renderer = gl.get();
         renderer->setTarget(context->framebuffer(), context->width(), context->height());

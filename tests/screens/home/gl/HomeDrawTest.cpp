@@ -1,0 +1,103 @@
+// The home town drawn for real on the off-screen context (1280 x 720, one design unit per
+// pixel) with both bars, red dots and the signs; the picture is written as home.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/HighlightButton.h"
+#include "base/ShaderProgramManager.h"
+#include "document/AccountSaver.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Image.h"
+#include "screens/home/HomeBackground.h"
+#include "screens/home/HomeBottomBar.h"
+#include "screens/home/PlayerInfoBar.h"
+#include "tests/screens/home/HomeTestKit.h"
+#include "tests/screens/home/gl/OffscreenContext.h"
+
+namespace home_test {
+namespace {
+
+constexpr int W = 1280;
+constexpr int H = 720;
+
+engine::GLContext* sharedContext() { return home_gl::offscreenContext(); }
+
+int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
+int distance(uint32_t a, uint32_t b) {
+    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 1) - channel(b, 1)) +
+           std::abs(channel(a, 2) - channel(b, 2));
+}
+
+class HomeDrawTest : public HomeTest {
+protected:
+    void SetUp() override {
+        context = sharedContext();
+        if (context == nullptr) {
+            const char* allow = std::getenv("QV_SKIP_GL");
+            if (allow != nullptr && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
+            FAIL() << "no off-screen GL context";
+        }
+        HomeTest::SetUp();
+        home_gl::linkGameShaders();
+        // Labels made from text ids read the texts through the string table's provider.
+        StringManager::getInstance()->init();
+        auto gl = std::make_unique<engine::GLRenderer>();
+        renderer = gl.get();
+        renderer->setTarget(context->framebuffer(), context->width(), context->height());
+        renderer->setClearColor(0, 0, 0, 1);
+        engine::Director* d = director();
+        d->setWindowSize(engine::Size(W, H));
+        d->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
+        d->setRenderer(std::move(gl));
+    }
+    // 2.1 s: the bars are in and the signs' lights are between two flashes.
+    engine::Image settle() {
+        frames(126);
+        director()->mainLoop(0);
+        return renderer->readFrame();
+    }
+    static uint32_t at(const engine::Image& image, const engine::Vec2& p) {
+        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    }
+
+    engine::GLContext* context = nullptr;
+    engine::GLRenderer* renderer = nullptr;
+};
+
+TEST_F(HomeDrawTest, TheTownIsDrawnWithBothBarsRedDotsAndSigns) {
+    RedDotMgr* dots = RedDotMgr::getInstance();
+    dots->getTree(RedDotKind::Mail).ensure(1);
+    dots->getTree(RedDotKind::Shop).ensure(1);
+    dots->getTree(RedDotKind::Achievement).ensure(1);
+    saverOf<AccountSaver>()->setAnonymousName("Commander");
+    UIDataCache::getInstance()->setHomeOffset(-400);
+    ASSERT_NE(goHome(), nullptr);
+    HomeScreen* screen = homeScreen();
+    ASSERT_NE(screen, nullptr);
+    const engine::Image image = settle();
+
+    const uint32_t sky = at(image, engine::Vec2(640, 700));
+    const engine::Node* bottom = screen->getHomeBottomBar();
+    const engine::Node* player = screen->getPlayerInfoBar();
+    const engine::Rect bottomBox = bottom->getBoundingBox();
+    const engine::Rect playerBox = player->getBoundingBox();
+    EXPECT_GT(distance(at(image, engine::Vec2(bottomBox.getMidX(), bottomBox.getMidY())), sky), 20);
+    EXPECT_GT(distance(at(image, engine::Vec2(playerBox.getMidX(), playerBox.getMidY())), sky), 20);
+    // The mail button carries its dot; the shop sign its own.
+    HighlightButton* mail = screen->getHomeBottomBar()->getButton(1);
+    EXPECT_NE(mail->getChildByTag(RedDotMgr::TAG_RED_DOT), nullptr);
+    EXPECT_NE(screen->getTown()->getSign(HomeBackground::SHOP)->getChildByTag(RedDotMgr::TAG_RED_DOT), nullptr);
+
+    const std::string path = std::string(QV_BINARY_DIR) + "/home.png";
+    std::ofstream(path, std::ios::binary) << image.encodePNG();
+    EXPECT_TRUE(std::ifstream(path).good());
+}
+
+}  // namespace
+}  // namespace home_test
