@@ -20,7 +20,7 @@ class Touch;
 class AccessoryListPanel;
 class AccessoryUnlockNode;
 class AntiZombieCompareNode;
-class AttributeCompareNode;
+#include "ui/AttributeCompareNode.h"
 class HighlightButton;
 class LabelEx;
 
