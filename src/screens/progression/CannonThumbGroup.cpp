@@ -112,8 +112,8 @@ void CannonThumbGroup::onEnter() {
         listener_->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchedIndex_ = -1; };
         engine::EventDispatcher::getInstance().addNodeListener(listener_, this);
     }
-    CustomEventMgr::getInstance()->addEvent(EventDef::UI_updateWeapon, [this](engine::EventCustom*) { updateData(); },
-                                            this);
+    CustomEventMgr::getInstance()->addEvent(
+        EventDef::UI_updateWeapon, [this](engine::EventCustom*) { updateData(); }, this);
 }
 
 void CannonThumbGroup::onExit() {

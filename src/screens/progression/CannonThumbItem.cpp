@@ -42,7 +42,8 @@ void CannonThumbItem::loadData(int weaponId) {
     const bool locked = WeaponMgr::isLock(weapon->getLevel());
     if (weapon->getItemId() != pictureWeaponId_)
         ResearchDrawing::showPicture(
-            picture_, this, ResourceClass::getWeaponThumb(WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin())));
+            picture_, this,
+            ResourceClass::getWeaponThumb(WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin())));
     ResearchDrawing::setGrey(picture_, locked);
     lock_->setVisible(locked);
 }

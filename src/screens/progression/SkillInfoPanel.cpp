@@ -121,7 +121,8 @@ void SkillInfoPanel::loadData(int skillId) {
     descriptionLabel_->setString(strings->getSkillDesc(itemId, record.damage));
     stars_->loadData(skill->getStar());
     ResearchDrawing::showPicture(skillPicture_, this, ResourceClass::getSkillShow(itemId));
-    lines_[0]->load(std::to_string(UIDataMgr::getInst(0)->getSkillCapacity(itemId, skill->getStar(), skill->getLevel())));
+    lines_[0]->load(
+        std::to_string(UIDataMgr::getInst(0)->getSkillCapacity(itemId, skill->getStar(), skill->getLevel())));
     lines_[1]->load("x" + std::to_string(record.num));
     char cooldown[32];
     std::snprintf(cooldown, sizeof cooldown, "%.1fs", static_cast<double>(static_cast<float>(record.cd) / 1000.0f));
