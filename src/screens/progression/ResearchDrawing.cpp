@@ -17,8 +17,6 @@ void setGrey(engine::ProgramTarget* node, bool grey) {
     node->setGLProgramState(program != nullptr ? engine::GLProgramState::create(program) : nullptr);
 }
 
-bool isGrey(const engine::ProgramTarget* node) { return node != nullptr && node->getGLProgramState() != nullptr; }
-
 bool showPicture(engine::Sprite* sprite, const void* owner, const std::string& path) {
     if (sprite == nullptr) return false;
     engine::SpriteFrame* frame = ResourceManager::getInstance()->createFrame(owner, path);

@@ -11,7 +11,6 @@ class Sprite;
 namespace ResearchDrawing {
 // Grey shader on, or back to the engine's standard sprite program.
 void setGrey(engine::ProgramTarget* node, bool grey);
-bool isGrey(const engine::ProgramTarget* node);
 // The sprite shows the package picture, registered for the owner; false when it is missing.
 bool showPicture(engine::Sprite* sprite, const void* owner, const std::string& path);
 }  // namespace ResearchDrawing
