@@ -12,6 +12,7 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
+        researchSegment(),
         // Until the shop and wheel screens buy and watch by taps.
         deviceSegment(),
     };

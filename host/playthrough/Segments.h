@@ -11,6 +11,7 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment researchSegment();
 Segment deviceSegment();
 
 // The segments in play order.
