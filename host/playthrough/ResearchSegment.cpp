@@ -5,8 +5,8 @@
 
 namespace host::playthrough {
 
-// The research scene by taps: a weapon thumbnail, its information page, an accessory slot with
-// its card grid, wearing a skin from the grid and previewing another.
+// The research scene by taps: a locked weapon's thumbnail and back to the first cannon, its information page, an
+// accessory slot with its card grid, wearing a skin from the grid and previewing another.
 Segment researchSegment() {
     return {"research",
             {
@@ -18,6 +18,8 @@ Segment researchSegment() {
                 waitScene(SceneManager::RESEARCH),
                 settle(),
                 tapNode("weapon_12"),
+                settle(),
+                tapNode("weapon_11"),
                 settle(),
                 tapNode("tab_skill_info"),
                 settle(),
