@@ -11,6 +11,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "managers/WeaponMgr.h"
+#include "screens/progression/AccessoryEquipPanel.h"
 #include "screens/progression/AccessoryListPanel.h"
 #include "screens/progression/CannonThumbGroup.h"
 #include "screens/progression/ResearchPanel.h"
@@ -72,6 +73,10 @@ TEST_F(ResearchTest, LockedWeaponsShowTheUnlockBoxOrTheirStage) {
         EXPECT_FALSE(screen->getInfoButton()->isVisible());
         EXPECT_FALSE(screen->getResearchPanel()->getWeaponUpgradeNode()->isEnabled());
         EXPECT_EQ(screen->getResearchPanel()->getWeaponPanel()->getLevelLabel()->getString().back(), '1');
+        // A locked weapon's slots, core and skin read closed.
+        AccessoryEquipPanel* slots = screen->getResearchPanel()->getWeaponPanel()->getAccessorySlots();
+        for (int card = 0; card < AccessoryEquipPanel::CARDS; ++card)
+            EXPECT_TRUE(slots->getCard(card)->getEquipType() < 0 || slots->getCard(card)->isEquipLocked()) << card;
     }
     weapon(12)->setLevel(3);
     weapon(12)->setEvoLv(2);
