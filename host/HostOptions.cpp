@@ -33,6 +33,15 @@ bool parseServerOrigin(std::string text, std::string& out) {
         return false;
     const std::string host = text.substr(scheme + 3);
     if (host.empty() || host.find_first_of("/?#@ ") != std::string::npos) return false;
+    // A port, when given, is 1 to 65535 (an address in brackets may hold colons of its own).
+    const std::size_t bracket = host.rfind(']');
+    const std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
+        const std::string port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int number = std::stoi(port);
+        if (number < 1 || number > 65535) return false;
+    }
     out = text;
     return true;
 }
@@ -151,19 +160,19 @@ std::string packageDirectoryProblem(const std::string& directory) {
     return {};
 }
 
-std::string writableDirectoryProblem(const std::string& directory) {
+std::string writableDirectoryProblem(const std::string& directory, const std::string& what) {
     const std::filesystem::path folder = directory;
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-        return "the writable path " + directory + " is not a directory";
+        return "the " + what + " " + directory + " is not a directory";
     }
     if (!std::filesystem::create_directories(folder, error) && error) {
-        return "cannot create the writable directory " + directory + ": " + error.message();
+        return "cannot create the " + what + " " + directory + ": " + error.message();
     }
     // Permissions alone do not tell (a read-only file system, or root): make a file and remove it.
     const std::string probe = (folder / (".qv_write_check_" + std::to_string(::getpid()))).string();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return "the writable directory " + directory + " is not writable: " + std::strerror(errno);
+    if (fd < 0) return "the " + what + " " + directory + " is not writable: " + std::strerror(errno);
     ::close(fd);
     ::unlink(probe.c_str());
     return {};

@@ -35,7 +35,8 @@ const char* hostUsage();
 std::string packageDirectoryProblem(const std::string& directory);
 // Empty when the directory exists (it is created when missing) and a file can be made in it; else
 // why not, with the system's reason.
-std::string writableDirectoryProblem(const std::string& directory);
+// `what` names the directory in the message ("writable directory", "picture directory").
+std::string writableDirectoryProblem(const std::string& directory, const std::string& what = "writable directory");
 // Empty when the screenshot file can be written where it is named; else why not.
 std::string screenshotFileProblem(const std::string& file);
 

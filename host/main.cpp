@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "OnlineStart.h"
 #include "ShowcaseApplication.h"
+#include "WritableDirectoryLock.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
         problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
     }
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
-    if (!options->playDir.empty()) problems.push_back(host::writableDirectoryProblem(options->playDir));
+    if (!options->playDir.empty())
+        problems.push_back(host::writableDirectoryProblem(options->playDir, "picture directory"));
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -99,6 +101,12 @@ int main(int argc, char** argv) {
         refused = true;
     }
     if (refused) return 2;
+    // One host per writable directory, for the process's whole life.
+    host::WritableDirectoryLock writableLock;
+    if (const std::string busy = writableLock.acquire(files.getWritablePath()); !busy.empty()) {
+        std::fprintf(stderr, "qv_host: %s\n", busy.c_str());
+        return 2;
+    }
     if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
     std::printf("qv_host: package %s, writable %s\n",
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),

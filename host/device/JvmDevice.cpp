@@ -5,6 +5,7 @@
 
 #include "GlThreadAnswers.h"
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/jni/JniArrays.h"
@@ -26,14 +27,24 @@ void JNICALL nativeRunOnGLThread(JNIEnv* env, jclass, jobject runnable, jfloat g
     GlThreadAnswers::queue(env, runnable, static_cast<float>(gameSeconds));
 }
 
+// A phone's video covers the game: it goes to the background and comes back when the video ends.
+void JNICALL nativeReturnFromVideo(JNIEnv*, jclass) {
+    if (engine::Application* application = engine::Application::getInstance()) {
+        application->onEnterBackground();
+        application->onEnterForeground();
+    }
+}
+
 bool registerDeviceNative(JNIEnv* env) {
     jclass type = engine::JniHelper::findClass(env, DEVICE_CLASS);
     if (type == nullptr) return false;
     const JNINativeMethod methods[] = {
         {const_cast<char*>("nativeRunOnGLThread"), const_cast<char*>("(Ljava/lang/Runnable;F)V"),
          reinterpret_cast<void*>(nativeRunOnGLThread)},
+        {const_cast<char*>("nativeReturnFromVideo"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(nativeReturnFromVideo)},
     };
-    const bool bound = env->RegisterNatives(type, methods, 1) == JNI_OK;
+    const bool bound = env->RegisterNatives(type, methods, 2) == JNI_OK;
     env->DeleteLocalRef(type);
     return !engine::JniHelper::clearException(env, "device: RegisterNatives") && bound;
 }

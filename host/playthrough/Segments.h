@@ -11,8 +11,15 @@ Segment startSegment();
 Segment homeSegment();
 Segment campaignSegment();
 Segment battleSegment();
+Segment eventsSegment();
+Segment shopSegment();
 Segment researchSegment();
-Segment deviceSegment();
+Segment upgradeSegment();
+Segment mineSegment();
+Segment achievementSegment();
+Segment combatSegment();
+Segment rankingSegment();
+Segment championshipSegment();
 
 // The segments in play order.
 std::vector<Segment> playOrder();

@@ -7,6 +7,7 @@
 #include "battle/view/BattleViewParts.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/Ref.h"
+#include "screens/campaign/CampaignScreens.h"
 #include "ui/CommonItem.h"
 #include "ui/CurrencyNode.h"
 #include "ui/UiServices.h"
@@ -48,6 +49,17 @@ public:
 
 UiLink g_uiLink;
 
+// The view's own parts, with the championship duel closed by the championship screens' page.
+class ScreenBattleParts final : public BattleViewParts {
+public:
+    engine::Node* createChampionshipResultPage() override {
+        if (engine::Node* page = CampaignScreens::createChampionshipResultPage()) return page;
+        return BattleViewParts::createChampionshipResultPage();
+    }
+};
+
+ScreenBattleParts g_parts;
+
 }  // namespace
 
 void BattleViewLinks::install() {
@@ -55,11 +67,13 @@ void BattleViewLinks::install() {
     BattleControllerLink::install(&g_link);
     BattleUiLink::install(&g_uiLink);
     BattleViewParts::install();
+    BattleViewServices::install(&g_parts);
 }
 
 void BattleViewLinks::uninstall() {
     BattleShakeHook::install({});
     if (BattleControllerLink::get() == &g_link) BattleControllerLink::install(nullptr);
     if (BattleUiLink::get() == &g_uiLink) BattleUiLink::install(nullptr);
+    if (BattleViewServices::get() == &g_parts) BattleViewServices::install(nullptr);
     BattleViewParts::uninstall();
 }

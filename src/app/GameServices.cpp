@@ -2,11 +2,11 @@
 
 #include "app/GameController.h"
 #include "battle/model/BattleServices.h"
-#include "engine/base/Log.h"
 #include "net/DocumentService.h"
 #include "platform/PlatformHelper.h"
 #include "platform/PlatformUi.h"
 #include "scenes/SceneManager.h"
+#include "screens/home/EventPageMgr.h"
 #include "ui/UiServices.h"
 
 namespace {
@@ -31,9 +31,7 @@ public:
     void showRewards(const ItemAmounts& items, int titleTextId) override {
         SceneManager::getInstance()->showRewards(items, titleTextId, nullptr);
     }
-    void removeEventPage(int eventId) override {
-        QV_LOGW("event pages are not built yet; the page of event %d stays", eventId);
-    }
+    void removeEventPage(int eventId) override { EventPageMgr::getInstance()->remove(eventId); }
     void showNetworkError() override { SceneManager::getInstance()->showNetworkError(); }
 };
 

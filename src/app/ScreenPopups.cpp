@@ -1,21 +1,18 @@
 #include "app/ScreenPopups.h"
 
-#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "screens/home/DailySignPopup.h"
+#include "screens/home/GameEventPopup.h"
+#include "screens/progression/RechargePopup.h"
 #include "ui/UiServices.h"
 
 namespace {
 
 class AreaPopupFactory : public ScreenPopupFactory {
 public:
-    PopupBase* createRechargePopup() override { return missing("recharge"); }
-    PopupBase* createDailySignPopup() override { return missing("daily sign-in"); }
-    PopupBase* createGameEventPopup(int) override { return missing("event"); }
-
-private:
-    static PopupBase* missing(const char* what) {
-        QV_LOGW("screens: the %s popup is not built yet", what);
-        return nullptr;
-    }
+    PopupBase* createRechargePopup() override { return RechargePopup::create(); }
+    PopupBase* createDailySignPopup() override { return engine::createAutoreleased<DailySignPopup>(); }
+    PopupBase* createGameEventPopup(int eventId) override { return GameEventPopup::create(eventId); }
 };
 
 AreaPopupFactory g_popups;

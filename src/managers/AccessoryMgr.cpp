@@ -189,7 +189,7 @@ int AccessoryMgr::reset(int id, int level, int star) {
     // A reset without a price (no row for the rank) would hand out the refund for nothing, and a
     // locked accessory would be unlocked by it.
     if (accessory == nullptr || price <= 0 || accessory->getLevel() == 0) return ResultCode::AT_MAXIMUM;
-    if (data()->getMaterial(GameConstants::MATERIAL_CRYSTAL) <= price) return ResultCode::NOT_ENOUGH_CRYSTAL;
+    if (data()->getMaterial(GameConstants::MATERIAL_CRYSTAL) < price) return ResultCode::NOT_ENOUGH_CRYSTAL;
     data()->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -price, REASON_ACCESSORY);
     accessory->setLevel(1);
     accessory->setStar(0);

@@ -44,7 +44,7 @@ public:
     static int unlock(int id, bool checkOnly);
     static int upgrade(int id, int level, bool checkOnly);
     static int upStar(int id, int level, int star, bool checkOnly);
-    // Back to level 1 and star 0 for crystals, refunding getEnhanceCost.
+    // Back to level 1 and star 0 for crystals (exactly the price is enough), refunding getEnhanceCost.
     static int reset(int id, int level, int star);
 
     static BaseCost s_cost;

@@ -71,6 +71,7 @@ int CombatMgr::buyNum(int mode) {
     combat->setNum(std::max(combat->getNum(), 0) + 1);
     combat->setBuyNumTimes(combat->getBuyNumTimes() + 1);
     data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
     GameDataMgr::updateEvent(EventDef::UI_updateCombat, nullptr);
     return ResultCode::OK;
 }

@@ -24,7 +24,8 @@ public:
     int getEnergyPrice(int mode) const;
     // Extra attempts the mode can still buy today.
     int getBuyTimesLeft(int mode) const;
-    // One extra attempt: 0 bought; 8 none left to buy today, 2 crystals short.
+    // One extra attempt: 0 bought (saved; the counters and the mode buttons are told); 8 none left
+    // to buy today, 2 crystals short.
     int buyNum(int mode);
     // The reward id of a survival battle; -1 for any other mode or without rows.
     int getRewardId(int mode, int battleId) const;

@@ -73,8 +73,8 @@ bool DailySignMgr::isVipDouble(int vipLevel, int day) const {
     return threshold > 0 && vipLevel >= threshold;
 }
 
-void DailySignMgr::signDay(int day) {
-    if (!isSignDay(day)) return;
+ItemAmount DailySignMgr::signDay(int day) {
+    if (!isSignDay(day)) return {0, 0};
     saver()->setSignLastTime(ServerClock::getServerTime());
     saver()->setSignDayNum(saver()->getSignDayNum() + 1);
     auto [id, count] = getItemData(day);
@@ -85,4 +85,5 @@ void DailySignMgr::signDay(int day) {
     GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
     ManagerHooks::redDots().checkSign();
     popuped_ = false;
+    return {id, count};
 }

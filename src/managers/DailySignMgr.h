@@ -28,8 +28,9 @@ public:
     bool isVipDouble(int vipLevel, int day) const;
     bool isPopuped() const { return popuped_; }
     void setPopuped() { popuped_ = true; }
-    // Claims the day; nothing when isSignDay(day) is false.
-    void signDay(int day);
+    // Claims the day and answers what it granted (the count doubled for the VIP level); (0, 0)
+    // and nothing claimed when isSignDay(day) is false.
+    ItemAmount signDay(int day);
 
 private:
     DailySaver* saver() const;

@@ -219,6 +219,17 @@ int GameEventMgr::getSlotPoolId() {
     return 0;
 }
 
+double GameEventMgr::getSlotPoolRate(int group, int pool) {
+    int64_t total = 0;
+    int64_t weight = 0;
+    for (const PoolInfoConfigItem* row : PoolInfoConfig::getConfig()->getItemsByConfigId(group)) {
+        const int64_t w = std::max(row->getWeight(), 0);
+        total += w;
+        if (row->getPool() == pool) weight += w;
+    }
+    return total > 0 ? static_cast<double>(weight) * 100.0 / static_cast<double>(total) : 0.0;
+}
+
 ItemAmount GameEventMgr::getSlotPoolItem(int pool) {
     const auto rows = PoolBaseConfig::getConfig()->getItemsByConfigId(pool);
     if (rows.empty()) return {0, 0};

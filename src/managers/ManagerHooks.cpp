@@ -63,6 +63,8 @@ public:
     void purchaseCrystal(int, int, int) override { log_.skipped("purchaseCrystal"); }
     void purchaseGiftpackAccessory(int) override { log_.skipped("purchaseGiftpackAccessory"); }
     void purchaseGiftpackResearch(int) override { log_.skipped("purchaseGiftpackResearch"); }
+    void purchaseMonthCard() override { log_.skipped("purchaseMonthCard"); }
+    void purchaseForeverCard() override { log_.skipped("purchaseForeverCard"); }
 
 private:
     Unregistered log_{"purchase bridge"};

@@ -60,6 +60,8 @@ public:
     // A local accessory or research gift pack, by its index.
     virtual void purchaseGiftpackAccessory(int index) = 0;
     virtual void purchaseGiftpackResearch(int index) = 0;
+    virtual void purchaseMonthCard() = 0;
+    virtual void purchaseForeverCard() = 0;
 };
 
 class ManagerHooks {

@@ -160,13 +160,15 @@ ItemAmount MineMgr::getWorkingReward(int mineId) const {
     return reward;
 }
 
-void MineMgr::speedup(int mineId) {
-    const int left = leftTime(existing(mineId));
-    if (left < 1) return;
+bool MineMgr::speedup(int mineId) {
+    const MineItemSaver& current = existing(mineId);
+    const int left = leftTime(current);
+    if (left < 1 || current.getWorkerNum() == 0 || current.getSpeeduped() != 0) return false;
     MineItemSaver* mine = item(mineId);
     mine->setStartTime(mine->getStartTime() - left / 2);
     mine->setSpeeduped(1);
     GameDataMgr::getInst(0)->save();
+    return true;
 }
 
 ItemAmount MineMgr::claim(int mineId, int multiplier) {
@@ -180,7 +182,11 @@ ItemAmount MineMgr::claim(int mineId, int multiplier) {
     const int amount = clampToInt(int64_t{multiplier} * reward.second);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(reward.first, amount, 0);
+    // Returning workers hire none: the owned-worker total stays as it was.
+    MineSaver* mines = saverOf<MineSaver>();
+    const int total = mines->getWorkerTotal();
     data->updateMaterial(GameConstants::MATERIAL_WORKER, workers, 0);
+    mines->setWorkerTotal(total);
     mine->setWorkerNum(0);
     mine->setTotalTime(0);
     mine->setSpeeduped(0);

@@ -42,8 +42,9 @@ public:
     int getWorkingLeftTime(int mineId) const;
     int getPercent(int mineId) const;
     ItemAmount getWorkingReward(int mineId) const;
-    // Halves the time left of a running job.
-    void speedup(int mineId);
+    // Halves the time left of a running job, once per job; false (nothing changed) for a mine
+    // that is not working or whose job was already sped up.
+    bool speedup(int mineId);
     // Ends a finished job: gives multiplier x its output and returns the workers; answers what
     // was given, (0, 0) while the job runs.
     ItemAmount claim(int mineId, int multiplier);

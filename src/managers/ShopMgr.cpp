@@ -3,18 +3,23 @@
 #include <algorithm>
 
 #include "base/util/EventDef.h"
+#include "base/util/GameClock.h"
+#include "base/util/GameRandom.h"
 #include "base/util/ServerClock.h"
 #include "config/GiftAccessoryConfig.h"
 #include "config/GiftAccessoryV2Config.h"
 #include "config/GiftResearchConfig.h"
+#include "config/RewardSpinConfig.h"
 #include "config/ShopExchangeConfig.h"
 #include "config/ShopGiftpackConfig.h"
+#include "config/ShopItemConfig.h"
 #include "config/ShopPurchaseConfig.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GiftpackSaver.h"
 #include "document/PlayerSaver.h"
 #include "document/ShopSaver.h"
+#include "engine/base/Log.h"
 #include "managers/GameDays.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerDocs.h"
@@ -29,6 +34,10 @@ namespace {
 constexpr int DAY = 86400;
 constexpr int LOCAL_PACK_CRYSTALS = 2000;
 constexpr int CUBE_PACK_COUNT = 50;
+constexpr int OFFER_CRYSTALS = 1;
+constexpr int OFFER_MONTH_CARD = 2;
+constexpr int OFFER_FOREVER_CARD = 3;
+constexpr int SHOP_ITEM_SPEND_REASON = 3;
 
 int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -76,10 +85,56 @@ int ShopMgr::getCrystalExtra(int configId) const {
 }
 
 void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
+    if (!beginPurchase(configId)) return;
     ManagerHooks::purchases().purchaseCrystal(configId - 1, configId, extraNum);
 }
 
+bool ShopMgr::purchaseOffer(int configId) {
+    const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
+    if (!row) return false;
+    switch (row->getType()) {
+        case OFFER_CRYSTALS:
+            if (isPurchasePending(configId)) return false;
+            purchaseCrystalItem(configId, getCrystalExtra(configId));
+            return true;
+        case OFFER_MONTH_CARD:
+            if (!beginPurchase(configId)) return false;
+            ManagerHooks::purchases().purchaseMonthCard();
+            return true;
+        case OFFER_FOREVER_CARD:
+            if (saver()->getForeverCard() || !beginPurchase(configId)) return false;
+            ManagerHooks::purchases().purchaseForeverCard();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ShopMgr::isPurchasePending(int configId) const { return getPendingPurchaseLeft(configId) > 0; }
+
+int ShopMgr::getPendingPurchaseLeft(int configId) const {
+    auto it = pending_.find(configId);
+    if (it == pending_.end()) return 0;
+    const uint64_t elapsed = GetMonotonicTime() - it->second;
+    return elapsed >= PENDING_PURCHASE_MS ? 0 : static_cast<int>(PENDING_PURCHASE_MS - elapsed);
+}
+
+bool ShopMgr::beginPurchase(int configId) {
+    if (isPurchasePending(configId)) {
+        QV_LOGI("shop: offer %d waits for the store's answer; not started again", configId);
+        return false;
+    }
+    pending_[configId] = GetMonotonicTime();
+    return true;
+}
+
+void ShopMgr::endPurchases(int offerType) {
+    for (const ShopPurchaseConfigItem* row : ShopPurchaseConfig::getConfig()->rows)
+        if (row->getType() == offerType) pending_.erase(row->getConfigId());
+}
+
 ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
+    pending_.erase(configId);
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
     const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
@@ -93,6 +148,7 @@ ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
 }
 
 void ShopMgr::onPurchasedMonthCard() {
+    endPurchases(OFFER_MONTH_CARD);
     ShopSaver* s = saver();
     if (ServerClock::isServerTimeCorrected()) {
         startMonthCard(ServerClock::getServerTime());
@@ -130,6 +186,7 @@ void ShopMgr::startMonthCard(int64_t now) {
 }
 
 void ShopMgr::onPurchasedForeverCard() {
+    endPurchases(OFFER_FOREVER_CARD);
     saver()->setForeverCard(true);
     cardsChanged();
 }
@@ -362,6 +419,63 @@ ItemAmounts ShopMgr::onLocalGiftpackPurchased(int index, int configId, int table
     pack->setBuyTimes(pack->getBuyTimes() + 1);
     GameEventMgr::getInstance()->resetPopupEvent(eventId);
     return given;
+}
+
+int ShopMgr::buyShopItem(int configId, int count) {
+    const ShopItemConfigItem* row = ShopItemConfig::getConfig()->getItemByConfigId(configId);
+    if (!row || row->getPrice() < 0 || count < 1 || count > SHOP_ITEM_MAX_COUNT) return ResultCode::AT_MAXIMUM;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const int64_t total = int64_t{row->getPrice()} * count;
+    if (data->getMaterial(GameConstants::MATERIAL_CRYSTAL) < total) return ResultCode::NOT_ENOUGH_CRYSTAL;
+    data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -static_cast<int>(total), SHOP_ITEM_SPEND_REASON);
+    data->updateMaterial(row->getItemType(), count, 0);
+    data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    return ResultCode::OK;
+}
+
+std::vector<const RewardSpinConfigItem*> ShopMgr::getSpinPrizes() const {
+    std::vector<const RewardSpinConfigItem*> prizes;
+    for (const RewardSpinConfigItem* row : RewardSpinConfig::getConfig()->rows) {
+        if (prizes.size() == SPIN_PRIZE_COUNT) break;
+        prizes.push_back(row);
+    }
+    return prizes;
+}
+
+bool ShopMgr::canSpin() const {
+    for (const RewardSpinConfigItem* row : getSpinPrizes())
+        if (row->getWeight() > 0) return true;
+    return false;
+}
+
+int ShopMgr::spinLuckyWheel() {
+    const std::vector<const RewardSpinConfigItem*> prizes = getSpinPrizes();
+    int64_t total = 0;
+    for (const RewardSpinConfigItem* row : prizes) total += std::max(row->getWeight(), 0);
+    if (total <= 0) return -1;
+    // Hundredths of a weight, as long as the sum fits the generator's bound.
+    const int64_t scale = total * 100 <= INT32_MAX ? 100 : (total <= INT32_MAX ? 1 : 0);
+    if (scale == 0) {
+        QV_LOGE("shop: the wheel's weights add up past what can be drawn; no spin");
+        return -1;
+    }
+    int64_t r = gameRandomStream().nextInt(static_cast<int32_t>(total * scale));
+    int target = -1;
+    for (size_t i = 0; i < prizes.size(); ++i) {
+        const int64_t share = int64_t{std::max(prizes[i]->getWeight(), 0)} * scale;
+        if (r < share) {
+            target = static_cast<int>(i);
+            break;
+        }
+        r -= share;
+    }
+    if (target < 0) return -1;
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->updateMaterial(prizes[target]->getItem(), prizes[target]->getNum(), 0);
+    data->save();
+    GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);
+    return target;
 }
 
 std::vector<int> ShopMgr::getExchangeItems(int weapon) const {

@@ -4,10 +4,12 @@
 // gift packs sold for real money, and the accessory exchange offers.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "document/ItemAmount.h"
 
+class RewardSpinConfigItem;
 class ShopGiftpackConfigItem;
 class ShopSaver;
 
@@ -17,6 +19,13 @@ public:
     static constexpr int FOREVER_CARD_CRYSTAL = 300;
     static constexpr int EXCHANGE_CD = 39600;
     static constexpr int MONTH_CARD_DAYS = 30;
+    // A started store purchase blocks its offer until it is delivered, or for this long when the
+    // store never answers (a cancelled purchase sends nothing).
+    static constexpr int PENDING_PURCHASE_MS = 60000;
+    // The most units of a material bought at once.
+    static constexpr int SHOP_ITEM_MAX_COUNT = 100;
+    // The lucky wheel's ring has this many places.
+    static constexpr int SPIN_PRIZE_COUNT = 8;
     // Indexes of the local gift packs.
     static constexpr int LOCAL_WEAPONS = 0;
     static constexpr int LOCAL_CUBES = 1;
@@ -31,8 +40,18 @@ public:
 
     // Bonus crystals of a crystal product: the first-purchase bonus and the discount's extra.
     int getCrystalExtra(int configId) const;
-    // Starts the store purchase of a crystal product.
+    // Starts the store purchase of a crystal product, unless one for it is pending.
     void purchaseCrystalItem(int configId, int extraNum);
+    // Starts the store purchase of a "shop_purchase" offer: a crystal pack with its bonus, the
+    // month card or the forever card. False, and nothing started, while the offer's purchase is
+    // pending, for an owned forever card, or for an offer without row or of another type.
+    bool purchaseOffer(int configId);
+    // The offer's purchase was started and neither delivered nor timed out.
+    bool isPurchasePending(int configId) const;
+    // Milliseconds until a pending purchase stops blocking its offer; 0 when none is pending.
+    int getPendingPurchaseLeft(int configId) const;
+    // Forgets every pending purchase (another document; tests).
+    void clearPendingPurchases() { pending_.clear(); }
     // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
     // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now.
     // Empty when the product has no row: nothing was delivered.
@@ -73,6 +92,18 @@ public:
     // Delivers a verified local gift pack and returns the goods listed; the bridge saves.
     ItemAmounts onLocalGiftpackPurchased(int index, int configId, int tableFlag);
 
+    // Buys count units of the material of a "shop_item" row for crystals: checks, pays, gives and
+    // saves. 0 bought; 2 crystals short; 8 no row, a price below 0 or a count outside 1 to 100.
+    int buyShopItem(int configId, int count);
+
+    // The lucky wheel's prizes: the rows of "reward_spin" in table order, at most eight.
+    std::vector<const RewardSpinConfigItem*> getSpinPrizes() const;
+    // Some prize has a weight above 0, so that a spin can end.
+    bool canSpin() const;
+    // Draws a prize by weight, gives it and saves: its index among getSpinPrizes, or -1 (nothing
+    // given) when no spin can be drawn.
+    int spinLuckyWheel();
+
     // The exchange offers of a weapon tab (rows of tab 0 show on every tab).
     std::vector<int> getExchangeItems(int weapon) const;
     // Seconds until the offer can be taken again.
@@ -85,4 +116,11 @@ private:
     // Starts a card at `now`, or adds its days to the one running.
     void startMonthCard(int64_t now);
     bool isOffered(const ShopGiftpackConfigItem& row) const;
+    // Starts a pending purchase for the offer; false when one is pending.
+    bool beginPurchase(int configId);
+    // Ends the pending purchases of every offer of that type.
+    void endPurchases(int offerType);
+
+    // Offer config id -> monotonic time the purchase was started.
+    std::map<int, uint64_t> pending_;
 };

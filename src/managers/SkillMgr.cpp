@@ -51,6 +51,10 @@ int SkillMgr::getMaxLevel() {
     return maxLevel;
 }
 
+bool SkillMgr::canUpgrade(int level) { return level >= 0 && level < getMaxLevel() && isUpgrade(level); }
+
+bool SkillMgr::canUpStar(int star) { return star >= 0 && SkillStarupConfig::getConfig()->canStarUp(star); }
+
 int SkillMgr::getMaxStar() { return SkillStarupConfig::getConfig()->getMaxStar(); }
 
 bool SkillMgr::isUpStar(int star) { return SkillStarupConfig::getConfig()->getItemAt(star) != nullptr; }
@@ -91,7 +95,7 @@ int SkillMgr::upgrade(int skillKey, int level, bool checkOnly) {
     const BaseCost cost = *getUpgradeCost(level);
     if (const int shortage = affordable(cost); shortage != ResultCode::OK) return shortage;
     // Past the last upgrade row the cost is empty: the maximum is what stops a free level-up.
-    if (level < 0 || level >= getMaxLevel() || !isUpgrade(level)) return ResultCode::AT_MAXIMUM;
+    if (!canUpgrade(level)) return ResultCode::AT_MAXIMUM;
     SkillItemSaver* skill = data()->getSkill(skillKey);
     if (skill == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
@@ -104,7 +108,7 @@ int SkillMgr::upStar(int skillKey, int star, bool checkOnly) {
     if (star < 0) return ResultCode::AT_MAXIMUM;
     const BaseCost cost = *getUpStarCost(skillKey, star);
     if (const int shortage = affordable(cost); shortage != ResultCode::OK) return shortage;
-    if (!SkillStarupConfig::getConfig()->canStarUp(star)) return ResultCode::AT_MAXIMUM;
+    if (!canUpStar(star)) return ResultCode::AT_MAXIMUM;
     SkillItemSaver* skill = data()->getSkill(skillKey);
     if (skill == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;

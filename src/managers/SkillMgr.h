@@ -12,6 +12,10 @@ public:
     // The first "skill_upgrade" row whose window holds the level; null when none.
     static const SkillUpgradeConfigItem* getUpgradeConfigItem(int level);
     static bool isUpgrade(int level);
+    // Whether upgrade and upStar allow the step from that level or star (costs aside); the
+    // screens offer exactly these steps.
+    static bool canUpgrade(int level);
+    static bool canUpStar(int star);
     // Walking the rows in order, a running value below a row's "end_lv" becomes "end_lv" + 1.
     static int getMaxLevel();
     // "star_num" of the last "skill_starup" row; 0 for an empty table.

@@ -115,6 +115,8 @@ void ChampionshipService::requestCommitCups() {
     const int cups = saturatingAdd(saverOf<ChampionshipSaver>()->getCup(), pending);
     // A change down to no cups at all is still sent.
     if (cups == 0 && pending == 0) {
+        // Nothing to commit is accepted: an error of an earlier commit must not show on this one.
+        commitError_ = false;
         postCommitCup(true);
         return;
     }

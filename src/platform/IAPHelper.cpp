@@ -163,8 +163,8 @@ void IAPHelper::purchaseGiftpackResearch(int configId) {
 void IAPHelper::purchaseGiftpackWeapon() { purchaseItem("quorvanti_giftpack_weapons", ""); }
 void IAPHelper::purchaseGiftpackCube() { purchaseItem("quorvanti_giftpack_cubes", ""); }
 void IAPHelper::purchaseGiftpackSkin() { purchaseItem("quorvanti_giftpack_skin_999", ""); }
-void IAPHelper::purchaseMonthCard() { purchaseItem("quorvanti_month_card", ""); }
-void IAPHelper::purchaseForeverCard() { purchaseItem("quorvanti_forever_card", ""); }
+void IAPHelper::purchaseMonthCard() { purchaseItem(MONTH_CARD_ID, ""); }
+void IAPHelper::purchaseForeverCard() { purchaseItem(FOREVER_CARD_ID, ""); }
 
 void IAPHelper::purchaseItem(const char* productId, std::string payload) {
     PlatformHelper::purchaseItem(productId, payload.c_str());

@@ -20,6 +20,8 @@ class IAPHelper : public StorePurchaseHandler, public PurchaseBridge {
 public:
     static constexpr const char* PAYLOAD_KEY_CONFIG_ID = "config_id";
     static constexpr const char* PAYLOAD_KEY_EXTRA_NUM = "extra_num";
+    static constexpr const char* MONTH_CARD_ID = "quorvanti_month_card";
+    static constexpr const char* FOREVER_CARD_ID = "quorvanti_forever_card";
 
     // How one finished purchase ended.
     // DeliveredUnsaved: given, but the document could not be written, so the purchase stays cached.
@@ -44,8 +46,8 @@ public:
     void purchaseGiftpackWeapon();
     void purchaseGiftpackCube();
     void purchaseGiftpackSkin();
-    void purchaseMonthCard();
-    void purchaseForeverCard();
+    void purchaseMonthCard() override;
+    void purchaseForeverCard() override;
     void purchaseItem(const char* productId, std::string payload);
 
     // A purchase the store reports as finished. Before the document is loaded it waits in the

@@ -1,8 +1,8 @@
 #include "scenes/ChampionshipScene.h"
 
-#include "config/TextDefine.h"
+#include "base/TexturesConst.h"
 #include "scenes/SceneManager.h"
 
 ChampionshipScene::ChampionshipScene()
-    : MenuScene(MenuScene::menuSetup(SceneManager::CHAMPIONSHIP, TextDefine::RANKING,
-                                     "championship top bar, ranking and info panels")) {}
+    : MenuScene(MenuScene::Setup{SceneManager::CHAMPIONSHIP, 0, TexturesConst::EQUIP_BG,
+                                 "championship top bar, ranking and info panels"}) {}

@@ -43,7 +43,7 @@ bool MenuScene::init() {
         } else {
             LayoutUtil::layoutParentCenter(screen_);
         }
-    } else {
+    } else if (setup_.waitsFor != nullptr) {
         QV_LOGI("scenes: scene %d shows its frame only; it waits for the %s screen", setup_.sceneId, setup_.waitsFor);
     }
     return initExtras();

@@ -18,7 +18,7 @@ public:
         int sceneId;
         int titleTextId;         // 0: no top bar (the home scene has its own bars)
         const char* background;  // TexturesConst path
-        const char* waitsFor;    // the hosted screen, for the log
+        const char* waitsFor;    // the hosted screen, for the log; null: the scene builds its own
     };
 
     explicit MenuScene(const Setup& setup) : setup_(setup) {}

@@ -1,8 +1,48 @@
 #pragma once
+// The ranking screen: a column of two category tabs (main rankings, combat-mode rankings) and a
+// page area with the registered ranking page. Entering it sends the player's scores and profile
+// and asks for the current season.
 
 #include "scenes/MenuScene.h"
 
+namespace engine {
+class Scale9Sprite;
+}
+class TabCtrl;
+
+// What the rank scene asks of the ranking page that the screens register for it.
+class RankCategoryPage {
+public:
+    // Category 0 the main rankings, 1 the combat-mode rankings.
+    virtual void loadCategory(int category) = 0;
+
+protected:
+    ~RankCategoryPage() = default;
+};
+
 class RankScene : public MenuScene {
 public:
+    static constexpr int TAB_COUNT = 2;
+
     RankScene();
+    void onEnter() override;
+    void onExit() override;
+
+    TabCtrl* getTabBar() const { return tabBar_; }
+    engine::Node* getPageArea() const { return pageArea_; }
+
+protected:
+    bool initExtras() override;
+
+private:
+    void addTabItem(int textId, const char* name);
+    bool initTab();
+    void layout();
+    void onTabChanged();
+
+    engine::Scale9Sprite* tabColumn_ = nullptr;
+    engine::Scale9Sprite* pageFrame_ = nullptr;
+    engine::Node* pageArea_ = nullptr;
+    TabCtrl* tabBar_ = nullptr;
+    bool notch_ = false;
 };

@@ -2,40 +2,31 @@
 
 #include "base/HighlightButton.h"
 #include "base/LayoutUtil.h"
-#include "base/ResourceManager.h"
+#include "base/SoundManager.h"
+#include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
 #include "engine/core/Menu.h"
-#include "engine/render/Sprite.h"
 
 using namespace engine;
 
-MineSlider::~MineSlider() { ResourceManager::getInstance()->releaseResources(this); }
+MineSlider::~MineSlider() = default;
 
 bool MineSlider::init() {
     if (!Node::init()) return false;
-    ResourceManager* resources = ResourceManager::getInstance();
-    Sprite* chute = resources->createSprite(this, TexturesConst::MINE_SLIDER_CHUTE);
-    Sprite* block = resources->createSprite(this, TexturesConst::MINE_SLIDER_BLOCK);
-    if (chute == nullptr || block == nullptr) return false;
-    slider_ = Slider::create(chute, nullptr, block);
-    minus_ =
-        HighlightButton::create(TexturesConst::MINE_SLIDER_MINUS, [this](Ref*) { changePercent(getPercent() - 1); });
-    plus_ = HighlightButton::create(TexturesConst::MINE_SLIDER_PLUS, [this](Ref*) { changePercent(getPercent() + 1); });
-    if (slider_ == nullptr || minus_ == nullptr || plus_ == nullptr) return false;
-    slider_->setMaxPercent(0);
-    slider_->setEventCallback([this](Ref*, SliderEventType type) {
-        if (callback_) callback_(this, type);
-    });
-    const Size bar = slider_->getContentSize();
-    const float width = bar.width + minus_->getContentSize().width + plus_->getContentSize().width + 20;
-    setContentSize(Size(width, std::max(bar.height, minus_->getContentSize().height)));
+    slider_ = Slider::createFromFiles(TexturesConst::MINE_SLIDER_CHUTE, TexturesConst::MINE_SLIDER_BLOCK, "", "",
+                                      TexturesConst::MINE_SLIDER_CHUTE);
+    plus_ = HighlightButton::create(TexturesConst::MINE_SLIDER_PLUS, [this](Ref*) { onPlus(); });
+    minus_ = HighlightButton::create(TexturesConst::MINE_SLIDER_MINUS, [this](Ref*) { onMinus(); });
+    if (slider_ == nullptr || plus_ == nullptr || minus_ == nullptr) return false;
     addChild(slider_);
-    Menu* menu = Menu::create({minus_, plus_});
+    Menu* menu = Menu::create({plus_, minus_});
+    if (menu == nullptr) return false;
+    menu->setPosition(Vec2(0, 0));
     menu->setContentSize(getContentSize());
     addChild(menu, 1);
     LayoutUtil::layoutParentCenter(slider_, 0, 0);
-    LayoutUtil::layoutParentLeft(minus_, 0, 0);
-    LayoutUtil::layoutParentRight(plus_, 0, 0);
+    LayoutUtil::layoutLeft(minus_, slider_, -10, 0);
+    LayoutUtil::layoutRight(plus_, slider_, 10, 0);
     return true;
 }
 
@@ -45,9 +36,39 @@ void MineSlider::setPercent(int value) { slider_->setPercent(value); }
 
 void MineSlider::changePercent(int value) {
     slider_->setPercent(value);
-    if (callback_) callback_(this, SliderEventType::PercentChanged);
+    postPercentChangedEvent();
 }
 
-void MineSlider::setMaxPercent(int maxValue) { slider_->setMaxPercent(maxValue); }
+void MineSlider::setMaxPercent(int maxValue) {
+    slider_->setMaxPercent(maxValue);
+    slider_->setPercent(slider_->getPercent());
+}
 
 int MineSlider::getMaxPercent() const { return slider_->getMaxPercent(); }
+
+void MineSlider::setSliderCallback(const Callback& callback) {
+    callback_ = callback;
+    slider_->setEventCallback(callback);
+}
+
+void MineSlider::setEnabled(bool enabled) {
+    plus_->setEnabled(enabled);
+    minus_->setEnabled(enabled);
+    slider_->setEnabled(enabled);
+}
+
+void MineSlider::onPlus() {
+    slider_->setPercent(getPercent() + 1);
+    postPercentChangedEvent();
+    SoundManager::getInstance()->playEffect(SoundsConst::BUTTON_PHYSICS, false);
+}
+
+void MineSlider::onMinus() {
+    slider_->setPercent(getPercent() - 1);
+    postPercentChangedEvent();
+    SoundManager::getInstance()->playEffect(SoundsConst::BUTTON_PHYSICS, false);
+}
+
+void MineSlider::postPercentChangedEvent() {
+    if (callback_) callback_(slider_, SliderEventType::PercentChanged);
+}

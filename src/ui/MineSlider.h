@@ -1,6 +1,9 @@
 #pragma once
-// An integer slider with minus and plus buttons (one step each), used by the compose and sell
-// popups and the mine panels. Values set by code do not call the callback unless changePercent.
+// An integer picker from 0 to a maximum (100 until set): an engine slider between a minus and a
+// plus button, one step each. The node has no size of its own; its origin is the slider's centre.
+// The callback hears every change made through the buttons or changePercent (with the slider as
+// sender and the percentage-changed type) and every drag, as the slider reports it. Values set
+// by setPercent or setMaxPercent are not reported.
 
 #include <functional>
 
@@ -18,14 +21,17 @@ public:
 
     bool init() override;
     int getPercent() const;
-    // Without the callback.
     void setPercent(int value);
-    // With the callback (value changed).
     void changePercent(int value);
-    // The value is clamped to the new maximum without the callback.
+    // Stored as given; the value is clamped to it.
     void setMaxPercent(int maxValue);
     int getMaxPercent() const;
-    void setSliderCallback(Callback callback) { callback_ = std::move(callback); }
+    void setSliderCallback(const Callback& callback);
+    // The buttons and the slider together.
+    void setEnabled(bool enabled);
+    void onPlus();
+    void onMinus();
+    void postPercentChangedEvent();
 
     engine::Slider* getSlider() const { return slider_; }
     HighlightButton* getMinusButton() const { return minus_; }
@@ -33,7 +39,7 @@ public:
 
 private:
     engine::Slider* slider_ = nullptr;
-    HighlightButton* minus_ = nullptr;
     HighlightButton* plus_ = nullptr;
+    HighlightButton* minus_ = nullptr;
     Callback callback_;
 };

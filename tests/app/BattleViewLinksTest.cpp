@@ -7,8 +7,10 @@
 #include "battle/view/BattleControllerLink.h"
 #include "battle/view/BattleSpriteMgr.h"
 #include "battle/view/BattleUiLink.h"
+#include "battle/view/BattleViewServices.h"
 #include "battle/view/ShakeLayer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "screens/campaign/ChampionshipResultPage.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "ui/CommonItem.h"
 
@@ -54,6 +56,15 @@ TEST_F(BattleUiLinkTest, TheResultPagesItemCellShowsTheCountAlone) {
     EXPECT_EQ(cell->getItemId(), 101);
     EXPECT_EQ(cell->getNumHas(), 7);
     EXPECT_EQ(cell->getCountLabel()->getString(), "7");
+}
+
+TEST_F(BattleUiLinkTest, ADuelClosesOnTheChampionshipsOwnResultPage) {
+    BattleViewLinks::install();
+    ASSERT_NE(BattleViewServices::get(), nullptr);
+    engine::Node* page = BattleViewServices::get()->createChampionshipResultPage();
+    EXPECT_NE(dynamic_cast<ChampionshipResultPage*>(page), nullptr);
+    BattleViewLinks::uninstall();
+    EXPECT_EQ(BattleViewServices::get(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 #include "host/ShowcaseApplication.h"
+#include "host/WritableDirectoryLock.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -9,6 +10,7 @@
 #include "engine/io/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -111,6 +113,8 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
     const Case cases[] = {
         {"--frames 1 --package '" + dir.path() + "'" + writable, 2, "holds no application package"},
         {"--frames 1" + package + " --writable '" + dir / "file" + "'", 2, "is not a directory"},
+        {"--frames 1" + package + writable + " --play '" + dir / "file/pictures" + "'", 2,
+         "cannot create the picture directory"},
         {"--frames 1" + package + writable + " --screenshot '" + dir / "none/x.png" + "'", 2, "x.png"},
         {"--frames 0" + package + writable + " --screenshot '" + dir / "x.png" + "'", 2, "at least one frame"},
         {"--fixed-step --frames 1800" + package + writable, 0, "1800 frames of 1/60 s"},
@@ -124,6 +128,20 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
     }
     EXPECT_FALSE(test_support::exists(dir / "x.png")) << "no blank picture";
+}
+
+// A second host on the same writable directory would overwrite the first one's save.
+TEST(HostCommandLine, ASecondHostOnOneWritableDirectoryIsRefused) {
+    test_support::TempDir dir;
+    host::WritableDirectoryLock first;
+    ASSERT_EQ(first.acquire(dir.path()), "");
+    const test_support::CommandResult run =
+        test_support::runCommand(std::string("'") + QV_HOST_BINARY + "' --no-jvm --fixed-step --frames 1 --package '" +
+                                 QV_PACKAGE_DIR + "' --writable '" + dir.path() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is in use by process " + std::to_string(::getpid())), std::string::npos) << run.err;
+    host::WritableDirectoryLock again;
+    EXPECT_NE(again.acquire(dir.path()), "") << "a lock within one process is refused as well";
 }
 
 TEST(HostCommandLine, AGameRunWithoutGlSaysOnceThatItDrawsNothing) {

@@ -17,6 +17,13 @@ TEST(HostOptions, ServerTakesAnOriginWithoutAPath) {
         {"127.0.0.1:8087", nullptr},
         {"http://", nullptr},
         {"http://user@127.0.0.1", nullptr},
+        {"http://127.0.0.1:99999", nullptr},
+        {"http://127.0.0.1:0", nullptr},
+        {"http://127.0.0.1:", nullptr},
+        {"http://127.0.0.1:80x", nullptr},
+        {"http://127.0.0.1:65535", "http://127.0.0.1:65535"},
+        {"http://[::1]:8087", "http://[::1]:8087"},
+        {"http://[::1]", "http://[::1]"},
     };
     for (const Case& c : cases) {
         auto o = host::parseHostOptions({"--server", c.value}, &error);

@@ -232,7 +232,7 @@ TEST_F(AccessoryMgrTest, StarUpTestsTheMaximumBeforeTheCoins) {
     }
 }
 
-TEST_F(AccessoryMgrTest, ResetNeedsMoreCrystalsThanThePriceAndRefunds) {
+TEST_F(AccessoryMgrTest, ResetTakesThePriceInCrystalsAndRefunds) {
     const struct {
         const char* name;
         int id;
@@ -240,7 +240,8 @@ TEST_F(AccessoryMgrTest, ResetNeedsMoreCrystalsThanThePriceAndRefunds) {
         int crystals;
         int expected;
     } cases[] = {
-        {"crystals equal to the price", 2001, 3, 50, ResultCode::NOT_ENOUGH_CRYSTAL},
+        {"one crystal short", 2001, 3, 49, ResultCode::NOT_ENOUGH_CRYSTAL},
+        {"exactly the price", 2001, 3, 50, ResultCode::OK},
         {"no price for the rank", 2002, 3, 500, ResultCode::AT_MAXIMUM},
         {"a cube has no reset price", 3001, 2, 500, ResultCode::AT_MAXIMUM},
         {"locked", 2001, 0, 500, ResultCode::AT_MAXIMUM},
@@ -259,7 +260,7 @@ TEST_F(AccessoryMgrTest, ResetNeedsMoreCrystalsThanThePriceAndRefunds) {
         const AccessoryItemSaver* accessory = doc->data()->getAccessory(2001);
         EXPECT_EQ(accessory->getLevel(), 1);
         EXPECT_EQ(accessory->getStar(), 0);
-        EXPECT_EQ(doc->data()->getMaterial(CRYSTAL), 1);
+        EXPECT_EQ(doc->data()->getMaterial(CRYSTAL), c.crystals - 50);
         EXPECT_EQ(doc->data()->getMaterial(COIN), 88);
         EXPECT_EQ(doc->data()->getMaterial(UPGRADE_ITEM), 4);
         EXPECT_EQ(doc->data()->getMaterial(2001), 10);

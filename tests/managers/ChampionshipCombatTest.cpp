@@ -221,7 +221,7 @@ TEST_P(CombatTest, RefillsOnceEachLocalDayAfterASync) {
 
 TEST_P(CombatTest, ExtraAttemptsForCrystals) {
     doc_.setMaterial(CRYSTAL, 250);
-    test_support::EventRecorder events({EventDef::UI_updateCombat});
+    test_support::EventRecorder events({EventDef::UI_updateCombat, EventDef::UI_updateMaterial});
     EXPECT_EQ(mgr_->buyNum(1), ResultCode::OK);
     EXPECT_EQ(combat(1)->getNum(), 1);  // -1 counts as none
     EXPECT_EQ(mgr_->buyNum(1), ResultCode::OK);
@@ -232,7 +232,11 @@ TEST_P(CombatTest, ExtraAttemptsForCrystals) {
     EXPECT_EQ(mgr_->buyNum(1), ResultCode::OK);
     EXPECT_EQ(mgr_->buyNum(1), ResultCode::AT_MAXIMUM);
     EXPECT_EQ(combat(1)->getNum(), 3);
-    EXPECT_EQ(events.events.size(), 3u);
+    EXPECT_EQ(doc_.data()->getMaterial(CRYSTAL), 900);
+    // Each purchase tells the crystal counters, then the mode buttons; a refusal tells nobody.
+    std::vector<std::string> told;
+    for (int i = 0; i < 3; ++i) told.insert(told.end(), {EventDef::UI_updateMaterial, EventDef::UI_updateCombat});
+    EXPECT_EQ(events.events, told);
 }
 
 TEST_P(CombatTest, TableAnswers) {

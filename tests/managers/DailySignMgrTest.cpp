@@ -96,6 +96,31 @@ TEST_P(DailySignTest, VipDoublesFromItsLevel) {
     EXPECT_EQ(doc_.data()->getMaterial(104), 4);
 }
 
+// The sign-in popup shows what signDay answers, so the answer must be what reached the materials.
+TEST_P(DailySignTest, SignDayAnswersWhatItGranted) {
+    const struct {
+        int vip;
+        ItemAmount fifth;
+    } cases[] = {{3, {105, 10}}, {2, {105, 5}}};
+    for (const auto& c : cases) {
+        daily()->setSignDayNum(1);
+        daily()->setSignLastTime(0);
+        saverOf<PlayerSaver>()->setVipLevel(c.vip);
+        clock_.set(local(2027, 6, 1, 12));
+        EXPECT_EQ(mgr_->signDay(1), (ItemAmount{101, 1}));
+        // The same day again: nothing granted, nothing answered.
+        EXPECT_EQ(mgr_->signDay(2), (ItemAmount{0, 0}));
+        for (int day = 2; day <= 4; ++day) {
+            clock_.set(local(2027, 6, day, 12));
+            EXPECT_EQ(mgr_->signDay(day), (ItemAmount{100 + day, day})) << day;
+        }
+        const int before = doc_.data()->getMaterial(105);
+        clock_.set(local(2027, 6, 5, 12));
+        EXPECT_EQ(mgr_->signDay(5), c.fifth) << "vip " << c.vip;
+        EXPECT_EQ(doc_.data()->getMaterial(105) - before, c.fifth.second);
+    }
+}
+
 TEST_P(DailySignTest, CycleEndsAfterItsEntriesAndMovesOnAtTheNextStart) {
     EXPECT_EQ(mgr_->getItemCount(), 14);
     EXPECT_EQ(mgr_->getItemData(8), (ItemAmount{108, 8}));

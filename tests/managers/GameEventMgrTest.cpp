@@ -189,6 +189,20 @@ TEST_P(EventTest, SupplyBoxFreeDrawEvery23Hours) {
     EXPECT_EQ(mgr_->getSlotPoolItem(99), (ItemAmount{0, 0}));
 }
 
+// The rates the supply box shows are the shares the draw picks pools by.
+TEST_P(EventTest, SlotPoolRatesAreTheWeightsShares) {
+    config_.load<PoolInfoConfig>(R"([{"id":1,"weight":70,"pool":1},{"id":1,"weight":25,"pool":2},
+        {"id":1,"weight":5,"pool":3},{"id":1,"weight":-9,"pool":4},{"id":2,"weight":1,"pool":1},
+        {"id":2,"weight":3,"pool":2}])");
+    const struct {
+        int group;
+        int pool;
+        double rate;
+    } cases[] = {{1, 1, 70}, {1, 2, 25}, {1, 3, 5}, {1, 4, 0}, {2, 1, 25}, {2, 2, 75}, {2, 3, 0}, {3, 1, 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(GameEventMgr::getSlotPoolRate(c.group, c.pool), c.rate) << c.group << "/" << c.pool;
+}
+
 TEST_P(EventTest, WeaponOfferShowsADayEveryThreeDaysUntilBought) {
     const int64_t s = local(2027, 6, 10, 12);
     GiftpackSaver* pack = saverOf<ShopSaver>()->getGiftpackLocal(0);

@@ -93,17 +93,27 @@ TEST_F(MineTest, JobRunsSpeedsUpAndClaimsDoubledOnce) {
     EXPECT_EQ(mgr_->getWorkingReward(1), (ItemAmount{ORE, 9}));  // a quarter of 36
     EXPECT_EQ(mgr_->claim(1, 2), (ItemAmount{0, 0}));
 
-    mgr_->speedup(1);
+    EXPECT_TRUE(mgr_->speedup(1));
     EXPECT_EQ(mine(1)->getStartTime(), T0 - 1350);
     EXPECT_EQ(mgr_->getWorkingLeftTime(1), 1350);
+    // One speed-up per job: a second one changes nothing and saves nothing.
+    const std::string saved = doc_.savedText();
+    EXPECT_FALSE(mgr_->speedup(1));
+    EXPECT_EQ(mgr_->getWorkingLeftTime(1), 1350);
+    EXPECT_EQ(doc_.savedText(), saved);
     clock_.setSeconds(T0 + 2250);
     EXPECT_EQ(mgr_->getWorkingLeftTime(1), 0);
     EXPECT_EQ(mgr_->getPercent(1), 100);
 
+    const int total = saverOf<MineSaver>()->getWorkerTotal();
     EXPECT_EQ(mgr_->claim(1, 2), (ItemAmount{ORE, 72}));
+    // The workers come home; none was hired.
+    EXPECT_EQ(saverOf<MineSaver>()->getWorkerTotal(), total);
     EXPECT_EQ(doc_.data()->getMaterial(ORE), 72);
     EXPECT_EQ(doc_.data()->getMaterial(WORKER), 10);
     EXPECT_EQ(mine(1)->getWorkerNum(), 0);
+    EXPECT_EQ(mine(1)->getSpeeduped(), 0);
+    EXPECT_FALSE(mgr_->speedup(1));
     // The idle mine gives nothing more, and the workers come back only once.
     EXPECT_EQ(mgr_->claim(1, 2), (ItemAmount{ORE, 0}));
     EXPECT_EQ(doc_.data()->getMaterial(WORKER), 10);

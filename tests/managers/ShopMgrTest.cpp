@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/util/EventDef.h"
+#include "base/util/GameClock.h"
+#include "base/util/GameRandom.h"
 #include "config/GiftAccessoryV2Config.h"
 #include "config/GiftResearchConfig.h"
+#include "config/RewardSpinConfig.h"
 #include "config/ShopExchangeConfig.h"
 #include "config/ShopGiftpackConfig.h"
+#include "config/ShopItemConfig.h"
 #include "config/ShopPurchaseConfig.h"
 #include "document/GiftpackSaver.h"
 #include "document/PlayerSaver.h"
@@ -263,6 +268,158 @@ TEST_F(ShopPackTest, ExchangeOnceEveryElevenHours) {
     clock_.setSeconds(1800000000 + 39600);
     EXPECT_EQ(mgr_->exchange(2001), ResultCode::OK);
     EXPECT_EQ(mgr_->exchange(2999), ResultCode::AT_MAXIMUM);
+}
+
+}  // namespace
+
+namespace {
+
+class ShopBuyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config_.load<ShopPurchaseConfig>(R"([{"id":1,"type":1,"num":300,"first_rate":2},
+                                             {"id":7,"type":2},{"id":8,"type":3},{"id":9,"type":5}])");
+        config_.load<ShopItemConfig>(R"([{"id":1,"item_type":1001,"price":25},{"id":2,"item_type":1002,"price":-5},
+                                         {"id":3,"item_type":1003,"price":2147483647}])");
+        mgr_->clearPendingPurchases();
+    }
+    void TearDown() override { mgr_->clearPendingPurchases(); }
+    int crystals() { return doc_.data()->getMaterial(CRYSTAL); }
+
+    ConfigFixture config_;
+    DocumentFixture doc_;
+    RecordingHooks hooks_;
+    ScopedManualClock clock_{1'800'000'000'000, 5'000'000};
+    ShopMgr* mgr_ = ShopMgr::getInstance();
+};
+
+TEST_F(ShopBuyTest, AnOfferWaitsForItsDeliveryOrTheTimeoutBeforeItCanBeBoughtAgain) {
+    EXPECT_TRUE(mgr_->purchaseOffer(1));
+    EXPECT_FALSE(mgr_->purchaseOffer(1)) << "a second tap before the store answers";
+    mgr_->purchaseCrystalItem(1, 300);
+    EXPECT_TRUE(mgr_->purchaseOffer(7));
+    EXPECT_TRUE(mgr_->purchaseOffer(8));
+    EXPECT_FALSE(mgr_->purchaseOffer(7));
+    EXPECT_FALSE(mgr_->purchaseOffer(9)) << "no such kind of offer";
+    EXPECT_FALSE(mgr_->purchaseOffer(4)) << "no row";
+    EXPECT_EQ(hooks_.callsStartingWith("buy"),
+              (std::vector<std::string>{"buy crystal 0 1 300", "buy month card", "buy forever card"}));
+
+    // Each delivery frees its own offer only.
+    mgr_->onCrystalPurchased(1, 0);
+    EXPECT_FALSE(mgr_->isPurchasePending(1));
+    EXPECT_TRUE(mgr_->isPurchasePending(7));
+    mgr_->onPurchasedMonthCard();
+    EXPECT_FALSE(mgr_->isPurchasePending(7));
+    EXPECT_TRUE(mgr_->isPurchasePending(8));
+    mgr_->onPurchasedForeverCard();
+    EXPECT_FALSE(mgr_->purchaseOffer(8)) << "the forever card is owned";
+
+    // A purchase the store never answers (cancelled) stops blocking after the timeout.
+    ASSERT_TRUE(mgr_->purchaseOffer(1));
+    clock_.advance(ShopMgr::PENDING_PURCHASE_MS - 1);
+    EXPECT_EQ(mgr_->getPendingPurchaseLeft(1), 1);
+    EXPECT_FALSE(mgr_->purchaseOffer(1));
+    clock_.advance(1);
+    EXPECT_EQ(mgr_->getPendingPurchaseLeft(1), 0);
+    EXPECT_TRUE(mgr_->purchaseOffer(1));
+    EXPECT_EQ(hooks_.callsStartingWith("buy crystal").size(), 3u);
+}
+
+TEST_F(ShopBuyTest, AMaterialIsBoughtAtOnceWhenTheCrystalsCoverTheTotal) {
+    const struct {
+        int row;
+        int count;
+        int crystals;
+        int code;
+    } cases[] = {
+        {1, 4, 100, ResultCode::OK},                         // exactly the price
+        {1, 4, 101, ResultCode::OK},                         // above
+        {1, 4, 99, ResultCode::NOT_ENOUGH_CRYSTAL},          // below
+        {1, 100, 2500, ResultCode::OK},                      // the largest quantity
+        {1, 101, 100000, ResultCode::AT_MAXIMUM},            //
+        {1, 0, 100000, ResultCode::AT_MAXIMUM},              //
+        {2, 1, 100, ResultCode::AT_MAXIMUM},                 // a negative price gives nothing away
+        {3, 2, 2147483647, ResultCode::NOT_ENOUGH_CRYSTAL},  // a total past 32 bits
+        {5, 1, 100, ResultCode::AT_MAXIMUM},                 // no row
+    };
+    for (const auto& c : cases) {
+        doc_.setMaterial(CRYSTAL, c.crystals);
+        doc_.setMaterial(1001, 0);
+        const std::string saved = doc_.savedText();
+        const std::string before = doc_.text();
+        test_support::EventRecorder events({EventDef::UI_updateMaterial});
+        EXPECT_EQ(mgr_->buyShopItem(c.row, c.count), c.code) << c.row << " x" << c.count;
+        if (c.code == ResultCode::OK) {
+            EXPECT_EQ(crystals(), c.crystals - 25 * c.count);
+            EXPECT_EQ(doc_.data()->getMaterial(1001), c.count);
+            EXPECT_NE(doc_.savedText(), saved) << "saved";
+            EXPECT_EQ(events.events.size(), 1u);
+        } else {
+            EXPECT_EQ(doc_.text(), before);
+            EXPECT_TRUE(events.events.empty());
+        }
+    }
+    EXPECT_EQ(hooks_.callsStartingWith("use 100 100 3").size(), 2u);
+}
+
+class LuckyWheelTest : public ::testing::Test {
+protected:
+    void load(const std::string& rows) { config_.load<RewardSpinConfig>(rows); }
+
+    ConfigFixture config_;
+    DocumentFixture doc_;
+    RecordingHooks hooks_;
+    ShopMgr* mgr_ = ShopMgr::getInstance();
+};
+
+TEST_F(LuckyWheelTest, OnlyTheRingsEightPrizesWithAWeightCanBeDrawn) {
+    std::string eight;
+    for (int i = 1; i <= 7; ++i) eight += R"({"item":101,"num":)" + std::to_string(i) + R"(,"weight":0},)";
+    eight += R"({"item":1001,"num":8,"weight":5})";
+    const std::string nine = "[" + eight + R"(,{"item":1002,"num":9,"weight":1000}])";
+    eight = "[" + eight + "]";
+    const struct {
+        const char* what;
+        std::string rows;
+        size_t prizes;
+        int only;  // the one index that can win; -1: no spin
+    } cases[] = {
+        {"one row", R"([{"item":101,"num":50,"weight":3}])", 1, 0},
+        {"eight rows", eight, 8, 7},
+        {"nine rows: the ninth is off the ring", nine, 8, 7},
+        {"empty table", "[]", 0, -1},
+        {"all weights 0 or less", R"([{"item":101,"num":1,"weight":0},{"item":101,"num":1,"weight":-4}])", 2, -1},
+    };
+    for (const auto& c : cases) {
+        load(c.rows);
+        EXPECT_EQ(mgr_->getSpinPrizes().size(), c.prizes) << c.what;
+        EXPECT_EQ(mgr_->canSpin(), c.only >= 0) << c.what;
+        for (int spin = 0; spin < 20; ++spin) {
+            const std::string before = doc_.text();
+            const std::string saved = doc_.savedText();
+            const int won = mgr_->spinLuckyWheel();
+            ASSERT_EQ(won, c.only) << c.what;
+            if (won < 0) {
+                EXPECT_EQ(doc_.text(), before) << c.what;
+            } else {
+                EXPECT_NE(doc_.savedText(), saved) << c.what << ": saved with the prize";
+            }
+        }
+    }
+    // Twice twenty spins of the eighth prize; the ninth row never wins.
+    EXPECT_EQ(doc_.data()->getMaterial(1001), 2 * 20 * 8);
+    EXPECT_EQ(doc_.data()->getMaterial(1002), 0);
+}
+
+TEST_F(LuckyWheelTest, EachPrizeWinsByItsShareOfTheWeights) {
+    load(R"([{"item":1001,"num":1,"weight":1},{"item":1002,"num":1,"weight":1},{"item":1003,"num":1,"weight":2}])");
+    gameRandomStream().setSeed(20270610);
+    int wins[3] = {0, 0, 0};
+    for (int spin = 0; spin < 800; ++spin) ++wins[mgr_->spinLuckyWheel()];
+    EXPECT_NEAR(wins[2], 400, 60);
+    EXPECT_NEAR(wins[0], 200, 50);
+    EXPECT_EQ(doc_.data()->getMaterial(1003), wins[2]);
 }
 
 }  // namespace

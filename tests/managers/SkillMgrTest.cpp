@@ -117,6 +117,22 @@ TEST_F(SkillMgrTest, UpgradeChecksCoinsItemsThenTheMaximum) {
     }
 }
 
+TEST_F(SkillMgrTest, TheOfferedStepsAreTheOnesTheActionsAllow) {
+    // Levels 1 to 19 have rows and the maximum is 20: 19 to 20 is the last step.
+    for (int l : {-1, 0, 1, 9, 10, 18, 19, 20, 21}) {
+        level = l;
+        const bool allowed = run(1'000'000, 99, true, [&] { return SkillMgr::upgrade(11, l, true); }) == ResultCode::OK;
+        EXPECT_EQ(SkillMgr::canUpgrade(l), allowed) << "level " << l;
+    }
+    EXPECT_TRUE(SkillMgr::canUpgrade(19));
+    for (int s : {-1, 0, 1, 2, 3}) {
+        star = s;
+        const bool allowed = run(1'000'000, 99, true, [&] { return SkillMgr::upStar(11, s, true); }) == ResultCode::OK;
+        EXPECT_EQ(SkillMgr::canUpStar(s), allowed) << "star " << s;
+    }
+    EXPECT_TRUE(SkillMgr::canUpStar(1));
+}
+
 TEST_F(SkillMgrTest, StarUpTestsTheNextRowAfterTheCosts) {
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/util/EventDef.h"
 #include "document/AccessorySaver.h"
 #include "document/MailItemSaver.h"
 #include "document/MailSaver.h"
@@ -102,6 +103,58 @@ TEST(MailMgrTest, MailsTakeConsecutiveIdsAndTheServerTime) {
     const MailSaver::Mails& after = saverOf<MailSaver>()->getItems();
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[2]->getSeqId(), lastId + 1);
+}
+
+// Claims grant, mark and save in one step; a claim of all sums the goods per material.
+TEST(MailMgrTest, ClaimsGrantMarkAndSaveTogether) {
+    test_support::TestServerClock clock(1700000000);
+    test_support::RecordingHooks hooks;
+    test_support::DocumentFixture doc;
+    test_support::EventRecorder events({EventDef::UI_updateMaterial});
+    MailMgr* mail = MailMgr::getInst();
+    mail->addItem(10001, {{100, 50}, {101, 10}}, 0);
+    mail->addItem(10002, {{100, 30}}, 0);
+    mail->addItem(10003, {}, 0);
+    const MailSaver::Mails& mails = saverOf<MailSaver>()->getItems();
+
+    const MailMgr::Claim one = mail->claimItem(mails[1]->getSeqId());
+    EXPECT_EQ(one.mails, 1);
+    EXPECT_EQ(one.items, (ItemAmounts{{100, 30}}));
+    EXPECT_TRUE(mails[1]->getClaimed());
+    EXPECT_EQ(doc.data()->getMaterial(100), 30);
+    EXPECT_NE(doc.savedText().find("\"claimed\":true"), std::string::npos) << "the claim is saved";
+    // A claimed or unknown mail gives nothing more.
+    EXPECT_EQ(mail->claimItem(mails[1]->getSeqId()).mails, 0);
+    EXPECT_EQ(mail->claimItem(9999).mails, 0);
+    EXPECT_EQ(doc.data()->getMaterial(100), 30);
+
+    events.events.clear();
+    const MailMgr::Claim all = mail->claimAll();
+    EXPECT_EQ(all.mails, 2);
+    EXPECT_EQ(all.items, (ItemAmounts{{100, 50}, {101, 10}}));
+    EXPECT_EQ(doc.data()->getMaterial(100), 80);
+    EXPECT_EQ(doc.data()->getMaterial(101), 10);
+    EXPECT_EQ(events.events.size(), 1u);
+    for (const auto& m : mails) EXPECT_TRUE(m->getClaimed());
+    EXPECT_EQ(mail->claimAll().mails, 0);
+}
+
+TEST(MailMgrTest, ClaimAllWithoutGoodsIsSaved) {
+    test_support::TestServerClock clock(1700000000);
+    test_support::RecordingHooks hooks;
+    test_support::DocumentFixture doc;
+    MailMgr::getInst()->addItem(11001, {}, 0);
+    MailMgr::getInst()->addItem(11002, {}, 0);
+    doc.data()->save();
+    const std::string before = doc.savedText();
+    const MailMgr::Claim all = MailMgr::getInst()->claimAll();
+    EXPECT_EQ(all.mails, 2);
+    EXPECT_TRUE(all.items.empty());
+    EXPECT_NE(doc.savedText(), before);
+    test_support::DocumentFixture reloaded;
+    ASSERT_TRUE(reloaded.document().loadData(doc.savedText()));
+    for (const auto& m : saverOf<MailSaver>()->getItems()) EXPECT_TRUE(m->getClaimed());
+    EXPECT_FALSE(hooks.callsStartingWith("reddot mail").empty());
 }
 
 }  // namespace

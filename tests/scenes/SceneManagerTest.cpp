@@ -248,7 +248,8 @@ TEST_F(SceneManagerTest, TheMenuShellsShowTheirFrameAndTopBar) {
         auto* shell = dynamic_cast<MenuScene*>(director()->getRunningScene());
         ASSERT_NE(shell, nullptr) << "scene " << id;
         EXPECT_EQ(shell->getSceneId(), id);
-        EXPECT_EQ(shell->getTopBar() != nullptr, id != 1) << "scene " << id;
+        // The home town has its own bars; the mine map and the championship bring their own top bar.
+        EXPECT_EQ(shell->getTopBar() != nullptr, id != 1 && id != 5 && id != 11) << "scene " << id;
         EXPECT_EQ(shell->getScreen(), nullptr) << "no screen is registered";
     }
     // The top bar's back button goes back like the back key: the shop recorded no entry for the

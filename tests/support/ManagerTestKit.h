@@ -175,6 +175,8 @@ public:
     }
     void purchaseGiftpackAccessory(int index) override { add("buy accessory pack " + num(index)); }
     void purchaseGiftpackResearch(int index) override { add("buy research pack " + num(index)); }
+    void purchaseMonthCard() override { add("buy month card"); }
+    void purchaseForeverCard() override { add("buy forever card"); }
     void currencyGet(int id, int amount, int reason) override {
         add("get " + num(id) + " " + num(amount) + " " + num(reason));
     }

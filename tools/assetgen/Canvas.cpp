@@ -111,21 +111,6 @@ void Canvas::strokeRect(int x, int y, int w, int h, int thickness, Rgba color) {
     fillRect(x + w - thickness, y + thickness, thickness, h - 2 * thickness, color);
 }
 
-void Canvas::stripes(int spacing, int width, Rgba color) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            if ((x + y) % spacing < width && rgba_[(static_cast<size_t>(y) * width_ + x) * 4 + 3] != 0) {
-                blend(x, y, color);
-            }
-        }
-    }
-}
-
-void Canvas::grid(int step, Rgba color) {
-    for (int x = 0; x < width_; x += step) fillRect(x, 0, 1, height_, color);
-    for (int y = 0; y < height_; y += step) fillRect(0, y, width_, 1, color);
-}
-
 void Canvas::paste(const Canvas& other, int x, int y) {
     for (int yy = 0; yy < other.height_; ++yy) {
         for (int xx = 0; xx < other.width_; ++xx) {

@@ -1,6 +1,6 @@
 #pragma once
-// A small RGBA drawing surface for the generated pictures: filled shapes, outlines, stripes and
-// text through FreeType.
+// A small RGBA drawing surface for the generated pictures: filled shapes, outlines and text
+// through FreeType.
 
 #include <cstdint>
 #include <map>
@@ -35,12 +35,13 @@ public:
     void fillRoundRect(int x, int y, int w, int h, int radius, Rgba color);
     void fillEllipse(int x, int y, int w, int h, Rgba color);
     void strokeRect(int x, int y, int w, int h, int thickness, Rgba color);
-    // Diagonal stripes over the whole surface, only where it is not transparent.
-    void stripes(int spacing, int width, Rgba color);
-    // A grid of lines every `step` pixels.
-    void grid(int step, Rgba color);
     // Blends another canvas with its top-left corner at (x, y).
     void paste(const Canvas& other, int x, int y);
+    // The pixel at (x, y), which must lie on the surface.
+    Rgba pixel(int x, int y) const {
+        const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    }
     void drawAlpha(const engine::GlyphBitmap& glyph, int penX, int baseline, Rgba color);
 
     engine::Image toImage() const;

@@ -6,6 +6,28 @@
 
 namespace assetgen {
 
+Rgba mix(Rgba a, Rgba b, float t) {
+    auto channel = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    return Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+float noise(int i) {
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h % 10000u) / 10000.0f;
+}
+
+void verticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom) {
+    for (int y = std::max(0, y0); y < std::min(canvas.height(), y1); ++y) {
+        const float t = y1 - 1 > y0 ? static_cast<float>(y - y0) / static_cast<float>(y1 - 1 - y0) : 0.0f;
+        canvas.fillRect(0, y, canvas.width(), 1, mix(top, bottom, t));
+    }
+}
+
 void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color) {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     for (const Point& p : points) {
@@ -50,8 +72,13 @@ void ellipse(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
 }
 
 void glow(Canvas& canvas, Point centre, float rx, float ry, Rgba color) {
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
+    // Only the ellipse's bounding box can be touched.
+    const int x0 = std::max(0, static_cast<int>(centre.x - rx) - 1);
+    const int x1 = std::min(canvas.width(), static_cast<int>(centre.x + rx) + 2);
+    const int y0 = std::max(0, static_cast<int>(centre.y - ry) - 1);
+    const int y1 = std::min(canvas.height(), static_cast<int>(centre.y + ry) + 2);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             const float nx = (x + 0.5f - centre.x) / rx, ny = (y + 0.5f - centre.y) / ry;
             const float d = std::sqrt(nx * nx + ny * ny);
             if (d < 1) canvas.blend(x, y, color, static_cast<uint8_t>((1 - d) * (1 - d) * 255));

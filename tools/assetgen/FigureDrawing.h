@@ -38,6 +38,13 @@ private:
 
 inline Rgba withAlpha(Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; }
 
+// The colour a share t (0 to 1) of the way from a to b.
+Rgba mix(Rgba a, Rgba b, float t);
+// A fixed pseudo-random value in [0, 1) for an index, so that every build draws the same.
+float noise(int i);
+// Rows from y0 to y1 (exclusive) blended from one colour to the other.
+void verticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom);
+
 // Even-odd fill of the polygon.
 void polygon(Canvas& canvas, const std::vector<Point>& points, Rgba color);
 // A line with round ends and soft edges.

@@ -10,8 +10,11 @@
 #include "engine/base/Color.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/FigureDrawing.h"
+#include "tools/assetgen/GlyphFigures.h"
 #include "tools/assetgen/ItemFigures.h"
 #include "tools/assetgen/MenuFigures.h"
+#include "tools/assetgen/SceneryFigures.h"
+#include "tools/assetgen/UiFigures.h"
 
 namespace assetgen {
 
@@ -328,12 +331,6 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"slot", [](Frame f, Rgba c, float) { slot(f, c); }},
         {"gauge", [](Frame f, Rgba c, float) { gauge(f, c); }},
-        {"burst",
-         [](Frame f, Rgba c, float) {
-             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.46f, f.h() * 0.46f, scaled(c, 0.45f));
-             star(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.4f, f.w() * 0.16f, 6, 0, c);
-             ellipse(f.canvas, f.at(0.5f, 0.5f), f.w() * 0.1f, f.h() * 0.1f, Rgba{255, 250, 220, 255});
-         }},
         {"pause",
          [](Frame f, Rgba c, float) {
              f.canvas.fillRoundRect(4, 4, f.canvas.width() - 8, f.canvas.height() - 8, f.canvas.width() / 5,
@@ -496,16 +493,21 @@ const std::map<std::string, Painter>& painters() {
 
 CaptionBox captionBoxOf(const std::string& figure) {
     if (figure == "banner" || figure == "ribbon") return {0.2f, 0.34f, 0.6f, 0.37f};
+    if (figure == "lettering") return {0.02f, 0.05f, 0.96f, 0.9f};
     return {0.14f, 0.2f, 0.72f, 0.56f};
 }
 
 bool isFigure(const std::string& figure) {
-    return painters().count(figure) != 0 || isMenuFigure(figure) || isItemFigure(figure);
+    return painters().count(figure) != 0 || isMenuFigure(figure) || isItemFigure(figure) || isGlyphFigure(figure) ||
+           isUiFigure(figure) || isSceneryFigure(figure);
 }
 
-bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase) {
+bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase, int variant) {
     auto it = painters().find(figure);
-    if (it == painters().end()) return drawMenuFigure(canvas, figure, color) || drawItemFigure(canvas, figure, color);
+    if (it == painters().end())
+        return drawMenuFigure(canvas, figure, color) || drawItemFigure(canvas, figure, color) ||
+               drawGlyphFigure(canvas, figure, color) || drawUiFigure(canvas, figure, color, variant) ||
+               drawSceneryFigure(canvas, figure, color, variant);
     it->second(Frame{canvas}, color, std::clamp(phase, 0.0f, 1.0f));
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Battle figures: pictures that read at a glance on the battlefield (the ground, the wall, the
-// monsters' silhouettes, projectiles, explosions and effects), drawn in place of a labelled
-// shape when the manifest names a figure. Monsters face left, toward the wall. The menus' and the
-// items' figures (MenuFigures.h, ItemFigures.h) are drawn through the same calls.
+// monsters' silhouettes, projectiles, explosions and effects),
+// drawn as the manifest names them. Monsters face left, toward the wall. The menus', the
+// items', the kit's, the glyphs' and the scenery's figures are drawn through the same calls.
 
 #include <string>
 
@@ -10,9 +10,9 @@
 
 namespace assetgen {
 
-// Draws the figure over the whole canvas in the colour; phase (0 to 1) steps frame sequences.
-// False, with nothing drawn, for a name that is no figure.
-bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase = 0);
+// Draws the figure over the whole canvas in the colour; phase (0 to 1) steps frame sequences and
+// variant picks one of a numbered set. False, with nothing drawn, for a name that is no figure.
+bool drawFigure(Canvas& canvas, const std::string& figure, Rgba color, float phase = 0, int variant = 0);
 bool isFigure(const std::string& figure);
 // The figure drawn at a size of its own and laid on the canvas with its top-left at (x, y).
 void pasteFigure(Canvas& canvas, const std::string& figure, Rgba color, int x, int y, int w, int h);

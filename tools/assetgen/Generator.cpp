@@ -15,8 +15,8 @@
 namespace assetgen {
 
 namespace {
-// The face that writes the names on the pictures.
-constexpr const char* kLabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The face that writes the words of pictures that are words (a caption, the digits).
+constexpr const char* kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The first figure= that no painter draws, with its line; empty when all are drawn. Such a
 // picture would quietly come out as a plain labelled shape.
@@ -45,16 +45,16 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
     }
     PackageWriter writer(outDir);
     writer.write(engine::kPackageMarker, "made by qv_assetgen\n");
-    TextPainter text(kLabelFont);
+    TextPainter text(kCaptionFont);
     // Items of the game data whose icons the texture table does not name get theirs too.
     const std::vector<std::string> itemIcons = gameDataItemIcons(sourceRoot, &error);
     if (!error.empty()) {
         result.error = error;
         return result;
     }
-    bool ok = writeTextures(*manifest, writer, kLabelFont, itemIcons) && writePlists(*manifest, writer, text) &&
+    bool ok = writeTextures(*manifest, writer, kCaptionFont, itemIcons) && writePlists(*manifest, writer, text) &&
               writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&
-              writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kLabelFont);
+              writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kCaptionFont);
     if (!ok && writer.ok()) writer.fail("generation stopped");
     result.files = writer.filesWritten();
     result.error = writer.error();

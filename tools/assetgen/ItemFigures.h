@@ -1,7 +1,7 @@
 #pragma once
 // Item figures: the icons of the items a player is given (materials, manuals, supplies, weapon
 // parts and ammunition, cubes and weapon skins), each a thing that reads at a glance in a reward
-// cell, drawn in place of a labelled shape when the manifest names one.
+// cell.
 
 #include <string>
 

@@ -16,31 +16,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Rgba mix(Rgba a, Rgba b, float t) {
-    auto channel = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return Rgba{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
-}
-
-// A fixed pseudo-random value in [0, 1) for an index, so that every build draws the same.
-float noise(int i) {
-    uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return static_cast<float>(h % 10000u) / 10000.0f;
-}
-
 int px(float value) { return static_cast<int>(std::lround(value)); }
-
-// Rows from y0 to y1 (exclusive) blended from one colour to the other.
-void verticalGradient(Canvas& canvas, int y0, int y1, Rgba top, Rgba bottom) {
-    for (int y = std::max(0, y0); y < std::min(canvas.height(), y1); ++y) {
-        const float t = y1 - 1 > y0 ? static_cast<float>(y - y0) / static_cast<float>(y1 - 1 - y0) : 0.0f;
-        canvas.fillRect(0, y, canvas.width(), 1, mix(top, bottom, t));
-    }
-}
 
 // Every column from its top (topOf(x)) down to the bottom edge, blended from one colour there to
 // the other at the edge.
@@ -222,88 +198,6 @@ void buttonPlate(Frame f, Rgba c) {
     canvas.fillRoundRect(12, 8, w - 24, std::max(2, h / 8), h / 16, Rgba{255, 255, 255, 60});
 }
 
-// The home town on a fair day: sky, two mountain ranges, the walled base with its command centre,
-// towers, hangars and radar, a road and the grass in front. The colour is the grass's.
-void homeTown(Frame f, Rgba c) {
-    Canvas& canvas = f.canvas;
-    const int w = canvas.width(), h = canvas.height();
-    const int horizon = h * 62 / 100;
-    verticalGradient(canvas, 0, horizon, Rgba{76, 136, 204, 255}, Rgba{204, 222, 232, 255});
-    glow(canvas, f.at(0.66f, 0.2f), f.h() * 0.2f, f.h() * 0.2f, Rgba{255, 250, 220, 200});
-    ellipse(canvas, f.at(0.66f, 0.2f), f.h() * 0.045f, f.h() * 0.045f, Rgba{255, 252, 236, 255});
-    for (int i = 0; i < 6; ++i) {
-        const Point centre = f.at(0.06f + 0.17f * static_cast<float>(i), 0.12f + 0.16f * noise(i + 20));
-        for (int puff = 0; puff < 3; ++puff) {
-            glow(canvas,
-                 {centre.x + (static_cast<float>(puff) - 1) * f.w() * 0.035f, centre.y - (puff == 1 ? 10.f : 0.f)},
-                 f.w() * 0.05f, f.h() * 0.04f, Rgba{255, 255, 255, 200});
-        }
-    }
-    auto range = [&](float base, float amplitude, int seed, Rgba tone) {
-        std::vector<Point> points{{0, static_cast<float>(horizon + 4)}};
-        for (int i = 0; i <= 12; ++i) {
-            const float y = f.h() * (base - amplitude * (i % 2 == 0 ? 0.3f + 0.7f * noise(seed + i) : 0.1f));
-            points.push_back({f.w() * static_cast<float>(i) / 12.0f, y});
-        }
-        points.push_back({f.w(), static_cast<float>(horizon + 4)});
-        polygon(canvas, points, tone);
-    };
-    range(0.56f, 0.26f, 10, Rgba{142, 160, 186, 255});
-    range(0.62f, 0.16f, 40, Rgba{98, 122, 128, 255});
-    verticalGradient(canvas, horizon, h, scaled(c, 1.15f), scaled(c, 0.7f));
-    // The road from the gate down to the viewer.
-    polygon(canvas, {f.at(0.47f, 0.66f), f.at(0.53f, 0.66f), f.at(0.68f, 1.0f), f.at(0.32f, 1.0f)},
-            Rgba{160, 140, 104, 255});
-    // Buildings behind the wall.
-    const Rgba concrete{176, 174, 164, 255}, roof{168, 62, 50, 255}, glass{120, 176, 220, 255};
-    const int base = h * 63 / 100;
-    auto block = [&](float x0, float x1, float top, Rgba tone) {
-        canvas.fillRect(px(f.w() * x0), px(f.h() * top), px(f.w() * (x1 - x0)), base - px(f.h() * top), tone);
-    };
-    // The command centre: a domed block with a flag.
-    ellipse(canvas, f.at(0.48f, 0.42f), f.w() * 0.07f, f.h() * 0.07f, Rgba{150, 158, 160, 255});
-    block(0.38f, 0.58f, 0.42f, concrete);
-    for (int i = 0; i < 6; ++i)
-        canvas.fillRect(px(f.w() * (0.395f + 0.031f * static_cast<float>(i))), px(f.h() * 0.47f), px(f.w() * 0.02f),
-                        px(f.h() * 0.04f), glass);
-    line(canvas, f.at(0.48f, 0.35f), f.at(0.48f, 0.24f), 3, Rgba{60, 60, 60, 255});
-    polygon(canvas, {f.at(0.48f, 0.24f), f.at(0.53f, 0.26f), f.at(0.48f, 0.28f)}, Rgba{210, 40, 36, 255});
-    for (const float x : {0.17f, 0.76f}) {  // watch towers
-        block(x, x + 0.04f, 0.36f, scaled(concrete, 0.9f));
-        polygon(canvas, {f.at(x - 0.012f, 0.36f), f.at(x + 0.052f, 0.36f), f.at(x + 0.02f, 0.29f)}, roof);
-        canvas.fillRect(px(f.w() * (x + 0.01f)), px(f.h() * 0.39f), px(f.w() * 0.02f), px(f.h() * 0.03f), glass);
-    }
-    for (const float x : {0.25f, 0.62f}) {  // hangars
-        const Point top = f.at(x + 0.06f, 0.55f);
-        ellipse(canvas, top, f.w() * 0.06f, f.h() * 0.07f, Rgba{120, 132, 112, 255});
-        block(x, x + 0.12f, 0.55f, Rgba{120, 132, 112, 255});
-        canvas.fillRect(px(f.w() * (x + 0.035f)), px(f.h() * 0.57f), px(f.w() * 0.05f), base - px(f.h() * 0.57f),
-                        Rgba{60, 64, 58, 255});
-    }
-    line(canvas, f.at(0.88f, 0.6f), f.at(0.88f, 0.47f), 4, Rgba{80, 84, 90, 255});  // radar
-    ellipse(canvas, f.at(0.88f, 0.46f), f.w() * 0.025f, f.h() * 0.03f, Rgba{200, 204, 210, 255});
-    ellipse(canvas, f.at(0.885f, 0.46f), f.w() * 0.012f, f.h() * 0.018f, Rgba{140, 146, 156, 255});
-    // The wall around the base, with the gate open on the road.
-    const Rgba stone{150, 142, 128, 255};
-    const int wallTop = h * 59 / 100, wallBottom = h * 67 / 100;
-    for (const auto& [x0, x1] : {std::pair{0.06f, 0.46f}, std::pair{0.54f, 0.94f}}) {
-        const int left = px(f.w() * x0), right = px(f.w() * x1);
-        canvas.fillRect(left, wallTop, right - left, wallBottom - wallTop, stone);
-        canvas.fillRect(left, wallBottom - 4, right - left, 4, scaled(stone, 0.7f));
-        for (int x = left; x < right - 10; x += 26) canvas.fillRect(x, wallTop - 10, 14, 10, stone);
-    }
-    for (const float x : {0.44f, 0.54f}) block(x, x + 0.02f, 0.55f, scaled(stone, 0.85f));
-    // Trees at the sides.
-    for (int i = 0; i < 8; ++i) {
-        const float x = i < 4 ? 0.02f + 0.05f * static_cast<float>(i) : 0.8f + 0.05f * static_cast<float>(i - 4);
-        const Point crown = f.at(x, 0.7f + 0.04f * noise(i + 90));
-        line(canvas, crown, {crown.x, crown.y + f.h() * 0.08f}, 6, Rgba{90, 64, 40, 255});
-        ellipse(canvas, crown, f.w() * 0.025f, f.h() * 0.06f, scaled(c, 0.6f));
-        ellipse(canvas, {crown.x - 4, crown.y - 6}, f.w() * 0.015f, f.h() * 0.035f, scaled(c, 0.8f));
-    }
-    (void)w;
-}
-
 // A cut gem: table, crown and pavilion facets in shades of the colour, with a highlight.
 void gem(Frame f, Rgba c) {
     Canvas& canvas = f.canvas;
@@ -426,12 +320,12 @@ const std::map<std::string, Painter>& painters() {
         {"logo", logoPlate},
         {"rays", lightRays},
         {"button", buttonPlate},
-        {"town", homeTown},
         {"gem", gem},
         {"coin", coin},
         {"glint", glint},
         {"pill", pill},
         {"top_strip", topStrip},
+        {"round_button", roundPlate},
         {"back_button", backButton},
         {"shop_button", shopButton},
         {"loading_track", loadingTrack},

@@ -1,7 +1,6 @@
 #pragma once
-// Menu figures: the title screen's sky, scenery layers, logo and button, the home town, the
-// currency icons and their plates, the top bar's strip and buttons and the loading bar, drawn in
-// place of a labelled shape when the manifest names one.
+// Menu figures: the title screen's sky, scenery layers, logo and button, the currency icons and
+// their plates, the top bar's strip, round buttons and the loading bar.
 
 #include <string>
 

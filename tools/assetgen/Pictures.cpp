@@ -5,101 +5,65 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Figures.h"
 
 namespace assetgen {
 
-namespace {
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash);
-}
-
-std::string stemOf(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') + 1);
-    return name.substr(0, name.rfind('.'));
-}
-
-}  // namespace
-
-Shape shapeFromName(const std::string& name) {
-    if (name == "round") return Shape::Round;
-    if (name == "circle") return Shape::Circle;
-    if (name == "frame") return Shape::Frame;
-    if (name == "bar") return Shape::Bar;
-    return Shape::Rect;
-}
-
-Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
-                   TextPainter& text, const std::optional<Rgba>& color, bool withLabel) {
-    const int w = size.width, h = size.height;
-    const Rgba base = color ? *color : colorFromHsv(hueOf(folder), 0.5f, 0.75f);
-    const Rgba dark = scaled(base, 0.5f);
-    const Rgba light = scaled(base, 1.3f);
-    Canvas canvas(w, h, opaque ? base : Rgba{0, 0, 0, 0});
-    const int small = std::min(w, h);
-    const int edge = std::max(1, std::min(4, small / 16));
-    switch (shape) {
-        case Shape::Rect:
-            canvas.fillRect(0, 0, w, h, base);
-            canvas.strokeRect(0, 0, w, h, edge, dark);
-            break;
-        case Shape::Round:
-            canvas.fillRoundRect(0, 0, w, h, small / 5, dark);
-            canvas.fillRoundRect(edge, edge, w - 2 * edge, h - 2 * edge, small / 5 - edge, base);
-            break;
-        case Shape::Circle:
-            canvas.fillEllipse(0, 0, w, h, dark);
-            canvas.fillEllipse(edge, edge, w - 2 * edge, h - 2 * edge, base);
-            break;
-        case Shape::Frame: {
-            // A clear border and a plain middle, so that nine-slice stretching looks right.
-            int border = std::max(2, small / 8);
-            canvas.fillRoundRect(0, 0, w, h, std::max(2, small / 6), dark);
-            canvas.fillRect(border, border, w - 2 * border, h - 2 * border, base);
-            canvas.strokeRect(border, border, w - 2 * border, h - 2 * border, 1, light);
-            break;
-        }
-        case Shape::Bar:
-            canvas.fillRoundRect(0, 0, w, h, h / 2, dark);
-            canvas.fillRoundRect(edge, edge, w - 2 * edge, h - 2 * edge, h / 2 - edge, base);
-            canvas.fillRoundRect(edge * 2, edge, w - 4 * edge, std::max(1, h / 3), h / 6, light);
-            break;
-    }
-    if (opaque || static_cast<long>(w) * h >= 200000) {
-        // Large pictures get a grid, so that scrolling and scaling can be seen.
-        canvas.grid(100, Rgba{0, 0, 0, 40});
-    }
-    if (!withLabel) return canvas;
-    int inset = shape == Shape::Frame ? std::max(2, small / 8) : edge * 2;
-    text.drawCentered(canvas, label, inset, inset, w - 2 * inset, h - 2 * inset, 28, Rgba{255, 255, 255, 255},
-                      Rgba{0, 0, 0, 200});
-    return canvas;
-}
-
 PictureStyle styleOf(const ManifestEntry* line) {
     PictureStyle style;
     if (!line) return style;
     style.figure = line->text("figure");
-    style.label = line->text("label") != "none";
     Rgba color;
     if (parseColor(line->text("color"), color)) style.color = color;
+    style.icon = line->text("icon");
+    parseColor(line->text("icon_color"), style.iconColor);
+    style.iconSize = static_cast<float>(std::clamp(line->number("icon_size", 0.6), 0.1, 1.0));
+    if (line->has("variant")) style.variant = static_cast<int>(line->number("variant", 0));
     style.caption = line->text("caption");
     parseColor(line->text("caption_color"), style.captionColor);
     return style;
 }
 
-Canvas drawStyled(const PictureStyle& style, const std::string& label, const std::string& folder, PixelSize size,
-                  Shape shape, bool opaque, TextPainter& text, float phase) {
-    if (style.figure.empty() || !isFigure(style.figure)) {
-        return drawPicture(label, folder, size, shape, opaque, text, style.color, style.label);
+int numberInName(const std::string& path) {
+    const std::string name = engine::stemOf(path);
+    size_t end = name.find_last_of("0123456789");
+    if (end == std::string::npos) return 0;
+    size_t begin = name.find_last_not_of("0123456789", end);
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    return std::stoi(name.substr(begin, std::min<size_t>(end - begin + 1, 9)));
+}
+
+std::string pictureFault(const std::string& path, const ManifestEntry* line) {
+    if (!line) return path + ": no manifest line";
+    const PictureStyle style = styleOf(line);
+    const std::string where = " (manifest line " + std::to_string(line->line) + ")";
+    if (style.figure.empty()) return path + ": no figure" + where;
+    if (!isFigure(style.figure)) return path + ": no figure \"" + style.figure + "\"" + where;
+    if (!style.icon.empty() && !isFigure(style.icon)) return path + ": no icon \"" + style.icon + "\"" + where;
+    if (!style.caption.empty() && style.caption == engine::stemOf(path))
+        return path + ": the file's name written on it" + where;
+    return {};
+}
+
+Canvas drawStyled(const PictureStyle& style, const std::string& name, PixelSize size, bool opaque, TextPainter& text,
+                  float phase) {
+    const int w = size.width, h = size.height;
+    Canvas canvas(w, h, opaque ? Rgba{18, 22, 30, 255} : Rgba{0, 0, 0, 0});
+    const Rgba color = style.color ? *style.color : colorFromHsv(hueOf(engine::stemOf(name)), 0.55f, 0.8f);
+    drawFigure(canvas, style.figure, color, phase, style.variant.value_or(numberInName(name)));
+    if (!style.icon.empty()) {
+        const int side = std::max(1, static_cast<int>(std::min(w, h) * style.iconSize));
+        pasteFigure(canvas, style.icon, style.iconColor, (w - side) / 2, (h - side) / 2, side, side);
     }
-    Canvas canvas(size.width, size.height, opaque ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0});
-    drawFigure(canvas, style.figure, style.color ? *style.color : colorFromHsv(hueOf(label), 0.55f, 0.8f), phase);
+    if (style.figure == "digits") {
+        // A character map: the ten digits in cells of equal width, left to right.
+        for (int digit = 0; digit < 10; ++digit)
+            text.drawCentered(canvas, std::string(1, static_cast<char>('0' + digit)), w * digit / 10, 0, w / 10, h, h,
+                              style.captionColor, Rgba{40, 20, 0, 255}, 1);
+    }
     if (!style.caption.empty()) {
-        const int w = size.width, h = size.height;
         const int outline = std::max(1, h / 60);
         const CaptionBox box = captionBoxOf(style.figure);
         text.drawCentered(canvas, style.caption, static_cast<int>(w * box.x), static_cast<int>(h * box.y),
@@ -118,7 +82,7 @@ bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontF
         TextPainter text(fontFile);
         for (size_t i = next++; i < jobs.size(); i = next++) {
             const PictureJob& job = jobs[i];
-            pngs[i] = encodeCanvas(drawStyled(job.style, job.label, job.folder, job.size, job.shape, job.opaque, text));
+            pngs[i] = encodeCanvas(drawStyled(job.style, job.path, job.size, job.opaque, text));
         }
     };
     unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -150,8 +114,11 @@ bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::s
             writer.fail("no image size for " + path + (line ? " (line " + std::to_string(line->line) + ")" : ""));
             return false;
         }
-        jobs.push_back({path, stemOf(path), folderOf(path), *size, shapeFromName(line->text("shape")),
-                        path.ends_with(".jpg"), styleOf(line)});
+        if (const std::string fault = pictureFault(path, line); !fault.empty()) {
+            writer.fail(fault);
+            return false;
+        }
+        jobs.push_back({path, *size, path.ends_with(".jpg"), styleOf(line)});
     }
     return writePictures(jobs, fontFile, writer);
 }

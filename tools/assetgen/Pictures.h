@@ -1,6 +1,6 @@
 #pragma once
-// The generated pictures: a shape in a colour of the picture's folder with the picture's short
-// name written on it, so that every asset is recognisable on screen.
+// The generated pictures: each one a figure of what it shows, named by its manifest line, with
+// a glyph laid over it and a caption written across it where the line asks for them.
 
 #include <optional>
 #include <string>
@@ -12,39 +12,36 @@
 
 namespace assetgen {
 
-enum class Shape { Rect, Round, Circle, Frame, Bar };
-
-// Unknown names give Rect.
-Shape shapeFromName(const std::string& name);
-
-// A picture of the size; opaque pictures (JPEG names) fill every pixel. A colour other than
-// nothing replaces the folder's colour.
-Canvas drawPicture(const std::string& label, const std::string& folder, PixelSize size, Shape shape, bool opaque,
-                   TextPainter& text, const std::optional<Rgba>& color = std::nullopt, bool withLabel = true);
-
-// How a manifest line wants its picture drawn: a figure (no label) and a colour of its own, and
-// a caption written across the middle of the figure.
+// How a manifest line wants its picture drawn: the figure in a colour of its own (the hue of the
+// name when it has none), a glyph over it, and a caption for pictures that are words by nature.
 struct PictureStyle {
     std::string figure;
     std::optional<Rgba> color;
-    bool label = true;  // "label=none" leaves the name off a shape
+    std::string icon;  // a figure laid over the middle, `iconSize` of the picture's shorter side
+    Rgba iconColor{255, 255, 255, 255};
+    float iconSize = 0.6f;
+    std::optional<int> variant;  // which of a numbered set; the last number in the file name else
     std::string caption;
     Rgba captionColor{255, 255, 255, 255};
 };
-// The style of a line ("figure=", "color=RRGGBB", "caption=", "caption_color=RRGGBB"); nothing
-// for a line without them.
+// The style of a line ("figure=", "color=RRGGBB", "icon=", "icon_color=", "icon_size=",
+// "variant=", "caption=", "caption_color="); an empty style for no line.
 PictureStyle styleOf(const ManifestEntry* line);
-// The figure of the style in its colour (the hue of the name when it has none), or the shape.
-Canvas drawStyled(const PictureStyle& style, const std::string& label, const std::string& folder, PixelSize size,
-                  Shape shape, bool opaque, TextPainter& text, float phase = 0);
+// What keeps the picture of the path from being a figure of its own: no line, no figure, a
+// figure or glyph the generator does not draw, or the file's name written on it as a caption.
+// Empty when the picture is sound.
+std::string pictureFault(const std::string& path, const ManifestEntry* line);
+// The last run of digits in a file name (0 without one): "metal_07.png" is 7.
+int numberInName(const std::string& path);
+// The figure of the style in its colour, with its glyph and caption; `name` is the picture's
+// path, for its hue and its number.
+Canvas drawStyled(const PictureStyle& style, const std::string& name, PixelSize size, bool opaque, TextPainter& text,
+                  float phase = 0);
 
 // One picture to draw and write.
 struct PictureJob {
     std::string path;  // in the package
-    std::string label;
-    std::string folder;  // picks the colour
     PixelSize size;
-    Shape shape = Shape::Rect;
     bool opaque = false;
     PictureStyle style;
 };
@@ -54,8 +51,8 @@ struct PictureJob {
 bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer);
 
 // Every image of the texture table, and the extra paths it does not hold, at its manifest size
-// and in its style. False (writer's error set) when an image has no size in the manifest or
-// cannot be written.
+// and in its style. False (writer's error set, naming the file) when an image has no size or no
+// figure in the manifest or cannot be written.
 bool writeTextures(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile,
                    const std::vector<std::string>& extraPaths = {});
 

@@ -111,6 +111,10 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
                     ")");
         return false;
     }
+    if (const std::string fault = pictureFault(plist.paths[1], &entry); !fault.empty()) {
+        writer.fail(fault);
+        return false;
+    }
     // The frames side by side, 2 pixels apart.
     const int gap = 2;
     PixelSize sheet{static_cast<int>(frames.size()) * (frame->width + gap), frame->height};
@@ -121,8 +125,7 @@ bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWrit
     for (size_t i = 0; i < frames.size(); ++i) {
         int x = static_cast<int>(i) * (frame->width + gap);
         const float phase = frames.size() > 1 ? static_cast<float>(i) / static_cast<float>(frames.size() - 1) : 0;
-        Canvas cell = drawStyled(styleOf(&entry), engine::stemOf(frames[i]), plist.paths[0], *frame, Shape::Circle,
-                                 false, text, phase);
+        Canvas cell = drawStyled(styleOf(&entry), frames[i], *frame, false, text, phase);
         canvas.paste(cell, x, 0);
         out.beginDict(frames[i]);
         out.string("frame", rectText(x, 0, frame->width, frame->height));

@@ -142,12 +142,14 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
                               .width = size->width,
                               .height = size->height});
             const std::string pagePath = folderOf(picturePath) + "/" + pages[page];
+            // The first page takes the skeleton's own style unless an image line names it.
             const ManifestEntry* pageLine = manifest.find("image", pagePath);
-            pictures.push_back({pagePath, engine::stemOf(pages[page]), folderOf(jsonPath), *size,
-                                page == 0 ? Shape::Round : Shape::Frame, false,
-                                pageLine    ? styleOf(pageLine)
-                                : page == 0 ? styleOf(entry)
-                                            : PictureStyle{}});
+            const ManifestEntry* styleLine = pageLine ? pageLine : page == 0 ? entry : nullptr;
+            if (const std::string fault = pictureFault(pagePath, styleLine); !fault.empty()) {
+                writer.fail(fault);
+                return false;
+            }
+            pictures.push_back({pagePath, *size, false, styleOf(styleLine)});
         }
         engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size, pages);
         if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||

@@ -74,6 +74,8 @@ public final class Device {
         }
         fromServiceThread("advert", () -> {
             runOnGLThread(AdHelper::reportVideoComplete, VIDEO_SECONDS);
+            // The video's screen closes: the game comes back to the foreground, as on a phone.
+            runOnGLThread(Device::nativeReturnFromVideo, VIDEO_SECONDS);
             runOnGLThread(Device::videoLoaded, VIDEO_SECONDS);
         });
     }
@@ -98,4 +100,7 @@ public final class Device {
 
     /** Queues the answer for the GL thread; it runs there once the game time has passed. */
     private static native void nativeRunOnGLThread(Runnable answer, float gameSeconds);
+
+    /** The game leaves the foreground for the video's screen and comes back (on the GL thread). */
+    private static native void nativeReturnFromVideo();
 }

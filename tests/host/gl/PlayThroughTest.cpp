@@ -46,7 +46,7 @@ TEST(PlayThroughTest, FromTheCoverThroughAWonBattleBackHomeWithTheJvmDeviceAndNo
     EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
     const std::vector<std::string> names = listedPictures(run.out);
     for (const char* expected : {"cover.png", "home.png", "loading.png", "battle.png", "result.png",
-                                 "home_after_battle.png", "purchase_reward.png"})
+                                 "home_after_battle.png", "shop.png", "wheel.png"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << "\n" << run.out;
     for (const std::string& name : names) {
         engine::Image picture;

@@ -427,8 +427,16 @@ TEST_F(ChampionshipSeasonTest, TheRankingIsLoadedSortedAndKeptWhileFresh) {
 }
 
 TEST_F(ChampionshipSeasonTest, NoCupsNeedNoCommit) {
+    // A refused commit leaves its error behind; nothing to commit is no refusal.
+    loopback::server().script(kCommitPath, "canned", R"({"errorcode":1,"score":0})");
+    service->requestCommitCups();
+    service_kit::barrier();
+    ASSERT_TRUE(service->getCommitCupErrorCode());
+    loopback::server().reset();
+    events.seen.clear();
     champion()->setCup(0);
     service->requestCommitCups();
+    EXPECT_FALSE(service->getCommitCupErrorCode());
     EXPECT_EQ(events.seen, std::vector<std::string>{std::string(EventDef::CHAMPIONSHIP_CommitCup) + ":data"});
     service_kit::barrier();
     EXPECT_TRUE(service_kit::posts(kCommitPath).empty());

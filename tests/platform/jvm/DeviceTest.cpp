@@ -181,7 +181,7 @@ TEST_F(JvmDeviceTest, AVideoIsReadyThenCompleteAfterTwoSecondsOfGameTime) {
 
     PlatformHelper::showAdVideo();
     EXPECT_FALSE(PlatformHelper::isVideoReady()) << "the video plays";
-    ASSERT_TRUE(answersQueued(2));  // complete, then the next video
+    ASSERT_TRUE(answersQueued(3));  // complete, the return to the game, then the next video
     frames(110);
     EXPECT_EQ(videosWatched(), 0) << "not before two seconds";
     frames(15);

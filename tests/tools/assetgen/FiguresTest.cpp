@@ -70,7 +70,7 @@ TEST(FiguresTest, MenuFiguresCoverWhatTheyStandFor) {
         float least, most;  // covered share of the picture
         bool clearTop;      // the top-left corner stays clear
     } cases[] = {
-        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town", 320, 180, 1.0f, 1.0f, false},
+        {"dusk_sky", 320, 180, 1.0f, 1.0f, false},   {"town_far", 320, 180, 1.0f, 1.0f, false},
         {"skyline", 320, 180, 0.1f, 0.6f, true},     {"horde", 320, 180, 0.2f, 0.5f, true},
         {"rampart", 1280, 720, 0.15f, 0.5f, true},   {"logo", 260, 110, 0.6f, 0.95f, true},
         {"button", 150, 36, 0.9f, 1.0f, true},       {"pill", 110, 24, 0.8f, 1.0f, true},
@@ -107,6 +107,42 @@ TEST(FiguresTest, ItemFiguresAreThingsInTheMiddleOfTheirIcon) {
         for (const int x : {0, 119}) {
             for (const int y : {0, 119}) EXPECT_EQ(image.pixel(x, y) & 0xFF, 0u) << name << " " << x << "," << y;
         }
+    }
+}
+
+// The kit's frames stretch cleanly: across the middle (outside the corners) every row is one
+// colour, so that a nine-slice widens them without a seam; the selection frames keep their middle
+// clear for what they frame.
+TEST(FiguresTest, KitFramesAreTheSameAcrossTheirMiddle) {
+    for (const char* name : {"panel", "popup", "tab", "highlight", "loading_track", "loading_fill"}) {
+        Canvas canvas(200, 80);
+        ASSERT_TRUE(assetgen::drawFigure(canvas, name, Rgba{60, 90, 140, 255})) << name;
+        const engine::Image image = canvas.toImage();
+        int seams = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 60; x < 140; ++x) seams += image.pixel(x, y) != image.pixel(59, y);
+        EXPECT_EQ(seams, 0) << name;
+    }
+    Canvas frame(100, 100);
+    ASSERT_TRUE(assetgen::drawFigure(frame, "highlight", Rgba{255, 208, 64, 255}));
+    EXPECT_EQ(frame.toImage().pixel(50, 50) & 0xFF, 0u);
+}
+
+// Glyphs are drawn in the largest square in the middle of the picture, with an outline and
+// clear corners, whatever the picture's shape.
+TEST(FiguresTest, GlyphsSitInTheMiddleSquare) {
+    for (const char* name : {"glyph_cross", "glyph_plus", "glyph_lock", "glyph_gear", "glyph_mail", "glyph_home",
+                             "glyph_restart", "glyph_star", "glyph_skull", "glyph_calendar", "glyph_chevron_left"}) {
+        Canvas canvas(160, 64);
+        ASSERT_TRUE(assetgen::drawFigure(canvas, name, Rgba{255, 255, 255, 255})) << name;
+        const engine::Image image = canvas.toImage();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 160; ++x) ((x < 48 || x >= 112) ? outside : inside) += (image.pixel(x, y) & 0xFF) > 128;
+        EXPECT_EQ(outside, 0) << name;
+        EXPECT_GT(inside, 64 * 64 / 10) << name;
+        for (const int x : {48, 111})
+            for (const int y : {0, 63}) EXPECT_EQ(image.pixel(x, y) & 0xFF, 0u) << name;
     }
 }
 

@@ -74,6 +74,19 @@ TEST_F(GeneratorCommandTest, AFigureThatNoPainterDrawsFailsTheManifest) {
     EXPECT_NE(readFile(root_ / "stderr.txt").find("manifest: no figure teapot (line 2)"), std::string::npos);
 }
 
+// No picture is drawn as a placeholder: a picture whose line names no figure stops the run, and
+// the message names the file.
+TEST_F(GeneratorCommandTest, APictureWithoutAFigureStopsTheRunNamingIt) {
+    fs::path package = root_ / "package";
+    writeFile(root_ / "source/assets/manifest", "image images/game/* size=8x8 figure=orb\nimage images/* size=8x8\n");
+    writeFile(root_ / "source/assets/data/data_en.json", "{\"t_item\": []}");
+    EXPECT_EQ(run(package.string() + " --source " + (root_ / "source").string()), 1);
+    const std::string message = readFile(root_ / "stderr.txt");
+    EXPECT_NE(message.find("images/text/ad_video.png"), std::string::npos) << message;
+    EXPECT_NE(message.find(": no figure (manifest line 2)"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(package));
+}
+
 TEST_F(GeneratorCommandTest, UsageIsShownForMissingArguments) {
     EXPECT_EQ(run(""), 2);
     EXPECT_EQ(run("--source"), 2);

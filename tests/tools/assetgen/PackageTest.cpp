@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
@@ -18,6 +20,7 @@
 #include "tools/assetgen/AssetLists.h"
 #include "tools/assetgen/Figures.h"
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/Pictures.h"
 
 namespace {
 
@@ -212,8 +215,7 @@ TEST_F(PackageTest, MonsterDataNamesPackagedSkeletonsAndEveryModel) {
 }
 
 // Every item of the game's data has an icon line naming a figure that the generator draws, and
-// the weapon parts show their tier by colour: one colour a tier, four tiers apart. Items without
-// a line of their own keep the labelled shape.
+// the weapon parts show their tier by colour: one colour a tier, four tiers apart.
 TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
     engine::JsonParseResult data = engine::parseJson(read("data/data_en.json"));
     ASSERT_TRUE(data.ok) << data.error;
@@ -235,10 +237,101 @@ TEST_F(PackageTest, ItemIconsAreFiguresOfTheirItems) {
         if (added) distinct.insert(known->second);
     }
     EXPECT_EQ(distinct.size(), 4u);
-    const assetgen::ManifestEntry* other = manifest().find("image", "images/ui/icons/item/item_103.png");
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->text("figure"), "");
-    EXPECT_EQ(other->text("shape"), "round");
+}
+
+// Every picture of the package is a figure of its own: its manifest line names a figure that the
+// generator draws and no caption that repeats the file's name, and the decoded picture shows
+// something: not empty, and not one flat colour edge to edge (but for the plain fills of masks).
+TEST_F(PackageTest, EveryPictureIsAFigureWithoutItsName) {
+    std::vector<std::pair<std::string, const assetgen::ManifestEntry*>> pictures;
+    for (const assetgen::TableEntry& t : assetgen::textureTable())
+        pictures.push_back({t.paths[0], manifest().find("image", t.paths[0])});
+    for (const assetgen::TableEntry& s : assetgen::spineTable()) {
+        const assetgen::ManifestEntry* page = manifest().find("image", s.paths[2]);
+        pictures.push_back({s.paths[2], page ? page : manifest().find("skeleton", s.paths[1])});
+    }
+    for (const auto& [path, line] : pictures) {
+        EXPECT_EQ(assetgen::pictureFault(path, line), "");
+        if (!line) continue;
+        engine::Image image;
+        ASSERT_TRUE(image.loadPNG(read(path))) << path;
+        std::set<uint32_t> colours;
+        bool visible = false;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width() && colours.size() < 3; x += 2) {
+                const uint32_t pixel = image.pixel(x, y);
+                visible |= (pixel & 0xFF) != 0;
+                colours.insert((pixel & 0xFF) == 0 ? 0 : pixel);  // every clear pixel is one colour
+            }
+        EXPECT_TRUE(visible) << path << " is empty";
+        if (line->text("figure") != "solid") {
+            EXPECT_GE(colours.size(), 2u) << path << " is one flat colour";
+        }
+    }
+}
+
+// The home town's buildings stand where the home screen's hit rectangles are: each layer is two
+// pictures overlapping by one pixel, rectangles in the layer's units from its bottom-left corner.
+TEST_F(PackageTest, TheTownsBuildingsStandAtTheirHitRectangles) {
+    struct Layer {
+        engine::Image left, right;
+        int width() const { return left.width() + right.width() - 1; }
+        // Alpha at (x, y) of the layer, y up from its bottom edge.
+        uint32_t alpha(float x, float y) const {
+            const bool first = x < left.width();
+            const engine::Image& half = first ? left : right;
+            const int column = static_cast<int>(first ? x : x - (left.width() - 1));
+            return half.pixel(column, half.height() - 1 - static_cast<int>(y)) & 0xFF;
+        }
+    };
+    auto load = [&](const char* first, const char* second) {
+        Layer layer;
+        EXPECT_TRUE(layer.left.loadPNG(read(first))) << first;
+        EXPECT_TRUE(layer.right.loadPNG(read(second))) << second;
+        return layer;
+    };
+    const Layer nearLayer = load("images/ui/home/home_bg_1_0.png", "images/ui/home/home_bg_1_1.png");
+    const Layer middleLayer = load("images/ui/home/home_bg_2_0.png", "images/ui/home/home_bg_2_1.png");
+    struct Building {
+        bool middle;
+        float x, y, w, h;
+    } buildings[] = {
+        {false, 125, 121, 365, 385},  {false, 585, 235, 380, 520}, {false, 1012, 130, 577, 300},
+        {false, 1643, 247, 498, 233}, {true, 1947, 511, 345, 256}, {false, 2302, 270, 428, 274},
+        {false, 2475, 523, 594, 272}, {true, 1073, 496, 600, 170},
+    };
+    for (const Building& b : buildings) {
+        const Layer& layer = b.middle ? middleLayer : nearLayer;
+        EXPECT_GE(layer.width(), b.x + b.w) << "a building reaches past its layer at x " << b.x;
+        EXPECT_EQ(layer.alpha(b.x + b.w / 2, b.y + b.h / 2), 0xFFu) << "nothing drawn at the building at x " << b.x;
+        // The near layer is clear over the middle layer's buildings, so that they show.
+        if (b.middle) {
+            EXPECT_EQ(nearLayer.alpha(b.x + b.w / 2, b.y + b.h / 2), 0u) << b.x;
+        }
+    }
+}
+
+// Pictures that come in mirrored pairs are mirror images, and a picture the game flips to show a
+// change does change when flipped: the drop list's arrow points sideways, not down.
+TEST_F(PackageTest, MirroredPicturesAreMirrorImages) {
+    auto covered = [](const engine::Image& image, int x, int y) { return (image.pixel(x, y) & 0xFF) > 128; };
+    engine::Image left, right, arrow;
+    ASSERT_TRUE(left.loadPNG(read("images/ui/common/turnpage_left.png")));
+    ASSERT_TRUE(right.loadPNG(read("images/ui/common/turnpage_right.png")));
+    ASSERT_TRUE(arrow.loadPNG(read("images/ui/shop/droplist_arrow.png")));
+    ASSERT_EQ(left.width(), right.width());
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            differing += covered(left, x, y) != covered(right, left.width() - 1 - x, y);
+    EXPECT_LT(differing, left.width() * left.height() / 50);
+    int area = 0, changed = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x) {
+            area += covered(arrow, x, y);
+            changed += covered(arrow, x, y) != covered(arrow, arrow.width() - 1 - x, y);
+        }
+    EXPECT_GT(changed, area / 2) << "flipped, the drop list's arrow looks the same";
 }
 
 TEST_F(PackageTest, ShaderFilesAreCopiedWhenTheProjectHasThem) {

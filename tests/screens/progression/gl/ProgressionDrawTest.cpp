@@ -1,0 +1,135 @@
+// The weapon upgrade page in the middle of its star-up effect and the mine map, drawn for real on
+// the off-screen context (1280 x 720) with the package's pictures and English texts.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "base/ShaderProgramManager.h"
+#include "document/MineSaver.h"
+#include "document/MissionStageSaver.h"
+#include "document/WeaponItemSaver.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Image.h"
+#include "managers/MineMgr.h"
+#include "managers/WeaponMgr.h"
+#include "scenes/MineScene.h"
+#include "scenes/UpgradeScene.h"
+#include "screens/progression/MineMap.h"
+#include "screens/progression/MinePanel.h"
+#include "screens/progression/WeaponUpgradePanel.h"
+#include "tests/screens/progression/ProgressionTestKit.h"
+#include "ui/PopupMgr.h"
+
+namespace progression_test {
+namespace {
+
+constexpr int W = 1280;
+constexpr int H = 720;
+
+engine::GLContext* sharedContext() {
+    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
+    if (context) context->makeCurrent();
+    return context.get();
+}
+
+class ProgressionDrawTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        context = sharedContext();
+        if (!context) {
+            const char* allow = std::getenv("QV_SKIP_GL");
+            if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
+            FAIL() << "no off-screen GL context";
+        }
+        ProgressionTest::SetUp();
+        ShaderProgramManager::getInstance()->initShader();
+        ShaderProgramManager::getInstance()->link();
+        auto gl = std::make_unique<engine::GLRenderer>();
+        renderer = gl.get();
+        renderer->setTarget(context->framebuffer(), context->width(), context->height());
+        renderer->setClearColor(0, 0, 0, 1);
+        director()->setWindowSize(engine::Size(W, H));
+        director()->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
+        director()->setRenderer(std::move(gl));
+    }
+    void save(const engine::Image& image, const std::string& name) {
+        const std::string path = std::string(QV_BINARY_DIR) + "/" + name;
+        std::ofstream(path, std::ios::binary) << image.encodePNG();
+        EXPECT_TRUE(std::ifstream(path).good()) << name;
+    }
+    // Distinct colours in a coarse grid of the picture: a drawn screen has many.
+    static size_t colours(const engine::Image& image) {
+        std::set<uint32_t> seen;
+        for (int y = 0; y < image.height(); y += 16)
+            for (int x = 0; x < image.width(); x += 16) seen.insert(image.pixel(x, y));
+        return seen.size();
+    }
+
+    engine::GLContext* context = nullptr;
+    engine::GLRenderer* renderer = nullptr;
+};
+
+TEST_F(ProgressionDrawTest, TheWeaponUpgradePageInTheMiddleOfItsStarUp) {
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(11);
+    weapon->setItemId(1102);
+    weapon->setLevel(12);
+    weapon->setStar(2);
+    const BaseCost cost = *WeaponMgr::getUpStarCost(11, 2);
+    setMaterial(cost.currency, cost.amount + 5000);
+    for (const auto& [id, count] : cost.items) setMaterial(id, count + 3);
+    UIDataCache::getInstance()->setWeaponId(11);
+    UIDataCache::getInstance()->setUpgradeIndex(0);
+    go(SceneManager::UPGRADE);
+    auto* scene = dynamic_cast<UpgradeScene*>(director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    auto* page = dynamic_cast<WeaponUpgradePanel*>(scene->getScreen());
+    ASSERT_NE(page, nullptr);
+    frames(30);
+    tap("tab_upstar");
+    frames(30);
+    ASSERT_EQ(WeaponMgr::upStar(11, 2, true), 0);
+    tap("upgrade");
+    ASSERT_EQ(weapon->getStar(), 3);
+    frames(9);  // 0.15 s into the effect
+    const engine::Image image = renderer->readFrame();
+    EXPECT_GT(colours(image), 20u);
+    save(image, "upgrade.png");
+}
+
+TEST_F(ProgressionDrawTest, TheMineMapWithAWorkingAndAFullMine) {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    data->getMissionSaver()->setDifficultStageId(0, 20);
+    MineMgr::getInst()->init();
+    auto* mines = dynamic_cast<MineSaver*>(data->getSaver(MineSaver::NAME));
+    mines->setViewed(true);
+    setMaterial(102, 20);
+    setMaterial(1120, 200);
+    MineMgr* mgr = MineMgr::getInst();
+    ASSERT_EQ(mgr->start(2, 3, 2), 0);
+    clock.advance(3 * 3600'000);
+    ASSERT_EQ(mgr->start(1, 5, 4), 0);
+    clock.advance(45 * 60'000);
+    go(SceneManager::MINE);
+    auto* scene = dynamic_cast<MineScene*>(director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    auto* map = dynamic_cast<MineMap*>(scene->getScreen());
+    ASSERT_NE(map, nullptr);
+    frames(60);
+    const engine::Image image = renderer->readFrame();
+    EXPECT_GT(colours(image), 20u);
+    save(image, "mine.png");
+
+    tap("mine_0");
+    frames(30);
+    ASSERT_EQ(map->getPanel()->getShownPage(), MinePanel::PAGE_WORKING);
+    save(renderer->readFrame(), "mine_working.png");
+}
+
+}  // namespace
+}  // namespace progression_test
