@@ -1,7 +1,10 @@
 #include "screens/progression/PendingPurchases.h"
 
+#include "base/util/EventDef.h"
 #include "base/util/GameClock.h"
 #include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 
 PendingPurchases& PendingPurchases::getInstance() {
     static PendingPurchases instance;
@@ -25,7 +28,14 @@ bool PendingPurchases::start(const std::string& productId, std::function<bool()>
         QV_LOGI("store: %s still waits for its answer; nothing started", productId.c_str());
         return false;
     }
+    arm();
     pending_[productId] = Pending{GetMonotonicTime(), std::move(answered)};
     if (purchase) purchase();
     return true;
+}
+
+void PendingPurchases::arm() {
+    engine::EventDispatcher& events = engine::EventDispatcher::getInstance();
+    if (returned_) events.removeListener(returned_.get());
+    returned_ = events.addCustomListener(EventDef::SYS_ENTER_FOREGROUND, [this](engine::EventCustom*) { clear(); });
 }

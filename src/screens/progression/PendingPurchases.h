@@ -1,12 +1,18 @@
 #pragma once
 // One store purchase per product at a time. A purchase waits for its answer: the goods arriving
-// (the caller's check), or, since the store reports no cancel, a fixed wait running out. While
-// one waits, taps on the same product start nothing.
+// (the caller's check), the return from the store's own screen (SYS_ENTER_FOREGROUND, also after a
+// cancel or a failure), or else a fixed wait running out. While one waits, taps on the same
+// product start nothing. GL thread only.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+namespace engine {
+class EventListener;
+}
 
 class PendingPurchases {
 public:
@@ -21,9 +27,13 @@ public:
     void clear() { pending_.clear(); }
 
 private:
+    // Listens for the return from the store again (a dispatcher reset drops listeners).
+    void arm();
+
     struct Pending {
         uint64_t startedAt;
         std::function<bool()> answered;
     };
     std::map<std::string, Pending> pending_;
+    std::shared_ptr<engine::EventListener> returned_;
 };

@@ -115,6 +115,12 @@ TEST_F(AccessoryUnlockTest, AnUnansweredPurchaseFreesItsProductAfterTheWait) {
     EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_199")) << "per product";
     clock.advance(PendingPurchases::ANSWER_WAIT_MS);
     EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_999"));
+
+    // Back from the store's screen (a cancel or a failure): the product can be bought again.
+    EXPECT_TRUE(PendingPurchases::getInstance().start(
+        "quorvanti_accessory_999", [] { return false; }, nullptr));
+    engine::EventDispatcher::getInstance().dispatchCustom(EventDef::SYS_ENTER_FOREGROUND);
+    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_999"));
 }
 
 }  // namespace
