@@ -2,7 +2,6 @@
 #include "GameSteps.h"
 #include "NodeFinder.h"
 #include "Segments.h"
-#include "TutorialSteps.h"
 #include "battle/view/BattleResultPage.h"
 #include "scenes/BattleCache.h"
 #include "scenes/CacheManager.h"
@@ -16,8 +15,6 @@ constexpr int LOADING_FRAMES = 60 * 60;
 constexpr int BATTLE_PICTURE_FRAME = 60 * 8;
 // The result page counts its figures up after its entrance; it may take this long.
 constexpr int RESULT_FRAMES = 60 * 20;
-
-constexpr int TUTORIAL_FRAMES = 60 * 60;
 
 bool loadingHalfWay() {
     BattleCache* cache = CacheManager::getInstance()->getBattleCache();
@@ -44,24 +41,19 @@ Segment battleSegment() {
                 picture("result"),
                 tapNode("result_page"),
                 waitScene(SceneManager::MAIN),
-                // After the first clear the command centre's tutorial leads to the loadout and on
-                // into the next battle; the back key waits for its end. It opens after a second.
+                // After the first clear the command centre's tutorial leads through the loadout,
+                // a second battle and the research area; the other areas are played first.
                 settle(70),
                 picture("command_centre_tutorial"),
-                throughTutorial("command centre and loadout", TUTORIAL_FRAMES, SceneManager::EQUIP, "loadout"),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
-                fightBattle("second_battle", BATTLE_PICTURE_FRAME),
-                waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
-                settle(),
-                tapNode("result_page"),
-                waitScene(SceneManager::MAIN),
-                settle(),
-                picture("command_centre_after_battles"),
-                // Home with the back key, where the other areas begin.
+                forScreen("leave-the-command-centre-tutorial", "the tutorial chain after the first clear",
+                          [] {
+                              SceneManager::getInstance()->releaseTutorial();
+                              return std::string();
+                          }),
                 backKey(),
                 waitScene(SceneManager::HOME),
                 settle(),
-                picture("home_after_battles"),
+                picture("home_after_battle"),
             }};
 }
 

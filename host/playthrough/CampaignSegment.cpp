@@ -41,7 +41,7 @@ Step loadoutWhenShown() {
                   }
                   return context.fail("the loadout's fight button");
               }};
-    step.picture = "loadout.png";
+    // Not listed among the segment's pictures: a new player's first road does not pass the loadout.
     return step;
 }
 }  // namespace

@@ -61,6 +61,8 @@ Segment championshipSegment() {
                 tapNode("duel"),
                 waitScene(SceneManager::EQUIP),
                 settle(),
+                picture("loadout"),
+                settle(),
                 forScreen("fight-the-duel", "the loadout screen's fight button",
                           [] {
                               SceneManager::getInstance()->goScene(SceneManager::LOADING, true);

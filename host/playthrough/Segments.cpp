@@ -17,6 +17,7 @@ std::vector<Segment> playOrder() {
         shopSegment(),
         eventsSegment(),
         homeTourSegment(),
+        researchSegment(),
         upgradeSegment(),
         mineSegment(),
         combatSegment(),

@@ -15,6 +15,7 @@ Segment campaignSegment();
 Segment battleSegment();
 Segment eventsSegment();
 Segment shopSegment();
+Segment researchSegment();
 Segment upgradeSegment();
 Segment mineSegment();
 Segment achievementSegment();

@@ -9,6 +9,10 @@ public:
     void onPurchasedSkin(int skin);
     // The four golden skins 4102, 4202, 4302, 4402, in that order.
     void onPurchasedGoldenSkins();
+    // Puts an owned skin onto its weapon, saves and posts UI_updateWeapon so the weapon views
+    // reload. ResultCode::OK, or NOT_ACTIVE for a skin the player does not own or that belongs
+    // to no weapon (nothing changes then). Wearing the skin already worn only answers OK.
+    int wearSkin(int skin);
 
 private:
     SkinMgr() = default;

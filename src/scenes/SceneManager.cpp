@@ -62,6 +62,8 @@ SceneManager* SceneManager::getInstance() {
 
 SceneManager::SceneManager() : factory_(createGameScene) { UiServices::setSceneHost(this); }
 
+// A dialog still followed at process exit is left to the process: the picture caches that its
+// release would touch are gone by then.
 SceneManager::~SceneManager() { UiServices::setSceneHost(nullptr); }
 
 void SceneManager::setSceneFactory(SceneFactory factory) { factory_ = factory ? std::move(factory) : createGameScene; }
@@ -191,6 +193,8 @@ void SceneManager::releaseTutorial() {
 }
 
 void SceneManager::track(engine::Node* node) {
+    if (node != nullptr) node->retain();
+    if (tutorialKept_ != nullptr) tutorialKept_->release();
     tutorialNode_ = node;
     tutorialKept_ = node;
 }

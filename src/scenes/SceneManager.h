@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "document/ItemAmount.h"
-#include "engine/base/Ref.h"
 #include "ui/UiServices.h"
 
 namespace engine {
@@ -100,11 +99,11 @@ private:
     engine::Scene* current_ = nullptr;  // held by the engine
     int currentId_ = -1;
     std::map<int, int> backMap_;
-    // Follows a dialog: kept alive while followed, so that the pointer never outlives it.
+    // Follows a dialog: it holds a reference while followed, so that the pointer never outlives it.
     void track(engine::Node* node);
 
     engine::Node* tutorialNode_ = nullptr;
-    engine::RefPtr<engine::Node> tutorialKept_;
+    engine::Node* tutorialKept_ = nullptr;
     bool tutorialHeld_ = false;
     bool keybackEnabled_ = true;
     SceneFactory factory_;
