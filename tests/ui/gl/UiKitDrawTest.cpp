@@ -28,6 +28,7 @@
 #include "engine/render/TextureCache.h"
 #include "managers/StringManager.h"
 #include "tests/support/ManagerTestKit.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/CommonItem.h"
 #include "ui/CommonTopBar.h"
@@ -38,23 +39,19 @@
 
 namespace {
 
+using test_support::at;
+using test_support::channel;
+using test_support::distance;
+using test_support::worldCentre;
+
 using engine::Vec2;
 
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
-int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
 // How far apart two colours are: the sum of the channel differences.
-int distance(uint32_t a, uint32_t b) {
-    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 1) - channel(b, 1)) +
-           std::abs(channel(a, 2) - channel(b, 2));
-}
 
 class UiKitDrawTest : public ::testing::Test {
 protected:
@@ -110,13 +107,6 @@ protected:
         for (int i = 0; i < 40; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
         engine::Director::getInstance()->mainLoop(0);
         return renderer->readFrame();
-    }
-    static uint32_t at(const engine::Image& image, Vec2 p) {
-        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
-    }
-    static Vec2 worldCentre(engine::Node* node) {
-        const engine::Size& s = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
     }
 
     test_support::DocumentFixture document;

@@ -25,24 +25,18 @@
 #include "screens/campaign/StageDropPanel.h"
 #include "screens/campaign/StageMap.h"
 #include "tests/screens/campaign/CampaignMapTestKit.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace campaign_test {
 namespace {
 
+using test_support::at;
+using test_support::distance;
+
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
-
-int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
-int distance(uint32_t a, uint32_t b) {
-    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 1) - channel(b, 1)) +
-           std::abs(channel(a, 2) - channel(b, 2));
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 class CampaignDrawTest : public CampaignMapTest {
 protected:
@@ -80,9 +74,6 @@ protected:
     engine::Image draw(int frameCount) {
         frames(frameCount);
         return renderer->readFrame();
-    }
-    static uint32_t at(const engine::Image& image, engine::Vec2 p) {
-        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
     }
     static engine::Vec2 centre(engine::Node* node) {
         const engine::Size& s = node->getContentSize();

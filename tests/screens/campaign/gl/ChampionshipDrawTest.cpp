@@ -41,18 +41,18 @@
 #include "screens/campaign/ChampionshipResultPage.h"
 #include "screens/campaign/RankMyItem.h"
 #include "tests/support/ManagerTestKit.h"
+#include "tests/support/ScreenPixels.h"
 #include "ui/PopupMgr.h"
 
 namespace {
 
+using test_support::at;
+using test_support::worldCentre;
+
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 int lum(uint32_t c) { return static_cast<int>(((c >> 24) & 0xFF) + ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF)); }
 
@@ -110,13 +110,6 @@ protected:
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(dt);
         engine::Director::getInstance()->mainLoop(0);
         return renderer->readFrame();
-    }
-    static uint32_t at(const engine::Image& image, engine::Vec2 p) {
-        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
-    }
-    static engine::Vec2 worldCentre(engine::Node* node) {
-        const engine::Size& s = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
     }
     static void save(const char* variable, const engine::Image& image) {
         if (const char* path = std::getenv(variable)) std::ofstream(path, std::ios::binary) << image.encodePNG();

@@ -29,23 +29,21 @@
 #include "screens/home/EventTabBase.h"
 #include "screens/home/SlotPage.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
-#include "tests/screens/home/gl/OffscreenContext.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace home_test {
 namespace {
+
+using test_support::at;
+using test_support::distance;
+using test_support::worldCentre;
 
 using engine::Vec2;
 
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() { return home_gl::offscreenContext(); }
-
-int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
-int distance(uint32_t a, uint32_t b) {
-    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 1) - channel(b, 1)) +
-           std::abs(channel(a, 2) - channel(b, 2));
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 std::string picturePath(const char* variable, const char* name) {
     if (const char* path = std::getenv(variable)) return path;
@@ -62,7 +60,7 @@ protected:
             FAIL() << "no off-screen GL context";
         }
         ScreenTest::SetUp();
-        home_gl::linkGameShaders();
+        test_support::linkGameShaders();
         auto gl = std::make_unique<engine::GLRenderer>();
         renderer = gl.get();
         renderer->setTarget(context->framebuffer(), context->width(), context->height());
@@ -75,9 +73,6 @@ protected:
     engine::Image settle(int count = 40) {
         frames(count);
         return renderer->readFrame();
-    }
-    static uint32_t at(const engine::Image& image, Vec2 p) {
-        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
     }
     // The middle of the node's box, in world space.
     static Vec2 worldCentre(engine::Node* node) {

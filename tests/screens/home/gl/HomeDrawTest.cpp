@@ -18,21 +18,18 @@
 #include "screens/home/HomeBottomBar.h"
 #include "screens/home/PlayerInfoBar.h"
 #include "tests/screens/home/HomeTestKit.h"
-#include "tests/screens/home/gl/OffscreenContext.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace home_test {
 namespace {
 
+using test_support::at;
+using test_support::distance;
+
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() { return home_gl::offscreenContext(); }
-
-int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }
-int distance(uint32_t a, uint32_t b) {
-    return std::abs(channel(a, 0) - channel(b, 0)) + std::abs(channel(a, 1) - channel(b, 1)) +
-           std::abs(channel(a, 2) - channel(b, 2));
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 class HomeDrawTest : public HomeTest {
 protected:
@@ -44,7 +41,7 @@ protected:
             FAIL() << "no off-screen GL context";
         }
         HomeTest::SetUp();
-        home_gl::linkGameShaders();
+        test_support::linkGameShaders();
         // Labels made from text ids read the texts through the string table's provider.
         StringManager::getInstance()->init();
         auto gl = std::make_unique<engine::GLRenderer>();

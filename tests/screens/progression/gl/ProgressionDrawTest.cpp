@@ -24,6 +24,7 @@
 #include "screens/progression/MinePanel.h"
 #include "screens/progression/WeaponUpgradePanel.h"
 #include "tests/screens/progression/ProgressionTestKit.h"
+#include "tests/support/ScreenPixels.h"
 #include "ui/PopupMgr.h"
 
 namespace progression_test {
@@ -32,11 +33,7 @@ namespace {
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 class ProgressionDrawTest : public ProgressionTest {
 protected:

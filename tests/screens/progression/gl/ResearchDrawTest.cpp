@@ -19,17 +19,16 @@
 #include "screens/progression/ResearchPanel.h"
 #include "screens/progression/WeaponInfoPanel.h"
 #include "tests/screens/progression/ResearchTestKit.h"
+#include "tests/support/ScreenPixels.h"
 
 namespace {
+
+using test_support::at;
 
 constexpr int W = 1280;
 constexpr int H = 720;
 
-engine::GLContext* sharedContext() {
-    static std::unique_ptr<engine::GLContext> context = engine::GLContext::createOffscreen(W, H);
-    if (context) context->makeCurrent();
-    return context.get();
-}
+engine::GLContext* sharedContext() { return test_support::offscreenContext(); }
 
 class ResearchDrawTest : public research_test::ResearchTest {
 protected:
@@ -59,9 +58,6 @@ protected:
     engine::Image frame() {
         engine::Director::getInstance()->mainLoop(0);
         return renderer->readFrame();
-    }
-    static uint32_t at(const engine::Image& image, engine::Vec2 p) {
-        return image.pixel(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
     }
 
     engine::GLContext* context = nullptr;
