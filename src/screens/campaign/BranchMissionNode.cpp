@@ -39,6 +39,8 @@
 #include "managers/StringManager.h"
 #include "scenes/SceneManager.h"
 #include "scenes/UIDataCache.h"
+#include "screens/home/EnergySalePopup.h"
+#include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
 
 using namespace engine;
@@ -343,11 +345,11 @@ void BranchMissionNode::onSearch() {
 }
 
 void BranchMissionNode::showEnergyPopup() {
-    // The mission-energy offer belongs to the shop's popups; until they come the player is told
-    // that the energy is short.
-    QV_LOGW("screens: the mission-energy sale popup is not built yet");
-    SceneManager::getInstance()->showToarstView(
-        StringManager::getInstance()->getString(TextDefine::Insufficient_Energy));
+    // Short of mission energy: the energy sale, as for the championship's energy.
+    auto* popup = engine::createAutoreleased<EnergySalePopup>();
+    if (popup == nullptr) return;
+    popup->loadData(EnergySalePopup::KIND_MISSION);
+    PopupMgr::getInstance()->addPopup(popup, false);
 }
 
 // Pass animation ----------------------------------------------------------------------------------

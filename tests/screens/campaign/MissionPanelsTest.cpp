@@ -18,7 +18,9 @@
 #include "screens/campaign/BranchMissionNode.h"
 #include "screens/campaign/MainMissionNode.h"
 #include "screens/campaign/MissionMainButton.h"
+#include "screens/home/EnergySalePopup.h"
 #include "tests/screens/campaign/CampaignMapTestKit.h"
+#include "ui/PopupMgr.h"
 
 namespace campaign_test {
 namespace {
@@ -140,6 +142,22 @@ TEST_F(BranchListTest, ASearchWithTwoMissionsHeldSpendsNothing) {
     list->onSearch();
     EXPECT_EQ(MissionManager::getInstance()->getEnergy(), energy);
     EXPECT_EQ(missions()->getMissions().size(), 2u);
+}
+
+TEST_F(BranchListTest, ASearchShortOfEnergyOffersTheMissionEnergySale) {
+    missions()->setDifficultStageId(0, 60);
+    auto* list = host(engine::createAutoreleased<BranchMissionNode>());
+    frames(1);
+    MissionManager* manager = MissionManager::getInstance();
+    while (manager->getEnergy() > 0 && manager->costEnergy(1) == 1) {}
+    ASSERT_LT(manager->getEnergy(), manager->getCostEnergy());
+    list->onSearch();
+    EnergySalePopup* sale = nullptr;
+    for (const auto& popup : PopupMgr::getInstance()->getQueue())
+        if (auto* found = dynamic_cast<EnergySalePopup*>(popup.get())) sale = found;
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->getKind(), EnergySalePopup::KIND_MISSION);
+    PopupMgr::getInstance()->clear();
 }
 
 TEST_F(BranchListTest, EnteringBringsTheListFromTheLastVisitToTheLiveMissions) {
