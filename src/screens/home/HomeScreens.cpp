@@ -1,10 +1,12 @@
 #include "screens/home/HomeScreens.h"
 
 #include "scenes/EventScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneManager.h"
 #include "scenes/SceneScreens.h"
 #include "screens/home/EventPageMgr.h"
 #include "screens/home/HomeScreen.h"
+#include "screens/home/HonorShowView.h"
 
 namespace HomeScreens {
 
@@ -15,11 +17,14 @@ void registerAll() {
     });
     // The events scene builds its own frames around the event tabs and pages.
     EventScene::setPages(EventPageMgr::getInstance());
+    // The command centre shows an honour gain with the profile screens' honour view.
+    MainScene::setHonorViewFactory([]() -> PopupBase* { return engine::createAutoreleased<HonorShowView>(); });
 }
 
 void unregisterAll() {
     SceneScreens::setFactory(SceneManager::HOME, nullptr);
     EventScene::setPages(nullptr);
+    MainScene::setHonorViewFactory(nullptr);
 }
 
 }  // namespace HomeScreens
