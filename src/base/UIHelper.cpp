@@ -23,3 +23,9 @@ bool UIHelper::isVisibleParent(engine::Node* node) {
     }
     return true;
 }
+
+void UIHelper::fitWidth(engine::Node* node, float maxWidth) {
+    if (!node || maxWidth <= 0) return;
+    const float width = node->getContentSize().width;
+    node->setScale(width > maxWidth ? maxWidth / width : 1.0f);
+}
