@@ -26,6 +26,7 @@ bool UIHelper::isVisibleParent(engine::Node* node) {
 
 void UIHelper::fitWidth(engine::Node* node, float maxWidth) {
     if (!node || maxWidth <= 0) return;
-    const float width = node->getContentSize().width;
-    node->setScale(width > maxWidth ? maxWidth / width : 1.0f);
+    // Labels of some fonts come at a scale of their own, so the drawn width counts.
+    const float width = node->getContentSize().width * node->getScaleX();
+    if (width > maxWidth) node->setScale(node->getScaleX() * maxWidth / width);
 }

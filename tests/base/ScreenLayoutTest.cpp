@@ -200,15 +200,16 @@ TEST_F(LayoutTest, MissingParentOrTargetLeavesTheNodeWhereItIs) {
     EXPECT_EQ(orphan->getPosition(), Vec2(3, 4));
 }
 
-// A caption fits its plate by shrinking only; a caption shortened again returns to full size.
+// A caption fits its plate by shrinking only, from the scale it has (labels of some fonts have one).
 TEST_F(LayoutTest, FitWidthShrinksAndNeverEnlarges) {
     struct Case {
         float width, maxWidth, startScale, scale;
     };
     const std::vector<Case> cases = {
         {430, 232, 1, 232.0f / 430}, {100, 232, 1, 1}, {232, 232, 1, 1},
-        {100, 232, 0.5f, 1},   // an earlier fit is undone when the text got shorter
-        {100, 0, 0.5f, 0.5f},  // no width to fit: left alone
+        {100, 232, 0.5f, 0.5f},     // a font's own scale that fits is kept
+        {1000, 232, 0.5f, 0.232f},  // and counts in the drawn width
+        {100, 0, 0.5f, 0.5f},       // no width to fit: left alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.maxWidth));
