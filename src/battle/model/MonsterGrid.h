@@ -18,7 +18,7 @@ public:
     static constexpr int CELLS = 16;  // per axis: EXTENT / CELL_SIZE
 
     // Registers the monsters in their list order with their boxes as they are now; boxes may
-    // shrink afterwards, never grow. The monsters must outlive the next build.
+    // shrink afterwards, never grow. The monsters must live while the grid is visited.
     void build(const std::vector<MonsterModel*>& monsters);
 
     // Visits, in list order, the monsters whose box as registered holds (x, y), until the visitor
