@@ -240,7 +240,6 @@ TEST_F(WeaponMgrTest, StarUpStopsAtTheFormsMaximumBeforeTheCosts) {
         doc.data()->createWeapon(11)->setStar(c.star);
         doc.setMaterial(COIN, c.coins);
         doc.setMaterial(1201, c.items);
-        saverOf<AchievementSaver>()->getItem(6);
         const std::string before = doc.text();
         EXPECT_EQ(WeaponMgr::upStar(11, c.star, c.checkOnly), c.expected) << c.name;
         if (c.expected != ResultCode::OK || c.checkOnly) {
