@@ -50,8 +50,8 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     static GameDataMgr* game() { return GameDataMgr::getInst(0); }
-    static WeaponItemSaver* weapon(int id) { return game()->getWeapon(id); }
-    static AccessoryItemSaver* accessory(int id) { return game()->getAccessory(id); }
+    static WeaponItemSaver* weapon(int id) { return game()->createWeapon(id); }
+    static AccessoryItemSaver* accessory(int id) { return game()->createAccessory(id); }
     static void setMaterial(int id, int count) { game()->updateMaterial(id, count - game()->getMaterial(id), 0); }
 
     engine::TouchTracker touches;
