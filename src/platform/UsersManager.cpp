@@ -71,10 +71,8 @@ void UsersManager::saveScores(const std::map<int, int>& scores) {
     RequestHandler::getInstance()->saveScores(user_->getFacebookId(), engine::writeJson(text));
 }
 
-void UsersManager::onScoresLoaded() { onScoresLoaded(RequestHandler::getInstance()->getLoadScoresResult()); }
-
-void UsersManager::onScoresLoaded(const std::string& reply) {
-    const engine::JsonParseResult parsed = engine::parseJson(reply);
+void UsersManager::onScoresLoaded() {
+    const engine::JsonParseResult parsed = engine::parseJson(RequestHandler::getInstance()->getLoadScoresResult());
     if (!parsed.ok || !parsed.root.isObject()) {
         QV_LOGW("social: the scores reply is not a JSON object; ignored");
         return;

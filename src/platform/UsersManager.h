@@ -38,9 +38,6 @@ public:
     void saveScores(const std::map<int, int>& scores);
     // The transport's scores reply arrived.
     void onScoresLoaded();
-    // Takes a scores reply: an object of social id -> scores object, read for the user and the
-    // known friends; any other text changes nothing.
-    void onScoresLoaded(const std::string& reply);
 
     // Downloads the pictures of the user, the friends and the other entries of all friends.
     void downloadPics();
