@@ -1,9 +1,11 @@
 #pragma once
 // The player document of the targets that act on it: every saver present with its defaults, as
-// in a document saved once, so that a text compared before and after shows only real changes.
+// in a document saved once, so that a text compared before and after shows only real changes;
+// and a few rows of the game's tables for the goods and stages that inputs name.
 
 #include <string>
 
+#include "config/ConfigsManager.h"
 #include "document/AccessorySaver.h"
 #include "document/AccountSaver.h"
 #include "document/AchievementSaver.h"
@@ -24,6 +26,17 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace fuzz {
+
+// The small configuration document of the seeds (items, accessories, skins, weapons) and two
+// championship stages.
+inline void loadSmallTables() {
+    ConfigsManager& configs = *ConfigsManager::getInstance();
+    configs.init();
+    FUZZ_CHECK(configs.loadDocument(sourceFile("tests/fuzz/corpus/config_document/small_data.json")));
+    FUZZ_CHECK(configs.loadDocument(R"({"battle_info":[
+ {"battle_lv":1,"start_cup":0,"base_time":30,"lv_up_time":120,"fix_param":10,"min_cup":5,"max_cup":30},
+ {"battle_lv":2,"start_cup":1100,"base_time":40,"lv_up_time":150,"fix_param":10,"min_cup":5,"max_cup":30}]})"));
+}
 
 // The save text of that document.
 inline const std::string& fullDocumentText() {

@@ -1,8 +1,9 @@
 #pragma once
-// The store purchase flow as the purchase targets drive it: the game's document loaded and bound,
-// an empty pay cache in the writable directory, and a count of the deliveries (each delivered
+// The store purchase flow as the purchase targets drive it: a document to deliver into, the pay
+// cache in the writable directory, and a count of the deliveries (each delivered
 // purchase posts one Item_PurchaseSuccess).
 
+#include <memory>
 #include <string>
 
 #include "base/util/EventDef.h"
@@ -28,22 +29,23 @@ inline void listenToDeliveries() {
 
 inline std::string payCachePath() { return std::string(kWritable) + PayCache::FILE_NAME; }
 
-// Fresh files, the full document in the game's document (its savers parsed again in place, so
-// that no input leaves more allocated), and the pay cache read from its file or empty.
+// The document the shop delivers into: a fresh full document for each input, bound in place of
+// the game's one (loaded once, which the flow asks whether it is ready and saves; every load of
+// it keeps its earlier savers alive). Fresh files, and the pay cache read from its file or empty.
 inline void startPurchases(const std::string* cacheFile = nullptr) {
+    static std::unique_ptr<GameDocument> bound;
+    GameDocument* game = GameDocument::getInstance();
+    if (!game->isLoaded()) loadFullDocument(*game);
     freshFiles();
-    GameDocument* document = GameDocument::getInstance();
-    document->init();
-    FUZZ_CHECK(files().setFile(document->getDocumentPath(), fullDocumentText()));
-    if (!document->isLoaded()) FUZZ_CHECK(document->load());
-    FUZZ_CHECK(document->loadData(fullDocumentText()));
-    FUZZ_CHECK(document->getData() == fullDocumentText());
-    GameDataMgr::getInst(0)->setup(document);
+    bound = std::make_unique<GameDocument>();
+    loadFullDocument(*bound);
+    GameDataMgr::getInst(0)->setup(bound.get());
     if (cacheFile != nullptr) FUZZ_CHECK(files().setFile(payCachePath(), *cacheFile));
     PayCache::getInstance().setFilePath(payCachePath());
     deliveries() = 0;
 }
 
-inline ShopSaver* shop() { return static_cast<ShopSaver*>(GameDocument::getInstance()->getSaver(ShopSaver::NAME)); }
+// The shop saver of the document delivered into.
+inline ShopSaver* shop() { return static_cast<ShopSaver*>(GameDataMgr::getInst(0)->getSaver(ShopSaver::NAME)); }
 
 }  // namespace fuzz

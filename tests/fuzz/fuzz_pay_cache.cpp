@@ -38,6 +38,7 @@ bool cached(const CachedPurchase& purchase) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
     fuzz::listenToDeliveries();
+    fuzz::loadSmallTables();
     IAPHelper::getInstance();
     return 0;
 }

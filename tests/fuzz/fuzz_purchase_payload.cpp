@@ -38,6 +38,7 @@ bool wellFormed(const std::string& text) { return engine::utf16ToUtf8(engine::ut
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
     fuzz::listenToDeliveries();
+    fuzz::loadSmallTables();
     PurchaseRelay::setHandler(IAPHelper::getInstance());
     return 0;
 }

@@ -140,6 +140,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
     DocumentServices::setUUIDSource([] { return std::string("00000000-0000-4000-8000-000000000000"); });
     GameCfgService::getInstance()->init();
+    fuzz::loadSmallTables();
     return 0;
 }
 
