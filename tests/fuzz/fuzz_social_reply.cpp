@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/util/md5.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/jni/JniText.h"
 #include "engine/json/JsonReader.h"
 #include "platform/RequestHandler.h"
@@ -199,6 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& id : ids) strangers.emplace(id, std::make_unique<Stranger>(id));
     handler->downloadStangerPics(strangers);
     checkStrangerPictures(transport, ids);
+    // As the checker reports at the next frame; the frame's end gives the checker back.
+    handler->onStrangersPicsDownloaded();
+    engine::AutoreleasePool::instance().drain();
 
     users.registerOnScoresLoadedListener({});
     users.clearFriends();
