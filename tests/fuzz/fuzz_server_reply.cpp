@@ -5,14 +5,16 @@
 // The first byte picks the handler (its low bits) and the transfer's result (0, or a failure
 // when the high bit is set); the rest is the body. Promises: a refused reply (a failed transfer,
 // or a body that is no JSON object or array) leaves the player document and the server clock as
-// they were; the server clock and the season ends stay in the sane range; an image or recording
-// download stays inside the writable directory under a name the server cannot steer out of it.
+// they were; the clock moves only to a time that the reply names; the server clock and the season ends stay in the sane
+// range; an image or recording download stays inside the writable directory under a name the server cannot steer out of
+// it.
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "base/util/GameClock.h"
+#include "base/util/JSONHelper.h"
 #include "base/util/md5.h"
 #include "document/AccountSaver.h"
 #include "document/DocumentServices.h"
@@ -171,6 +173,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(document.getData() == documentBefore);
         FUZZ_CHECK(common()->getServerTime() == serverBefore);
         FUZZ_CHECK(common()->isServerTimeCorrected());
+    }
+    // The clock moves only to a sane time the reply names (asked and answered at once: that time less 1).
+    if (common()->getServerTime() != serverBefore) {
+        const std::optional<engine::JsonNode> reply = ServerReply::parse(code, body);
+        FUZZ_CHECK(reply.has_value());
+        const int64_t named = common()->getServerTime() + 1;
+        FUZZ_CHECK(CommonServerService::isSaneServerTime(named));
+        FUZZ_CHECK(JSONHelper::optInt64(*reply, "currenttime", -1) == named ||
+                   JSONHelper::optInt64(*reply, "curtime", -1) == named);
     }
     checkTimes();
     checkRequests(transport);
