@@ -36,6 +36,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
     // A port, when given, is 1 to 65535 (an address in brackets may hold colons of its own).
     const std::size_t bracket = host.rfind(']');
     const std::size_t colon = host.rfind(':');
+    // A port alone names no host.
+    if (colon == 0) return false;
     if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
         const std::string port = host.substr(colon + 1);
         if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
