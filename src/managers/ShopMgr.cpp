@@ -113,28 +113,18 @@ bool ShopMgr::purchaseOffer(int configId) {
 bool ShopMgr::isPurchasePending(int configId) const { return getPendingPurchaseLeft(configId) > 0; }
 
 int ShopMgr::getPendingPurchaseLeft(int configId) const {
-    auto it = pending_.find(configId);
-    if (it == pending_.end()) return 0;
-    const uint64_t elapsed = GetMonotonicTime() - it->second;
-    return elapsed >= PENDING_PURCHASE_MS ? 0 : static_cast<int>(PENDING_PURCHASE_MS - elapsed);
+    return static_cast<int>(pending_.leftMs(std::to_string(configId)));
 }
 
-bool ShopMgr::beginPurchase(int configId) {
-    if (isPurchasePending(configId)) {
-        QV_LOGI("shop: offer %d waits for the store's answer; not started again", configId);
-        return false;
-    }
-    pending_[configId] = GetMonotonicTime();
-    return true;
-}
+bool ShopMgr::beginPurchase(int configId) { return pending_.start(std::to_string(configId), nullptr, nullptr); }
 
 void ShopMgr::endPurchases(int offerType) {
     for (const ShopPurchaseConfigItem* row : ShopPurchaseConfig::getConfig()->rows)
-        if (row->getType() == offerType) pending_.erase(row->getConfigId());
+        if (row->getType() == offerType) pending_.end(std::to_string(row->getConfigId()));
 }
 
 ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
-    pending_.erase(configId);
+    pending_.end(std::to_string(configId));
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
     const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);

@@ -11,7 +11,7 @@
 #include "engine/core/TouchTracker.h"
 #include "managers/ManagerDocs.h"
 #include "scenes/ResearchScene.h"
-#include "screens/progression/PendingPurchases.h"
+#include "base/ScreenPurchases.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/ResearchScreen.h"
 #include "tests/scenes/SceneTestKit.h"
@@ -22,7 +22,7 @@ class ResearchTest : public scenes_test::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        PendingPurchases::getInstance().clear();
+        ScreenPurchases::clear();
         ProgressionScreens::registerAll();
         builder = [](int id) -> engine::Scene* {
             if (id == SceneManager::RESEARCH) return engine::createAutoreleased<ResearchScene>();
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         ProgressionScreens::unregisterAll();
-        PendingPurchases::getInstance().clear();
+        ScreenPurchases::clear();
         SceneTest::TearDown();
     }
 
