@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "battle/model/BattleDigest.h"
 #include "document/GameDocument.h"
@@ -62,6 +64,35 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
         EXPECT_EQ(BattleDigest::toHex(r.digest), c.digest) << "stage " << c.stage << " seed " << c.seed;
         EXPECT_EQ(r.frames, c.frames) << "stage " << c.stage;
         EXPECT_EQ(r.spawned, c.spawned) << "stage " << c.stage;
+    }
+}
+
+// The trace gives one digest per frame, the last one the final state's, and in a duel the
+// opponent's beside it; tracing changes nothing.
+TEST(BattleSimulationTest, TheTraceHasADigestPerFrame) {
+    for (const int mode : {0, 10}) {
+        battlesim::Options o = options(1, 5);
+        o.stageMode = mode;
+        std::vector<uint64_t> digests;
+        int lastFrame = 0;
+        bool opponentEveryFrame = true;
+        o.trace = [&](int frame, uint64_t digest, std::optional<uint64_t> opponentDigest) {
+            EXPECT_EQ(frame, lastFrame + 1);
+            lastFrame = frame;
+            digests.push_back(digest);
+            opponentEveryFrame = opponentEveryFrame && opponentDigest.has_value();
+        };
+        const battlesim::Result traced = battlesim::run(o);
+        ASSERT_TRUE(traced.started) << traced.error;
+        ASSERT_FALSE(digests.empty());
+        EXPECT_EQ(digests.back(), traced.digest) << "mode " << mode;
+        EXPECT_NE(digests.front(), digests.back());
+        EXPECT_EQ(opponentEveryFrame, mode == 10);
+        if (mode == 0) {
+            EXPECT_EQ(static_cast<int>(digests.size()), traced.frames);
+        }
+        o.trace = nullptr;
+        EXPECT_EQ(battlesim::run(o).digest, traced.digest) << "mode " << mode;
     }
 }
 
