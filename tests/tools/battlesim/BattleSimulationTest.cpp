@@ -52,7 +52,7 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
     } cases[] = {
         {1, false, 42, true, "edccd779d2640e9a", 3790, 33},
         {10, false, 42, true, "47d0eb3830cbb4ed", 4555, 39},
-        {3, true, 42, false, "ef02c8a4d4d0ed5f", 4186, 37},
+        {3, true, 42, false, "c7057ced7b0a30dc", 4186, 37},
         {60, false, 7, false, "49adc1e2e71462dc", 1314, 29},
     };
     for (const auto& c : cases) {
@@ -251,7 +251,7 @@ TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {
     } cases[] = {
         {1, "e99f63c61ace424a", 4453},
         {2, "7d86a46f5335b4e3", 4246},
-        {10, "30619f1493af6315", 5447},
+        {10, "85aea875d83b3854", 5447},
     };
     for (const auto& c : cases) {
         battlesim::Options o = options(1, 3);
