@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ScreenPurchases.h"
 #include "document/AccessoryItemSaver.h"
 #include "document/AccessorySaver.h"
 #include "document/GameDataMgr.h"
@@ -11,7 +12,6 @@
 #include "engine/core/TouchTracker.h"
 #include "managers/ManagerDocs.h"
 #include "scenes/ResearchScene.h"
-#include "base/ScreenPurchases.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/ResearchScreen.h"
 #include "tests/scenes/SceneTestKit.h"
