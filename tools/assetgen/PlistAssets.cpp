@@ -180,6 +180,7 @@ std::string particlePlistText(const ManifestEntry& entry, const std::string& pic
 
 bool writePlists(const Manifest& manifest, PackageWriter& writer, TextPainter& text) {
     for (const TableEntry& plist : plistTable()) {
+        if (manifest.find("pack", plist.paths[0])) continue;  // a packed sheet (writePackedSheets)
         if (const ManifestEntry* sheet = manifest.find("sheet", plist.paths[0])) {
             if (!writeSheet(*sheet, plist, writer, text)) return false;
             continue;
