@@ -82,7 +82,7 @@ bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontF
         TextPainter text(fontFile);
         for (size_t i = next++; i < jobs.size(); i = next++) {
             const PictureJob& job = jobs[i];
-            pngs[i] = encodeCanvas(drawStyled(job.style, job.path, job.size, job.opaque, text, job.phase));
+            pngs[i] = encodeCanvas(drawStyled(job.style, job.path, job.size, job.opaque, text));
         }
     };
     unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

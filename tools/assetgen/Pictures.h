@@ -44,7 +44,6 @@ struct PictureJob {
     PixelSize size;
     bool opaque = false;
     PictureStyle style;
-    float phase = 0;  // of an animation's frames, 0 to 1
 };
 
 // Draws and encodes the pictures on a few threads (each with its own faces of the font file) and

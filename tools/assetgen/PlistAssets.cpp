@@ -89,7 +89,8 @@ bool isIntegerKey(const std::string& key) {
     return key == "maxParticles" || key == "emitterType" || key == "blendFuncSource" || key == "blendFuncDestination";
 }
 
-// A soft white dot: particles take their colour from the system's colours.
+}  // namespace
+
 Canvas particleDot(PixelSize size) {
     Canvas canvas(size.width, size.height);
     float rx = size.width / 2.0f, ry = size.height / 2.0f;
@@ -102,6 +103,8 @@ Canvas particleDot(PixelSize size) {
     }
     return canvas;
 }
+
+namespace {
 
 bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWriter& writer, TextPainter& text) {
     std::optional<PixelSize> frame = entry.size("frame");

@@ -5,6 +5,7 @@
 
 #include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/PlistAssets.h"
 #include "tools/assetgen/PlistWriter.h"
 
 namespace assetgen {
@@ -28,17 +29,21 @@ bool matchesAny(const std::vector<std::string>& patterns, const std::string& pat
 }
 
 // The pictures a pack line asks for, with their sizes and styles as their own files have them.
-std::optional<std::vector<PictureJob>> picturesOf(const Manifest& manifest, const ManifestEntry& pack,
-                                                  std::string* error) {
+std::optional<std::vector<PackItem>> picturesOf(const Manifest& manifest, const ManifestEntry& pack,
+                                                std::string* error) {
     const std::vector<std::string> patterns = pack.list("pictures");
-    std::vector<PictureJob> jobs;
+    std::vector<PackItem> jobs;
+    auto styled = [&](const std::string& name, PixelSize size, PictureStyle style, float phase = 0) {
+        jobs.push_back(
+            {name, size, [=](TextPainter& text) { return drawStyled(style, name, size, false, text, phase); }});
+    };
     for (const TableEntry& entry : textureTable()) {
         const std::string& path = entry.paths[0];
         if (!path.ends_with(".png") || !matchesAny(patterns, path)) continue;
         const ManifestEntry* line = manifest.find("image", path);
         std::optional<PixelSize> size = line ? line->size("size") : std::nullopt;
         if (!size || !pictureFault(path, line).empty()) continue;  // its own file reports it
-        jobs.push_back({path, *size, false, styleOf(line)});
+        styled(path, *size, styleOf(line));
     }
     for (const TableEntry& spine : spineTable()) {
         const std::string& path = spine.paths[2];
@@ -47,7 +52,7 @@ std::optional<std::vector<PictureJob>> picturesOf(const Manifest& manifest, cons
         std::optional<PixelSize> size = entry ? entry->size("size") : std::nullopt;
         if (!size || entry->has("pages")) continue;  // skeletons of several pictures keep their own
         const ManifestEntry* pageLine = manifest.find("image", path);
-        jobs.push_back({path, *size, false, styleOf(pageLine ? pageLine : entry)});
+        styled(path, *size, styleOf(pageLine ? pageLine : entry));
     }
     // The frames of sprite sheets, drawn as their own sheet draws them and named as there.
     for (const TableEntry& plist : plistTable()) {
@@ -58,8 +63,15 @@ std::optional<std::vector<PictureJob>> picturesOf(const Manifest& manifest, cons
         if (!frame) continue;  // its own sheet reports it
         for (size_t i = 0; i < frames.size(); ++i) {
             const float phase = frames.size() > 1 ? static_cast<float>(i) / static_cast<float>(frames.size() - 1) : 0;
-            jobs.push_back({frames[i], *frame, false, styleOf(sheet), phase});
+            styled(frames[i], *frame, styleOf(sheet), phase);
         }
+    }
+    // The pictures of particle systems.
+    for (const TableEntry& plist : plistTable()) {
+        const ManifestEntry* particle = manifest.find("particle", plist.paths[0]);
+        if (!particle || manifest.find("sheet", plist.paths[0]) || !matchesAny(patterns, plist.paths[0])) continue;
+        const PixelSize dot = particle->size("image").value_or(PixelSize{16, 16});
+        jobs.push_back({plist.paths[1], dot, [dot](TextPainter&) { return particleDot(dot); }});
     }
     if (jobs.empty()) {
         *error = "pack " + pack.pattern + " holds no picture (line " + std::to_string(pack.line) + ")";
@@ -80,14 +92,14 @@ std::optional<Packing> Packing::lay(const Manifest& manifest, std::string* error
             *error = "pack " + plist.paths[0] + " needs size=WxH (line " + std::to_string(pack->line) + ")";
             return std::nullopt;
         }
-        std::optional<std::vector<PictureJob>> jobs = picturesOf(manifest, *pack, error);
+        std::optional<std::vector<PackItem>> jobs = picturesOf(manifest, *pack, error);
         if (!jobs) return std::nullopt;
         SheetLayout sheet{plist.paths[0], plist.paths[1], *size, static_cast<int>(pack->number("pad", 2)), {}};
         // Shelves, tallest pictures first.
         std::stable_sort(jobs->begin(), jobs->end(),
-                         [](const PictureJob& a, const PictureJob& b) { return a.size.height > b.size.height; });
+                         [](const PackItem& a, const PackItem& b) { return a.size.height > b.size.height; });
         int x = 0, y = 0, shelf = 0;
-        for (PictureJob& job : *jobs) {
+        for (PackItem& job : *jobs) {
             const int w = job.size.width + 2 * sheet.pad, h = job.size.height + 2 * sheet.pad;
             if (x + w > size->width) {
                 x = 0;
@@ -95,15 +107,15 @@ std::optional<Packing> Packing::lay(const Manifest& manifest, std::string* error
                 shelf = 0;
             }
             if (x + w > size->width || y + h > size->height) {
-                *error = "pack " + plist.paths[0] + ": " + job.path + " does not fit " + pack->text("size") +
+                *error = "pack " + plist.paths[0] + ": " + job.name + " does not fit " + pack->text("size") +
                          " (line " + std::to_string(pack->line) + ")";
                 return std::nullopt;
             }
-            if (packing.packed_.count(job.path)) {
-                *error = job.path + " is packed twice (line " + std::to_string(pack->line) + ")";
+            if (packing.packed_.count(job.name)) {
+                *error = job.name + " is packed twice (line " + std::to_string(pack->line) + ")";
                 return std::nullopt;
             }
-            packing.packed_[job.path] = {plist.paths[1], *size, x + sheet.pad, y + sheet.pad, job.size};
+            packing.packed_[job.name] = {plist.paths[1], *size, x + sheet.pad, y + sheet.pad, job.size};
             shelf = std::max(shelf, h);
             x += w;
             sheet.pictures.push_back(std::move(job));
@@ -125,9 +137,9 @@ bool writePackedSheets(const Packing& packing, PackageWriter& writer, const std:
         PlistWriter out;
         out.beginDict();
         out.beginDict("frames");
-        for (const PictureJob& job : sheet.pictures) {
-            const PackedPicture& at = *packing.find(job.path);
-            const Canvas picture = drawStyled(job.style, job.path, job.size, job.opaque, text, job.phase);
+        for (const PackItem& job : sheet.pictures) {
+            const PackedPicture& at = *packing.find(job.name);
+            const Canvas picture = job.draw(text);
             const int w = picture.width(), h = picture.height();
             // The picture and its edge repeated over the padding.
             for (int dy = -sheet.pad; dy < h + sheet.pad; ++dy) {
@@ -135,7 +147,7 @@ bool writePackedSheets(const Packing& packing, PackageWriter& writer, const std:
                     canvas.set(at.x + dx, at.y + dy, picture.pixel(std::clamp(dx, 0, w - 1), std::clamp(dy, 0, h - 1)));
                 }
             }
-            out.beginDict(job.path);
+            out.beginDict(job.name);
             out.string("frame", rectText(at.x, at.y, w, h));
             out.string("offset", pairText(0, 0));
             out.boolean("rotated", false);

@@ -1,12 +1,14 @@
 #pragma once
 // Pictures packed onto shared sheets, so that what a battle draws comes from a few textures.
 // A "pack" line names a sheet plist of the plist table and the patterns of the pictures it holds:
-// images of the texture table, skeleton pictures (skeletons of a single picture) and the frames
-// of sprite sheets (a pattern matching the sheet's plist; the frames keep their names). Each picture
+// images of the texture table, skeleton pictures (skeletons of a single picture), the frames of
+// sprite sheets (a pattern matching the sheet's plist; the frames keep their names) and the
+// pictures of particle systems (a pattern matching the plist; named by the picture's path). Each picture
 // keeps its own file as well; on the sheet it is drawn the same, ringed by `pad` pixels that
 // repeat its edge, so that filtering at a frame's edge reads what the picture's own edge gives.
 // The plist names each frame by its picture's path; a packed skeleton's atlas points at the sheet.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,12 +27,19 @@ struct PackedPicture {
     PixelSize size;
 };
 
+// One picture of a sheet: its frame name, size and how its own file draws it.
+struct PackItem {
+    std::string name;
+    PixelSize size;
+    std::function<Canvas(TextPainter&)> draw;
+};
+
 struct SheetLayout {
     std::string plist;
     std::string picture;
     PixelSize size;
     int pad = 2;
-    std::vector<PictureJob> pictures;  // in placing order, their places in `packed`
+    std::vector<PackItem> pictures;  // in placing order, their places in `packed`
 };
 
 class Packing {

@@ -9,6 +9,7 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -262,6 +263,8 @@ void BattleFrameEngineSide(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     engine::GLRenderer& renderer = installGLRenderer(w);
     engine::RenderStats last;
+    using Clock = std::chrono::steady_clock;
+    double updateSeconds = 0, visitSeconds = 0, planSeconds = 0;
     for (auto _ : state) {
         if (synthetic) {
             state.PauseTiming();
@@ -269,17 +272,29 @@ void BattleFrameEngineSide(benchmark::State& state) {
             state.ResumeTiming();
         }
         // Director::mainLoop's steps, with planning in place of drawing.
+        const Clock::time_point start = Clock::now();
         director->getScheduler()->update(STEP);
         director->getActionManager()->update(STEP * director->getScheduler()->getTimeScale());
         engine::AutoreleasePool::instance().drain();
+        const Clock::time_point updated = Clock::now();
         renderer.discardQueue();
         director->getRunningScene()->visit(renderer, engine::AffineTransform::identity(), 0);
+        const Clock::time_point visited = Clock::now();
         last = renderer.planQueue();
         renderer.discardQueue();
+        const Clock::time_point planned = Clock::now();
+        updateSeconds += std::chrono::duration<double>(updated - start).count();
+        visitSeconds += std::chrono::duration<double>(visited - updated).count();
+        planSeconds += std::chrono::duration<double>(planned - visited).count();
     }
     state.counters["draw_calls"] = last.drawCalls;
     state.counters["commands"] = last.commands;
     state.counters["monsters"] = liveMonsters();
+    // Milliseconds per frame of each step.
+    const double perFrame = 1000.0 / static_cast<double>(state.iterations());
+    state.counters["update_ms"] = updateSeconds * perFrame;
+    state.counters["visit_ms"] = visitSeconds * perFrame;
+    state.counters["batch_ms"] = planSeconds * perFrame;
     endBattle();
 }
 
