@@ -1,10 +1,10 @@
-// The drawn battle: the busiest campaign field (stage 40 at its fullest) and a synthetic field of
-// 500 monsters that never fall under 1,000 cannon bullets, with the view's own weapons, skill
-// bar and top bar, at 1280 x 720.
+// The drawn battle: the busiest campaign field (stage 40 stepped until 45 monsters are alive, the
+// wall holding) and a synthetic field of 500 monsters that never fall under 1,000 cannon bullets,
+// with the view's own weapons, skill bar and top bar, at 1280 x 720; 60 frames of 1/30 s each.
 // BattleFrame: whole frames (update, visit, batching and the GL calls, up to glFinish).
 // BattleFrameEngineSide: the same frames without GL work: the update, the visit and the
-// batching of the queue into draw calls (GLRenderer::planQueue); nothing is drawn.
-// Both report the draw calls of the frame.
+// batching of the queue into draw calls (GLRenderer::planQueue), with each step's milliseconds
+// per frame; nothing is drawn. Both report the draw calls of the last frame.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
