@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameUV.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
@@ -105,6 +106,14 @@ Vec2 ParticleSystem::particlePosition(const Particle& p) const {
     return position + toNode.applyToVector(moved);
 }
 
+void ParticleSystem::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame || !frame->getTexture()) return;
+    texture_ = frame->getTexture();
+    const Rect& rect = frame->getRect();
+    uv_ = frameUV(rect, frame->isRotated(), Rect(0, 0, rect.size.width, rect.size.height),
+                  static_cast<float>(texture_->pixelsWide()), static_cast<float>(texture_->pixelsHigh()));
+}
+
 void ParticleSystem::update(float dt) {
     Vec2 origin = currentOrigin();
     emitter_->update(dt, origin.x, origin.y);
@@ -122,7 +131,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& t, uint32_t
         for (size_t i = old; i < count; ++i) appendQuadIndices(&indices_[i * 6], static_cast<uint16_t>(i));
     }
     const uint8_t opacity = getDisplayedOpacity();
-    const QuadUV uv;
+    const QuadUV& uv = uv_;
     for (size_t i = 0; i < count; ++i) {
         const Particle& p = particles[i];
         Vec2 at = particlePosition(p);

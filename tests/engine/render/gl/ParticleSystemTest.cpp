@@ -4,6 +4,7 @@
 
 #include "RenderTestFixture.h"
 #include "engine/io/Gzip.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,34 @@ TEST_F(ParticleSystemTest, FreeParticlesStayWhileGroupedOnesFollow) {
     frame(11);  // lives of 10 s end
     EXPECT_EQ(grouped->getParent(), nullptr);
     grouped->release();
+}
+
+// A frame of a sheet: the particles show its rectangle, not the rest of the sheet.
+TEST_F(ParticleSystemTest, AFrameOfASheetDrawsItsRectangleOnly) {
+    Image halves(8, 4, std::vector<uint8_t>(128, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* p = &halves.data()[(y * 8 + x) * 4];
+            p[x < 4 ? 0 : 2] = 255;  // red left, blue right
+            p[3] = 255;
+        }
+    Texture2D* sheet = TextureCache::getInstance().addImage(halves, "halves");
+    ASSERT_TRUE(sheet);
+    test_support::solidPicture("own.png", 4, 4, {0, 255, 0, 255});
+    ParticleSystem* system = ParticleSystem::create(particleFile("<key>textureFileName</key><string>own.png</string>"));
+    ASSERT_TRUE(system);
+    system->setSpriteFrame(SpriteFrame::createWithTexture(sheet, Rect(4, 0, 4, 4)));
+    EXPECT_EQ(system->getTexture(), sheet);
+    system->setPosition(30, 30);
+    scene->addChild(system);
+    frame(0.1f);
+    Image image = frame(0.01f);
+    for (int x : {27, 30, 33}) EXPECT_EQ(at(image, x, 30), 0x0000FFFFu) << x;
+    // The whole texture again: its red half shows on the left.
+    system->setTexture(sheet);
+    image = frame(0.01f);
+    EXPECT_EQ(at(image, 27, 30), 0xFF0000FFu);
+    EXPECT_EQ(at(image, 33, 30), 0x0000FFFFu);
 }
 
 }  // namespace
