@@ -61,7 +61,7 @@ bool CoverScene::initBackground() {
     textures.addImage(SpinesConst::UI_COVER[2]);
     textures.addImage("spines/ui/ui_cover2.png");
     textures.addImage(TexturesConst::COVER_SKY);
-    textures.addImage(SpinesConst::COVER_LOGO[2]);
+    // The logo's picture loads when the logo first shows, after the preload.
 
     backdrop_ = engine::Node::create();
     if (backdrop_ == nullptr) return false;
