@@ -115,7 +115,9 @@ std::vector<uint8_t> reduceLinear16(const std::vector<uint16_t>& linear) {
 // chromaticities, a colour profile, significant bits): the file's bytes are the pixels that the
 // simplified reader gives, so such a picture is read row by row straight into place.
 bool isPlainRgb8(std::string_view bytes) {
-    if (bytes.size() < 33 || bytes.substr(12, 4) != "IHDR") return false;
+    if (bytes.size() < 33 || bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) ||
+        bytes.substr(12, 4) != "IHDR")
+        return false;
     const uint8_t depth = uint8_t(bytes[24]), colorType = uint8_t(bytes[25]), interlace = uint8_t(bytes[28]);
     if (depth != 8 || (colorType != 2 && colorType != 6) || interlace != 0) return false;
     for (size_t at = 8; bytes.size() - at >= 8;) {
