@@ -80,7 +80,9 @@ std::optional<std::string> runHost(const std::vector<std::string>& args, double&
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "qv_bench_startup: the host failed (status %d):\n%s", status, text.c_str());
+        std::fprintf(stderr, "qv_bench_startup: the host failed (%s %d):\n%s",
+                     WIFEXITED(status) ? "exit status" : "signal",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status), text.c_str());
         return std::nullopt;
     }
     return text;
