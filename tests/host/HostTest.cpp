@@ -58,8 +58,8 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
         {"--window", "100"}, {"--window", "0x10"},      {"--language"},      {"--nope"},
         {"--page"},          {"--page", "0"},           {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
         {"--play"},          {"--play", "p", "--demo"}, {"--store"},         {"--store", "maybe"},
-        {"--frames", "0", "--phases"},
     };
+    EXPECT_FALSE(host::parseHostOptions({"--frames", "0", "--phases"}, &error).has_value()) << "no frame to time";
     for (const auto& args : bad) {
         error.clear();
         EXPECT_FALSE(host::parseHostOptions(args, &error).has_value()) << args[0];
