@@ -28,43 +28,35 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
-    if (!text) {
-        QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
-        return false;
-    }
-    std::string error;
-    std::optional<ParticleConfig> config = ParticleConfig::fromText(*text, &error);
-    if (!config) {
-        QV_LOGE("ParticleSystem: %s: %s", plistFile.c_str(), error.c_str());
-        return false;
-    }
+    std::shared_ptr<const ParticleFile> file = ParticleFileCache::getInstance().fileFor(plistFile);
+    if (!file) return false;
+    const ParticleConfig& config = file->config;
     TextureCache& cache = TextureCache::getInstance();
     Texture2D* texture = nullptr;
-    if (!config->textureFileName.empty()) {
-        std::string beside = directoryOf(plistFile) + config->textureFileName;
+    if (!config.textureFileName.empty()) {
+        std::string beside = directoryOf(plistFile) + config.textureFileName;
         FileUtils& files = FileUtils::getInstance();
-        if (!files.fullPathForFilename(beside).empty()) {
+        if (cache.getTextureForKey(beside) || !files.fullPathForFilename(beside).empty()) {
             texture = cache.addImage(beside);
-        } else if (!files.fullPathForFilename(config->textureFileName).empty()) {
-            texture = cache.addImage(config->textureFileName);
+        } else if (cache.getTextureForKey(config.textureFileName) ||
+                   !files.fullPathForFilename(config.textureFileName).empty()) {
+            texture = cache.addImage(config.textureFileName);
         }
     }
-    if (!texture && !config->textureImageData.empty()) {
+    if (!texture && !file->picture.empty()) {
         // The embedded picture, cached under the file's name for the next system of this file.
-        std::string key = plistFile + "#" + config->textureFileName;
+        std::string key = plistFile + "#" + config.textureFileName;
         texture = cache.getTextureForKey(key);
         if (!texture) {
             Image image;
-            if (image.loadPNG(config->textureImageData)) texture = cache.addImage(image, key);
+            if (image.loadPNG(file->picture)) texture = cache.addImage(image, key);
         }
     }
     if (!texture) {
         QV_LOGE("ParticleSystem: %s has no usable picture", plistFile.c_str());
         return false;
     }
-    config->textureImageData.clear();
-    return initWithConfig(*config, texture);
+    return initWithConfig(config, texture);
 }
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
