@@ -17,15 +17,11 @@
 #include "net/DocumentService.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/PlayerDocument.h"
+#include "tests/fuzz/SaveText.h"
 
 namespace {
 
 constexpr const char* kAccount = "1234567890123";
-
-std::string wrapped(std::string_view dataText) {
-    const std::string data(dataText);
-    return R"({"data":)" + data + R"(,"check":")" + GameDocument::getCheckCode(data) + R"("})";
-}
 
 }  // namespace
 
@@ -37,7 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::text(data, size);
-    const std::string copy = !input.empty() && input[0] == 'W' ? wrapped(input.substr(1)) : std::string(input);
+    const std::string copy =
+        !input.empty() && input[0] == 'W' ? fuzz::wrappedSave(input.substr(1)) : std::string(input);
 
     // The local document, signed in to the account; loaded again only when an input replaced it
     // (every load keeps the earlier savers alive).

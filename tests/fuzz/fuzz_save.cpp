@@ -11,15 +11,7 @@
 #include "document/GameDocument.h"
 #include "document/GameSecurity.h"
 #include "tests/fuzz/FuzzSupport.h"
-
-namespace {
-
-std::string wrapped(std::string_view dataText) {
-    const std::string data(dataText);
-    return R"({"data":)" + data + R"(,"check":")" + GameDocument::getCheckCode(data) + R"("})";
-}
-
-}  // namespace
+#include "tests/fuzz/SaveText.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp();
@@ -30,7 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzz::text(data, size);
-    const std::string file = !input.empty() && input[0] == 'W' ? wrapped(input.substr(1)) : std::string(input);
+    const std::string file =
+        !input.empty() && input[0] == 'W' ? fuzz::wrappedSave(input.substr(1)) : std::string(input);
     fuzz::freshFiles();
 
     GameDocument doc;

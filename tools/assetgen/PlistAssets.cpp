@@ -15,18 +15,6 @@ namespace assetgen {
 
 namespace {
 
-std::string rectText(int x, int y, int w, int h) {
-    char text[96];
-    std::snprintf(text, sizeof text, "{{%d,%d},{%d,%d}}", x, y, w, h);
-    return text;
-}
-
-std::string pairText(int a, int b) {
-    char text[48];
-    std::snprintf(text, sizeof text, "{%d,%d}", a, b);
-    return text;
-}
-
 // A short puff of particles; the manifest overrides any of these.
 const std::vector<std::pair<std::string, double>>& particleDefaults() {
     static const std::vector<std::pair<std::string, double>> defaults = {

@@ -74,4 +74,16 @@ void PlistWriter::boolean(const std::string& key, bool value) {
 
 std::string PlistWriter::finish() { return text_ + "</plist>\n"; }
 
+std::string rectText(int x, int y, int w, int h) {
+    char text[96];
+    std::snprintf(text, sizeof text, "{{%d,%d},{%d,%d}}", x, y, w, h);
+    return text;
+}
+
+std::string pairText(int a, int b) {
+    char text[48];
+    std::snprintf(text, sizeof text, "{%d,%d}", a, b);
+    return text;
+}
+
 }  // namespace assetgen

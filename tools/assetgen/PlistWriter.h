@@ -28,5 +28,8 @@ private:
 
 // XML text with &, < and > escaped.
 std::string escapeXml(const std::string& text);
+// The plist forms of a rectangle "{{x,y},{w,h}}" and of a pair "{a,b}".
+std::string rectText(int x, int y, int w, int h);
+std::string pairText(int a, int b);
 
 }  // namespace assetgen

@@ -12,18 +12,6 @@ namespace assetgen {
 
 namespace {
 
-std::string rectText(int x, int y, int w, int h) {
-    char text[96];
-    std::snprintf(text, sizeof text, "{{%d,%d},{%d,%d}}", x, y, w, h);
-    return text;
-}
-
-std::string pairText(int a, int b) {
-    char text[48];
-    std::snprintf(text, sizeof text, "{%d,%d}", a, b);
-    return text;
-}
-
 bool matchesAny(const std::vector<std::string>& patterns, const std::string& path) {
     return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matchesPattern(p, path); });
 }

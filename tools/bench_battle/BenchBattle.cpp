@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BattleSimulation.h"
+#include "StressField.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BulletModelMgr.h"
 #include "battle/model/CastleModel.h"
@@ -16,7 +17,6 @@
 #include "battle/model/MonsterGenerator.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/RandomManager.h"
-#include "battle/model/WeaponBulletModel.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "engine/base/Log.h"
@@ -90,21 +90,9 @@ void stepField(benchmark::State& state, int monsters, int bulletCount, bool broa
         spreadMonsters(*battle.getMonsterGenerator(), monsters, 1.0e6f);
         for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
         const auto target = static_cast<std::size_t>(bulletCount);
-        auto topUp = [&] {
-            std::size_t live = 0;
-            for (const auto& bullet : bullets.getBullets()) live += bullet->isFinished() ? 0 : 1;
-            for (; live < target; ++live) {
-                auto bullet = std::make_unique<WeaponBulletModel>(11);
-                const float x = 100.0f + static_cast<float>(RandomManager::getGameNextInt(1200));
-                const float y = 150.0f + static_cast<float>(RandomManager::getGameNextInt(600));
-                const float angle = static_cast<float>(RandomManager::getGameNextInt(61) - 30);
-                bullet->init(x, y, 4000, angle);
-                bullets.addBullet(std::move(bullet));
-            }
-        };
         for (auto _ : state) {
             state.PauseTiming();
-            topUp();
+            topUpBullets(bullets, target);
             state.ResumeTiming();
             battle.update(1.0f / 60.0f);
         }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BattleSimulation.h"
+#include "StressField.h"
 #include "base/ShaderProgramManager.h"
 #include "base/SoundManager.h"
 #include "base/SpineDataCache.h"
@@ -26,7 +27,6 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/RandomManager.h"
-#include "battle/model/WeaponBulletModel.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/BattleViewParts.h"
@@ -201,37 +201,34 @@ bool syntheticField(World& w) {
     return true;
 }
 
-void topUpBullets() {
-    BulletModelMgr& bullets = *battle()->getBulletModelMgr();
-    std::size_t live = 0;
-    for (const auto& bullet : bullets.getBullets()) live += bullet->isFinished() ? 0 : 1;
-    for (; live < 1000; ++live) {
-        auto bullet = std::make_unique<WeaponBulletModel>(11);
-        const float x = 100.0f + static_cast<float>(RandomManager::getGameNextInt(1200));
-        const float y = 150.0f + static_cast<float>(RandomManager::getGameNextInt(600));
-        const float angle = static_cast<float>(RandomManager::getGameNextInt(61) - 30);
-        bullet->init(x, y, 4000, angle);
-        bullets.addBullet(std::move(bullet));
-    }
-}
+void topUpBullets() { topUpBullets(*battle()->getBulletModelMgr(), 1000); }
 
 enum Field { BUSIEST = 0, SYNTHETIC = 1 };
 
-// state.range(0): the field; the frames step the battle by STEP.
-void BattleFrame(benchmark::State& state) {
+// The field of state.range(0), reached, with the GL renderer in place; null (the run skipped)
+// without a package or GL, or when the field is not reached.
+engine::GLRenderer* enterField(benchmark::State& state, bool& synthetic) {
     World& w = world();
     if (!w.ready) {
         state.SkipWithError("no package or no off-screen GL context");
-        return;
+        return nullptr;
     }
-    const bool synthetic = state.range(0) == SYNTHETIC;
+    synthetic = state.range(0) == SYNTHETIC;
     if (!(synthetic ? syntheticField(w) : busiestField(w))) {
         state.SkipWithError("the field was not reached");
         endBattle();
-        return;
+        return nullptr;
     }
+    return &installGLRenderer(w);
+}
+
+// state.range(0): the field; the frames step the battle by STEP.
+void BattleFrame(benchmark::State& state) {
+    bool synthetic = false;
+    engine::GLRenderer* drawing = enterField(state, synthetic);
+    if (drawing == nullptr) return;
+    engine::GLRenderer& renderer = *drawing;
     engine::Director* director = engine::Director::getInstance();
-    engine::GLRenderer& renderer = installGLRenderer(w);
     for (auto _ : state) {
         if (synthetic) {
             state.PauseTiming();
@@ -249,19 +246,11 @@ void BattleFrame(benchmark::State& state) {
 
 // The same frames as the director steps them (update, visit) with the queue batched but not drawn.
 void BattleFrameEngineSide(benchmark::State& state) {
-    World& w = world();
-    if (!w.ready) {
-        state.SkipWithError("no package or no off-screen GL context");
-        return;
-    }
-    const bool synthetic = state.range(0) == SYNTHETIC;
-    if (!(synthetic ? syntheticField(w) : busiestField(w))) {
-        state.SkipWithError("the field was not reached");
-        endBattle();
-        return;
-    }
+    bool synthetic = false;
+    engine::GLRenderer* drawing = enterField(state, synthetic);
+    if (drawing == nullptr) return;
+    engine::GLRenderer& renderer = *drawing;
     engine::Director* director = engine::Director::getInstance();
-    engine::GLRenderer& renderer = installGLRenderer(w);
     engine::RenderStats last;
     using Clock = std::chrono::steady_clock;
     double updateSeconds = 0, visitSeconds = 0, planSeconds = 0;
