@@ -105,7 +105,7 @@ public:
     bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
 
     // True when both nodes share the same data: a copy that has not been changed since, or empty
-    // containers that one parse produced.
+    // containers or equal short scalars that one parse produced.
     bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
 
     struct Data;  // defined below: the accessors are inline

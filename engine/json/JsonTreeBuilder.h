@@ -3,8 +3,8 @@
 // piece of the tree lives in the parse's arena. The values of an open container wait on a scratch
 // stack and move into their container, sized exactly, when it closes. An object whose names match
 // those of the last object closed at the same depth (rows of one table) shares that object's name
-// array; a name at the same place as in that object shares its bytes. Depth and syntax are the
-// caller's.
+// array; a name at the same place as in that object shares its bytes. In a large document, equal
+// short scalars share their data. Depth and syntax are the caller's.
 
 #include <cstddef>
 #include <cstdint>
@@ -77,21 +77,27 @@ public:
     }
 
     Value string(std::string_view text) {
+        Value* seen = repeated(text, 1);
+        if (seen && *seen) return *seen;
         auto* d = pool_.make<JsonStringData>(text.size());
         d->kind = JsonKind::String;
         d->size = static_cast<std::uint32_t>(text.size());
         std::memcpy(d->chars(), text.data(), text.size());
+        if (seen) *seen = d;
         return d;
     }
 
     // A number with its text as written.
     Value number(std::string_view text, double value) {
+        Value* seen = repeated(text, 0);
+        if (seen && *seen) return *seen;
         auto* d = pool_.make<JsonNumberData>(text.size());
         d->kind = JsonKind::Number;
         d->value = value;
         d->flag = true;
         d->size = static_cast<std::uint32_t>(text.size());
         std::memcpy(d->chars(), text.data(), text.size());
+        if (seen) *seen = d;
         return d;
     }
 
@@ -141,6 +147,26 @@ private:
         return true;
     }
 
+    // Short texts repeat across the rows of a large document (counts, levels, flags); a scalar of one
+    // parse is never changed, so equal ones can share their data. The slot of the last scalar of
+    // this kind (0 number, 1 string) and text, when the text is short and the parse has made many.
+    Value* repeated(std::string_view text, unsigned kind) {
+        if (text.size() > 7) return nullptr;
+        if (seen_.empty()) {
+            if (++scalars_ < kSeenAfter) return nullptr;
+            seen_.resize(kSeenSlots);
+        }
+        std::uint64_t key = 0;
+        std::memcpy(&key, text.data(), text.size());
+        key |= static_cast<std::uint64_t>(text.size() << 1 | kind) << 56;
+        Seen& slot = seen_[(key * 0x9E3779B97F4A7C15u) >> (64 - kSeenBits)];
+        if (slot.key != key) {
+            slot.key = key;
+            slot.data = nullptr;
+        }
+        return &slot.data;
+    }
+
     Shape& shape(std::size_t depth) {
         if (depth >= shapes_.size()) shapes_.resize(depth + 1);
         return shapes_[depth];
@@ -173,6 +199,16 @@ private:
     std::vector<std::string_view> keys_;
     std::vector<Open> open_;
     std::vector<Shape> shapes_;  // names of the last object closed, by depth
+
+    struct Seen {
+        std::uint64_t key = 0;  // the text's bytes, its length and kind
+        Value data = nullptr;
+    };
+    static constexpr unsigned kSeenBits = 12;
+    static constexpr std::size_t kSeenSlots = std::size_t{1} << kSeenBits;
+    static constexpr std::size_t kSeenAfter = 1024;  // short scalars made before sharing starts
+    std::size_t scalars_ = 0;
+    std::vector<Seen> seen_;
 };
 
 }  // namespace engine

@@ -230,6 +230,32 @@ TEST(JsonNode, RowsOfOneTableKeepTheirOwnNames) {
     EXPECT_EQ(rows.at(2).find("hp"), nullptr);
 }
 
+TEST(JsonNode, RepeatedShortScalarsOfALargeDocumentKeepTheirKindAndText) {
+    // Texts that differ only by kind, by a NUL byte or by length, repeated past the point where
+    // equal short scalars start to share their data.
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"1", "1"},       {"\"1\"", "1"},         {"\"a\\u0000\"", std::string("a\0", 2)},
+        {"\"a\"", "a"},   {"\"\"", ""},           {"10", "10"},
+        {"-1.5", "-1.5"}, {"1234567", "1234567"}, {"12345678", "12345678"}};
+    std::string text = "[";
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& value : values) text += value.first + ",";
+    }
+    text += "0]";
+    const JsonNode root = parse(text);
+    ASSERT_EQ(root.size(), 300 * values.size() + 1);
+    for (std::size_t i = 0; i + 1 < root.size(); ++i) {
+        const auto& [written, expected] = values[i % values.size()];
+        const JsonNode& value = root.at(i);
+        ASSERT_EQ(value.isString(), written[0] == '"') << i;
+        ASSERT_EQ(value.text(), expected) << i;
+        if (value.isNumber()) {
+            ASSERT_EQ(value.number(), std::stod(expected)) << i;
+        }
+    }
+    EXPECT_TRUE(root.at(values.size() * 298).sharesDataWith(root.at(values.size() * 299)));
+}
+
 TEST(JsonNode, ClearOfSharedDataLeavesTheCopy) {
     JsonNode original = parse("[1,2,3]");
     JsonNode copy = original;
