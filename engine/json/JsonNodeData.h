@@ -42,7 +42,7 @@ public:
 
     // A copy of the bytes in the arena.
     std::string_view copy(std::string_view text) {
-        if (text.empty()) return std::string_view();
+        if (text.empty()) return std::string_view("", 0);
         char* room = static_cast<char*>(allocate(text.size()));
         std::memcpy(room, text.data(), text.size());
         return std::string_view(room, text.size());

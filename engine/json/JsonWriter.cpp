@@ -64,6 +64,7 @@ public:
     }
     void put(char c) { *cursor_++ = c; }
     void put(const char* s, std::size_t n) {
+        if (n == 0) return;  // an empty view may have no bytes at all
         std::memcpy(cursor_, s, n);
         cursor_ += n;
     }

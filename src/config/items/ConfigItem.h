@@ -29,9 +29,12 @@ inline bool isConfigKey(std::string_view name, const char (&key)[N]) {
     return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), key, N - 1) == 0;
 }
 
+// Keys are short: a byte loop costs less than a call to memcmp.
 inline bool isConfigKey(std::string_view name, const ConfigColumn& column) {
-    return name.size() == column.keyLength &&
-           std::char_traits<char>::compare(name.data(), column.key, column.keyLength) == 0;
+    if (name.size() != column.keyLength) return false;
+    for (std::size_t i = 0; i < column.keyLength; ++i)
+        if (name[i] != column.key[i]) return false;
+    return true;
 }
 
 // True when no two columns share a key, so a name matches one column at most.
