@@ -36,6 +36,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
     // A port, when given, is 1 to 65535 (an address in brackets may hold colons of its own).
     const std::size_t bracket = host.rfind(']');
     const std::size_t colon = host.rfind(':');
+    // A port alone names no host.
+    if (colon == 0) return false;
     if (colon != std::string::npos && (bracket == std::string::npos || colon > bracket)) {
         const std::string port = host.substr(colon + 1);
         if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -51,7 +53,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
            "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
-           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--help] [--version]\n"
+           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--phases]\n"
+           "               [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -69,6 +72,8 @@ const char* hostUsage() {
            "                  project's Java stand-ins in an embedded Java VM, as a phone's app does (default)\n"
            "  --no-jvm        no Java VM: the platform calls answer as on a phone without the services (failed)\n"
            "  --store ANSWER  how the device's store answers a purchase: accept (default), cancel or fail\n"
+           "  --phases        draw off-screen and print how long each start-up phase took, up to the first\n"
+           "                  frame drawn (the GL work finished)\n"
            "  --help          this text;  --version  the version\n";
 }
 
@@ -92,6 +97,8 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             options.version = true;
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--phases") {
+            options.phases = true;
         } else if (arg == "--jvm") {
             options.jvm = true;
         } else if (arg == "--no-jvm") {
@@ -141,6 +148,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         }
     }
     if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
+    if (options.phases && options.frames == 0) return fail("--phases needs at least one frame");
     if (!options.playDir.empty() && options.demo) return fail("--play runs the game; it cannot go with --demo");
     return options;
 }

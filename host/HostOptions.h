@@ -22,6 +22,7 @@ struct HostOptions {
     bool jvm = true;         // answer the platform calls with the Java stand-ins in an embedded VM
     std::string storeAnswer = "accept";  // the device's store: "accept", "cancel" or "fail"
     bool fixedStep = false;              // step by a fixed 1/60 s as fast as the machine allows, not in real time
+    bool phases = false;                 // draw off-screen and print the start-up's phases at the first frame
     bool help = false;
     bool version = false;
 };

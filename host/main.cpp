@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "OnlineStart.h"
 #include "ShowcaseApplication.h"
+#include "StartupPhases.h"
 #include "WritableDirectoryLock.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -58,6 +59,7 @@ bool startDevice(const host::HostOptions& options) {
 #endif
 
 int main(int argc, char** argv) {
+    host::StartupPhases phases;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // keeps our lines in order with the log on stderr
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -111,8 +113,9 @@ int main(int argc, char** argv) {
     std::printf("qv_host: package %s, writable %s\n",
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
                 files.getWritablePath().c_str());
+    phases.end("setup");
     std::unique_ptr<engine::OffscreenView> view;
-    if (!options->screenshot.empty() || !options->playDir.empty()) {
+    if (!options->screenshot.empty() || !options->playDir.empty() || options->phases) {
         view = engine::OffscreenView::create(options->windowWidth, options->windowHeight);
         if (!view) {
             std::fprintf(stderr, "qv_host: no off-screen OpenGL ES context; cannot take the screenshot\n");
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
     } else {
         std::printf("qv_host: headless (no window, no drawing), audio recorded, not played\n");
     }
+    phases.end("gl_context");
 
     std::unique_ptr<engine::Application> application;
     bool demo = true;
@@ -161,6 +165,7 @@ int main(int argc, char** argv) {
                                 : -1.0f;
         application = std::make_unique<host::ShowcaseApplication>(settings);
     }
+    phases.end("device");
 
     // With a fixed step the clock stands still within a frame and moves on by 1/60 s between
     // frames, in place of the wait.
@@ -179,8 +184,17 @@ int main(int argc, char** argv) {
 #endif
     // The game's loading chain does its own online start; the showcase has the host's.
     if (demo) host::startOnline(options->server);
+    phases.end("launch");
     const auto started = std::chrono::steady_clock::now();
-    const long frames = runner.run(options->frames);
+    long frames = 0;
+    if (options->phases) {
+        // The first frame alone, drawn to the end, then the rest.
+        frames = runner.run(1);
+        view->context().finish();
+        phases.end("first_frame");
+        std::printf("%s", phases.report().c_str());
+    }
+    if (options->frames != frames) frames += runner.run(options->frames < 0 ? -1 : options->frames - frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double framesPerSecond =
         options->fixedStep ? (seconds > 0 ? frames / seconds : 0.0) : runner.framesPerSecond();

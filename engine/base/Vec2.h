@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/base/PortableMath.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -47,7 +49,7 @@ struct Vec2 {
         return len > 0.0f ? Vec2{x / len, y / len} : Vec2{};
     }
     // Angle from the positive x axis in radians, counter-clockwise.
-    float angle() const { return std::atan2(y, x); }
+    float angle() const { return portable::atan2(y, x); }
     bool nearlyEquals(const Vec2& o, float tolerance) const {
         return std::fabs(x - o.x) <= tolerance && std::fabs(y - o.y) <= tolerance;
     }

@@ -130,6 +130,8 @@ bool GLContext::resize(int width, int height) {
     return createBuffers(width, height);
 }
 
+void GLContext::finish() { glFinish(); }
+
 std::vector<uint8_t> GLContext::readPixels() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     return readFramebufferRGBA(0, 0, width_, height_);

@@ -23,6 +23,8 @@ public:
     int height() const { return height_; }
     // The framebuffer object that a frame draws into.
     unsigned framebuffer() const { return framebuffer_; }
+    // Waits until every GL command issued on this context has been carried out.
+    void finish();
     // The whole frame as RGBA bytes, top row first.
     std::vector<uint8_t> readPixels() const;
 

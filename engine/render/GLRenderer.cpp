@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-constexpr size_t kMaxBatchVertices = 65535;
 
 Matrix4 toMatrix(const AffineTransform& t) { return Matrix4::fromAffine(t.a, t.b, t.c, t.d, t.tx, t.ty); }
 }  // namespace
@@ -130,13 +129,24 @@ void GLRenderer::submit(RenderCommand& command) {
     queue_.push_back(gl);
 }
 
-void GLRenderer::render() {
+void GLRenderer::sortQueue(std::vector<GLCommand*>& queue) const {
     // Global z orders the queue; equal values keep the visit order.
-    bool plain = std::all_of(queue_.begin(), queue_.end(), [](const GLCommand* c) { return c->globalZ == 0; });
+    bool plain = std::all_of(queue.begin(), queue.end(), [](const GLCommand* c) { return c->globalZ == 0; });
     if (!plain) {
-        std::stable_sort(queue_.begin(), queue_.end(),
+        std::stable_sort(queue.begin(), queue.end(),
                          [](const GLCommand* a, const GLCommand* b) { return a->globalZ < b->globalZ; });
     }
+}
+
+namespace {
+// The commands that drawing skips: no linked program, or more vertices than a batch takes.
+bool drawable(const TrianglesCommand& command) {
+    return command.program && command.program->isLinked() && command.vertexCount <= BatchPlanner::kMaxVertices;
+}
+}  // namespace
+
+void GLRenderer::render() {
+    sortQueue(queue_);
     // A custom command may queue more work; that is drawn after the current items.
     std::vector<GLCommand*> items;
     while (!queue_.empty()) {
@@ -157,29 +167,57 @@ void GLRenderer::render() {
     queue_.swap(items);  // keeps the capacity for the next frame
 }
 
+RenderStats GLRenderer::planQueue() const {
+    std::vector<GLCommand*> queue = queue_;
+    sortQueue(queue);
+    RenderStats stats;
+    BatchPlanner planner;
+    auto count = [&] {
+        for (const BatchPlanner::Batch& batch : planner.batches()) {
+            ++stats.drawCalls;
+            stats.vertices += static_cast<int>(batch.vertices);
+        }
+        planner.clear();
+    };
+    for (const GLCommand* item : queue) {
+        ++stats.commands;
+        if (item->kind == GLCommand::Kind::Triangles) {
+            const auto& t = *static_cast<const TrianglesCommand*>(item);
+            if (drawable(t)) planner.add(t);
+        } else {
+            count();
+        }
+    }
+    count();
+    return stats;
+}
+
 void GLRenderer::drawTriangles(const TrianglesCommand& command) {
-    if (!command.program || !command.program->isLinked()) return;  // its error was logged at link
-    if (command.vertexCount > kMaxBatchVertices) {
+    if (command.vertexCount > BatchPlanner::kMaxVertices) {
         QV_LOGW("GLRenderer: %u vertices in one command are too many; skipped", command.vertexCount);
         return;
     }
-    if (batchMaterial_ &&
-        (!batchMaterial_->sameMaterial(command) || batchVertices_.size() + command.vertexCount > kMaxBatchVertices)) {
-        flush();
-    }
-    if (!batchMaterial_) batchMaterial_ = &command;
-    uint16_t base = static_cast<uint16_t>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), command.vertices, command.vertices + command.vertexCount);
-    for (uint32_t i = 0; i < command.indexCount; ++i) {
-        uint16_t index = command.indices[i];
-        if (index >= command.vertexCount) index = 0;  // a bad index never reads past the command's vertices
-        batchIndices_.push_back(static_cast<uint16_t>(base + index));
-    }
+    if (drawable(command)) planner_.add(command);  // an unlinked program's error was logged at link
 }
 
 void GLRenderer::flush() {
-    if (!batchMaterial_) return;
-    const TrianglesCommand& m = *batchMaterial_;
+    for (const BatchPlanner::Batch& batch : planner_.batches()) drawBatch(batch);
+    planner_.clear();
+}
+
+void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    planner_.forEachCommand(batch, [this](const TrianglesCommand& command) {
+        uint16_t base = static_cast<uint16_t>(batchVertices_.size());
+        batchVertices_.insert(batchVertices_.end(), command.vertices, command.vertices + command.vertexCount);
+        for (uint32_t i = 0; i < command.indexCount; ++i) {
+            uint16_t index = command.indices[i];
+            if (index >= command.vertexCount) index = 0;  // a bad index never reads past the command's vertices
+            batchIndices_.push_back(static_cast<uint16_t>(base + index));
+        }
+    });
+    const TrianglesCommand& m = *batch.material;
     GLProgram* program = m.program;
     const GLProgramState* state = m.state;
     if (alphaTest_ >= 0 && m.texture) {
@@ -227,9 +265,6 @@ void GLRenderer::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     stats_.vertices += static_cast<int>(batchVertices_.size());
-    batchVertices_.clear();
-    batchIndices_.clear();
-    batchMaterial_ = nullptr;
 }
 
 Image GLRenderer::readFrame() const {

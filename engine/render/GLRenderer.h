@@ -1,6 +1,7 @@
 #pragma once
 // The OpenGL ES 2.0 renderer: a queue of commands filled during the visit, drawn in global-z
-// and visit order with consecutive triangles of one material batched into a single draw call.
+// and visit order; triangles of one material share a draw call where the order allows
+// (BatchPlanner).
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/core/Renderer.h"
+#include "engine/render/BatchPlanner.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Image.h"
 #include "engine/render/Matrix4.h"
@@ -56,6 +58,9 @@ public:
     // Empties the queue without drawing (an abandoned frame).
     void discardQueue() { queue_.clear(); }
     size_t queuedCommands() const { return queue_.size(); }
+    // What drawing the queue would take, batched as render() batches it, with no GL work: custom
+    // commands end a batch but are not run (nor what they would queue). The queue stays.
+    RenderStats planQueue() const;
     // Between beginFrame() and endFrame().
     bool isInFrame() const { return inFrame_; }
     const RenderStats& stats() const { return stats_; }
@@ -84,7 +89,7 @@ public:
     // The stencil value that the enclosing levels let through (their bits).
     unsigned stencilRef() const { return stencilRef_; }
     void setStencilRef(unsigned ref) { stencilRef_ = ref; }
-    // Ends the pending batch (custom GL work must not interleave with it).
+    // Draws the pending batches (custom GL work must not interleave with them).
     void flush();
     // A white 2x2 texture for textureless quads (a sprite without a picture).
     Texture2D* whiteTexture();
@@ -100,6 +105,9 @@ private:
         int viewportX, viewportY, viewportW, viewportH;
     };
     void drawTriangles(const TrianglesCommand& command);
+    void drawBatch(const BatchPlanner::Batch& batch);
+    // The queue in drawing order: global z, then submission.
+    void sortQueue(std::vector<GLCommand*>& queue) const;
     void applyTarget(const Target& target);
     void updateFrameViewport();
 
@@ -118,8 +126,8 @@ private:
     unsigned stencilRef_ = 0;
     uint64_t submitted_ = 0;
 
-    // The batch being gathered.
-    const TrianglesCommand* batchMaterial_ = nullptr;
+    // The batches being gathered.
+    BatchPlanner planner_;
     std::vector<Vertex> batchVertices_;
     std::vector<uint16_t> batchIndices_;
     unsigned vertexBuffer_ = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -109,6 +111,76 @@ std::vector<uint8_t> reduceLinear16(const std::vector<uint16_t>& linear) {
     return rgba;
 }
 
+// 8-bit RGB or RGBA, not interlaced, with no chunk that changes its colours (transparency, gamma,
+// chromaticities, a colour profile, significant bits): the file's bytes are the pixels that the
+// simplified reader gives, so such a picture is read row by row straight into place.
+bool isPlainRgb8(std::string_view bytes) {
+    if (bytes.size() < 33 || bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) ||
+        bytes.substr(12, 4) != "IHDR")
+        return false;
+    const uint8_t depth = uint8_t(bytes[24]), colorType = uint8_t(bytes[25]), interlace = uint8_t(bytes[28]);
+    if (depth != 8 || (colorType != 2 && colorType != 6) || interlace != 0) return false;
+    for (size_t at = 8; bytes.size() - at >= 8;) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") return true;
+        if (type == "tRNS" || type == "gAMA" || type == "cHRM" || type == "iCCP" || type == "sBIT") return false;
+        at += 12 + size_t(bigEndian32(bytes, at));
+        if (at > bytes.size()) return false;
+    }
+    return false;
+}
+
+// What the decoder's callbacks reach; it lives outside the frame that libpng's errors jump back to.
+struct PngReader {
+    std::string_view bytes;
+    size_t at = 0;
+    std::vector<png_bytep> rows;
+    char message[160] = "";
+    std::jmp_buf failed;
+};
+
+// Decodes an isPlainRgb8 picture into rgba (width x height x 4). The chunks' CRCs guard the image
+// data, so zlib's own checksum of it is not computed a second time. False (reason in the reader)
+// on any fault.
+bool readPlainRgb8(PngReader& reader, std::vector<uint8_t>& rgba, uint32_t& width, uint32_t& height) {
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &reader,
+        [](png_structp p, png_const_charp message) {
+            auto* r = static_cast<PngReader*>(png_get_error_ptr(p));
+            std::snprintf(r->message, sizeof r->message, "%s", message);
+            std::longjmp(r->failed, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(reader.failed)) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &reader, [](png_structp p, png_bytep out, size_t size) {
+        auto* r = static_cast<PngReader*>(png_get_io_ptr(p));
+        if (r->bytes.size() - r->at < size) png_error(p, "the file ends early");
+        std::memcpy(out, r->bytes.data() + r->at, size);
+        r->at += size;
+    });
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row size");
+    rgba.resize(size_t(width) * height * 4);
+    reader.rows.resize(height);
+    for (uint32_t y = 0; y < height; ++y) reader.rows[y] = rgba.data() + size_t(y) * width * 4;
+    png_read_image(png, reader.rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, std::vector<uint8_t> rgba)
@@ -126,6 +198,20 @@ bool Image::loadPNG(std::string_view bytes) {
     if (const std::string fault = chunkFault(bytes); !fault.empty()) {
         QV_LOGE("Image: PNG refused: %s", fault.c_str());
         return false;
+    }
+    if (isPlainRgb8(bytes)) {
+        PngReader reader;
+        reader.bytes = bytes;
+        std::vector<uint8_t> pixels;
+        uint32_t width = 0, height = 0;
+        if (!readPlainRgb8(reader, pixels, width, height)) {
+            QV_LOGE("Image: PNG decoding failed (%s)", reader.message);
+            return false;
+        }
+        width_ = static_cast<int>(width);
+        height_ = static_cast<int>(height);
+        rgba_ = std::move(pixels);
+        return true;
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -6,6 +6,7 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLProgramState.h"
+#include "engine/render/ParticleConfig.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -34,6 +35,7 @@ void releaseRenderCaches() {
     BMFont::clearCache();
     FontAtlasCache::getInstance().clear();
     TextureCache::getInstance().removeAllTextures();
+    ParticleFileCache::getInstance().removeAllFiles();
     GLProgramState::clearSharedStates();
     GLProgramCache::getInstance().clear();
 }

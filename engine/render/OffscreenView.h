@@ -31,7 +31,8 @@ private:
     GLRenderer* renderer_ = nullptr;
 };
 
-// Empties every cache that holds GL objects (textures, sheets, fonts, programs).
+// Empties every cache that holds GL objects (textures, sheets, fonts, programs), and the particle
+// files that name their pictures.
 void releaseRenderCaches();
 
 }  // namespace engine

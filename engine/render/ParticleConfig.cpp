@@ -1,5 +1,7 @@
 #include "engine/render/ParticleConfig.h"
 
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Base64.h"
 #include "engine/render/Plist.h"
@@ -95,5 +97,36 @@ std::optional<ParticleConfig> ParticleConfig::fromText(std::string_view plistTex
     }
     return fromPlist(*parsed.value, error);
 }
+
+ParticleFileCache& ParticleFileCache::getInstance() {
+    static ParticleFileCache instance;
+    return instance;
+}
+
+std::shared_ptr<const ParticleFile> ParticleFileCache::fileFor(const std::string& plistFile) {
+    auto found = files_.find(plistFile);
+    if (found != files_.end()) return found->second;
+    std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
+    if (!text) {
+        QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
+        return nullptr;
+    }
+    std::string error;
+    std::optional<ParticleConfig> config = ParticleConfig::fromText(*text, &error);
+    if (!config) {
+        QV_LOGE("ParticleSystem: %s: %s", plistFile.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto file = std::make_shared<ParticleFile>();
+    file->picture = std::move(config->textureImageData);
+    config->textureImageData.clear();
+    file->config = std::move(*config);
+    files_[plistFile] = file;
+    return file;
+}
+
+void ParticleFileCache::removeFile(const std::string& plistFile) { files_.erase(plistFile); }
+
+void ParticleFileCache::removeAllFiles() { files_.clear(); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The settings of a particle system as the common particle plist format gives them.
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,30 @@ struct ParticleConfig {
     // Null (reason in error) when the root is not a dictionary or the embedded picture is corrupt.
     static std::optional<ParticleConfig> fromPlist(const PlistValue& root, std::string* error = nullptr);
     static std::optional<ParticleConfig> fromText(std::string_view plistText, std::string* error = nullptr);
+};
+
+// A particle file as read and parsed once, shared by every system made from it.
+struct ParticleFile {
+    ParticleConfig config;  // textureImageData moved out into picture
+    std::string picture;    // the embedded PNG bytes; empty when the file names a picture
+};
+
+// Particle files by path, each read and parsed on its first request and kept until removed, as
+// the texture cache keeps the pictures. A file that cannot be read or parsed is not kept: every
+// request reads it again and logs why it failed.
+class ParticleFileCache {
+public:
+    static ParticleFileCache& getInstance();
+
+    // Null (logged) when the file is missing or malformed.
+    std::shared_ptr<const ParticleFile> fileFor(const std::string& plistFile);
+    void removeFile(const std::string& plistFile);
+    void removeAllFiles();
+    size_t size() const { return files_.size(); }
+
+private:
+    ParticleFileCache() = default;
+    std::map<std::string, std::shared_ptr<const ParticleFile>> files_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameUV.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
@@ -27,43 +28,35 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, T
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    std::optional<std::string> text = FileUtils::getInstance().getContents(plistFile);
-    if (!text) {
-        QV_LOGE("ParticleSystem: cannot read %s", plistFile.c_str());
-        return false;
-    }
-    std::string error;
-    std::optional<ParticleConfig> config = ParticleConfig::fromText(*text, &error);
-    if (!config) {
-        QV_LOGE("ParticleSystem: %s: %s", plistFile.c_str(), error.c_str());
-        return false;
-    }
+    std::shared_ptr<const ParticleFile> file = ParticleFileCache::getInstance().fileFor(plistFile);
+    if (!file) return false;
+    const ParticleConfig& config = file->config;
     TextureCache& cache = TextureCache::getInstance();
     Texture2D* texture = nullptr;
-    if (!config->textureFileName.empty()) {
-        std::string beside = directoryOf(plistFile) + config->textureFileName;
+    if (!config.textureFileName.empty()) {
+        std::string beside = directoryOf(plistFile) + config.textureFileName;
         FileUtils& files = FileUtils::getInstance();
-        if (!files.fullPathForFilename(beside).empty()) {
+        if (cache.getTextureForKey(beside) || !files.fullPathForFilename(beside).empty()) {
             texture = cache.addImage(beside);
-        } else if (!files.fullPathForFilename(config->textureFileName).empty()) {
-            texture = cache.addImage(config->textureFileName);
+        } else if (cache.getTextureForKey(config.textureFileName) ||
+                   !files.fullPathForFilename(config.textureFileName).empty()) {
+            texture = cache.addImage(config.textureFileName);
         }
     }
-    if (!texture && !config->textureImageData.empty()) {
+    if (!texture && !file->picture.empty()) {
         // The embedded picture, cached under the file's name for the next system of this file.
-        std::string key = plistFile + "#" + config->textureFileName;
+        std::string key = plistFile + "#" + config.textureFileName;
         texture = cache.getTextureForKey(key);
         if (!texture) {
             Image image;
-            if (image.loadPNG(config->textureImageData)) texture = cache.addImage(image, key);
+            if (image.loadPNG(file->picture)) texture = cache.addImage(image, key);
         }
     }
     if (!texture) {
         QV_LOGE("ParticleSystem: %s has no usable picture", plistFile.c_str());
         return false;
     }
-    config->textureImageData.clear();
-    return initWithConfig(*config, texture);
+    return initWithConfig(config, texture);
 }
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
@@ -105,6 +98,14 @@ Vec2 ParticleSystem::particlePosition(const Particle& p) const {
     return position + toNode.applyToVector(moved);
 }
 
+void ParticleSystem::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame || !frame->getTexture()) return;
+    texture_ = frame->getTexture();
+    const Rect& rect = frame->getRect();
+    uv_ = frameUV(rect, frame->isRotated(), Rect(0, 0, rect.size.width, rect.size.height),
+                  static_cast<float>(texture_->pixelsWide()), static_cast<float>(texture_->pixelsHigh()));
+}
+
 void ParticleSystem::update(float dt) {
     Vec2 origin = currentOrigin();
     emitter_->update(dt, origin.x, origin.y);
@@ -122,7 +123,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& t, uint32_t
         for (size_t i = old; i < count; ++i) appendQuadIndices(&indices_[i * 6], static_cast<uint16_t>(i));
     }
     const uint8_t opacity = getDisplayedOpacity();
-    const QuadUV uv;
+    const QuadUV& uv = uv_;
     for (size_t i = 0; i < count; ++i) {
         const Particle& p = particles[i];
         Vec2 at = particlePosition(p);

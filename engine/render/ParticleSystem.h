@@ -9,7 +9,9 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/QuadGeometry.h"
 #include "engine/render/RenderCommands.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -53,7 +55,13 @@ public:
     const BlendFunc& getBlendFunc() const { return emitter_->config().blend; }
     void setBlendFunc(const BlendFunc& blend) { emitter_->config().blend = blend; }
     Texture2D* getTexture() const { return texture_.get(); }
-    void setTexture(Texture2D* texture) { texture_ = texture; }
+    // Particles show the whole texture.
+    void setTexture(Texture2D* texture) {
+        texture_ = texture;
+        uv_ = QuadUV();
+    }
+    // Particles show the frame: its texture, its rectangle (a picture of a shared sheet).
+    void setSpriteFrame(SpriteFrame* frame);
     const std::vector<Particle>& getParticles() const { return emitter_->particles(); }
     // Where a particle is drawn, in the node's space.
     Vec2 particlePosition(const Particle& particle) const;
@@ -64,6 +72,7 @@ private:
 
     std::unique_ptr<ParticleEmitter> emitter_;
     RefPtr<Texture2D> texture_;
+    QuadUV uv_;
     PositionType positionType_ = PositionType::Free;
     bool autoRemove_ = false;
     std::vector<Vertex> world_;

@@ -3,6 +3,7 @@
 // a font's pages), the file name and its stem.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,26 @@ inline std::string directoryOf(const std::string& path) {
 
 // The name after the last "/" (the whole path when there is none).
 inline std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// The path with each "folder/../" taken out ("a/b/../c.png" is "a/c.png"); leading ones stay.
+inline std::string withoutUpLevels(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(start, slash - start);
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+        } else {
+            parts.push_back(std::move(part));
+        }
+        start = slash + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
+    return out;
+}
 
 // The file name without its extension.
 inline std::string stemOf(const std::string& path) {

@@ -36,8 +36,8 @@ struct GLCommand : RenderCommand {
 };
 
 // Indexed triangles with one material. Vertices are usually in world space already (the
-// model-view stays the identity); consecutive commands with the same texture, program, program
-// state, blend function and model-view are drawn in one call.
+// model-view stays the identity); commands with the same texture, program, program state, blend
+// function and model-view share a draw call where the drawing order allows (BatchPlanner).
 struct TrianglesCommand : GLCommand {
     TrianglesCommand() : GLCommand(Kind::Triangles) {}
     void init(float globalZOrder, unsigned textureName, GLProgram* programToUse, GLProgramState* uniforms,

@@ -120,24 +120,49 @@ void Skeleton::updateWorldTransform() {
     }
 }
 
-bool Skeleton::attachmentCorners(const Slot& slot, Vec2 out[4]) const {
-    const RegionAttachment* a = slot.attachment_;
-    if (!a) return false;
-    // The packed picture inside the original one, in attachment units.
-    float left = -a->width / 2, bottom = -a->height / 2, right = -left, top = -bottom;
-    if (const AtlasRegion* r = a->region; r && r->originalWidth > 0 && r->originalHeight > 0) {
-        float sx = a->width / static_cast<float>(r->originalWidth);
-        float sy = a->height / static_cast<float>(r->originalHeight);
+namespace {
+
+// The packed picture's corners inside the original one, in attachment units, before the
+// attachment's own transform (quad order).
+void packedCorners(const RegionAttachment& a, Vec2 out[4]) {
+    float left = -a.width / 2, bottom = -a.height / 2, right = -left, top = -bottom;
+    if (const AtlasRegion* r = a.region; r && r->originalWidth > 0 && r->originalHeight > 0) {
+        float sx = a.width / static_cast<float>(r->originalWidth);
+        float sy = a.height / static_cast<float>(r->originalHeight);
         left += static_cast<float>(r->offsetX) * sx;
         bottom += static_cast<float>(r->offsetY) * sy;
         right = left + static_cast<float>(r->width) * sx;
         top = bottom + static_cast<float>(r->height) * sy;
     }
-    AffineTransform t = bones_[slot.bone_].world_ * localTransform(a->x, a->y, a->rotation, a->scaleX, a->scaleY);
-    out[0] = t.apply(Vec2(left, bottom));
-    out[1] = t.apply(Vec2(right, bottom));
-    out[2] = t.apply(Vec2(left, top));
-    out[3] = t.apply(Vec2(right, top));
+    out[0] = Vec2(left, bottom);
+    out[1] = Vec2(right, bottom);
+    out[2] = Vec2(left, top);
+    out[3] = Vec2(right, top);
+}
+
+// Maps the attachment's corners through t (the bone's world transform, or none).
+void transformedCorners(const RegionAttachment& a, const AffineTransform* bone, Vec2 out[4]) {
+    if (a.corners) {
+        for (int k = 0; k < 4; ++k) {
+            const Vec2& p = (*a.corners)[static_cast<size_t>(k)];
+            out[k] = bone ? bone->apply(p) : p;
+        }
+        return;
+    }
+    packedCorners(a, out);
+    AffineTransform local = localTransform(a.x, a.y, a.rotation, a.scaleX, a.scaleY);
+    AffineTransform t = bone ? *bone * local : local;
+    for (int k = 0; k < 4; ++k) out[k] = t.apply(out[k]);
+}
+
+}  // namespace
+
+void attachmentLocalCorners(const RegionAttachment& a, Vec2 out[4]) { transformedCorners(a, nullptr, out); }
+
+bool Skeleton::attachmentCorners(const Slot& slot, Vec2 out[4]) const {
+    const RegionAttachment* a = slot.attachment_;
+    if (!a) return false;
+    transformedCorners(*a, &bones_[slot.bone_].world_, out);
     return true;
 }
 

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+// The corners of an attachment in its bone's space (quad order: bottom-left, bottom-right,
+// top-left, top-right).
+void attachmentLocalCorners(const RegionAttachment& attachment, Vec2 out[4]);
+
 class Bone {
 public:
     Bone(const BoneData& data, int parent) : data_(&data), parent_(parent) { setToSetupPose(); }

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLProgramCache.h"
@@ -162,6 +163,34 @@ Rect SkeletonAnimation::getSkeletonBounds() const {
     return skeleton_->getBounds();
 }
 
+bool SkeletonAnimation::addSlotNode(const std::string& slotName, Node* node) {
+    if (!node || !findSlot(slotName)) return false;
+    if (node->getParent() != this) addChild(node);
+    slotNodes_[slotName] = node;
+    updateSlotNodes();
+    return true;
+}
+
+Node* SkeletonAnimation::getSlotNode(const std::string& slotName) const {
+    auto found = slotNodes_.find(slotName);
+    return found == slotNodes_.end() ? nullptr : found->second.get();
+}
+
+void SkeletonAnimation::updateSlotNodes() {
+    if (slotNodes_.empty() || !skeleton_) return;
+    skeleton_->updateWorldTransform();
+    for (const auto& [name, node] : slotNodes_) {
+        const Slot* slot = skeleton_->findSlot(name);
+        if (!slot) continue;
+        const Bone& bone = skeleton_->getBones()[static_cast<size_t>(slot->getBoneIndex())];
+        const AffineTransform& world = bone.getWorldTransform();
+        node->setPosition(bone.getWorldX(), bone.getWorldY());
+        // Bones turn counter-clockwise, nodes clockwise.
+        node->setRotation(-bone.getWorldRotation());
+        node->setScale(std::hypot(world.a, world.b), std::hypot(world.c, world.d));
+    }
+}
+
 void SkeletonAnimation::onEnter() {
     Node::onEnter();
     if (!isUpdateScheduled()) scheduleUpdate();
@@ -172,6 +201,13 @@ void SkeletonAnimation::update(float dt) {
     // A listener may take the node out of the scene; it lives until the update is over.
     RefPtr<SkeletonAnimation> keepAlive(this);
     state_->update(dt);
+    updateSlotNodes();
+}
+
+void SkeletonAnimation::visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+    // Bone changes made after the update show on the followers in the same frame.
+    updateSlotNodes();
+    Node::visit(renderer, parentTransform, parentFlags);
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transform, uint32_t) {
@@ -180,7 +216,6 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
     skeleton_->updateWorldTransform();
 
     auto* gl = dynamic_cast<GLRenderer*>(&renderer);
-    TextureAtlas* atlas = data_->getAtlas();
     GLProgram* program = programToDraw(renderer);
     const Color3B& tint = getDisplayedColor();
     const float nodeR = tint.r / 255.0f, nodeG = tint.g / 255.0f, nodeB = tint.b / 255.0f;
@@ -206,6 +241,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
             QV_LOGW("SkeletonAnimation: more than %zu quads; the rest are not drawn", kMaxQuads);
             break;
         }
+        TextureAtlas* atlas = a->atlas ? a->atlas : data_->getAtlas();
         unsigned texture = 0;
         if (gl && atlas) {
             Texture2D* t = atlas->pageTexture(a->region->page);

@@ -10,6 +10,7 @@
 //
 // Track and listener semantics are those of AnimationState.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,19 +81,32 @@ public:
     // The box around the shown attachments, in the node's space.
     Rect getSkeletonBounds() const;
 
+    // ---- nodes that follow slots ----
+    // Enters a node that follows the slot's bone: it becomes a child of this node (when it is not
+    // one already) and takes the bone's position, rotation and scale on every update and draw.
+    // A node entered before for the slot is replaced (and stays a child). False, with nothing
+    // changed, when there is no such slot or no node.
+    bool addSlotNode(const std::string& slotName, Node* node);
+    // The node entered for the slot; null when none.
+    Node* getSlotNode(const std::string& slotName) const;
+
     // ---- drawing ----
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
     void onEnter() override;
     void update(float dt) override;
+    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
 
 private:
+    void updateSlotNodes();
+
     RefPtr<SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
+    std::map<std::string, RefPtr<Node>> slotNodes_;
     // What the last draw handed to the renderer; kept until the next draw.
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;

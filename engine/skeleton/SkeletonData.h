@@ -41,12 +41,15 @@
 // at their time (a null or empty name hides the slot). Key times must not decrease. Event keys
 // take the event's values where they give none.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
 #include "engine/skeleton/TextureAtlas.h"
 
 namespace engine {
@@ -78,6 +81,12 @@ struct RegionAttachment {
     Color4F color = Color4F();
     // The atlas region it shows; null until bound to an atlas (data built from code).
     const AtlasRegion* region = nullptr;
+    // The atlas that holds region when it is not the skeleton data's (attachments made at run
+    // time from a picture of their own); it must outlive the attachment's use.
+    TextureAtlas* atlas = nullptr;
+    // Fixed corners in the bone's space (quad order); without them the corners follow from the
+    // size, the region's trim, the position, the rotation and the scale.
+    std::optional<std::array<Vec2, 4>> corners = std::nullopt;
 };
 
 class Skin {

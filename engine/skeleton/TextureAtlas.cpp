@@ -143,7 +143,7 @@ RefPtr<TextureAtlas> TextureAtlas::parse(const std::string& text, const std::str
 int TextureAtlas::addPage(const std::string& name, int width, int height, const std::string& folder) {
     AtlasPage page;
     page.name = name;
-    page.path = folder + name;
+    page.path = withoutUpLevels(folder + name);  // one file, one texture, whoever names it
     page.width = width;
     page.height = height;
     pages_.push_back(std::move(page));

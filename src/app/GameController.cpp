@@ -136,7 +136,7 @@ void GameController::check() {
     std::vector<int> weapons = WeaponMgr::getCannons();
     for (int tower : WeaponMgr::getTowers()) weapons.push_back(tower);
     for (int id : weapons) {
-        WeaponItemSaver* weapon = data->getWeapon(id);
+        const WeaponItemSaver* weapon = data->getWeapon(id);
         if (weapon == nullptr) continue;
         const int skin = weapon->getSkin();
         if (WeaponMgr::getSkinWeaponId(skin) == id && MaterialMgr::isSkin(skin) && accessories != nullptr &&
@@ -145,7 +145,7 @@ void GameController::check() {
         }
         const int fallback = WeaponMgr::getDefaultSkin(id);
         if (fallback > 0) {
-            weapon->setSkin(fallback);
+            data->createWeapon(id)->setSkin(fallback);
             if (accessories != nullptr) accessories->setSkin(fallback);
         }
     }

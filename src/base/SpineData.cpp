@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/PathParts.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 SpineData* SpineData::create(const std::string& jsonPath, float scale) {
@@ -12,7 +14,15 @@ SpineData* SpineData::create(const std::string& jsonPath, float scale) {
     return raw;
 }
 
-SpineData::~SpineData() = default;
+SpineData::~SpineData() {
+    atlas_.reset();
+    skeletonData_.reset();
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    for (engine::RefPtr<engine::Texture2D>& image : atlasImages_) {
+        textures.removeTexture(image.get());
+        image.reset();
+    }
+}
 
 std::string SpineData::atlasPathFor(const std::string& jsonPath) {
     const std::string::size_type dot = jsonPath.rfind('.');
@@ -23,6 +33,16 @@ std::string SpineData::atlasPathFor(const std::string& jsonPath) {
 void SpineData::initWithFile(const std::string& jsonPath, float scale) {
     atlas_ = engine::TextureAtlas::createFromFile(atlasPathFor(jsonPath));
     skeletonData_ = engine::SkeletonJson(scale).readFile(jsonPath, atlas_.get()).data;
+}
+
+void SpineData::initAtlasImagesInfo(const std::string& atlasPath) {
+    if (!atlas_) return;
+    const std::string folder = engine::directoryOf(atlasPath);
+    for (const engine::AtlasPage& page : atlas_->getPages()) {
+        if (engine::Texture2D* image = engine::TextureCache::getInstance().addImage(folder + page.name)) {
+            atlasImages_.emplace_back(image);
+        }
+    }
 }
 
 const engine::EventData* SpineData::findEventData(const std::string& name) const {

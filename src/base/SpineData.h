@@ -5,8 +5,10 @@
 // data null (logged); nodes are not built on such data.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TextureAtlas.h"
 
@@ -24,6 +26,12 @@ public:
     engine::SkeletonData* getSkeletonData() const { return skeletonData_.get(); }
     engine::TextureAtlas* getAtlas() const { return atlas_.get(); }
 
+    // Loads the picture of every atlas page, named by the page and taken from the folder of the
+    // given path, into the texture cache, and holds it until this data goes (which also takes it
+    // out of the cache). Pages whose picture cannot be loaded are skipped (logged).
+    void initAtlasImagesInfo(const std::string& atlasPath);
+    const std::vector<engine::RefPtr<engine::Texture2D>>& getAtlasImages() const { return atlasImages_; }
+
     // The first event of that name and its values; null, 0, 0.0 or "" when there is none.
     const engine::EventData* findEventData(const std::string& name) const;
     int getEventIntValue(const std::string& name) const;
@@ -36,4 +44,5 @@ public:
 private:
     engine::RefPtr<engine::TextureAtlas> atlas_;
     engine::RefPtr<engine::SkeletonData> skeletonData_;
+    std::vector<engine::RefPtr<engine::Texture2D>> atlasImages_;
 };

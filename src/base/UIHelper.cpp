@@ -23,3 +23,10 @@ bool UIHelper::isVisibleParent(engine::Node* node) {
     }
     return true;
 }
+
+void UIHelper::fitWidth(engine::Node* node, float maxWidth) {
+    if (!node || maxWidth <= 0) return;
+    // Labels of some fonts come at a scale of their own, so the drawn width counts.
+    const float width = node->getContentSize().width * node->getScaleX();
+    if (width > maxWidth) node->setScale(node->getScaleX() * maxWidth / width);
+}

@@ -19,4 +19,7 @@ public:
     // False when the node or one of its ancestors below the root is hidden. The root is not
     // tested, and a node without a parent counts as visible.
     static bool isVisibleParent(engine::Node* node);
+    // Scales the node down, never up, until its drawn width fits maxWidth (a caption on a plate
+    // whose text runs longer in some languages).
+    static void fitWidth(engine::Node* node, float maxWidth);
 };

@@ -9,8 +9,6 @@ const char* const AccessorySaver::KEY_SKINS = "skins";
 
 AccessorySaver::AccessorySaver() : BaseSaver(NAME) {}
 
-AccessoryItemSaver* AccessorySaver::getItem(int accessoryId) { return items_.get(accessoryId); }
-
 bool AccessorySaver::setSkin(int skinId) {
     skins_.insert(skinId);
     return true;

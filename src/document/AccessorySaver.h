@@ -20,8 +20,10 @@ public:
     void dump(engine::JsonNode& parent) const override;
 
     const SaverItems<AccessoryItemSaver>::Map& getItems() const { return items_.all(); }
-    // The accessory's item, created with its defaults when missing; never null.
-    AccessoryItemSaver* getItem(int accessoryId);
+    // The accessory's item, or its defaults while it has none (nothing is added); never null.
+    const AccessoryItemSaver* getItem(int accessoryId) const { return items_.view(accessoryId); }
+    // The accessory's item, created with its defaults when missing, for a change that is kept; never null.
+    AccessoryItemSaver* createItem(int accessoryId) { return items_.get(accessoryId); }
     bool isSkin(int skinId) const { return skins_.count(skinId) != 0; }
     // Adds the skin to the owned set; always true.
     bool setSkin(int skinId);

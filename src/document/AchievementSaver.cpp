@@ -8,8 +8,6 @@ const char* const AchievementSaver::KEY_ITEMS = "items";
 
 AchievementSaver::AchievementSaver() : BaseSaver(NAME) {}
 
-AchievementItemSaver* AchievementSaver::getItem(int achievementId) { return items_.get(achievementId); }
-
 void AchievementSaver::parse(const engine::JsonNode& node) { items_.parseByOwnName(JSONHelper::opt(node, KEY_ITEMS)); }
 
 void AchievementSaver::dump(engine::JsonNode& parent) const {

@@ -16,8 +16,10 @@ public:
     void dump(engine::JsonNode& parent) const override;
 
     const SaverItems<AchievementItemSaver>::Map& getItems() const { return items_.all(); }
-    // Created on demand; never null.
-    AchievementItemSaver* getItem(int achievementId);
+    // The achievement's progress, or its defaults while it has none (nothing is added); never null.
+    const AchievementItemSaver* getItem(int achievementId) const { return items_.view(achievementId); }
+    // Created on demand, for a change that is kept; never null.
+    AchievementItemSaver* createItem(int achievementId) { return items_.get(achievementId); }
 
 private:
     SaverItems<AchievementItemSaver> items_;

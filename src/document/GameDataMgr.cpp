@@ -64,16 +64,28 @@ MissionStageSaver* GameDataMgr::getMissionSaver() { return saverOf<MissionStageS
 
 BaseSaver* GameDataMgr::getSaver(const std::string& name) { return doc()->getSaver(name); }
 
-WeaponItemSaver* GameDataMgr::getWeapon(int weaponId) {
+const WeaponItemSaver* GameDataMgr::getWeapon(int weaponId) {
     return weaponId == 0 ? nullptr : saverOf<WeaponSaver>(doc())->getItem(weaponId);
 }
 
-SkillItemSaver* GameDataMgr::getSkill(int weaponId) {
+const SkillItemSaver* GameDataMgr::getSkill(int weaponId) {
     return weaponId == 0 ? nullptr : saverOf<SkillSaver>(doc())->getItem(weaponId);
 }
 
-AccessoryItemSaver* GameDataMgr::getAccessory(int accessoryId) {
+const AccessoryItemSaver* GameDataMgr::getAccessory(int accessoryId) {
     return accessoryId == 0 ? nullptr : saverOf<AccessorySaver>(doc())->getItem(accessoryId);
+}
+
+WeaponItemSaver* GameDataMgr::createWeapon(int weaponId) {
+    return weaponId == 0 ? nullptr : saverOf<WeaponSaver>(doc())->createItem(weaponId);
+}
+
+SkillItemSaver* GameDataMgr::createSkill(int weaponId) {
+    return weaponId == 0 ? nullptr : saverOf<SkillSaver>(doc())->createItem(weaponId);
+}
+
+AccessoryItemSaver* GameDataMgr::createAccessory(int accessoryId) {
+    return accessoryId == 0 ? nullptr : saverOf<AccessorySaver>(doc())->createItem(accessoryId);
 }
 
 std::string GameDataMgr::getPlayerName() { return saverOf<AccountSaver>(doc())->getAnonymousName(); }
@@ -139,17 +151,17 @@ void GameDataMgr::equip(int slot, int weaponId, bool force) {
 }
 
 int GameDataMgr::equipAccessory(int accessoryId, int weaponId, int slot, bool force) {
-    WeaponItemSaver* weapon = saverOf<WeaponSaver>(doc())->getItem(weaponId);
-    AccessoryItemSaver* accessory = saverOf<AccessorySaver>(doc())->getItem(accessoryId);
-    const int oldWeapon = accessory->getEquippedWeaponId();
-    if (oldWeapon != 0) {
-        if (oldWeapon == weaponId) return 1;
-        if (!force) return 2;
-        saverOf<WeaponSaver>(doc())->getItem(oldWeapon)->equipAccessory(accessory->getEquippedWeaponIndex(), 0);
-    }
+    WeaponSaver* weapons = saverOf<WeaponSaver>(doc());
+    AccessorySaver* accessories = saverOf<AccessorySaver>(doc());
+    const int oldWeapon = accessories->getItem(accessoryId)->getEquippedWeaponId();
+    if (oldWeapon == weaponId && oldWeapon != 0) return 1;
+    if (oldWeapon != 0 && !force) return 2;
+    WeaponItemSaver* weapon = weapons->createItem(weaponId);
+    AccessoryItemSaver* accessory = accessories->createItem(accessoryId);
+    if (oldWeapon != 0) weapons->createItem(oldWeapon)->equipAccessory(accessory->getEquippedWeaponIndex(), 0);
     const int displaced = weapon->getEquippedAccessory(slot);
     if (displaced != 0) {
-        AccessoryItemSaver* other = saverOf<AccessorySaver>(doc())->getItem(displaced);
+        AccessoryItemSaver* other = accessories->createItem(displaced);
         other->setEquippedWeaponId(0);
         other->setEquippedWeaponIndex(-1);
     }
@@ -176,7 +188,6 @@ void GameDataMgr::checkWeaponUnlock() {
     for (int id : weapons) {
         const int unlockStage = GameConstants::weaponUnlockStage(id);
         if (unlockStage == -1 || stage < unlockStage) continue;
-        WeaponItemSaver* weapon = getWeapon(id);
-        if (weapon->getLevel() == 0) weapon->setLevel(1);
+        if (getWeapon(id)->getLevel() == 0) createWeapon(id)->setLevel(1);
     }
 }

@@ -35,10 +35,14 @@ public:
     // The bound document's saver of that name, created with its defaults; null for a name that no
     // saver has.
     BaseSaver* getSaver(const std::string& name);
-    // Created on demand; null for id 0.
-    WeaponItemSaver* getWeapon(int weaponId);
-    SkillItemSaver* getSkill(int weaponId);
-    AccessoryItemSaver* getAccessory(int accessoryId);
+    // The item, or its defaults while it has none (nothing is added to the document); null for id 0.
+    const WeaponItemSaver* getWeapon(int weaponId);
+    const SkillItemSaver* getSkill(int weaponId);
+    const AccessoryItemSaver* getAccessory(int accessoryId);
+    // The item to change, created when missing; call only for a change that is kept. Null for id 0.
+    WeaponItemSaver* createWeapon(int weaponId);
+    SkillItemSaver* createSkill(int weaponId);
+    AccessoryItemSaver* createAccessory(int accessoryId);
     std::string getPlayerName();
 
     // The plain count; 0 for id 0 and for a material never held.

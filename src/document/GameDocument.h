@@ -40,9 +40,9 @@ public:
     // "doc", else "doc.tmp", else a new document; always true.
     bool load();
     bool loadFile(const std::string& path);
-    // Verifies the text and, when it is good, replaces the whole registry with savers parsed
-    // from it (the previous savers stay allocated, so pointers to them never dangle). A rejected
-    // text changes nothing.
+    // Verifies the text and, when it is good, parses it into the savers as they stand: savers the
+    // text does not name keep their values (also when a cloud copy is adopted), and pointers to
+    // savers never dangle. A rejected text changes nothing.
     bool loadData(const std::string& text);
     // A new document with the starting goods.
     void loadNewDoc();

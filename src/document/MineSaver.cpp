@@ -10,8 +10,6 @@ const char* const MineSaver::KEY_WORKER_TOTAL = "total_worker";
 
 MineSaver::MineSaver() : BaseSaver(NAME) {}
 
-MineItemSaver* MineSaver::getItem(int mineId) { return items_.get(mineId); }
-
 void MineSaver::parse(const engine::JsonNode& node) {
     items_.parseByOwnName(JSONHelper::opt(node, KEY_ITEMS));
     setViewed(JSONHelper::optBool(node, KEY_VIEWED, false));

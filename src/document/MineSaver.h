@@ -23,8 +23,10 @@ public:
     virtual void setWorkerTotal(int v) { workerTotal_ = v; }
 
     const SaverItems<MineItemSaver>::Map& getItems() const { return items_.all(); }
-    // The mine's item, created with its defaults when missing; never null.
-    MineItemSaver* getItem(int mineId);
+    // The mine's item, or its defaults while it has none (nothing is added); never null.
+    const MineItemSaver* getItem(int mineId) const { return items_.view(mineId); }
+    // The mine's item, created with its defaults when missing, for a change that is kept; never null.
+    MineItemSaver* createItem(int mineId) { return items_.get(mineId); }
 
 private:
     SaverItems<MineItemSaver> items_;

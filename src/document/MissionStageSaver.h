@@ -70,8 +70,10 @@ public:
     void addMission(int missionId, int64_t expireTime, int cubeId);
     void removeMission(int seqId) { missions_.erase(seqId); }
     void clearMissions() { missions_.destroyAll(); }
-    // Created on demand; never null.
-    CombatItemSaver* getCombatItem(int combatId) { return combats_.get(combatId); }
+    // The mode's item, or its defaults while it has none (nothing is added); never null.
+    const CombatItemSaver* getCombatItem(int combatId) const { return combats_.view(combatId); }
+    // Created on demand, for a change that is kept; never null.
+    CombatItemSaver* createCombatItem(int combatId) { return combats_.get(combatId); }
 
 private:
     std::map<int, int> difficultStage_{{0, 1}, {1, 1}, {2, 1}};

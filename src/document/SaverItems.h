@@ -1,7 +1,8 @@
 #pragma once
-// The item collection of a top saver: items keyed by int id in ascending order, created on
-// demand, written in id order. Items that a reload drops are kept aside, not freed, so
-// pointers handed out earlier never dangle.
+// The item collection of a top saver: items keyed by int id in ascending order, written in id
+// order. Reads take a view, which never adds an item; only get() creates one, for a change that
+// is kept. Items that a reload drops are kept aside, not freed, so pointers handed out earlier
+// never dangle.
 
 #include <map>
 #include <memory>
@@ -22,6 +23,23 @@ public:
     // The item of that id, created with its constructor defaults when missing; never null.
     Item* get(int id) {
         auto& slot = items_[id];
+        if (slot) return slot.get();
+        // A stand-in handed out earlier becomes the item, so its readers see what is kept.
+        auto standIn = standIns_.find(id);
+        if (standIn != standIns_.end()) {
+            slot = std::move(standIn->second);
+            standIns_.erase(standIn);
+        } else {
+            slot = std::make_unique<Item>(id);
+        }
+        return slot.get();
+    }
+
+    // The item of that id, or while it is missing a stand-in with its constructor defaults that
+    // is not part of the collection (never written); never null.
+    const Item* view(int id) const {
+        if (const Item* item = find(id)) return item;
+        auto& slot = standIns_[id];
         if (!slot) slot = std::make_unique<Item>(id);
         return slot.get();
     }
@@ -33,10 +51,12 @@ public:
 
     // A new item under the id; an item that had it is kept aside.
     Item* replace(int id) {
-        auto& slot = items_[id];
-        if (slot) retired_.push_back(std::move(slot));
-        slot = std::make_unique<Item>(id);
-        return slot.get();
+        auto it = items_.find(id);
+        if (it != items_.end()) {
+            retired_.push_back(std::move(it->second));
+            items_.erase(it);
+        }
+        return get(id);
     }
 
     // Destroys the item (explicit removals, not reloads).
@@ -69,4 +89,5 @@ public:
 private:
     Map items_;
     std::vector<std::unique_ptr<Item>> retired_;
+    mutable Map standIns_;
 };

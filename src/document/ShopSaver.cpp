@@ -31,10 +31,6 @@ int ShopSaver::addPurchaseTimes(int rowId) {
     return count;
 }
 
-GiftpackSaver* ShopSaver::getGiftpack(int rowId) { return giftpacks_.get(rowId); }
-
-GiftpackSaver* ShopSaver::getGiftpackLocal(int index) { return localGiftpacks_.get(index); }
-
 int64_t ShopSaver::getExchangeItem(int rowId) const {
     auto it = exchangeTimes_.find(rowId);
     return it == exchangeTimes_.end() ? 0 : it->second;

@@ -49,9 +49,12 @@ public:
     // One more purchase; returns the new count.
     int addPurchaseTimes(int rowId);
     const Giftpacks& getGiftpacks() const { return giftpacks_.all(); }
-    // Created on demand; never null.
-    GiftpackSaver* getGiftpack(int rowId);
-    GiftpackSaver* getGiftpackLocal(int index);
+    // The pack, or its defaults while it has none (nothing is added); never null.
+    const GiftpackSaver* getGiftpack(int rowId) const { return giftpacks_.view(rowId); }
+    const GiftpackSaver* getGiftpackLocal(int index) const { return localGiftpacks_.view(index); }
+    // Created on demand, for a change that is kept; never null.
+    GiftpackSaver* createGiftpack(int rowId) { return giftpacks_.get(rowId); }
+    GiftpackSaver* createGiftpackLocal(int index) { return localGiftpacks_.get(index); }
     // 0 for an offer never exchanged (no entry is created).
     int64_t getExchangeItem(int rowId) const;
     void setExchangeItem(int rowId, int64_t time);

@@ -8,8 +8,6 @@ const char* const SkillSaver::KEY_ITEMS = "items";
 
 SkillSaver::SkillSaver() : BaseSaver(NAME) {}
 
-SkillItemSaver* SkillSaver::getItem(int weaponId) { return items_.get(weaponId); }
-
 void SkillSaver::parse(const engine::JsonNode& node) { items_.parseByOwnName(JSONHelper::opt(node, KEY_ITEMS)); }
 
 void SkillSaver::dump(engine::JsonNode& parent) const {

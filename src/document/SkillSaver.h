@@ -16,8 +16,10 @@ public:
     void dump(engine::JsonNode& parent) const override;
 
     const SaverItems<SkillItemSaver>::Map& getItems() const { return items_.all(); }
-    // The weapon's skill, created with its defaults when missing; never null.
-    SkillItemSaver* getItem(int weaponId);
+    // The weapon's skill, or its defaults while it has none (nothing is added); never null.
+    const SkillItemSaver* getItem(int weaponId) const { return items_.view(weaponId); }
+    // The weapon's skill, created with its defaults when missing, for a change that is kept; never null.
+    SkillItemSaver* createItem(int weaponId) { return items_.get(weaponId); }
 
 private:
     SaverItems<SkillItemSaver> items_;

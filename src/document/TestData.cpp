@@ -29,6 +29,6 @@ void TestData::init() {
         data->updateMaterial(GameConstants::MATERIAL_COIN, 500, 0);
         data->updateMaterial(GameConstants::MATERIAL_AIR_BOMB, 3, 0);
     }
-    data->getWeapon(GameConstants::cannonIds().front())->setLevel(1);
-    data->getWeapon(GameConstants::towerIds().front())->setLevel(1);
+    data->createWeapon(GameConstants::cannonIds().front())->setLevel(1);
+    data->createWeapon(GameConstants::towerIds().front())->setLevel(1);
 }

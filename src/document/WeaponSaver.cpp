@@ -10,8 +10,6 @@ const char* const WeaponSaver::KEY_EQUIPPED = "equipped";
 
 WeaponSaver::WeaponSaver() : BaseSaver(NAME) {}
 
-WeaponItemSaver* WeaponSaver::getItem(int weaponId) { return items_.get(weaponId); }
-
 int WeaponSaver::getEquippedItem(int slot) const { return (slot >= 0 && slot < EQUIP_SLOTS) ? equipped_[slot] : 0; }
 
 void WeaponSaver::setEquippedItem(int slot, int weaponId) {

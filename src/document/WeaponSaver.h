@@ -20,8 +20,10 @@ public:
     void dump(engine::JsonNode& parent) const override;
 
     const SaverItems<WeaponItemSaver>::Map& getItems() const { return items_.all(); }
-    // The weapon's item, created with its defaults when missing; never null.
-    WeaponItemSaver* getItem(int weaponId);
+    // The weapon's item, or its defaults while it has none (nothing is added); never null.
+    const WeaponItemSaver* getItem(int weaponId) const { return items_.view(weaponId); }
+    // The weapon's item, created with its defaults when missing, for a change that is kept; never null.
+    WeaponItemSaver* createItem(int weaponId) { return items_.get(weaponId); }
     // Weapon id in equip slot 0..3 (0 = empty); 0 for any other slot number.
     int getEquippedItem(int slot) const;
     // A slot outside 0..3 changes nothing.

@@ -135,7 +135,7 @@ ItemAmounts AccessoryMgr::getEnhanceCost(int id, int level, int star) {
 }
 
 int AccessoryMgr::unlock(int id, bool checkOnly) {
-    AccessoryItemSaver* accessory = data()->getAccessory(id);
+    const AccessoryItemSaver* accessory = data()->getAccessory(id);
     // Unlocking again would reset the accessory to level 1.
     if (accessory == nullptr || accessory->getLevel() != 0) return ResultCode::AT_MAXIMUM;
     const int fragments = getUnlockFragment(id);
@@ -143,7 +143,7 @@ int AccessoryMgr::unlock(int id, bool checkOnly) {
     if (fragments < 0) return ResultCode::AT_MAXIMUM;
     if (data()->getMaterial(id) < fragments) return ResultCode::NOT_ENOUGH_MATERIAL;
     if (checkOnly) return ResultCode::OK;
-    accessory->setLevel(1);
+    data()->createAccessory(id)->setLevel(1);
     data()->updateMaterial(id, -fragments, REASON_ACCESSORY);
     data()->save();
     GameDataMgr::updateEvent(EventDef::UI_updateAccessory, nullptr);
@@ -157,10 +157,10 @@ int AccessoryMgr::upgrade(int id, int level, bool checkOnly) {
     if (!data()->hasMaterials(cost.items)) return ResultCode::NOT_ENOUGH_MATERIAL;
     // A locked accessory is unlocked with fragments, never upgraded.
     if (level < 1 || level >= getMaxLevel(id)) return ResultCode::AT_MAXIMUM;
-    AccessoryItemSaver* accessory = data()->getAccessory(id);
+    const AccessoryItemSaver* accessory = data()->getAccessory(id);
     if (accessory == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    accessory->setLevel(level + 1);
+    data()->createAccessory(id)->setLevel(level + 1);
     pay(cost);
     data()->save();
     GameDataMgr::updateEvent(EventDef::UI_updateAccessory, nullptr);
@@ -172,10 +172,10 @@ int AccessoryMgr::upStar(int id, int, int star, bool checkOnly) {
     if (star < 0 || star >= getMaxStar(id)) return ResultCode::AT_MAXIMUM;
     if (coins() < cost.amount) return ResultCode::NOT_ENOUGH_COIN;
     if (!data()->hasMaterials(cost.items)) return ResultCode::NOT_ENOUGH_MATERIAL;
-    AccessoryItemSaver* accessory = data()->getAccessory(id);
+    const AccessoryItemSaver* accessory = data()->getAccessory(id);
     if (accessory == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    accessory->setStar(accessory->getStar() + 1);
+    data()->createAccessory(id)->setStar(accessory->getStar() + 1);
     pay(cost);
     data()->save();
     GameDataMgr::updateEvent(EventDef::UI_updateAccessory, nullptr);
@@ -185,14 +185,15 @@ int AccessoryMgr::upStar(int id, int, int star, bool checkOnly) {
 int AccessoryMgr::reset(int id, int level, int star) {
     const ItemAmounts refund = getEnhanceCost(id, level, star);
     const int price = getResetCost(id)->amount;
-    AccessoryItemSaver* accessory = data()->getAccessory(id);
+    const AccessoryItemSaver* accessory = data()->getAccessory(id);
     // A reset without a price (no row for the rank) would hand out the refund for nothing, and a
     // locked accessory would be unlocked by it.
     if (accessory == nullptr || price <= 0 || accessory->getLevel() == 0) return ResultCode::AT_MAXIMUM;
     if (data()->getMaterial(GameConstants::MATERIAL_CRYSTAL) < price) return ResultCode::NOT_ENOUGH_CRYSTAL;
     data()->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -price, REASON_ACCESSORY);
-    accessory->setLevel(1);
-    accessory->setStar(0);
+    AccessoryItemSaver* kept = data()->createAccessory(id);
+    kept->setLevel(1);
+    kept->setStar(0);
     data()->updateMaterials(refund, REASON_REFUND, true);
     data()->save();
     GameDataMgr::updateEvent(EventDef::UI_updateAccessory, nullptr);

@@ -17,7 +17,7 @@ namespace {
 // Kind 1 holds the stages cleared: its value is stored, not added.
 constexpr int KIND_STAGES_CLEARED = 1;
 
-AchievementItemSaver* itemOf(int kind) { return saverOf<AchievementSaver>()->getItem(kind); }
+const AchievementItemSaver* itemOf(int kind) { return saverOf<AchievementSaver>()->getItem(kind); }
 
 bool hasRow(int kind) { return AchievementConfig::getConfig()->getItemByConfigId(kind) != nullptr; }
 
@@ -57,7 +57,7 @@ ItemAmounts AchievementMgr::getRewardItems(int kind) const {
 int AchievementMgr::claimReward(int kind, ItemAmounts* granted) {
     if (!isComplete(kind)) return ResultCode::NOT_ACTIVE;
     const ItemAmounts items = getRewardItems(kind);
-    AchievementItemSaver* item = itemOf(kind);
+    AchievementItemSaver* item = saverOf<AchievementSaver>()->createItem(kind);
     item->setLevel(item->getLevel() + 1);
     item->setClaimed(false);
     GameDataMgr* data = GameDataMgr::getInst(0);
@@ -70,7 +70,7 @@ int AchievementMgr::claimReward(int kind, ItemAmounts* granted) {
 }
 
 void AchievementMgr::addExp(int kind, int value) {
-    AchievementItemSaver* item = itemOf(kind);
+    AchievementItemSaver* item = saverOf<AchievementSaver>()->createItem(kind);
     item->setExp(kind == KIND_STAGES_CLEARED ? value : saturateToInt(std::int64_t{item->getExp()} + value));
     ManagerHooks::redDots().checkAchievement();
 }

@@ -46,7 +46,7 @@ void CombatMgr::updateNum() {
     if (GameDays::serverDayNum(missions->getCombatUpdateTime()) <= 0) return;
     missions->setCombatUpdateTime(ServerClock::getServerTime());
     for (int mode : {MODE_SURVIVAL, MODE_BOSS_RUSH}) {
-        CombatItemSaver* combat = missions->getCombatItem(mode);
+        CombatItemSaver* combat = missions->createCombatItem(mode);
         combat->setNum(getMaxNum(mode));
         combat->setBuyNumTimes(0);
     }
@@ -66,7 +66,7 @@ int CombatMgr::buyNum(int mode) {
     const int price = getEnergyPrice(mode);
     if (data->getMaterial(GameConstants::MATERIAL_CRYSTAL) < price) return ResultCode::NOT_ENOUGH_CRYSTAL;
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -price, 0);
-    CombatItemSaver* combat = data->getMissionSaver()->getCombatItem(mode);
+    CombatItemSaver* combat = data->getMissionSaver()->createCombatItem(mode);
     // -1 (before the first refill) counts as none: the bought attempt is the only one.
     combat->setNum(std::max(combat->getNum(), 0) + 1);
     combat->setBuyNumTimes(combat->getBuyNumTimes() + 1);

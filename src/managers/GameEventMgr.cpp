@@ -52,7 +52,7 @@ GameEventMgr* GameEventMgr::getInstance() {
 
 GameEventSaver* GameEventMgr::saver() const { return saverOf<GameEventSaver>(); }
 
-GiftpackSaver* GameEventMgr::localGiftpack(int eventId) const {
+const GiftpackSaver* GameEventMgr::localGiftpack(int eventId) const {
     return saverOf<ShopSaver>()->getGiftpackLocal(eventId - EVENT_GIFTPACK_WEAPON);
 }
 
@@ -89,10 +89,11 @@ bool GameEventMgr::giftpackOfferShowing(int eventId) {
     return u < s && s - u < GIFTPACK_SHOW_TIME;
 }
 
-void GameEventMgr::startGiftpackShowing(GiftpackSaver& pack, int eventId, int count) {
-    pack.setUpdateTime(serverNow());
-    pack.setViewed(false);
-    pack.setNum(count);
+void GameEventMgr::startGiftpackShowing(int eventId, int count) {
+    GiftpackSaver* pack = saverOf<ShopSaver>()->createGiftpackLocal(eventId - EVENT_GIFTPACK_WEAPON);
+    pack->setUpdateTime(serverNow());
+    pack->setViewed(false);
+    pack->setNum(count);
     GameDataMgr::getInst(0)->save();
     resetPopupEvent(eventId);
 }
@@ -104,14 +105,14 @@ bool GameEventMgr::checkGiftpackEvent(int eventId) {
     // The accessory and research offers are opened by the popup queue and ended by a purchase.
     if (eventId == EVENT_GIFTPACK_ACCESSORY || eventId == EVENT_GIFTPACK_RESEARCH) return giftpackOfferShowing(eventId);
 
-    GiftpackSaver* pack = localGiftpack(eventId);
+    const GiftpackSaver* pack = localGiftpack(eventId);
     if (pack->getBuyTimes() >= 1) return false;
     if (pack->getUpdateTime() == 0) {
-        startGiftpackShowing(*pack, eventId, 0);
+        startGiftpackShowing(eventId, 0);
         return true;
     }
     if (serverNow() - pack->getUpdateTime() <= getGiftpackCD(eventId)) return giftpackOfferShowing(eventId);
-    startGiftpackShowing(*pack, eventId, pack->getNum() + 1);
+    startGiftpackShowing(eventId, pack->getNum() + 1);
     return true;
 }
 

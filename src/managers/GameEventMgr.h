@@ -89,9 +89,9 @@ public:
 
 private:
     GameEventSaver* saver() const;
-    GiftpackSaver* localGiftpack(int eventId) const;
+    const GiftpackSaver* localGiftpack(int eventId) const;
     bool giftpackOfferShowing(int eventId);
-    void startGiftpackShowing(GiftpackSaver& pack, int eventId, int count);
+    void startGiftpackShowing(int eventId, int count);
 
     std::vector<int> popuped_;
     ItemAmount slotOne_{0, 0};

@@ -46,8 +46,7 @@ void MineMgr::checkUnlock() {
     const int stage = reachedStage();
     for (const MineInfoConfigItem* row : MineInfoConfig::getConfig()->rows) {
         if (row->getOpenStage() > stage) continue;
-        MineItemSaver* mine = item(row->getConfigId());
-        if (mine->getLevel() == 0) mine->setLevel(1);
+        if (existing(row->getConfigId()).getLevel() == 0) item(row->getConfigId())->setLevel(1);
     }
 }
 
@@ -224,15 +223,9 @@ ItemAmounts MineMgr::claimUnlockReward() {
     return reward;
 }
 
-MineItemSaver* MineMgr::item(int mineId) const { return saverOf<MineSaver>()->getItem(mineId); }
+MineItemSaver* MineMgr::item(int mineId) const { return saverOf<MineSaver>()->createItem(mineId); }
 
-const MineItemSaver& MineMgr::existing(int mineId) const {
-    // Reads and refusals never add an item to the document.
-    static const MineItemSaver idle(0);
-    const auto& items = saverOf<MineSaver>()->getItems();
-    const auto found = items.find(mineId);
-    return found != items.end() ? *found->second : idle;
-}
+const MineItemSaver& MineMgr::existing(int mineId) const { return *saverOf<MineSaver>()->getItem(mineId); }
 
 void MineMgr::changed() const {
     GameDataMgr::updateEvent(EventDef::UI_updateMaterial, nullptr);

@@ -56,7 +56,9 @@ public:
     ItemAmounts claimUnlockReward();
 
 private:
+    // The mine's item to change, created when missing: only for a change that is kept.
     MineItemSaver* item(int mineId) const;
+    // The mine's item or its defaults; reads and refusals never add an item to the document.
     const MineItemSaver& existing(int mineId) const;
     int leftTime(const MineItemSaver& item) const;
     void changed() const;

@@ -295,10 +295,10 @@ void MissionManager::updateMissions() {
 
 int MissionManager::startMission(int, int mode, bool checkOnly) {
     if (mode != 1 && mode != 2) return 1;
-    CombatItemSaver* combat = saver()->getCombatItem(mode);
+    const CombatItemSaver* combat = saver()->getCombatItem(mode);
     if (combat->getNum() < 1) return 0;
     if (checkOnly) return 1;
-    combat->setNum(combat->getNum() - 1);
+    saver()->createCombatItem(mode)->setNum(combat->getNum() - 1);
     GameEventMgr::getInstance()->addWeeklyMissionExp(mode == 1 ? WEEKLY_SURVIVAL_PLAYED : WEEKLY_BOSS_RUSH_PLAYED, 1);
     return 1;
 }

@@ -113,28 +113,18 @@ bool ShopMgr::purchaseOffer(int configId) {
 bool ShopMgr::isPurchasePending(int configId) const { return getPendingPurchaseLeft(configId) > 0; }
 
 int ShopMgr::getPendingPurchaseLeft(int configId) const {
-    auto it = pending_.find(configId);
-    if (it == pending_.end()) return 0;
-    const uint64_t elapsed = GetMonotonicTime() - it->second;
-    return elapsed >= PENDING_PURCHASE_MS ? 0 : static_cast<int>(PENDING_PURCHASE_MS - elapsed);
+    return static_cast<int>(pending_.leftMs(std::to_string(configId)));
 }
 
-bool ShopMgr::beginPurchase(int configId) {
-    if (isPurchasePending(configId)) {
-        QV_LOGI("shop: offer %d waits for the store's answer; not started again", configId);
-        return false;
-    }
-    pending_[configId] = GetMonotonicTime();
-    return true;
-}
+bool ShopMgr::beginPurchase(int configId) { return pending_.start(std::to_string(configId), nullptr, nullptr); }
 
 void ShopMgr::endPurchases(int offerType) {
     for (const ShopPurchaseConfigItem* row : ShopPurchaseConfig::getConfig()->rows)
-        if (row->getType() == offerType) pending_.erase(row->getConfigId());
+        if (row->getType() == offerType) pending_.end(std::to_string(row->getConfigId()));
 }
 
 ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
-    pending_.erase(configId);
+    pending_.end(std::to_string(configId));
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
     const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
@@ -234,7 +224,8 @@ std::vector<const ShopGiftpackConfigItem*> ShopMgr::getGiftpackItems() {
     std::vector<const ShopGiftpackConfigItem*> offered;
     for (const ShopGiftpackConfigItem* row : ShopGiftpackConfig::getConfig()->rows) {
         if (!isOffered(*row)) continue;
-        GiftpackSaver* pack = saver()->getGiftpack(row->getConfigId());
+        // Listing the offer gives each pack its record.
+        GiftpackSaver* pack = saver()->createGiftpack(row->getConfigId());
         if (pack->getBuyTimes() == 0) pack->setNum(row->getMaxNum());
         offered.push_back(row);
     }
@@ -246,12 +237,13 @@ void ShopMgr::updateGiftpack(const std::vector<const ShopGiftpackConfigItem*>& r
     bool any = false;
     for (const ShopGiftpackConfigItem* row : rows) {
         if (!row || row->getRecoverHour() <= 0) continue;
-        GiftpackSaver* pack = saver()->getGiftpack(row->getConfigId());
-        if (pack->getUpdateTime() == 0 || pack->getNum() >= row->getMaxNum()) continue;
+        const GiftpackSaver* held = saver()->getGiftpack(row->getConfigId());
+        if (held->getUpdateTime() == 0 || held->getNum() >= row->getMaxNum()) continue;
         const int64_t period = int64_t{row->getRecoverHour()} * 3600;
-        const int64_t elapsed = now - pack->getUpdateTime();
+        const int64_t elapsed = now - held->getUpdateTime();
         if (elapsed < period) continue;
-        const int64_t periods = std::min<int64_t>(elapsed / period, int64_t{row->getMaxNum()} - pack->getNum());
+        const int64_t periods = std::min<int64_t>(elapsed / period, int64_t{row->getMaxNum()} - held->getNum());
+        GiftpackSaver* pack = saver()->createGiftpack(row->getConfigId());
         pack->setNum(clampToInt(pack->getNum() + periods));
         pack->setUpdateTime(pack->getUpdateTime() + periods * period);
         any = true;
@@ -268,13 +260,14 @@ ItemAmounts ShopMgr::getGiftpackItems(int giftpackId) const {
 
 int ShopMgr::buyGiftpack(const ShopGiftpackConfigItem& row) {
     if (!isOffered(row)) return ResultCode::AT_MAXIMUM;
-    GiftpackSaver* pack = saver()->getGiftpack(row.getConfigId());
+    const GiftpackSaver* held = saver()->getGiftpack(row.getConfigId());
     // A pack never bought holds its full stock.
-    const int count = pack->getBuyTimes() == 0 ? row.getMaxNum() : pack->getNum();
+    const int count = held->getBuyTimes() == 0 ? row.getMaxNum() : held->getNum();
     if (count < 1) return ResultCode::AT_MAXIMUM;
     GameDataMgr* data = GameDataMgr::getInst(0);
     if (data->getMaterial(GameConstants::MATERIAL_CRYSTAL) < row.getPrice()) return ResultCode::NOT_ENOUGH_CRYSTAL;
 
+    GiftpackSaver* pack = saver()->createGiftpack(row.getConfigId());
     if (count >= row.getMaxNum()) pack->setUpdateTime(GameDays::deviceNow());
     pack->setNum(count - 1);
     pack->setBuyTimes(pack->getBuyTimes() + 1);
@@ -412,7 +405,7 @@ ItemAmounts ShopMgr::onLocalGiftpackPurchased(int index, int configId, int table
             break;
     }
     const int eventId = GameEventMgr::EVENT_GIFTPACK_WEAPON + index;
-    GiftpackSaver* pack = saver()->getGiftpackLocal(index);
+    GiftpackSaver* pack = saver()->createGiftpackLocal(index);
     pack->setUpdateTime(pack->getUpdateTime() - GameEventMgr::getGiftpackCD(eventId));
     pack->setViewed(false);
     pack->setNum(pack->getNum() + 1);

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "base/util/PurchaseGate.h"
 #include "document/ItemAmount.h"
 
 class RewardSpinConfigItem;
@@ -121,6 +122,6 @@ private:
     // Ends the pending purchases of every offer of that type.
     void endPurchases(int offerType);
 
-    // Offer config id -> monotonic time the purchase was started.
-    std::map<int, uint64_t> pending_;
+    // Purchases waiting for the store, by offer config id.
+    PurchaseGate pending_{PENDING_PURCHASE_MS};
 };

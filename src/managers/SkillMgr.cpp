@@ -96,10 +96,10 @@ int SkillMgr::upgrade(int skillKey, int level, bool checkOnly) {
     if (const int shortage = affordable(cost); shortage != ResultCode::OK) return shortage;
     // Past the last upgrade row the cost is empty: the maximum is what stops a free level-up.
     if (!canUpgrade(level)) return ResultCode::AT_MAXIMUM;
-    SkillItemSaver* skill = data()->getSkill(skillKey);
+    const SkillItemSaver* skill = data()->getSkill(skillKey);
     if (skill == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    skill->setLevel(skill->getLevel() + 1);
+    data()->createSkill(skillKey)->setLevel(skill->getLevel() + 1);
     payAndAnnounce(cost);
     return ResultCode::OK;
 }
@@ -109,10 +109,10 @@ int SkillMgr::upStar(int skillKey, int star, bool checkOnly) {
     const BaseCost cost = *getUpStarCost(skillKey, star);
     if (const int shortage = affordable(cost); shortage != ResultCode::OK) return shortage;
     if (!canUpStar(star)) return ResultCode::AT_MAXIMUM;
-    SkillItemSaver* skill = data()->getSkill(skillKey);
+    const SkillItemSaver* skill = data()->getSkill(skillKey);
     if (skill == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    skill->setStar(skill->getStar() + 1);
+    data()->createSkill(skillKey)->setStar(skill->getStar() + 1);
     payAndAnnounce(cost);
     return ResultCode::OK;
 }
@@ -121,10 +121,10 @@ int SkillMgr::evolve(int skillKey, int skillId, bool checkOnly) {
     const BaseCost cost = *getEvolveCost(skillId);
     if (const int shortage = affordable(cost); shortage != ResultCode::OK) return shortage;
     if (!isEvolve(skillId)) return ResultCode::AT_MAXIMUM;
-    SkillItemSaver* skill = data()->getSkill(skillKey);
+    const SkillItemSaver* skill = data()->getSkill(skillKey);
     if (skill == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    skill->setItemId(getEvoTarget(skillId));
+    data()->createSkill(skillKey)->setItemId(getEvoTarget(skillId));
     payAndAnnounce(cost);
     return ResultCode::OK;
 }

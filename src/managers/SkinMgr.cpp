@@ -16,7 +16,7 @@ SkinMgr* SkinMgr::getInst() {
 
 void SkinMgr::onPurchasedSkin(int skin) {
     saverOf<AccessorySaver>()->setSkin(skin);
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(WeaponMgr::getSkinWeaponId(skin));
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(WeaponMgr::getSkinWeaponId(skin));
     if (weapon == nullptr) {
         QV_LOGW("skin %d belongs to no weapon; kept as owned only", skin);
         return;
@@ -34,13 +34,14 @@ int SkinMgr::wearSkin(int skin) {
         QV_LOGW("skin %d is not owned; not worn", skin);
         return ResultCode::NOT_ACTIVE;
     }
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(WeaponMgr::getSkinWeaponId(skin));
+    const int weaponId = WeaponMgr::getSkinWeaponId(skin);
+    const WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId);
     if (weapon == nullptr) {
         QV_LOGW("skin %d belongs to no weapon; not worn", skin);
         return ResultCode::NOT_ACTIVE;
     }
     if (weapon->getSkin() == skin) return ResultCode::OK;
-    weapon->setSkin(skin);
+    GameDataMgr::getInst(0)->createWeapon(weaponId)->setSkin(skin);
     if (!GameDataMgr::getInst(0)->save()) QV_LOGW("skin %d worn but the document could not be saved", skin);
     GameDataMgr::updateEvent(EventDef::UI_updateWeapon, nullptr);
     return ResultCode::OK;

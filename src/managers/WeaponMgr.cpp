@@ -175,12 +175,12 @@ const BaseCost* WeaponMgr::getEvolveCost(int id, bool plus) {
 }
 
 int WeaponMgr::unlock(int key, bool checkOnly) {
-    WeaponItemSaver* weapon = data()->getWeapon(key);
+    const WeaponItemSaver* weapon = data()->getWeapon(key);
     if (weapon == nullptr || weapon->getLevel() != 0) return ResultCode::AT_MAXIMUM;
     const int price = getUnlockPrice(weapon->getItemId());
     if (data()->getMaterial(GameConstants::MATERIAL_CRYSTAL) < price) return ResultCode::NOT_ENOUGH_CRYSTAL;
     if (checkOnly) return ResultCode::OK;
-    weapon->setLevel(1);
+    data()->createWeapon(key)->setLevel(1);
     data()->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -price, REASON_UPGRADE);
     data()->save();
     GameDataMgr::updateEvent(EventDef::UI_updateWeapon, nullptr);
@@ -195,24 +195,24 @@ int WeaponMgr::upgrade(int key, int currentId, int level, bool checkOnly) {
     if (!data()->hasMaterials(cost.items)) return ResultCode::NOT_ENOUGH_MATERIAL;
     // Past the last upgrade row the cost is empty: the maximum is what stops a free level-up.
     if (level < 0 || level >= getMaxLevel(currentId) || !isUpgrade(level)) return ResultCode::AT_MAXIMUM;
-    WeaponItemSaver* weapon = data()->getWeapon(key);
+    const WeaponItemSaver* weapon = data()->getWeapon(key);
     if (weapon == nullptr) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    weapon->setLevel(level + 1);
+    data()->createWeapon(key)->setLevel(level + 1);
     pay(GameConstants::MATERIAL_COIN, cost);
     saveAndAnnounce();
     return ResultCode::OK;
 }
 
 int WeaponMgr::upStar(int key, int star, bool checkOnly) {
-    WeaponItemSaver* weapon = data()->getWeapon(key);
+    const WeaponItemSaver* weapon = data()->getWeapon(key);
     if (weapon == nullptr || star < 0 || star >= getMaxStar(weapon->getItemId())) return ResultCode::AT_MAXIMUM;
     const BaseCost cost = *getUpStarCost(key, star);
     if (data()->getMaterial(GameConstants::MATERIAL_COIN) < cost.amount) return ResultCode::NOT_ENOUGH_COIN;
     if (!data()->hasMaterials(cost.items)) return ResultCode::NOT_ENOUGH_MATERIAL;
     if (!WeaponStarupConfig::getConfig()->canStarUp(star)) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
-    weapon->setStar(weapon->getStar() + 1);
+    data()->createWeapon(key)->setStar(weapon->getStar() + 1);
     pay(GameConstants::MATERIAL_COIN, cost);
     saveAndAnnounce();
     AchievementMgr::getInstance()->addExp(WeaponConfig::isCannon(key) ? 6 : 7, 1);
@@ -226,15 +226,15 @@ int WeaponMgr::evolve(int key, int currentId, int, bool checkOnly) {
     if (data()->getMaterial(cost.currency) < cost.amount)
         return plus ? ResultCode::NOT_ENOUGH_CRYSTAL : ResultCode::NOT_ENOUGH_COIN;
     if (!data()->hasMaterials(cost.items)) return ResultCode::NOT_ENOUGH_MATERIAL;
-    WeaponItemSaver* weapon = data()->getWeapon(key);
+    const WeaponItemSaver* weapon = data()->getWeapon(key);
     if (weapon == nullptr) return ResultCode::AT_MAXIMUM;
     // The saver's own evolution level decides, whatever the caller passed.
     if (plus && weapon->getEvoLv() >= getEvoPlusMaxLevel(currentId)) return ResultCode::AT_MAXIMUM;
     if (checkOnly) return ResultCode::OK;
     if (plus) {
-        weapon->setEvoLv(weapon->getEvoLv() + 1);
+        data()->createWeapon(key)->setEvoLv(weapon->getEvoLv() + 1);
     } else {
-        weapon->setItemId(target);
+        data()->createWeapon(key)->setItemId(target);
     }
     pay(cost.currency, cost);
     saveAndAnnounce();
@@ -256,7 +256,6 @@ void WeaponMgr::unlockWeapons() {
     std::vector<int> weapons = getCannons();
     for (int id : getTowers()) weapons.push_back(id);
     for (int id : weapons) {
-        WeaponItemSaver* weapon = data()->getWeapon(id);
-        if (weapon->getLevel() < 1) weapon->setLevel(1);
+        if (data()->getWeapon(id)->getLevel() < 1) data()->createWeapon(id)->setLevel(1);
     }
 }

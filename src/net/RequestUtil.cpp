@@ -54,10 +54,7 @@ RequestUtil* RequestUtil::getInstance() {
     return instance;
 }
 
-RequestUtil::RequestUtil() {
-    CurlGlobal::ensureInitialised();
-    std::thread(&RequestUtil::runThread, this).detach();
-}
+RequestUtil::RequestUtil() { CurlGlobal::ensureInitialised(); }
 
 void RequestUtil::init(const std::string& key) { signingKey_ = key; }
 
@@ -74,6 +71,11 @@ void RequestUtil::setTimeouts(const Timeouts& timeouts) {
 // ---- form posts (worker thread) ----
 
 void RequestUtil::addNormalRequest(const std::string& url, const std::string& body, RequestCallback callback) {
+    if (transport_ != nullptr) {
+        transport_->post(url, body, std::move(callback));
+        return;
+    }
+    std::call_once(workerStarted_, [this] { std::thread(&RequestUtil::runThread, this).detach(); });
     {
         std::lock_guard<std::mutex> lock(requestMutex_);
         requests_.push_back(std::make_unique<RequestData>(url, body, std::move(callback)));
@@ -129,6 +131,10 @@ size_t RequestUtil::curl_write(char* data, size_t size, size_t count, void* body
 
 void RequestUtil::addDownloadRequest(const std::string& url, const std::string& path, const std::string& md5,
                                      RequestCallback callback, std::size_t maxBytes) {
+    if (transport_ != nullptr) {
+        transport_->download(url, path, md5, maxBytes, std::move(callback));
+        return;
+    }
     std::thread([this, url, path, md5, maxBytes, callback = std::move(callback)] {
         downloadFile(url, path, md5, maxBytes, callback);
     }).detach();
@@ -203,6 +209,10 @@ size_t RequestUtil::write_file(char* data, size_t size, size_t count, void* file
 // ---- uploads (a thread each) ----
 
 void RequestUtil::addUploadRequest(const std::string& url, const std::string& filePath, RequestCallback callback) {
+    if (transport_ != nullptr) {
+        transport_->upload(url, filePath, std::move(callback));
+        return;
+    }
     const int userId = saverOf<AccountSaver>()->getServerUserId();
     std::thread([this, url, filePath, packageName = packageName_, userId, callback = std::move(callback)] {
         uploadFile(url, filePath, packageName, userId, callback);

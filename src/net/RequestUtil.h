@@ -18,6 +18,18 @@
 #include "net/RequestData.h"
 #include "net/ResponseData.h"
 
+// Where transfers go instead of libcurl and the worker threads (tests, fuzz targets). Each call
+// runs on the caller's thread, which is the GL thread; the transport answers through the callback
+// when it chooses, or never.
+class RequestTransport {
+public:
+    virtual ~RequestTransport() = default;
+    virtual void post(const std::string& url, const std::string& body, RequestCallback callback) = 0;
+    virtual void download(const std::string& url, const std::string& path, const std::string& md5, std::size_t maxBytes,
+                          RequestCallback callback) = 0;
+    virtual void upload(const std::string& url, const std::string& filePath, RequestCallback callback) = 0;
+};
+
 class RequestUtil {
 public:
     // Members of a download's reply body.
@@ -32,9 +44,12 @@ public:
         long lowSpeedTime = 20;
     };
 
-    // Built on first use (starting the worker) and never destroyed: transfer threads may still
-    // queue their reply while the process exits.
+    // Built on first use and never destroyed: transfer threads may still queue their reply while
+    // the process exits. The worker starts with the first form post that reaches the network.
     static RequestUtil* getInstance();
+
+    // Not owned; every later request goes to it instead of the network. Null restores the network.
+    void setTransport(RequestTransport* transport) { transport_ = transport; }
 
     // Stores the request-signing key (start-up, before any signed request).
     void init(const std::string& key);
@@ -87,6 +102,8 @@ private:
     std::atomic<long> lowSpeedTime_{20};
     std::string packageName_ = "com.maplorix.quorvanti";
     std::string signingKey_;
+    RequestTransport* transport_ = nullptr;
+    std::once_flag workerStarted_;
 
     std::deque<std::unique_ptr<RequestData>> requests_;
     std::mutex requestMutex_;

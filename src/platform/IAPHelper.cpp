@@ -248,7 +248,7 @@ bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, i
             return !rewards.empty();
         case ProductKind::Accessory: {
             if (payloadConfigId == 0 || accessoryTier(payloadConfigId) != product.index) return false;
-            AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->getAccessory(payloadConfigId);
+            AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->createAccessory(payloadConfigId);
             if (accessory == nullptr) return false;
             // An accessory already owned keeps its level.
             if (accessory->getLevel() < 1) accessory->setLevel(1);

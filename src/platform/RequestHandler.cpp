@@ -87,6 +87,10 @@ ResultChecker* RequestHandler::checker() {
 }
 
 void RequestHandler::startWorker(std::function<void()> work) {
+    if (transport_ != nullptr) {
+        work();
+        return;
+    }
     CurlGlobal::ensureInitialised();
     running_.fetch_add(1, std::memory_order_acq_rel);
     std::thread([this, work = std::move(work)] {
@@ -110,7 +114,7 @@ uint64_t RequestHandler::startLoad(LoadSlot& slot, CheckType kind) {
 void RequestHandler::runLoad(LoadSlot& slot, uint64_t generation, const std::string& url, const std::string& body) {
     std::string reply;
     bool loaded = false;
-    for (int attempt = 0; attempt < ATTEMPTS && !loaded; ++attempt) loaded = postRequest(url, body, reply);
+    for (int attempt = 0; attempt < ATTEMPTS && !loaded; ++attempt) loaded = post(url, body, reply);
     std::lock_guard<std::mutex> lock(mutex_);
     // A newer load of the same kind has started: this outcome is no one's any more.
     if (slot.generation != generation) return;
@@ -124,7 +128,7 @@ void RequestHandler::runLoad(LoadSlot& slot, uint64_t generation, const std::str
 void RequestHandler::runSave(const std::string& url, const std::string& body) {
     std::string reply;
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt)
-        if (postRequest(url, body, reply)) return;
+        if (post(url, body, reply)) return;
     QV_LOGW("social: a save to %s failed %d times; dropped", url.c_str(), ATTEMPTS);
 }
 
@@ -173,7 +177,7 @@ void RequestHandler::downloadPics(const std::vector<const User*>& users) {
         PictureFiles files;
         for (const std::string& url : urls) {
             const std::string path = dir + md5(url);
-            if (fileExist(path) || download(url, path)) files.emplace_back(url, path);
+            if (fileExist(path) || fetch(url, path)) files.emplace_back(url, path);
         }
         std::lock_guard<std::mutex> lock(mutex_);
         pictureFiles_.insert(pictureFiles_.end(), files.begin(), files.end());
@@ -198,9 +202,9 @@ void RequestHandler::downloadStangerPics(const std::map<std::string, std::unique
         PictureFiles files;
         for (const std::string& id : ids) {
             // An id comes from the social service's reply: escaped, it stays one path segment.
-            const std::string url = graph + "/v2.1/" + UrlPath::escape(id) + "/picture?type=square";
+            const std::string url = graph + "/v2.1/" + UrlPath::escapeSegment(id) + "/picture?type=square";
             const std::string path = dir + md5(url);
-            if (fileExist(path) || download(url, path)) files.emplace_back(id, path);
+            if (fileExist(path) || fetch(url, path)) files.emplace_back(id, path);
         }
         std::lock_guard<std::mutex> lock(mutex_);
         strangerFiles_.insert(strangerFiles_.end(), files.begin(), files.end());
@@ -288,6 +292,16 @@ bool RequestHandler::fileExist(const std::string& path) {
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
+}
+
+bool RequestHandler::post(const std::string& url, const std::string& body, std::string& reply) {
+    if (SocialTransport* transport = transport_.load()) return transport->post(url, body, reply);
+    return postRequest(url, body, reply);
+}
+
+bool RequestHandler::fetch(const std::string& url, const std::string& path) {
+    if (SocialTransport* transport = transport_.load()) return transport->download(url, path);
+    return download(url, path);
 }
 
 bool RequestHandler::postRequest(const std::string& url, const std::string& body, std::string& reply) {

@@ -19,6 +19,17 @@
 class User;
 class Stranger;
 
+// Where the social transfers go instead of libcurl and the worker threads (tests, fuzz targets):
+// with one set, every operation's work runs on the caller's thread before it returns.
+class SocialTransport {
+public:
+    virtual ~SocialTransport() = default;
+    // One attempt of a form post; false when it failed.
+    virtual bool post(const std::string& url, const std::string& body, std::string& reply) = 0;
+    // Places the picture at path; false when nothing was placed.
+    virtual bool download(const std::string& url, const std::string& path) = 0;
+};
+
 class RequestHandler {
 public:
     using DataListener = std::function<void(bool loaded, const std::string& body)>;
@@ -43,6 +54,8 @@ public:
     virtual void init(const std::string& url, const std::string& key, const std::string& picturesDir);
     virtual void initStangerDir(const std::string& dir);
     void setSocialGraphBase(const std::string& base) { socialGraph_ = base; }
+    // Not owned; null restores the network. Set while no worker runs.
+    void setTransport(SocialTransport* transport) { transport_ = transport; }
 
     void registerOnDataLoadedListener(DataListener listener) { dataListener_ = std::move(listener); }
 
@@ -104,6 +117,8 @@ private:
     void runLoad(LoadSlot& slot, uint64_t generation, const std::string& url, const std::string& body);
     void runSave(const std::string& url, const std::string& body);
     ResultChecker* checker();
+    bool post(const std::string& url, const std::string& body, std::string& reply);
+    bool fetch(const std::string& url, const std::string& path);
     static bool postRequest(const std::string& url, const std::string& body, std::string& reply);
     static bool download(const std::string& url, const std::string& path);
 
@@ -125,6 +140,7 @@ private:
     StrangerResultChecker* strangerChecker_ = nullptr;
     DataListener dataListener_;
     std::atomic<int> running_{0};
+    std::atomic<SocialTransport*> transport_{nullptr};
 };
 
 // This platform's handler: the game id is the package name that the Java side reports.

@@ -50,7 +50,7 @@ void BattleCache::initMonsterCache() {
 }
 
 const char* BattleCache::getWeaponCache(int weaponId) {
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId);
+    const WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId);
     if (weapon == nullptr) return nullptr;
     const char* const* spine =
         ResourceClass::getWeaponSpine(WeaponMgr::getModelId(weapon->getItemId(), weapon->getSkin()));

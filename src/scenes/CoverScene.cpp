@@ -61,7 +61,7 @@ bool CoverScene::initBackground() {
     textures.addImage(SpinesConst::UI_COVER[2]);
     textures.addImage("spines/ui/ui_cover2.png");
     textures.addImage(TexturesConst::COVER_SKY);
-    textures.addImage(SpinesConst::COVER_LOGO[2]);
+    // The logo's picture loads when the logo first shows, after the preload.
 
     backdrop_ = engine::Node::create();
     if (backdrop_ == nullptr) return false;
@@ -175,10 +175,17 @@ void CoverScene::onCacheStart() {
     if (cache->getParent() != nullptr) cache->removeFromParent(false);
     getLogicLayer()->addChild(cache);
     cache->startCache();
+    // The cover's first frame is drawn before the preload takes its share of a frame.
+    cache->pause();
+    preloadHeldUntilFrame_ = engine::Director::getInstance()->getTotalFrames();
 }
 
 void CoverScene::update(float) {
     CoverCache* cache = CoverCache::getInstance();
+    if (cache != nullptr && cache->isPaused() &&
+        engine::Director::getInstance()->getTotalFrames() > preloadHeldUntilFrame_) {
+        cache->resume();
+    }
     const float percent = cache != nullptr ? cache->getPercent() : 100.0f;
     progressBar_->setPercentage(percent);
     if (percent == 100.0f && isLoadFinished()) {

@@ -3,6 +3,7 @@
 // once the preload is complete and the loading chain has finished, the logo and the press-to-start
 // prompt; a tap then opens the home scene.
 
+#include <cstdint>
 #include <functional>
 
 #include "scenes/BaseScene.h"
@@ -65,4 +66,5 @@ private:
     engine::ProgressTimer* progressBar_ = nullptr;
     engine::Sprite* barBackground_ = nullptr;
     bool ready_ = false;
+    uint64_t preloadHeldUntilFrame_ = 0;  // the preload waits until this frame has been drawn
 };

@@ -133,10 +133,9 @@ void EventScene::onTabSelected(unsigned index) {
 void EventScene::onTabViewed(unsigned index) {
     EventTab* tab = g_pages != nullptr ? g_pages->getTab(index) : nullptr;
     if (tab == nullptr || !GameEventMgr::isGiftpack(tab->getEventId())) return;
-    GiftpackSaver* pack =
-        saverOf<ShopSaver>()->getGiftpackLocal(tab->getEventId() - GameEventMgr::EVENT_GIFTPACK_WEAPON);
-    if (pack == nullptr || pack->getViewed()) return;
-    pack->setViewed(true);
+    const int pack = tab->getEventId() - GameEventMgr::EVENT_GIFTPACK_WEAPON;
+    if (saverOf<ShopSaver>()->getGiftpackLocal(pack)->getViewed()) return;
+    saverOf<ShopSaver>()->createGiftpackLocal(pack)->setViewed(true);
     GameDataMgr::getInst(0)->save();
     RedDotMgr::getInstance()->checkGameEvents();
 }

@@ -19,7 +19,7 @@ namespace {
 
 // The local gift pack starts offering the pack now.
 void startOffer(int index, int packId) {
-    GiftpackSaver* pack = saverOf<ShopSaver>()->getGiftpackLocal(index);
+    GiftpackSaver* pack = saverOf<ShopSaver>()->createGiftpackLocal(index);
     pack->setUpdateTime(ServerClock::getServerTime());
     pack->setConfigId(packId);
     pack->setViewed(false);

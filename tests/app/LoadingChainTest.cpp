@@ -112,16 +112,16 @@ TEST_F(LoadingChainTest, TheRepairsCapWorkersAndTurnAutoAttackOff) {
     for (const auto& entry : mines->getItems()) entry.second->setWorkerNum(0);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(102, 10 - data->getMaterial(102), 0);
-    mines->getItem(1)->setLevel(2);
-    mines->getItem(1)->setWorkerNum(5);
-    mines->getItem(2)->setLevel(0);
-    mines->getItem(2)->setWorkerNum(3);
+    mines->createItem(1)->setLevel(2);
+    mines->createItem(1)->setWorkerNum(5);
+    mines->createItem(2)->setLevel(0);
+    mines->createItem(2)->setWorkerNum(3);
     player->setAutoAtk(true);
     player->setEnableAutoAtk(true);
     chain()->check();
     EXPECT_EQ(mines->getWorkerTotal(), 15);
     EXPECT_FALSE(player->getAutoAtk());
-    mines->getItem(1)->setWorkerNum(440);
+    mines->createItem(1)->setWorkerNum(440);
     chain()->check();
     EXPECT_EQ(mines->getWorkerTotal(), 400);
 }

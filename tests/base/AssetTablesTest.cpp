@@ -112,7 +112,7 @@ TEST(AssetTablesTest, PathsFollowTheNamingRule) {
         std::vector<std::string> extensions;  // one per path of an entry; "*" for png or jpg
     } tables[] = {
         {"texture", textures(), 764, "images/", {"*"}},
-        {"plist", plists(), 19, "plists/", {".plist", ".png"}},
+        {"plist", plists(), 20, "plists/", {".plist", ".png"}},
         {"sound", sounds(), 80, "sounds/", {".mp3"}},
         {"skeleton", spines(), 86, "spines/", {".atlas", ".json", ".png"}},
     };

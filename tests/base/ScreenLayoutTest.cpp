@@ -5,6 +5,7 @@
 
 #include "base/LayoutUtil.h"
 #include "base/Screen.h"
+#include "base/UIHelper.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
@@ -197,6 +198,27 @@ TEST_F(LayoutTest, MissingParentOrTargetLeavesTheNodeWhereItIs) {
     LayoutUtil::layoutRight(orphan.get(), nullptr);
     LayoutUtil::layoutParentCenter(nullptr);
     EXPECT_EQ(orphan->getPosition(), Vec2(3, 4));
+}
+
+// A caption fits its plate by shrinking only, from the scale it has (labels of some fonts have one).
+TEST_F(LayoutTest, FitWidthShrinksAndNeverEnlarges) {
+    struct Case {
+        float width, maxWidth, startScale, scale;
+    };
+    const std::vector<Case> cases = {
+        {430, 232, 1, 232.0f / 430}, {100, 232, 1, 1}, {232, 232, 1, 1},
+        {100, 232, 0.5f, 0.5f},     // a font's own scale that fits is kept
+        {1000, 232, 0.5f, 0.232f},  // and counts in the drawn width
+        {100, 0, 0.5f, 0.5f},       // no width to fit: left alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.maxWidth));
+        RefPtr<Node> caption = makeNode(Size(c.width, 50), Vec2(0.5f, 0.5f), c.startScale);
+        UIHelper::fitWidth(caption.get(), c.maxWidth);
+        EXPECT_FLOAT_EQ(caption->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(caption->getScaleY(), c.scale);
+    }
+    UIHelper::fitWidth(nullptr, 10);
 }
 
 }  // namespace

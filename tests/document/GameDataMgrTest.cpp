@@ -150,7 +150,7 @@ TEST_F(DataAccess, EquippingAnAccessoryKeepsWeaponsAndAccessoriesPaired) {
 
 TEST_F(DataAccess, WeaponsUnlockAtTheirStage) {
     data()->getMissionSaver()->setDifficultStageId(0, 15);
-    data()->getWeapon(13)->setLevel(6);
+    data()->createWeapon(13)->setLevel(6);
     data()->checkWeaponUnlock();
     struct Expect {
         int id;
@@ -162,9 +162,9 @@ TEST_F(DataAccess, WeaponsUnlockAtTheirStage) {
 }
 
 TEST_F(DataAccess, CubesAreActiveOnlyWhenAllEightAreUnlocked) {
-    for (int id = 3001; id <= 3007; ++id) data()->getAccessory(id)->setLevel(1);
+    for (int id = 3001; id <= 3007; ++id) data()->createAccessory(id)->setLevel(1);
     EXPECT_FALSE(data()->isCubeActive());
-    data()->getAccessory(3008)->setLevel(2);
+    data()->createAccessory(3008)->setLevel(2);
     EXPECT_TRUE(data()->isCubeActive());
 }
 
@@ -179,7 +179,7 @@ TEST(DataAccessInstances, AnUnboundInstanceNeitherCrashesNorWrites) {
     opponent->setup(nullptr);
     EXPECT_TRUE(opponent->isSetuped());
     EXPECT_EQ(opponent->getMaterial(101), 0);
-    opponent->getWeapon(11)->setLevel(3);
+    opponent->createWeapon(11)->setLevel(3);
     EXPECT_FALSE(opponent->save());
 }
 

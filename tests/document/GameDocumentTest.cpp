@@ -167,7 +167,7 @@ TEST_F(DocumentFiles, SaveLoadSaveIsByteIdenticalUnderAnyMask) {
         ASSERT_TRUE(doc().load());
         ASSERT_EQ(doc().getLoadSource(), GameDocument::Source::Document) << key;
         EXPECT_EQ(doc().getData(), full) << key;
-        auto* weapon = static_cast<WeaponSaver*>(doc().getSaver(WeaponSaver::NAME))->getItem(11);
+        auto* weapon = static_cast<WeaponSaver*>(doc().getSaver(WeaponSaver::NAME))->createItem(11);
         EXPECT_EQ(weapon->getLevel(), 23);
         weapon->setLevel(5);
         EXPECT_EQ(weapon->getLevel(), 5);

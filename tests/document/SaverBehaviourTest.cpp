@@ -7,11 +7,14 @@
 #include <climits>
 
 #include "document/AccessorySaver.h"
+#include "document/AchievementSaver.h"
 #include "document/GameEventSaver.h"
 #include "document/MailSaver.h"
 #include "document/MaterialSaver.h"
+#include "document/MineSaver.h"
 #include "document/MissionStageSaver.h"
 #include "document/ShopSaver.h"
+#include "document/SkillSaver.h"
 #include "document/TutorialSaver.h"
 #include "document/WeaponSaver.h"
 #include "tests/document/DocumentTestSupport.h"
@@ -57,7 +60,7 @@ TEST(SaverReload, CollectionsKeptOrReplacedAsEachSaverDefines) {
     EXPECT_EQ(dumpText(tutorial), R"({"tutorial":{"items":{"3":true},"headicon":{}}})");
 
     WeaponSaver weapons;
-    weapons.getItem(12)->setLevel(4);
+    weapons.createItem(12)->setLevel(4);
     weapons.setEquippedItem(2, 21);
     weapons.parse(parsed(R"({"items":{}})"));
     EXPECT_EQ(weapons.getItem(12)->getLevel(), 4) << "weapons absent from the text stay";
@@ -84,13 +87,13 @@ TEST(SaverReload, CollectionsKeptOrReplacedAsEachSaverDefines) {
 
 TEST(SaverReload, ItemsHandedOutBeforeAReloadStayUsable) {
     AccessorySaver accessories;
-    AccessoryItemSaver* accessory = accessories.getItem(2005);
+    AccessoryItemSaver* accessory = accessories.createItem(2005);
     ShopSaver shop;
-    GiftpackSaver* pack = shop.getGiftpack(2);
+    GiftpackSaver* pack = shop.createGiftpack(2);
     MailSaver mails;
     MailItemSaver* mail = mails.createItem();
     MissionStageSaver missions;
-    CombatItemSaver* combat = missions.getCombatItem(1);
+    CombatItemSaver* combat = missions.createCombatItem(1);
     missions.addMission(40, 1800, 12);
     MissionItemSaver* mission = missions.getMissionItem(1);
 
@@ -110,6 +113,46 @@ TEST(SaverReload, ItemsHandedOutBeforeAReloadStayUsable) {
     EXPECT_TRUE(mails.getItems().empty());
     EXPECT_EQ(missions.getCombatItem(1)->getNum(), -1);
     EXPECT_TRUE(missions.getMissions().empty());
+}
+
+// A view of a missing item answers what a new item would and adds nothing; the item created later
+// is the object the view showed, so a reader that kept the view sees what is kept.
+template <class Saver, class Item>
+void checkView(const char* name, const Item* (*view)(const Saver&), Item* (*create)(Saver&)) {
+    Saver saver;
+    const std::string before = dumpText(saver);
+    const Item* seen = view(saver);
+    EXPECT_EQ(dumpText(*seen), dumpText(Item(7))) << name;
+    EXPECT_EQ(dumpText(saver), before) << name;
+    EXPECT_EQ(view(saver), seen) << name;
+    Item* made = create(saver);
+    EXPECT_EQ(made, seen) << name;
+    EXPECT_NE(dumpText(saver), before) << name;
+    EXPECT_EQ(create(saver), made) << name;
+}
+
+TEST(SaverItemViews, AViewAddsNothingAndBecomesTheItemWhenOneIsCreated) {
+    checkView<WeaponSaver, WeaponItemSaver>(
+        "weapon", [](const WeaponSaver& s) { return s.getItem(7); }, [](WeaponSaver& s) { return s.createItem(7); });
+    checkView<SkillSaver, SkillItemSaver>(
+        "skill", [](const SkillSaver& s) { return s.getItem(7); }, [](SkillSaver& s) { return s.createItem(7); });
+    checkView<AccessorySaver, AccessoryItemSaver>(
+        "accessory", [](const AccessorySaver& s) { return s.getItem(7); },
+        [](AccessorySaver& s) { return s.createItem(7); });
+    checkView<AchievementSaver, AchievementItemSaver>(
+        "achievement", [](const AchievementSaver& s) { return s.getItem(7); },
+        [](AchievementSaver& s) { return s.createItem(7); });
+    checkView<MineSaver, MineItemSaver>(
+        "mine", [](const MineSaver& s) { return s.getItem(7); }, [](MineSaver& s) { return s.createItem(7); });
+    checkView<ShopSaver, GiftpackSaver>(
+        "gift pack", [](const ShopSaver& s) { return s.getGiftpack(7); },
+        [](ShopSaver& s) { return s.createGiftpack(7); });
+    checkView<ShopSaver, GiftpackSaver>(
+        "local gift pack", [](const ShopSaver& s) { return s.getGiftpackLocal(7); },
+        [](ShopSaver& s) { return s.createGiftpackLocal(7); });
+    checkView<MissionStageSaver, CombatItemSaver>(
+        "combat mode", [](const MissionStageSaver& s) { return s.getCombatItem(7); },
+        [](MissionStageSaver& s) { return s.createCombatItem(7); });
 }
 
 TEST(SaverBounds, SlotAndTierNumbersOutsideTheirArraysAreIgnored) {
@@ -224,8 +267,13 @@ TEST(ShopSaverOps, LookupsCreateOnlyWhereTheyShould) {
     EXPECT_EQ(shop.addPurchaseTimes(3), 2);
     EXPECT_EQ(shop.getPurchaseTimes(4), 0);
     EXPECT_EQ(shop.getExchangeItem(9), 0);
-    EXPECT_NE(shop.getGiftpack(2), shop.getGiftpackLocal(2));
+    EXPECT_EQ(shop.getGiftpack(2)->getNum(), 0);
+    EXPECT_EQ(shop.getGiftpackLocal(2)->getNum(), 0);
     shop.setExchangeItem(5, 4102444800123LL);
+    EXPECT_EQ(dumpText(shop), R"({"shop":{"purchase_times":{"3":2},"giftpack":{},"giftpack_local":{},)"
+                              R"("exchange_items":{"5":4102444800123},"monthcard_days":0,"monthcard_claim_time":0,)"
+                              R"("forevercard":false,"forevercard_claim_time":0}})");
+    EXPECT_NE(shop.createGiftpack(2), shop.createGiftpackLocal(2));
     EXPECT_EQ(dumpText(shop),
               R"({"shop":{"purchase_times":{"3":2},"giftpack":{"2":{"local_time":0,"num":0,"buy_times":0,)"
               R"("view":false,"config_id":0}},"giftpack_local":{"2":{"local_time":0,"num":0,"buy_times":0,)"

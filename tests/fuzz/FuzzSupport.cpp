@@ -33,6 +33,12 @@ void setUp() {
     engine::FileUtils::getInstance().setWritablePath(kWritable);
 }
 
+std::map<std::string, std::string> snapshot() {
+    std::map<std::string, std::string> all;
+    for (const std::string& path : files().files()) all[path] = files().file(path).value_or(std::string());
+    return all;
+}
+
 std::string sourceFile(const std::string& relative) {
     std::ifstream in(std::string(QV_SOURCE_DIR) + "/" + relative, std::ios::binary);
     if (!in) fail(relative.c_str(), __FILE__, __LINE__);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ void setUp();
 engine::MemoryFileSystem& files();
 // Forgets every file and lays the writable directory anew, so each input starts alike.
 void freshFiles();
+
+// Every file of the layer with its bytes, to compare what an input changed.
+std::map<std::string, std::string> snapshot();
 
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

@@ -37,10 +37,12 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
     EXPECT_EQ(defaults->frames, -1);
     EXPECT_EQ(defaults->page, 0);
     EXPECT_FALSE(defaults->fixedStep);
-    auto flags = host::parseHostOptions({"--fixed-step", "--version"}, &error);
+    EXPECT_FALSE(defaults->phases);
+    auto flags = host::parseHostOptions({"--fixed-step", "--version", "--phases"}, &error);
     ASSERT_TRUE(flags.has_value()) << error;
     EXPECT_TRUE(flags->fixedStep);
     EXPECT_TRUE(flags->version);
+    EXPECT_TRUE(flags->phases);
     auto play = host::parseHostOptions({"--play", "/tmp/pictures"}, &error);
     ASSERT_TRUE(play.has_value()) << error;
     EXPECT_EQ(play->playDir, "/tmp/pictures");
@@ -57,6 +59,7 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
         {"--page"},          {"--page", "0"},           {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
         {"--play"},          {"--play", "p", "--demo"}, {"--store"},         {"--store", "maybe"},
     };
+    EXPECT_FALSE(host::parseHostOptions({"--frames", "0", "--phases"}, &error).has_value()) << "no frame to time";
     for (const auto& args : bad) {
         error.clear();
         EXPECT_FALSE(host::parseHostOptions(args, &error).has_value()) << args[0];

@@ -21,6 +21,7 @@ TEST(HostOptions, ServerTakesAnOriginWithoutAPath) {
         {"http://127.0.0.1:0", nullptr},
         {"http://127.0.0.1:", nullptr},
         {"http://127.0.0.1:80x", nullptr},
+        {"http://:8087", nullptr},
         {"http://127.0.0.1:65535", "http://127.0.0.1:65535"},
         {"http://[::1]:8087", "http://[::1]:8087"},
         {"http://[::1]", "http://[::1]"},

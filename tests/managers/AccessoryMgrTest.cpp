@@ -77,7 +77,7 @@ protected:
     // A fresh document with the accessory at a level and star and the goods held.
     std::unique_ptr<test_support::DocumentFixture> document(int id, int level, int star, const ItemAmounts& held) {
         auto doc = std::make_unique<test_support::DocumentFixture>();
-        AccessoryItemSaver* accessory = doc->data()->getAccessory(id);
+        AccessoryItemSaver* accessory = doc->data()->createAccessory(id);
         accessory->setLevel(level);
         accessory->setStar(star);
         for (const auto& [material, count] : held) doc->setMaterial(material, count);

@@ -190,7 +190,7 @@ protected:
         config_.load<CombatBossrushConfig>(R"([{"wave":1,"item_id":1302},{"wave":2,"item_id":1302},
                                                {"wave":3,"item_id":3001}])");
     }
-    CombatItemSaver* combat(int mode) { return doc_.data()->getMissionSaver()->getCombatItem(mode); }
+    CombatItemSaver* combat(int mode) { return doc_.data()->getMissionSaver()->createCombatItem(mode); }
 
     ConfigFixture config_;
     DocumentFixture doc_;

@@ -205,7 +205,7 @@ TEST_P(EventTest, SlotPoolRatesAreTheWeightsShares) {
 
 TEST_P(EventTest, WeaponOfferShowsADayEveryThreeDaysUntilBought) {
     const int64_t s = local(2027, 6, 10, 12);
-    GiftpackSaver* pack = saverOf<ShopSaver>()->getGiftpackLocal(0);
+    GiftpackSaver* pack = saverOf<ShopSaver>()->createGiftpackLocal(0);
     const struct {
         int64_t at;
         bool showing;
@@ -248,7 +248,7 @@ TEST_P(EventTest, OfferConditionsAndAtMostTwoPopups) {
     EXPECT_EQ(mgr_->getPopupEvents(), (std::vector<int>{202}));
 
     // The accessory offer shows for a day after the popup queue opens it.
-    GiftpackSaver* accessory = saverOf<ShopSaver>()->getGiftpackLocal(2);
+    GiftpackSaver* accessory = saverOf<ShopSaver>()->createGiftpackLocal(2);
     accessory->setUpdateTime(local(2027, 6, 10, 11));
     EXPECT_TRUE(mgr_->checkGiftpackEvent(203));
     EXPECT_EQ(mgr_->getLeftTime(203), DAY - 3601);

@@ -48,7 +48,7 @@ protected:
         doc_.setMaterial(WORKER, 10);
         doc_.setMaterial(COIN, 1000);
     }
-    MineItemSaver* mine(int id) { return saverOf<MineSaver>()->getItem(id); }
+    MineItemSaver* mine(int id) { return saverOf<MineSaver>()->createItem(id); }
 
     ConfigFixture config_;
     DocumentFixture doc_;

@@ -258,7 +258,7 @@ TEST_P(MissionTest, CombatAttemptsAreSpentWhenTheBattleEnds) {
     config_.load<EventWeeklyMissionConfig>(R"([{"week":1,"mission_type":3,"num":"1","reward":"1"}])");
     test_support::TestServerClock server{local(2027, 6, 10, 12)};
     GameEventMgr::getInstance()->checkWeeklyMissions();
-    CombatItemSaver* survival = missions()->getCombatItem(1);
+    CombatItemSaver* survival = missions()->createCombatItem(1);
     survival->setNum(0);
     EXPECT_EQ(mgr_->startMission(1, 1, true), 0);
     survival->setNum(2);

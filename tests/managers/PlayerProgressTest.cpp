@@ -129,7 +129,7 @@ protected:
         config.load<AchievementConfig>(R"([{"id":2,"exp1":"10|20|30|40|50","exp2":"60|70|80|90|100",
             "exp3":"110|120|130|140|150","reward1":91,"reward2":92,"reward3":93},{"id":3,"exp1":"5|6"}])");
     }
-    AchievementItemSaver* item(int kind) { return saverOf<AchievementSaver>()->getItem(kind); }
+    AchievementItemSaver* item(int kind) { return saverOf<AchievementSaver>()->createItem(kind); }
     AchievementMgr* achievements = AchievementMgr::getInstance();
 };
 

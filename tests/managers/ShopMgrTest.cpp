@@ -154,7 +154,7 @@ protected:
         doc_.setMaterial(CRYSTAL, 10000);
     }
     const ShopGiftpackConfigItem& row(int id) { return *ShopGiftpackConfig::getConfig()->getItemByConfigId(id); }
-    GiftpackSaver* pack(int id) { return saverOf<ShopSaver>()->getGiftpack(id); }
+    GiftpackSaver* pack(int id) { return saverOf<ShopSaver>()->createGiftpack(id); }
     std::vector<int> offered() {
         std::vector<int> ids;
         for (const ShopGiftpackConfigItem* r : mgr_->getGiftpackItems()) ids.push_back(r->getConfigId());
@@ -228,7 +228,7 @@ TEST_F(ShopPackTest, LocalGiftpacksDeliverOnlyWithTheirRows) {
                                              "item1":2001,"num1":10}])");
     config_.load<GiftResearchConfig>(R"([{"id":3,"star":4,"price":499,"base_price":999,"item1":1101,"num1":5}])");
     test_support::TestServerClock server{1800000000};
-    GiftpackSaver* cubes = saverOf<ShopSaver>()->getGiftpackLocal(1);
+    GiftpackSaver* cubes = saverOf<ShopSaver>()->createGiftpackLocal(1);
     cubes->setUpdateTime(1800000000);
     GameEventMgr::getInstance()->addPopupedEvent(202);
 

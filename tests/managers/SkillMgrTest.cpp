@@ -40,7 +40,7 @@ protected:
     int run(int coins, int items, bool checkOnly, Action action, SkillItemSaver** skillOut = nullptr) {
         doc_.reset();  // the old fixture unbinds GameDataMgr when it goes
         doc_ = std::make_unique<test_support::DocumentFixture>();
-        SkillItemSaver* skill = doc_->data()->getSkill(11);
+        SkillItemSaver* skill = doc_->data()->createSkill(11);
         skill->setLevel(level);
         skill->setStar(star);
         doc_->setMaterial(COIN, coins);

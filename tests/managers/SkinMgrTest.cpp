@@ -46,7 +46,7 @@ TEST_F(SkinMgrTest, WearsOnlyOwnedSkinsOfAKnownWeapon) {
         SCOPED_TRACE(c.name);
         test_support::DocumentFixture fresh;
         saverOf<AccessorySaver>()->setSkin(4102);
-        fresh.data()->getWeapon(11)->setSkin(4102);
+        fresh.data()->createWeapon(11)->setSkin(4102);
         if (c.owned) saverOf<AccessorySaver>()->setSkin(c.skin);
         test_support::EventRecorder events({EventDef::UI_updateWeapon});
         const std::string before = fresh.savedText();

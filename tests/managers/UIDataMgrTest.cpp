@@ -73,13 +73,13 @@ protected:
     }
 
     WeaponItemSaver* weapon(int key, int level, int star = 0) {
-        WeaponItemSaver* w = doc.data()->getWeapon(key);
+        WeaponItemSaver* w = doc.data()->createWeapon(key);
         w->setLevel(level);
         w->setStar(star);
         return w;
     }
     void unlockAllCubes(int level = 1) {
-        for (int id = 3001; id <= 3008; ++id) doc.data()->getAccessory(id)->setLevel(level);
+        for (int id = 3001; id <= 3008; ++id) doc.data()->createAccessory(id)->setLevel(level);
     }
 
     test_support::ConfigFixture config;
@@ -134,7 +134,7 @@ TEST_F(UIDataMgrTest, SkinAddsOnceWhateverTheAccessories) {
     const int bare = stats->getWeaponData(w, true)->atk;
     EXPECT_EQ(bare, stats->getWeaponData(w, false)->atk + 50);
 
-    AccessoryItemSaver* accessory = doc.data()->getAccessory(2001);
+    AccessoryItemSaver* accessory = doc.data()->createAccessory(2001);
     accessory->setLevel(3);
     accessory->setStar(2);
     for (int slot = 0; slot < 4; ++slot) w->equipAccessory(slot, 2001);
@@ -148,7 +148,7 @@ TEST_F(UIDataMgrTest, CubeCountsOnlyUnlockedAndItsExtraOnlyWithAllCubes) {
     WeaponItemSaver* w = weapon(11, 1);
     EXPECT_EQ(stats->getWeaponData(w, true)->atkBonus, 0);
 
-    AccessoryItemSaver* cube = doc.data()->getAccessory(3001);
+    AccessoryItemSaver* cube = doc.data()->createAccessory(3001);
     cube->setLevel(4);
     cube->setStar(1);
     const WeaponData some = *stats->getWeaponData(w, true);
@@ -170,13 +170,13 @@ TEST_F(UIDataMgrTest, OffsetsPreviewTheNextStepOfTheSaver) {
     EXPECT_EQ(stats->getWeaponOffsetData(w, 1100, 0, 1, 0, false)->atk, 175);  // level 5, star 1
     EXPECT_EQ(stats->getWeaponOffsetData(w, 1100, 1, 0, 0, false)->atk, 180);  // level 4, star 2
     EXPECT_EQ(stats->getWeaponOffsetData(w, 1100, 0, 0, 2, false)->atk, 170);  // +2 evolution levels
-    AccessoryItemSaver* accessory = doc.data()->getAccessory(2001);
+    AccessoryItemSaver* accessory = doc.data()->createAccessory(2001);
     accessory->setLevel(1);
     EXPECT_EQ(stats->getAccessoryOffsetData(accessory, 2001, 0, 2, false)->atk, 30);
 }
 
 TEST_F(UIDataMgrTest, SkillStatsClampAndTakeCubeUnitsOfTheirWeapon) {
-    SkillItemSaver* skill = doc.data()->getSkill(11);
+    SkillItemSaver* skill = doc.data()->createSkill(11);
     skill->setLevel(3);
     skill->setStar(1);
     const SkillData* s = stats->getSkillData(skill);
@@ -189,10 +189,10 @@ TEST_F(UIDataMgrTest, SkillStatsClampAndTakeCubeUnitsOfTheirWeapon) {
 
     // Skill 113 belongs to weapon 11, whose form 1100 names cube 3001 ("skill_num" 1|1).
     weapon(11, 1);
-    doc.data()->getAccessory(3001)->setLevel(3);
+    doc.data()->createAccessory(3001)->setLevel(3);
     EXPECT_EQ(stats->getSkillBaseData(113, 1, 0)->num, 1);
     unlockAllCubes();
-    doc.data()->getAccessory(3001)->setLevel(3);
+    doc.data()->createAccessory(3001)->setLevel(3);
     EXPECT_EQ(stats->getSkillBaseData(113, 1, 0)->num, 1 + 3);
     EXPECT_EQ(stats->getWeaponCube(11), 3001);
     EXPECT_EQ(stats->getWeaponCube(0), 0);
@@ -210,7 +210,7 @@ TEST_F(UIDataMgrTest, PowerRatingsRoundOnceAtTheEnd) {
     // Cannon 11 at level 1: A = 110, R = 1000, C = 0.1 x 1.5 + 0.9 = 1.05, N = 1 + 100 / 4000.
     WeaponItemSaver* cannon = weapon(11, 1);
     EXPECT_EQ(stats->getCapacity(cannon, nullptr, false), 118);  // 110 x 1.05 x 1.025 = 118.39
-    SkillItemSaver* skill = doc.data()->getSkill(11);
+    SkillItemSaver* skill = doc.data()->createSkill(11);
     skill->setLevel(0);
     EXPECT_EQ(stats->getCapacity(cannon, skill, true), 118 + 300);
     EXPECT_EQ(stats->getCapacity(cannon, skill, false), 118);
@@ -221,8 +221,8 @@ TEST_F(UIDataMgrTest, PowerRatingsRoundOnceAtTheEnd) {
 TEST_F(UIDataMgrTest, TotalCapacitySumsTheEquippedWeaponsWithTheirSkills) {
     weapon(11, 1);
     weapon(21, 1);
-    doc.data()->getSkill(11)->setLevel(0);
-    doc.data()->getSkill(21)->setItemId(0);
+    doc.data()->createSkill(11)->setLevel(0);
+    doc.data()->createSkill(21)->setItemId(0);
     doc.data()->equip(0, 11, true);
     EXPECT_EQ(stats->getTotalCapacity(), 118 + 300);
     doc.data()->equip(2, 21, true);
@@ -231,11 +231,11 @@ TEST_F(UIDataMgrTest, TotalCapacitySumsTheEquippedWeaponsWithTheirSkills) {
 
 TEST_F(UIDataMgrTest, TheOpponentsCalculatorReadsItsOwnDocument) {
     test_support::DocumentFixture opponent(1);
-    doc.data()->getWeapon(11)->setLevel(1);
-    opponent.data()->getWeapon(11)->setLevel(5);
+    doc.data()->createWeapon(11)->setLevel(1);
+    opponent.data()->createWeapon(11)->setLevel(5);
     EXPECT_EQ(UIDataMgr::getInst(0)->getWeaponData(doc.data()->getWeapon(11), false)->atk, 110);
     EXPECT_EQ(UIDataMgr::getInst(1)->getWeaponData(opponent.data()->getWeapon(11), false)->atk, 150);
-    opponent.data()->getAccessory(3001)->setLevel(1);
+    opponent.data()->createAccessory(3001)->setLevel(1);
     EXPECT_EQ(UIDataMgr::getInst(1)->getWeaponData(opponent.data()->getWeapon(11), true)->atkBonus, 40);
     EXPECT_EQ(UIDataMgr::getInst(0)->getWeaponData(doc.data()->getWeapon(11), true)->atkBonus, 0);
 }

@@ -161,7 +161,7 @@ TEST_F(WeaponMgrTest, UnlockChecksLevelThenCrystals) {
         test_support::DocumentFixture doc;
         test_support::EventRecorder events(
             {EventDef::UI_updateWeapon, EventDef::UI_updateWeaponUnlock, EventDef::UI_updateMaterial});
-        doc.data()->getWeapon(11)->setLevel(c.level);
+        doc.data()->createWeapon(11)->setLevel(c.level);
         doc.setMaterial(CRYSTAL, c.crystals);
         const std::string before = doc.text();
         EXPECT_EQ(WeaponMgr::unlock(11, c.checkOnly), c.expected) << c.name;
@@ -199,7 +199,7 @@ TEST_F(WeaponMgrTest, UpgradeChecksCoinsItemsThenTheMaximum) {
     for (const auto& c : cases) {
         test_support::DocumentFixture doc;
         test_support::EventRecorder events({EventDef::UI_updateWeapon});
-        doc.data()->getWeapon(11)->setLevel(c.level);
+        doc.data()->createWeapon(11)->setLevel(c.level);
         doc.setMaterial(COIN, c.coins);
         doc.setMaterial(1201, c.items);
         const std::string before = doc.text();
@@ -236,11 +236,10 @@ TEST_F(WeaponMgrTest, StarUpStopsAtTheFormsMaximumBeforeTheCosts) {
     };
     for (const auto& c : cases) {
         test_support::DocumentFixture doc;
-        doc.data()->getWeapon(11)->setLevel(1);
-        doc.data()->getWeapon(11)->setStar(c.star);
+        doc.data()->createWeapon(11)->setLevel(1);
+        doc.data()->createWeapon(11)->setStar(c.star);
         doc.setMaterial(COIN, c.coins);
         doc.setMaterial(1201, c.items);
-        saverOf<AchievementSaver>()->getItem(6);
         const std::string before = doc.text();
         EXPECT_EQ(WeaponMgr::upStar(11, c.star, c.checkOnly), c.expected) << c.name;
         if (c.expected != ResultCode::OK || c.checkOnly) {
@@ -259,7 +258,7 @@ TEST_F(WeaponMgrTest, StarUpWithoutTheNextStarRowIsAtMaximumAfterTheCosts) {
     config.load<WeaponStarupConfig>(R"([{"star_num":0},{"star_num":1},{"star_num":2,"coin_main":900}])");
     Outcome o = run(
         [](test_support::DocumentFixture& doc) {
-            WeaponItemSaver* w = doc.data()->getWeapon(11);
+            WeaponItemSaver* w = doc.data()->createWeapon(11);
             w->setItemId(1101);
             w->setStar(2);
             doc.setMaterial(COIN, 899);
@@ -269,7 +268,7 @@ TEST_F(WeaponMgrTest, StarUpWithoutTheNextStarRowIsAtMaximumAfterTheCosts) {
     EXPECT_TRUE(o.unchanged);
     o = run(
         [](test_support::DocumentFixture& doc) {
-            WeaponItemSaver* w = doc.data()->getWeapon(11);
+            WeaponItemSaver* w = doc.data()->createWeapon(11);
             w->setItemId(1101);
             w->setStar(2);
             doc.setMaterial(COIN, 900);
@@ -281,7 +280,7 @@ TEST_F(WeaponMgrTest, StarUpWithoutTheNextStarRowIsAtMaximumAfterTheCosts) {
 
 TEST_F(WeaponMgrTest, TowerStarUpsCountForTheTowerAchievement) {
     test_support::DocumentFixture doc;
-    doc.data()->getWeapon(21)->setItemId(2100);
+    doc.data()->createWeapon(21)->setItemId(2100);
     doc.setMaterial(COIN, 300);
     EXPECT_EQ(WeaponMgr::upStar(21, 0, false), ResultCode::OK);
     EXPECT_EQ(saverOf<AchievementSaver>()->getItem(7)->getExp(), 1);
@@ -304,7 +303,7 @@ TEST_F(WeaponMgrTest, EvolutionIntoATargetPaysCoinsAndChangesTheForm) {
     for (const auto& c : cases) {
         test_support::DocumentFixture doc;
         hooks.calls.clear();
-        WeaponItemSaver* w = doc.data()->getWeapon(11);
+        WeaponItemSaver* w = doc.data()->createWeapon(11);
         w->setLevel(7);
         w->setStar(1);
         doc.setMaterial(COIN, c.coins);
@@ -343,7 +342,7 @@ TEST_F(WeaponMgrTest, PlusEvolutionPaysCrystalsAndStopsAtMaxPlus) {
     };
     for (const auto& c : cases) {
         test_support::DocumentFixture doc;
-        WeaponItemSaver* w = doc.data()->getWeapon(11);
+        WeaponItemSaver* w = doc.data()->createWeapon(11);
         w->setItemId(1101);
         w->setEvoLv(c.evoLv);
         doc.setMaterial(CRYSTAL, c.crystals);
@@ -365,7 +364,7 @@ TEST_F(WeaponMgrTest, PlusEvolutionPaysCrystalsAndStopsAtMaxPlus) {
 
 TEST_F(WeaponMgrTest, UnlockWeaponsGivesLevelOneToEveryLockedWeapon) {
     test_support::DocumentFixture doc;
-    doc.data()->getWeapon(12)->setLevel(5);
+    doc.data()->createWeapon(12)->setLevel(5);
     WeaponMgr::unlockWeapons();
     for (int id : {11, 13, 14, 21, 22, 23, 24}) EXPECT_EQ(doc.data()->getWeapon(id)->getLevel(), 1) << id;
     EXPECT_EQ(doc.data()->getWeapon(12)->getLevel(), 5);

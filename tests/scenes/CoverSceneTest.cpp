@@ -113,6 +113,8 @@ TEST_F(CoverSceneTest, EnteringAgainRestartsThePreload) {
     ASSERT_NE(again, nullptr);
     EXPECT_LT(CoverCache::getInstance()->getPercent(), 100.0f);
     EXPECT_TRUE(again->getBarBackground()->isVisible());
+    EXPECT_EQ(CoverCache::getInstance()->getLoaded(), 0u) << "the first frame is drawn before the preload";
+    frames(1);
     EXPECT_EQ(CoverCache::getInstance()->getLoaded(), 1u);
     SetClockSource(&clock);
     preloadAll();

@@ -206,19 +206,19 @@ TEST_F(RedDotAchievementTest, FinishedTiersBelowTheLastLevelAreLitAndTheRootGoes
     };
     const Case cases[] = {{2, 0, 10, true}, {2, 0, 9, false}, {2, 15, 999, false}, {3, 1, 6, true}, {3, 2, 99, false}};
     for (const Case& c : cases) {
-        achievements->getItem(c.kind)->setLevel(c.level);
-        achievements->getItem(c.kind)->setExp(c.exp);
+        achievements->createItem(c.kind)->setLevel(c.level);
+        achievements->createItem(c.kind)->setExp(c.exp);
         dots()->checkAchievement();
         dots()->checkAchievement();
         EXPECT_EQ(tree(RedDotKind::Achievement).has(c.kind), c.lit) << c.kind << " " << c.level << " " << c.exp;
     }
-    achievements->getItem(3)->setLevel(1);
-    achievements->getItem(3)->setExp(6);
+    achievements->createItem(3)->setLevel(1);
+    achievements->createItem(3)->setExp(6);
     dots()->checkAchievement();
     Node* plate = screenNode();
     dots()->addAchievementDot(plate, 0, 0);
     ASSERT_TRUE(badged(plate));
-    achievements->getItem(3)->setExp(0);
+    achievements->createItem(3)->setExp(0);
     dots()->checkAchievement();
     EXPECT_FALSE(badged(plate));
 }
@@ -238,7 +238,7 @@ protected:
         config.load<AccessoryConfig>(R"([{"accessory_id": 2001, "type": 1, "rank": 1},
                                          {"accessory_id": 2002, "type": 2, "rank": 1}])");
         config.load<AccessoryParamConfig>(R"([{"rank": 1, "unlock_fragment": 5}])");
-        document.data()->getWeapon(11)->setLevel(1);
+        document.data()->createWeapon(11)->setLevel(1);
     }
 };
 
@@ -280,10 +280,10 @@ protected:
         // The device clock reads 1000 s: mine 1 works 800 s more, mine 2 is done, mine 3 is built
         // and idle, mine 4 is locked.
         auto* mines = saverOf<MineSaver>();
-        setMine(mines->getItem(1), 1, 2, 1800);
-        setMine(mines->getItem(2), 1, 1, 900);
-        setMine(mines->getItem(3), 1, 0, 0);
-        setMine(mines->getItem(4), 0, 0, 0);
+        setMine(mines->createItem(1), 1, 2, 1800);
+        setMine(mines->createItem(2), 1, 1, 900);
+        setMine(mines->createItem(3), 1, 0, 0);
+        setMine(mines->createItem(4), 0, 0, 0);
         document.data()->getMissionSaver()->setDifficultStageId(0, MineMgr::UNLOCK_STAGE);
     }
     static void setMine(MineItemSaver* mine, int level, int workers, int totalTime) {
@@ -493,7 +493,7 @@ TEST_F(RedDotEventsTest, OffersWeeklyDaysAndTheFreeDrawLightTheirKeysAndGoDarkWh
     EXPECT_EQ(keys(events), (std::vector<int>{102, 201}));
     EXPECT_FALSE(badged(dayTab));
 
-    shop()->getGiftpackLocal(0)->setViewed(true);
+    shop()->createGiftpackLocal(0)->setViewed(true);
     dots()->checkGameEvents();
     EXPECT_EQ(keys(events), std::vector<int>{102});
     EXPECT_FALSE(badged(giftTab));
@@ -565,7 +565,7 @@ TEST_F(RedDotEventsTest, TheShopIsLitWhileAStoredGiftPackIsUnviewed) {
     Node* giftTab = screenNode();
     dots()->addShopDot(shopButton, 0, 0);
     dots()->addShopTabDot(2, giftTab, 0, 0);
-    shop()->getGiftpack(1)->setViewed(true);
+    shop()->createGiftpack(1)->setViewed(true);
     dots()->checkShop();
     EXPECT_TRUE(keys(shopTree).empty());
     EXPECT_FALSE(badged(shopButton));
@@ -575,8 +575,8 @@ TEST_F(RedDotEventsTest, TheShopIsLitWhileAStoredGiftPackIsUnviewed) {
     saverOf<PlayerSaver>()->setHonorLevel(5);
     dots()->checkShop();
     EXPECT_EQ(keys(shopTree), std::vector<int>{2});
-    shop()->getGiftpack(2)->setViewed(true);
-    shop()->getGiftpack(9)->setViewed(false);
+    shop()->createGiftpack(2)->setViewed(true);
+    shop()->createGiftpack(9)->setViewed(false);
     dots()->checkShop();
     EXPECT_EQ(keys(shopTree), std::vector<int>{2});
 }

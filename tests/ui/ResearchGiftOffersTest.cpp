@@ -65,9 +65,9 @@ protected:
         UiServices::setUpgradeFlags(nullptr);
         UiTest::TearDown();
     }
-    WeaponItemSaver* weapon() { return document.data()->getWeapon(WEAPON); }
-    SkillItemSaver* skill() { return document.data()->getSkill(WEAPON); }
-    static GiftpackSaver* pack(int index) { return saverOf<ShopSaver>()->getGiftpackLocal(index); }
+    WeaponItemSaver* weapon() { return document.data()->createWeapon(WEAPON); }
+    SkillItemSaver* skill() { return document.data()->createSkill(WEAPON); }
+    static GiftpackSaver* pack(int index) { return saverOf<ShopSaver>()->createGiftpackLocal(index); }
     static PlayerSaver* player() { return saverOf<PlayerSaver>(); }
     // Each entry a minute later; returns the offers whose popups were queued.
     std::vector<std::string> enterResearch() {

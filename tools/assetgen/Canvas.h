@@ -37,6 +37,15 @@ public:
     void strokeRect(int x, int y, int w, int h, int thickness, Rgba color);
     // Blends another canvas with its top-left corner at (x, y).
     void paste(const Canvas& other, int x, int y);
+    // Sets one pixel as given (no blending); outside the surface nothing happens.
+    void set(int x, int y, Rgba color) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = color.a;
+    }
     // The pixel at (x, y), which must lie on the surface.
     Rgba pixel(int x, int y) const {
         const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];

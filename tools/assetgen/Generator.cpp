@@ -9,6 +9,7 @@
 #include "tools/assetgen/PackageWriter.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/PlistAssets.h"
+#include "tools/assetgen/SheetPacking.h"
 #include "tools/assetgen/SkeletonAssets.h"
 #include "tools/assetgen/SoundAssets.h"
 
@@ -52,9 +53,15 @@ GenerationResult generatePackage(const std::string& sourceRoot, const std::strin
         result.error = error;
         return result;
     }
+    const std::optional<Packing> packing = Packing::lay(*manifest, &error);
+    if (!packing) {
+        result.error = "manifest: " + error;
+        return result;
+    }
     bool ok = writeTextures(*manifest, writer, kCaptionFont, itemIcons) && writePlists(*manifest, writer, text) &&
-              writeSounds(*manifest, writer) && writeFonts(*manifest, writer) &&
-              writeData(*manifest, sourceRoot, writer) && writeSkeletons(*manifest, writer, kCaptionFont);
+              writePackedSheets(*packing, writer, kCaptionFont) && writeSounds(*manifest, writer) &&
+              writeFonts(*manifest, writer) && writeData(*manifest, sourceRoot, writer) &&
+              writeSkeletons(*manifest, *packing, writer, kCaptionFont);
     if (!ok && writer.ok()) writer.fail("generation stopped");
     result.files = writer.filesWritten();
     result.error = writer.error();

@@ -12,8 +12,8 @@ namespace assetgen {
 namespace {
 
 const std::set<std::string>& knownKinds() {
-    static const std::set<std::string> kinds = {"image",    "sheet",   "particle", "sound",
-                                                "skeleton", "monster", "ttf",      "bmfont"};
+    static const std::set<std::string> kinds = {"image",   "sheet", "particle", "sound", "skeleton",
+                                                "monster", "ttf",   "bmfont",   "pack"};
     return kinds;
 }
 

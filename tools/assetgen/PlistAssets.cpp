@@ -89,7 +89,8 @@ bool isIntegerKey(const std::string& key) {
     return key == "maxParticles" || key == "emitterType" || key == "blendFuncSource" || key == "blendFuncDestination";
 }
 
-// A soft white dot: particles take their colour from the system's colours.
+}  // namespace
+
 Canvas particleDot(PixelSize size) {
     Canvas canvas(size.width, size.height);
     float rx = size.width / 2.0f, ry = size.height / 2.0f;
@@ -102,6 +103,8 @@ Canvas particleDot(PixelSize size) {
     }
     return canvas;
 }
+
+namespace {
 
 bool writeSheet(const ManifestEntry& entry, const TableEntry& plist, PackageWriter& writer, TextPainter& text) {
     std::optional<PixelSize> frame = entry.size("frame");
@@ -180,6 +183,7 @@ std::string particlePlistText(const ManifestEntry& entry, const std::string& pic
 
 bool writePlists(const Manifest& manifest, PackageWriter& writer, TextPainter& text) {
     for (const TableEntry& plist : plistTable()) {
+        if (manifest.find("pack", plist.paths[0])) continue;  // a packed sheet (writePackedSheets)
         if (const ManifestEntry* sheet = manifest.find("sheet", plist.paths[0])) {
             if (!writeSheet(*sheet, plist, writer, text)) return false;
             continue;

@@ -11,6 +11,9 @@ namespace assetgen {
 
 bool writePlists(const Manifest& manifest, PackageWriter& writer, TextPainter& text);
 
+// The picture of a particle system: a soft white dot of the size (particles take their colour
+// from the system's colours).
+Canvas particleDot(PixelSize size);
 // The particle plist text of a manifest entry over the generator's defaults.
 std::string particlePlistText(const ManifestEntry& entry, const std::string& pictureFile);
 

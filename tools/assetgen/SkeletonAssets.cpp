@@ -107,7 +107,8 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
     return data;
 }
 
-bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile) {
+bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWriter& writer,
+                    const std::string& fontFile) {
     std::vector<PictureJob> pictures;
     for (const TableEntry& spine : spineTable()) {
         const std::string& atlasPath = spine.paths[0];
@@ -133,12 +134,19 @@ bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::
         }
         auto atlas = engine::makeRef<engine::TextureAtlas>();
         for (size_t page = 0; page < pages.size(); ++page) {
-            // Each page is one picture of the skeleton's size, all of it one region.
-            atlas->addPage(pages[page], size->width, size->height);
+            // Each page is one picture of the skeleton's size, all of it one region; a packed
+            // one is its rectangle of the sheet.
+            const PackedPicture* packed = pages.size() == 1 ? packing.find(picturePath) : nullptr;
+            if (packed) {
+                atlas->addPage(relativePath(atlasPath, packed->sheetPicture), packed->sheetSize.width,
+                               packed->sheetSize.height);
+            } else {
+                atlas->addPage(pages[page], size->width, size->height);
+            }
             atlas->addRegion({.name = pageRegion(stem, page),
                               .page = static_cast<int>(page),
-                              .x = 0,
-                              .y = 0,
+                              .x = packed ? packed->x : 0,
+                              .y = packed ? packed->y : 0,
                               .width = size->width,
                               .height = size->height});
             const std::string pagePath = folderOf(picturePath) + "/" + pages[page];

@@ -18,6 +18,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/PackageWriter.h"
+#include "tools/assetgen/SheetPacking.h"
 
 namespace assetgen {
 
@@ -26,6 +27,8 @@ namespace assetgen {
 engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, const std::string& jsonPath,
                                                    PixelSize size, const std::vector<std::string>& pagePictures);
 
-bool writeSkeletons(const Manifest& manifest, PackageWriter& writer, const std::string& fontFile);
+// A skeleton whose picture is packed points its atlas at the sheet (its own picture is still written).
+bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWriter& writer,
+                    const std::string& fontFile);
 
 }  // namespace assetgen

@@ -229,16 +229,26 @@ Result run(const Options& options) {
         BattleModel* opponent = manager->getBattle(1);
         result.started = true;
         float skillPause = 0;
+        int frame = 0;
+        auto traceFrame = [&] {
+            ++frame;
+            if (!options.trace) return;
+            const std::optional<uint64_t> opponentDigest =
+                opponent ? std::optional<uint64_t>(BattleDigest::of(*opponent)) : std::nullopt;
+            options.trace(frame, BattleDigest::of(*battle), opponentDigest);
+        };
         const auto loopStart = std::chrono::steady_clock::now();
         while (!battle->isResultProcessed() && battle->getBattleTime() < options.maxSeconds) {
             if (options.skills) BattleReplayCtrl::castReadySkills(*battle, options.step, skillPause);
             battle->update(options.step);
             // The opponent's miniature steps beside the player's battle.
             if (opponent) opponent->update(options.step);
+            traceFrame();
         }
         // The opponent's battle plays on to its own end.
         while (opponent && !opponent->isFinished() && opponent->getBattleTime() < options.maxSeconds) {
             opponent->update(options.step);
+            traceFrame();
         }
         result.loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
         result.finished = battle->isResultProcessed();

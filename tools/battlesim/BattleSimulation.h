@@ -3,6 +3,8 @@
 // or given player document, a seed, a fixed time step and a player policy (automatic attack).
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace battlesim {
@@ -22,6 +24,9 @@ struct Options {
     int cups = -1;               // the player's championship cups; -1 keeps the document's
     std::string recordPath;      // championship: where the recording is written as the game uploads it
     std::string opponentPath;    // championship: a gzip replay played as battle 1
+    // Called after every frame (counted from 1) with the digest of the player's battle and, in a
+    // duel, of the opponent's.
+    std::function<void(int frame, uint64_t digest, std::optional<uint64_t> opponentDigest)> trace;
 };
 
 // The opponent's battle of a championship duel.

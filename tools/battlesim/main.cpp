@@ -1,4 +1,5 @@
-// battlesim: runs one battle headless and prints its result and a digest of its final state.
+// battlesim: runs one battle headless and prints its result and a digest of its final state
+// (with --trace, of every frame too).
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "BattleSimulation.h"
+#include "battle/model/BattleDigest.h"
 #include "tools/cli/CommandLine.h"
 
 namespace {
@@ -29,7 +31,9 @@ const char* const kUsage =
     "                    10 monsters are alive, then a 2 s pause)\n"
     "  --cups N          the player's championship cups\n"
     "  --record FILE     championship: write the recording (gzip) as the game uploads it\n"
-    "  --opponent FILE   championship: play this gzip recording as the opponent\n";
+    "  --opponent FILE   championship: play this gzip recording as the opponent\n"
+    "  --trace           before the result, a line per frame: the frame, the digest of the battle\n"
+    "                    and, in a duel, the opponent's\n";
 
 bool parseLong(const char* text, long long& out) {
     char* end = nullptr;
@@ -66,6 +70,12 @@ int main(int argc, char** argv) {
             options.autoAttack = false;
         } else if (arg == "--no-skills") {
             options.skills = false;
+        } else if (arg == "--trace") {
+            options.trace = [](int frame, uint64_t digest, std::optional<uint64_t> opponentDigest) {
+                std::printf("frame %d %s", frame, BattleDigest::toHex(digest).c_str());
+                if (opponentDigest) std::printf(" %s", BattleDigest::toHex(*opponentDigest).c_str());
+                std::putchar('\n');
+            };
         } else if (arg == "--record" && hasValue) {
             options.recordPath = argv[++i];
         } else if (arg == "--opponent" && hasValue) {

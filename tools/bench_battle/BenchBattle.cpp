@@ -1,6 +1,7 @@
 // The battle model's speed: one step with 500 monsters walking to and attacking the wall, the
 // full load of 500 monsters and 1,000 player bullets in flight (with and without the bullets'
-// broad phase), and whole campaign stages run headless (reported as multiples of real time).
+// broad phase), the dense field of 5,000 + 5,000 and its scaling series, and whole campaign
+// stages run headless (reported as multiples of real time).
 
 #include <benchmark/benchmark.h>
 
@@ -69,9 +70,10 @@ void BM_StepWith500Monsters(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWith500Monsters)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// 500 monsters that never die and 1,000 cannon bullets in flight at the start of every step:
-// the bullets that finished are replaced (outside the timing) from random points of the field.
-void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) {
+// `monsters` monsters that never die, walked for ten seconds so that they crowd at the wall, and
+// `bullets` cannon bullets in flight at the start of every step: the bullets that finished are
+// replaced (outside the timing) from random points of the field.
+void stepField(benchmark::State& state, int monsters, int bulletCount, bool broadPhase) {
     if (!ensurePackage()) {
         state.SkipWithError("no package");
         return;
@@ -84,13 +86,14 @@ void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) {
         battle.initWithMission(1, 0, 42, std::make_unique<MissionBase>(), 0);
         battle.getCastle()->setHp(1 << 30, 1 << 30);
         BulletModelMgr& bullets = *battle.getBulletModelMgr();
-        bullets.setBroadPhase(state.range(0) != 0);
-        spreadMonsters(*battle.getMonsterGenerator(), 500, 1.0e6f);
+        bullets.setBroadPhase(broadPhase);
+        spreadMonsters(*battle.getMonsterGenerator(), monsters, 1.0e6f);
         for (int i = 0; i < 600; ++i) battle.update(1.0f / 60.0f);
+        const auto target = static_cast<std::size_t>(bulletCount);
         auto topUp = [&] {
             std::size_t live = 0;
             for (const auto& bullet : bullets.getBullets()) live += bullet->isFinished() ? 0 : 1;
-            for (; live < 1000; ++live) {
+            for (; live < target; ++live) {
                 auto bullet = std::make_unique<WeaponBulletModel>(11);
                 const float x = 100.0f + static_cast<float>(RandomManager::getGameNextInt(1200));
                 const float y = 150.0f + static_cast<float>(RandomManager::getGameNextInt(600));
@@ -110,7 +113,33 @@ void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) {
     }
     GameDataMgr::getInst(0)->setup(nullptr);
 }
+
+// 500 monsters and 1,000 bullets, with and without the bullets' broad phase.
+void BM_StepWith500MonstersAnd1000Bullets(benchmark::State& state) { stepField(state, 500, 1000, state.range(0) != 0); }
 BENCHMARK(BM_StepWith500MonstersAnd1000Bullets)->ArgName("broad_phase")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The dense field: 5,000 monsters crowded at the wall and 5,000 bullets.
+void BM_DenseField(benchmark::State& state) { stepField(state, 5000, 5000, true); }
+BENCHMARK(BM_DenseField)->Unit(benchmark::kMicrosecond);
+
+// The scaling series: monsters from 100 to 20,000 against 5,000 bullets, and bullets from 0 to
+// 5,000 against 5,000 monsters.
+void BM_FieldScaling(benchmark::State& state) {
+    stepField(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+}
+BENCHMARK(BM_FieldScaling)
+    ->ArgNames({"monsters", "bullets"})
+    ->Args({100, 5000})
+    ->Args({500, 5000})
+    ->Args({1000, 5000})
+    ->Args({2000, 5000})
+    ->Args({10000, 5000})
+    ->Args({20000, 5000})
+    ->Args({5000, 0})
+    ->Args({5000, 500})
+    ->Args({5000, 1000})
+    ->Args({5000, 2000})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole campaign stage from its start to its end, at 60 frames per second of battle time.
 void BM_CampaignStage(benchmark::State& state) {

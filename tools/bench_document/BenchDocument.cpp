@@ -45,23 +45,23 @@ GameDocument& fullDocument() {
         // 200 items: 8 weapons, 8 skills, 30 accessories, 40 achievements, 20 mails, 6 mines,
         // 12 gift packs, 2 branch missions, 2 combat modes, 72 materials.
         for (int id : {11, 12, 13, 14, 21, 22, 23, 24}) {
-            saver<WeaponSaver>(*d)->getItem(id)->setLevel(30 + id);
-            saver<SkillSaver>(*d)->getItem(id)->setLevel(10 + id);
+            saver<WeaponSaver>(*d)->createItem(id)->setLevel(30 + id);
+            saver<SkillSaver>(*d)->createItem(id)->setLevel(10 + id);
         }
-        for (int i = 0; i < 30; ++i) saver<AccessorySaver>(*d)->getItem(2000 + i)->setLevel(i);
-        for (int i = 1; i <= 40; ++i) saver<AchievementSaver>(*d)->getItem(i)->setExp(i * 1000);
+        for (int i = 0; i < 30; ++i) saver<AccessorySaver>(*d)->createItem(2000 + i)->setLevel(i);
+        for (int i = 1; i <= 40; ++i) saver<AchievementSaver>(*d)->createItem(i)->setExp(i * 1000);
         for (int i = 0; i < 20; ++i) {
             MailItemSaver* mail = saver<MailSaver>(*d)->createItem();
             mail->setTypeId(11001);
             mail->setTime(1766600000 + i);
             mail->setItems({{100, 50}, {2005, 3}});
         }
-        for (int i = 1; i <= 6; ++i) saver<MineSaver>(*d)->getItem(i)->setStartTime(1766690000 + i);
-        for (int i = 0; i < 12; ++i) saver<ShopSaver>(*d)->getGiftpack(i)->setNum(i);
+        for (int i = 1; i <= 6; ++i) saver<MineSaver>(*d)->createItem(i)->setStartTime(1766690000 + i);
+        for (int i = 0; i < 12; ++i) saver<ShopSaver>(*d)->createGiftpack(i)->setNum(i);
         saver<MissionStageSaver>(*d)->addMission(2104, 1766699999, 14);
         saver<MissionStageSaver>(*d)->addMission(2105, 1766699999, 15);
-        saver<MissionStageSaver>(*d)->getCombatItem(1);
-        saver<MissionStageSaver>(*d)->getCombatItem(2);
+        saver<MissionStageSaver>(*d)->createCombatItem(1);
+        saver<MissionStageSaver>(*d)->createCombatItem(2);
         for (int i = 0; i < 72; ++i) saver<MaterialSaver>(*d)->updateMaterial(1000 + i * 13, 100 + i);
         return d;
     }();

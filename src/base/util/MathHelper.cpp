@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/PortableMath.h"
+
 using engine::Vec2;
 
 namespace {
@@ -110,7 +112,8 @@ std::vector<Vec2> MathHelper::getPolygonOfCircleArc(float radius, int count, flo
     const float step = count > 2 ? (endAngle - startAngle) / static_cast<float>(count - 2) : 0.0f;
     float angle = startAngle;
     for (int i = 1; i < count; ++i) {
-        points[static_cast<size_t>(i)] = Vec2(std::cos(angle) * radius, radius * std::sin(angle));
+        points[static_cast<size_t>(i)] =
+            Vec2(engine::portable::cos(angle) * radius, radius * engine::portable::sin(angle));
         angle += step;
     }
     return points;
@@ -125,7 +128,8 @@ std::vector<Vec2> MathHelper::getPolygonOfCircle(float radius, int count, const 
     for (int i = 0; i < count; ++i) {
         const float angle =
             static_cast<float>(static_cast<double>(i) * 2.0 * std::numbers::pi / static_cast<double>(count));
-        points.emplace_back(std::fmaf(std::cos(angle), radius, centre.x), std::fmaf(std::sin(angle), radius, centre.y));
+        points.emplace_back(std::fmaf(engine::portable::cos(angle), radius, centre.x),
+                            std::fmaf(engine::portable::sin(angle), radius, centre.y));
     }
     return points;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/PortableMath.h"
+
 void VecHelper::normalize(float& x, float& y) {
     const float n = std::fmaf(x, x, y * y);
     if (n == 1.0f) {
@@ -16,7 +18,7 @@ void VecHelper::normalize(float& x, float& y) {
     y *= inverse;
 }
 
-float VecHelper::getRadian(float x, float y) { return std::atan2(y, x); }
+float VecHelper::getRadian(float x, float y) { return engine::portable::atan2(y, x); }
 
 float VecHelper::radianToAngle(float radians) { return radians * 57.29578f; }
 

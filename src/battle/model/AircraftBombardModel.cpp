@@ -1,12 +1,12 @@
 #include "battle/model/AircraftBombardModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleEffects.h"
 #include "battle/model/MonsterModel.h"
+#include "engine/base/PortableMath.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void AircraftBombardModel::updateShadow(float dt) {
 
 void AirBombarUnitModel::init() {
     const float a = -60.0f * std::numbers::pi_v<float> / 180.0f;
-    velocity_ = engine::Vec2(speedValue_ * std::cos(a), speedValue_ * std::sin(a));
+    velocity_ = engine::Vec2(speedValue_ * engine::portable::cos(a), speedValue_ * engine::portable::sin(a));
     position_ = engine::Vec2(dest_.x - velocity_.x * 0.5f, dest_.y - velocity_.y * 0.5f);
     hit_.clear();
 }

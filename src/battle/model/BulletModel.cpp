@@ -1,8 +1,7 @@
 #include "battle/model/BulletModel.h"
 
-#include <cmath>
-
 #include "base/util/VecHelper.h"
+#include "engine/base/PortableMath.h"
 
 void BulletModel::init(float x, float y) {
     x_ = x;
@@ -47,7 +46,7 @@ void BulletModel::updateAngle(float dt) {
     if (angleType_ == ANGLE_SPIN) {
         angle_ += spinRate_ * dt;
     } else if (angleType_ == ANGLE_VELOCITY) {
-        angle_ = angleOffset_ - VecHelper::radianToAngle(std::atan2(vy_, vx_));
+        angle_ = angleOffset_ - VecHelper::radianToAngle(engine::portable::atan2(vy_, vx_));
     }
 }
 

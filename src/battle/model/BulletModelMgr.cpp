@@ -43,13 +43,6 @@ void BulletModelMgr::takeMonsters() {
     if (broadPhase_) grid_.build(monsters_);
 }
 
-const std::vector<MonsterModel*>& BulletModelMgr::collisionCandidates(float x, float y) {
-    if (!updating_) takeMonsters();
-    if (!broadPhase_) return monsters_;
-    const std::vector<MonsterModel*>* cell = grid_.cellAt(x, y);
-    return cell ? *cell : monsters_;
-}
-
 void BulletModelMgr::update(float dt) {
     std::erase_if(bullets_, [](const auto& bullet) { return bullet->isFinished(); });
     if (bullets_.empty()) return;

@@ -25,17 +25,18 @@ public:
     const std::vector<std::unique_ptr<WeaponBulletModel>>& getBullets() const { return bullets_; }
     void clear();
 
-    // The monsters a bullet at (x, y) may touch, in the monster list's order. With the broad
-    // phase only those of the point's grid cell; without it every monster. During update the
-    // list taken at the start of the bullets' frame; outside it a fresh one.
-    const std::vector<MonsterModel*>& collisionCandidates(float x, float y);
+    // With the broad phase the candidates of a bullet at (x, y) are the monsters whose grid box
+    // holds the point; without it every monster. Both in the monster list's order. During update
+    // the monsters taken at the start of the bullets' frame; outside it a fresh take.
     void setBroadPhase(bool on) { broadPhase_ = on; }
     bool isBroadPhase() const { return broadPhase_; }
 
     // Visits the candidates of (x, y) in order until the visitor returns true; whether one did.
     template <typename Visitor>
     bool visitCandidates(float x, float y, Visitor&& visit) {
-        for (MonsterModel* monster : collisionCandidates(x, y)) {
+        if (!updating_) takeMonsters();
+        if (broadPhase_) return grid_.visit(x, y, visit);
+        for (MonsterModel* monster : monsters_) {
             if (visit(*monster)) return true;
         }
         return false;

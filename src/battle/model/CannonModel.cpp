@@ -14,6 +14,7 @@
 #include "battle/model/WeaponStats.h"
 #include "document/GameDataMgr.h"
 #include "document/PlayerSaver.h"
+#include "engine/base/PortableMath.h"
 
 CannonModel::CannonModel(int weaponId, BattleModel& battle)
     : weaponId_(weaponId), battle_(battle), battleIndex_(battle.getBattleIndex()) {}
@@ -35,7 +36,7 @@ void CannonModel::setPosition(engine::Vec2 position) {
 
 engine::Vec2 CannonModel::getAtkPos() const {
     const float theta = VecHelper::angleToRadian(-angle_);
-    return {barrelLength_ * std::cos(theta), barrelLength_ * std::sin(theta)};
+    return {barrelLength_ * engine::portable::cos(theta), barrelLength_ * engine::portable::sin(theta)};
 }
 
 engine::Vec2 CannonModel::muzzle() const {
@@ -100,7 +101,7 @@ void CannonModel::attackAuto(float dt) {
     if (targetId_ == -1) return;
     if (const MonsterModel* target = monsters->findMonsterById(targetId_)) {
         const engine::Vec2 at = target->getPosition() + target->getCenterOffset();
-        aim(VecHelper::radianToAngle(-std::atan2(at.y - y_, at.x - x_)));
+        aim(VecHelper::radianToAngle(-engine::portable::atan2(at.y - y_, at.x - x_)));
     } else {
         targetId_ = -1;
     }

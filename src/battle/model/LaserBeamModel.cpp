@@ -1,6 +1,5 @@
 #include "battle/model/LaserBeamModel.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "battle/model/BattleModel.h"
@@ -9,6 +8,7 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/SkillDataModel.h"
+#include "engine/base/PortableMath.h"
 
 void LaserBeamModel::update(float dt) {
     SkillModel::update(dt);
@@ -56,7 +56,7 @@ void LaserBeamUnitModel::tick() {
         const int damage = static_cast<int>(static_cast<float>(power_) * 0.1f);
         for (int id : monsters->getMonsterIdsInAim(1, position_.x, position_.y, length_, angle)) {
             if (MonsterModel* monster = monsters->findMonsterById(id)) {
-                monster->beHitBySkill(14, damage, 50, std::cos(-a), std::sin(-a));
+                monster->beHitBySkill(14, damage, 50, engine::portable::cos(-a), engine::portable::sin(-a));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "battle/model/LaserBulletModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "engine/base/PortableMath.h"
 
 void LaserCannonModel::update(float dt) {
     CannonModel::update(dt);
@@ -39,7 +40,7 @@ float LaserCannonModel::calcLaserLength(int targetSeqId) const {
     const MonsterModel* monster = monsters ? monsters->findMonsterById(targetSeqId) : nullptr;
     if (!monster) return FULL_LENGTH;
     const float dx = monster->getPosition().x - x_;
-    const float rise = dx * std::tan(VecHelper::angleToRadian(-angle_));
+    const float rise = dx * engine::portable::tan(VecHelper::angleToRadian(-angle_));
     return std::sqrt(dx * dx + rise * rise) - barrelLength_;
 }
 

@@ -1,10 +1,9 @@
 #include "battle/model/LiquidNitrogenModel.h"
 
-#include <cmath>
-
 #include "battle/model/MonsterModel.h"
 #include "battle/model/SkillDataModel.h"
 #include "battle/model/TowerModel.h"
+#include "engine/base/PortableMath.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void LiquidNitrogenUnitModel::bomb() {
 }
 
 bool LiquidNitrogenUnitModel::reaches(engine::Vec2 at) const {
-    return std::hypot(at.x - dest_.x, at.y - dest_.y) < static_cast<float>(range_);
+    return engine::portable::hypot(at.x - dest_.x, at.y - dest_.y) < static_cast<float>(range_);
 }
 
 void LiquidNitrogenUnitModel::strike(MonsterModel& monster) {

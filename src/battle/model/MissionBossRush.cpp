@@ -119,7 +119,7 @@ void MissionBossRush::processResult(bool win) {
     score_ = (wave_ - 1) * 100 + bossPercent();
     GameDataMgr* local = GameDataMgr::getInst(0);
     CombatItemSaver* best =
-        local->getMissionSaver() ? local->getMissionSaver()->getCombatItem(kBossRushCombat) : nullptr;
+        local->getMissionSaver() ? local->getMissionSaver()->createCombatItem(kBossRushCombat) : nullptr;
     if (best && best->getScore() < score_) {
         best->setScore(score_);
         best->setStageId(wave_ < 6 ? 1 : wave_ - 5);

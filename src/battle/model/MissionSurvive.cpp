@@ -105,7 +105,7 @@ void MissionSurvive::processResult(bool win) {
     }
     GameDataMgr* local = GameDataMgr::getInst(0);
     CombatItemSaver* best =
-        local->getMissionSaver() ? local->getMissionSaver()->getCombatItem(kSurvivalCombat) : nullptr;
+        local->getMissionSaver() ? local->getMissionSaver()->createCombatItem(kSurvivalCombat) : nullptr;
     if (best && best->getScore() < score_) best->setScore(score_);
     BattleServices::commitScore();
     if (win && best) best->setStageId(best->getStageId() + 1);

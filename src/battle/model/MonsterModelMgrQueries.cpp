@@ -8,6 +8,7 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "config/ConfigMath.h"
+#include "engine/base/PortableMath.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ std::vector<int> MonsterModelMgr::getRectMonsterIds(float centerX, float centerY
 
 std::vector<int> MonsterModelMgr::getRayMonsterIds(float x, float y, float width, float angle) const {
     const float theta = -angle * kDegreesToRadians;
-    const float c = std::cos(theta);
-    const float s = std::sin(theta);
+    const float c = engine::portable::cos(theta);
+    const float s = engine::portable::sin(theta);
     const float far = BattleConstants::BATTLE_WIDTH / c;
     const float half = width / 2;
     // Corners relative to (x, y) before the turn, then turned about (x, y) by theta.
@@ -127,7 +128,8 @@ std::vector<int> MonsterModelMgr::getRayMonsterIds(float x, float y, float width
 std::vector<int> MonsterModelMgr::getRayMonsterIds(float x, float y, float angle) const {
     const float theta = -angle * kDegreesToRadians;
     const float endX = BattleConstants::BATTLE_WIDTH;
-    const float endY = y + (BattleConstants::BATTLE_WIDTH / std::cos(theta) - x) * std::sin(theta);
+    const float endY =
+        y + (BattleConstants::BATTLE_WIDTH / engine::portable::cos(theta) - x) * engine::portable::sin(theta);
     const engine::Vec2 start(x, y);
     const engine::Vec2 end(endX, endY);
     std::vector<int> ids;

@@ -1,8 +1,7 @@
 #include "battle/model/RoamingBossModel.h"
 
-#include <cmath>
-
 #include "battle/model/RandomManager.h"
+#include "engine/base/PortableMath.h"
 
 void RoamingBossModel::update(float dt) {
     checkNextAction();
@@ -23,7 +22,7 @@ void RoamingBossModel::checkNextMove() {
     moveTargetY_ = randomBossY();
     const float dx = moveTargetX_ - x_;
     const float dy = moveTargetY_ - y_;
-    const float distance = std::hypot(dx, dy);
+    const float distance = engine::portable::hypot(dx, dy);
     dir_ = distance > 0 ? engine::Vec2(dx / distance, dy / distance) : engine::Vec2(0, 0);
     // A boss that cannot move ends each move at once.
     moveTimeLeft_ = moveSpeed_ > 0 ? distance / static_cast<float>(moveSpeed_) : 0.0f;

@@ -10,6 +10,7 @@
 #include "battle/model/RandomManager.h"
 #include "battle/model/SkillDataModel.h"
 #include "battle/model/TowerModel.h"
+#include "engine/base/PortableMath.h"
 
 void RocketBarrageModel::init() {
     count_ = data_ ? data_->getUnitCount() : 0;
@@ -47,7 +48,7 @@ void RocketBarrageUnitModel::init() {
 
 float RocketBarrageUnitModel::getRotation() const {
     if (velocity_.x == 0) return velocity_.y > 0 ? -90.0f : 90.0f;
-    return -std::atan(velocity_.y / velocity_.x) * 180.0f / std::numbers::pi_v<float>;
+    return -engine::portable::atan(velocity_.y / velocity_.x) * 180.0f / std::numbers::pi_v<float>;
 }
 
 void RocketBarrageUnitModel::update(float dt) {

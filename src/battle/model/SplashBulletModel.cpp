@@ -1,17 +1,17 @@
 #include "battle/model/SplashBulletModel.h"
 
-#include <cmath>
 #include <vector>
 
 #include "base/util/VecHelper.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "engine/base/PortableMath.h"
 
 void SplashBulletModel::init(float x, float y, float destX, float destY) {
     destX_ = destX;
     destY_ = destY;
-    const float angle = VecHelper::radianToAngle(-std::atan2(destY - y, destX - x));
+    const float angle = VecHelper::radianToAngle(-engine::portable::atan2(destY - y, destX - x));
     WeaponBulletModel::init(x, y, FLIGHT_SPEED, angle);
     // init's straight move clears the destination; the burst needs it.
     destX_ = destX;
@@ -24,7 +24,7 @@ bool SplashBulletModel::update(float dt) {
 }
 
 bool SplashBulletModel::detectCollision() {
-    if (std::hypot(destX_ - x_, destY_ - y_) >= static_cast<float>(MAX_MOVE_DISTANCE + 5)) return false;
+    if (engine::portable::hypot(destX_ - x_, destY_ - y_) >= static_cast<float>(MAX_MOVE_DISTANCE + 5)) return false;
     bomb();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/TowerListener.h"
 #include "battle/model/WeaponStats.h"
+#include "engine/base/PortableMath.h"
 
 TowerModel::TowerModel(int weaponId, bool lower, BattleModel& battle)
     : x_(lower ? DOWN_POS_X : UP_POS_X),
@@ -51,7 +52,7 @@ float TowerModel::getAimAngle() {
     if (aimPoint_ == AIM_CENTER) point = point + target->getCenterOffset();
     const float dx = point.x - x_ - muzzleOffset_.x;
     const float dy = point.y - y_ - muzzleOffset_.y;
-    const float angle = VecHelper::radianToAngle(-std::atan2(dy, dx));
+    const float angle = VecHelper::radianToAngle(-engine::portable::atan2(dy, dx));
     aimAngle_ = angle;
     const float d = angle - angle_;
     const float size = std::fabs(turnSpeed_);
@@ -75,8 +76,8 @@ bool TowerModel::isAimed() const { return std::fabs(aimAngle_ - angle_) < 0.05f;
 
 engine::Vec2 TowerModel::getAtkPos() const {
     const float theta = VecHelper::angleToRadian(-angle_);
-    return {x_ + barrelLength_ * std::cos(theta) + muzzleOffset_.x,
-            y_ + barrelLength_ * std::sin(theta) + muzzleOffset_.y};
+    return {x_ + barrelLength_ * engine::portable::cos(theta) + muzzleOffset_.x,
+            y_ + barrelLength_ * engine::portable::sin(theta) + muzzleOffset_.y};
 }
 
 void TowerModel::updateAttack(float dt) {

@@ -1,7 +1,5 @@
 #include "battle/model/WeaponBulletModel.h"
 
-#include <cmath>
-
 #include "base/util/VecHelper.h"
 #include "battle/model/BattleLogic.h"
 #include "battle/model/BattleModel.h"
@@ -9,12 +7,13 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "config/ConfigMath.h"
+#include "engine/base/PortableMath.h"
 
 void WeaponBulletModel::init(float x, float y, float speed, float angle) {
     BulletModel::init(x, y);
     angle_ = angle;
     const float radians = VecHelper::angleToRadian(-angle);
-    initMove(MOVE_STRAIGHT, speed * std::cos(radians), speed * std::sin(radians), 0, 0, 0);
+    initMove(MOVE_STRAIGHT, speed * engine::portable::cos(radians), speed * engine::portable::sin(radians), 0, 0, 0);
 }
 
 bool WeaponBulletModel::isOutOfField() const {
@@ -26,7 +25,7 @@ bool WeaponBulletModel::update(float dt) {
     float t = dt;
     const float maxMove = static_cast<float>(MAX_MOVE_DISTANCE);
     while (true) {
-        const float speed = std::hypot(vx_, vy_);
+        const float speed = engine::portable::hypot(vx_, vy_);
         if (speed * t > maxMove) {
             const float subStep = maxMove / speed;
             if (BulletModel::update(subStep)) {

@@ -17,7 +17,7 @@ WeaponStats WeaponStats::load(int battleIndex, int weaponId) {
     WeaponStats stats;
     GameDataMgr* document = GameDataMgr::getInst(battleIndex);
     UIDataMgr* calculator = UIDataMgr::getInst(battleIndex);
-    WeaponItemSaver* weapon = document ? document->getWeapon(weaponId) : nullptr;
+    const WeaponItemSaver* weapon = document ? document->getWeapon(weaponId) : nullptr;
     const WeaponData* data = weapon && calculator ? calculator->getWeaponData(weapon, true) : nullptr;
     if (!data) {
         QV_LOGE("WeaponStats: weapon %d of battle %d has no stats; it never fires", weaponId, battleIndex);

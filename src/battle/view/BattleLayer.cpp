@@ -4,6 +4,7 @@
 
 #include "base/CustomEventMgr.h"
 #include "base/LayoutUtil.h"
+#include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
@@ -57,6 +58,8 @@ int BattleLayer::stageMode() const {
 
 bool BattleLayer::init() {
     if (!Layer::init()) return false;
+    // The battle's pictures come from one sheet, so that a field of monsters takes few draw calls.
+    ResourceManager::getInstance()->loadPlist(this, PlistsConst::BATTLE_SHEET[0], PlistsConst::BATTLE_SHEET[1], false);
     BattleViewServices* services = BattleViewServices::get();
     if (services) services->clearSounds();
     BattleSpriteMgr* registry = BattleSpriteMgr::getInstance(battleIndex_);

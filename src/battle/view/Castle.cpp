@@ -77,7 +77,10 @@ void Castle::playHitAnimation(float x, float y) {
     if (!container) return;
     // The sheet is read at the first hit only; its animation serves the later ones.
     if (!hitAnimation_) {
-        ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
+        // The battle's sheet holds the frames; their own sheet serves where it is not loaded.
+        if (!engine::SpriteFrameCache::getInstance().getSpriteFrameByName("wall_behit_001.png")) {
+            ResourceManager::getInstance()->loadPlist(this, PlistsConst::WALL_BEHIT[0], PlistsConst::WALL_BEHIT[1]);
+        }
         std::vector<engine::SpriteFrame*> frames;
         for (int i = 1; i <= HIT_FRAME_COUNT; ++i) {
             std::string name = "wall_behit_00" + std::to_string(i) + ".png";

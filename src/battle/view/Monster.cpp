@@ -32,6 +32,7 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -332,6 +333,9 @@ void Monster::onBehit(int damage, bool critical) {
         }
     }
     if (engine::ParticleSystem* blood = engine::ParticleSystem::create(PlistsConst::BEHIT_BLOOD[0])) {
+        // The battle's sheet holds the dot: the blood then draws in the monsters' call.
+        blood->setSpriteFrame(
+            engine::SpriteFrameCache::getInstance().getSpriteFrameByName(PlistsConst::BEHIT_BLOOD[1]));
         addChild(blood);
         blood->resetSystem();
         const engine::Vec2 centre = model_ ? model_->getCenterOffset() : engine::Vec2();

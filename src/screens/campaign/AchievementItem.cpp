@@ -133,7 +133,7 @@ bool AchievementItem::initButtons() {
 }
 
 void AchievementItem::loadData(int kind) {
-    AchievementItemSaver* saver = saverOf<AchievementSaver>()->getItem(kind);
+    const AchievementItemSaver* saver = saverOf<AchievementSaver>()->getItem(kind);
     const int level = saver->getLevel();
     const int value = saver->getExp();
     AchievementMgr* achievements = AchievementMgr::getInstance();

@@ -160,7 +160,7 @@ void CombatModePanel::layout() {
 }
 
 void CombatModePanel::onFight() {
-    CombatItemSaver* item = GameDataMgr::getInst(0)->getMissionSaver()->getCombatItem(mode_);
+    const CombatItemSaver* item = GameDataMgr::getInst(0)->getMissionSaver()->getCombatItem(mode_);
     if (item->getNum() < 1) {
         CombatEnergyPopup* popup = CombatEnergyPopup::create(mode_, [this](CombatEnergyPopup*) { onFight(); });
         if (popup != nullptr) PopupMgr::getInstance()->addPopup(popup, false);

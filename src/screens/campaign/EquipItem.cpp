@@ -200,8 +200,8 @@ void EquipItem::loadData(int id) {
         plus_->setVisible(false);
         shownWeaponId_ = id;
         GameDataMgr* data = GameDataMgr::getInst(0);
-        WeaponItemSaver* weapon = id >= 1 ? data->getWeapon(id) : nullptr;
-        SkillItemSaver* skill = id >= 1 ? data->getSkill(id) : nullptr;
+        const WeaponItemSaver* weapon = id >= 1 ? data->getWeapon(id) : nullptr;
+        const SkillItemSaver* skill = id >= 1 ? data->getSkill(id) : nullptr;
         if (weapon != nullptr && skill != nullptr) {
             ResourceManager* resources = ResourceManager::getInstance();
             const int model = WeaponMgr::getModelId(id, weapon->getSkin());

@@ -54,7 +54,7 @@ void EquipShowNode::layout() {
 
 void EquipShowNode::loadData(int weaponId) {
     GameDataMgr* data = GameDataMgr::getInst(0);
-    WeaponItemSaver* weapon = data->getWeapon(weaponId);
+    const WeaponItemSaver* weapon = data->getWeapon(weaponId);
     if (weapon == nullptr) return;
     locked_ = WeaponMgr::isLock(weapon->getLevel());
     const std::string path = ResourceClass::getWeaponThumb(WeaponMgr::getModelId(weaponId, weapon->getSkin()));

@@ -86,6 +86,7 @@ void MainMissionNode::initDifficult() {
             if (LabelEx* text =
                     LabelManager::createLabel(TAB_TEXTS[i], look == 1 ? 2 : 1, 30, Color3B(255, 255, 236), false)) {
                 bg->addChild(text, 2);
+                UIHelper::fitWidth(text, bg->getContentSize().width - 4);
                 LayoutUtil::layoutParentBottom(text);
             }
             if (look == 1) {

@@ -7,6 +7,7 @@
 #include "base/LayoutUtil.h"
 #include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
+#include "base/ScreenPurchases.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
@@ -26,7 +27,6 @@
 #include "platform/IAPHelper.h"
 #include "scenes/SceneManager.h"
 #include "screens/home/EventPriceText.h"
-#include "screens/home/EventPurchaseGate.h"
 
 using namespace engine;
 
@@ -151,13 +151,12 @@ void EventCardPage::checkStatus() {
 }
 
 void EventCardPage::onPurchaseMonthCard() {
-    EventPurchaseGate::getInstance()->purchase(IAPHelper::MONTH_CARD_ID,
-                                               [] { IAPHelper::getInstance()->purchaseMonthCard(); });
+    ScreenPurchases::start(IAPHelper::MONTH_CARD_ID, nullptr, [] { IAPHelper::getInstance()->purchaseMonthCard(); });
 }
 
 void EventCardPage::onPurchaseForeverCard() {
-    EventPurchaseGate::getInstance()->purchase(IAPHelper::FOREVER_CARD_ID,
-                                               [] { IAPHelper::getInstance()->purchaseForeverCard(); });
+    ScreenPurchases::start(IAPHelper::FOREVER_CARD_ID, nullptr,
+                           [] { IAPHelper::getInstance()->purchaseForeverCard(); });
 }
 
 void EventCardPage::onClaimMonthCard() {

@@ -4,6 +4,7 @@
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
+#include "base/ScreenPurchases.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
@@ -21,7 +22,6 @@
 #include "managers/ShopMgr.h"
 #include "platform/IAPHelper.h"
 #include "screens/home/EventPriceText.h"
-#include "screens/home/EventPurchaseGate.h"
 #include "ui/CommonItem.h"
 
 using namespace engine;
@@ -209,5 +209,5 @@ void EventGiftpackPage::onPurchase() {
         default:
             return;
     }
-    EventPurchaseGate::getInstance()->purchase(getPurchaseKey(), start);
+    ScreenPurchases::start(getPurchaseKey(), nullptr, start);
 }

@@ -5,6 +5,7 @@
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/MStringUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Sprite.h"
@@ -45,6 +46,8 @@ bool EventTabBase::init() {
     for (LabelEx* title : {title_, selectedTitle_}) {
         title->setHorizontalAlignment(TextHAlignment::Right);
         addChild(title);
+        // Room between the icon and the right margin.
+        UIHelper::fitWidth(title, WIDTH - 30 - 90);
         LayoutUtil::layoutParentRight(title, -30, 0);
     }
     selectedTitle_->setVisible(false);

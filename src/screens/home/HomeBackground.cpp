@@ -10,6 +10,7 @@
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/EventDef.h"
 #include "config/TextDefine.h"
 #include "engine/base/Log.h"
@@ -234,6 +235,7 @@ void HomeBackground::initBuildingsInfo() {
         }
         if (LabelEx* name = LabelManager::createLabel(building.textId, 1, 50, Color3B(255, 255, 236), false)) {
             plate->addChild(name, 1);
+            UIHelper::fitWidth(name, plate->getContentSize().width - 24);
             LayoutUtil::layoutParentCenter(name, -1, -2);
         }
         if (building.dot != nullptr) {

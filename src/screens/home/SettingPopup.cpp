@@ -83,6 +83,7 @@ Node* SettingPopup::createItemNode(int textId, const Size& size) {
         if (LabelEx* label = LabelManager::createLabel(textId, 0, 24, 0xFFFFEC, false)) {
             label->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 0);
             head->addChild(label);
+            UIHelper::fitWidth(label, head->getContentSize().width - 10);
             LayoutUtil::layoutParentLeft(label, 6, 0);
         }
     }

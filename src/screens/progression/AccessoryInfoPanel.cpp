@@ -6,6 +6,7 @@
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
+#include "base/ScreenPurchases.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
@@ -45,7 +46,6 @@
 #include "screens/progression/AccessoryListPanel.h"
 #include "screens/progression/AccessoryUnlockNode.h"
 #include "screens/progression/EvolveMessage.h"
-#include "screens/progression/PendingPurchases.h"
 #include "screens/progression/SkinPreview.h"
 #include "ui/AntiZombieCompareNode.h"
 #include "ui/AttributeCompareNode.h"
@@ -258,7 +258,7 @@ void AccessoryInfoPanel::updateId() {
     if (skin && isSkinOnSale(skinPrice)) {
         const std::string product = skinProductId(skinPrice);
         storeButton_->setText(PriceNode::priceText(IAPHelper::getInstance()->getItemPrice(product), PRICE_MONEY));
-        storeButton_->setEnabled(!PendingPurchases::getInstance().isPending(product));
+        storeButton_->setEnabled(!ScreenPurchases::isPending(product));
     }
     StringManager* strings = StringManager::getInstance();
     nameLabel_->setString(cubeMode_ ? strings->getCubeName(item)
@@ -355,7 +355,7 @@ void AccessoryInfoPanel::onSkinUnlock() {
     const int skin = selectedId_;
     const int price = WeaponMgr::getSkinPrice(skin);
     if (!isSkinOnSale(price)) return;
-    const bool started = PendingPurchases::getInstance().start(
+    const bool started = ScreenPurchases::start(
         skinProductId(price), [skin] { return skinOwned(skin); },
         [skin, price] { IAPHelper::getInstance()->purchaseSkin(skin, price); });
     if (started) storeButton_->setEnabled(false);

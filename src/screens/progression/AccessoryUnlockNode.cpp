@@ -7,6 +7,7 @@
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
+#include "base/ScreenPurchases.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
@@ -23,7 +24,6 @@
 #include "platform/IAPHelper.h"
 #include "platform/StoreProducts.h"
 #include "scenes/SceneManager.h"
-#include "screens/progression/PendingPurchases.h"
 #include "ui/GameMessageBox.h"
 #include "ui/ItemBgSprite.h"
 #include "ui/ItemSprite.h"
@@ -94,7 +94,7 @@ void AccessoryUnlockNode::loadData(int accessoryId) {
     countLabel_->setColor(owned < needed ? engine::Color3B(255, 0, 0) : engine::Color3B(255, 255, 236));
     itemFrame_->setRank(MaterialMgr::isCube(accessoryId) ? 4 : AccessoryMgr::getRank(accessoryId), true);
     itemIcon_->loadData(accessoryId, true);
-    unlockButton_->setEnabled(!PendingPurchases::getInstance().isPending(productId(purchaseTier(accessoryId))));
+    unlockButton_->setEnabled(!ScreenPurchases::isPending(productId(purchaseTier(accessoryId))));
     layout();
 }
 
@@ -124,7 +124,7 @@ void AccessoryUnlockNode::onUnlock() {
         return;
     }
     const int tier = purchaseTier(accessoryId_);
-    if (PendingPurchases::getInstance().isPending(productId(tier))) return;
+    if (ScreenPurchases::isPending(productId(tier))) return;
     StringManager* strings = StringManager::getInstance();
     engine::RefPtr<AccessoryUnlockNode> self(this);
     GameMessageBox* box = GameMessageBox::create(
@@ -139,7 +139,7 @@ void AccessoryUnlockNode::onUnlock() {
 void AccessoryUnlockNode::buy(int accessoryId) {
     const int tier = purchaseTier(accessoryId);
     const std::string product = productId(tier);
-    const bool started = PendingPurchases::getInstance().start(
+    const bool started = ScreenPurchases::start(
         product, [accessoryId] { return unlocked(accessoryId); },
         [accessoryId, tier] { IAPHelper::getInstance()->purchaseAccessory(accessoryId, tier); });
     if (started) unlockButton_->setEnabled(false);

@@ -135,7 +135,7 @@ void AccessoryUpgradePanel::layout() {
 
 void AccessoryUpgradePanel::loadData(int accessoryId) {
     GameDataMgr* data = GameDataMgr::getInst(0);
-    AccessoryItemSaver* accessory = data->getAccessory(accessoryId);
+    const AccessoryItemSaver* accessory = data->getAccessory(accessoryId);
     if (accessory == nullptr) return;
     const bool cube = MaterialMgr::isCube(accessoryId);
     if (cube) {
@@ -229,7 +229,7 @@ void AccessoryUpgradePanel::loadParam(const BaseData& current, const BaseData& p
 }
 
 void AccessoryUpgradePanel::onUpgrade() {
-    AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->getAccessory(accessoryId_);
+    const AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->getAccessory(accessoryId_);
     if (accessory == nullptr || !cost_) return;
     const int itemId = accessory->getItemId();
     const int level = accessory->getLevel();

@@ -153,7 +153,7 @@ void MineItem::setPercent(int percent) {
 
 void MineItem::loadData(int mineId) {
     MineMgr* mines = MineMgr::getInst();
-    MineItemSaver* item = MineSaverAccess::item(mineId);
+    const MineItemSaver* item = MineSaverAccess::item(mineId);
     if (item == nullptr) return;
     const bool unlocked = mines->isUnlock(mineId);
     mineId_ = mineId;

@@ -6,7 +6,7 @@
 
 namespace MineSaverAccess {
 
-MineItemSaver* item(int mineId) {
+const MineItemSaver* item(int mineId) {
     auto* mines = dynamic_cast<MineSaver*>(GameDataMgr::getInst(0)->getSaver(MineSaver::NAME));
     return mines != nullptr ? mines->getItem(mineId) : nullptr;
 }

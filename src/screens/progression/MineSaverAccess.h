@@ -4,6 +4,6 @@
 class MineItemSaver;
 
 namespace MineSaverAccess {
-// Null when the document has no mine saver.
-MineItemSaver* item(int mineId);
+// The item or its defaults (nothing is added); null when the document has no mine saver.
+const MineItemSaver* item(int mineId);
 }  // namespace MineSaverAccess

@@ -144,6 +144,7 @@ bool ResearchScreen::initTab() {
             if (label == nullptr) return false;
             label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(1, -1), 0);
             (face == 0 ? normal : selected)->addChild(label);
+            UIHelper::fitWidth(label, normal->getContentSize().width - 8);
             LayoutUtil::layoutParentCenter(label);
         }
         if (engine::MenuItemImage* tab = tabBar_->addTab(normal, selected, nullptr, nullptr)) {

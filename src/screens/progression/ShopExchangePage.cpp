@@ -81,7 +81,7 @@ bool ShopExchangePage::initItems() {
     weapons_ = {11, 12, 13, 14, 21, 22, 23, 24};
     GameDataMgr* data = GameDataMgr::getInst(0);
     for (int weaponId : weapons_) {
-        WeaponItemSaver* saver = data->getWeapon(weaponId);
+        const WeaponItemSaver* saver = data->getWeapon(weaponId);
         const int itemId = saver != nullptr ? saver->getItemId() : weaponId;
         const std::string picture =
             ResourceClass::getWeaponThumb(WeaponMgr::getModelId(itemId, saver != nullptr ? saver->getSkin() : 0));

@@ -37,9 +37,8 @@ void ShopPackPage::updateData() {
     bool viewed = false;
     for (const ShopGiftpackConfigItem* row : rows_) {
         if (ShopPackItem* item = ShopPackItem::create(row)) cells.emplace_back(item);
-        GiftpackSaver* saver = saverOf<ShopSaver>()->getGiftpack(row->getConfigId());
-        if (!saver->getViewed()) {
-            saver->setViewed(true);
+        if (!saverOf<ShopSaver>()->getGiftpack(row->getConfigId())->getViewed()) {
+            saverOf<ShopSaver>()->createGiftpack(row->getConfigId())->setViewed(true);
             viewed = true;
         }
     }

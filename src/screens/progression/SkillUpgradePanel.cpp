@@ -112,7 +112,7 @@ void SkillUpgradePanel::loadColumn(Column& column, int skillId, const SkillData&
 void SkillUpgradePanel::loadData(int skillId) {
     skillId_ = skillId;
     GameDataMgr* data = GameDataMgr::getInst(0);
-    SkillItemSaver* skill = data->getSkill(skillId);
+    const SkillItemSaver* skill = data->getSkill(skillId);
     if (skill == nullptr) return;
     const int itemId = skill->getItemId();
     const int level = skill->getLevel();
@@ -163,7 +163,7 @@ void SkillUpgradePanel::loadData(int skillId) {
 }
 
 void SkillUpgradePanel::onUpgrade() {
-    SkillItemSaver* skill = GameDataMgr::getInst(0)->getSkill(skillId_);
+    const SkillItemSaver* skill = GameDataMgr::getInst(0)->getSkill(skillId_);
     if (skill == nullptr || !cost_) return;
     // The shortage is the cost shown before the action: the action refills the manager's record.
     const ItemAmounts shortage = shortageOf(*cost_, GameConstants::MATERIAL_COIN);

@@ -124,6 +124,7 @@ Sprite* UpgradePanel::createTabNode(const char* image, int textId, int fontStyle
     if (node == nullptr || text == nullptr) return nullptr;
     text->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 0);
     node->addChild(text);
+    UIHelper::fitWidth(text, node->getContentSize().width - 8);
     LayoutUtil::layoutParentCenter(text, 0, 0);
     return node;
 }

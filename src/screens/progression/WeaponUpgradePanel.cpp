@@ -105,7 +105,7 @@ void WeaponUpgradePanel::layout() {
 void WeaponUpgradePanel::loadData(int weaponId) {
     weaponId_ = weaponId;
     GameDataMgr* data = GameDataMgr::getInst(0);
-    WeaponItemSaver* weapon = data->getWeapon(weaponId);
+    const WeaponItemSaver* weapon = data->getWeapon(weaponId);
     if (weapon == nullptr) return;
     const int itemId = weapon->getItemId();
     const int star = weapon->getStar();
@@ -148,7 +148,7 @@ void WeaponUpgradePanel::loadData(int weaponId) {
     const BaseCost shown = *cost;
 
     UIDataMgr* stats = UIDataMgr::getInst(0);
-    SkillItemSaver* skill = data->getSkill(weaponId);
+    const SkillItemSaver* skill = data->getSkill(weaponId);
     const int power = stats->getCapacity(weapon, skill, false);
     const int nextPower = stats->getOffsetCapacity(weapon, skill, target, starStep, levelStep, false);
     const WeaponData current = *stats->getWeaponData(weapon, false);
@@ -201,7 +201,7 @@ void WeaponUpgradePanel::loadParam(const WeaponData& current, const WeaponData& 
 }
 
 void WeaponUpgradePanel::onUpgrade() {
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId_);
+    const WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(weaponId_);
     if (weapon == nullptr || !cost_) return;
     const int itemId = weapon->getItemId();
     // The shortage is the cost shown before the action: the action refills the manager's record.

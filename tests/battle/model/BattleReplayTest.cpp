@@ -262,6 +262,27 @@ TEST_F(BattleReplayTest, ASixtySecondRecordingIsMatchedAtSixtySeconds) {
     EXPECT_FALSE(rival->isWin());
 }
 
+TEST_F(BattleReplayTest, FightingARecordingLeavesTheGoodsItCarriesAsTheyCame) {
+    // The recording names no weapon or skill items: the fight reads their defaults.
+    const std::string text = replayText(60);
+    std::string expected;
+    {
+        BattleReplayModel reference;
+        ASSERT_TRUE(reference.parse(text)) << reference.getRejectReason();
+        expected = reference.write();
+    }
+    setOwnCups(1030);
+    writeDownload(text);
+    BattleModelMgr* manager = BattleModelMgr::getInstance();
+    ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));
+    ASSERT_TRUE(manager->isOpponentRecorded());
+    for (int frame = 0; frame < 300; ++frame) {
+        manager->getBattle(0)->update(0.05f);
+        manager->getBattle(1)->update(0.05f);
+    }
+    EXPECT_EQ(manager->getReplay(1)->write(), expected);
+}
+
 TEST_F(BattleReplayTest, AgainstTheRobotAFallenWallLosesUntilTheRobotFell) {
     BattleModelMgr* manager = BattleModelMgr::getInstance();
     ASSERT_TRUE(manager->init(StageMode::CHAMPIONSHIP, DUEL_STAGE, 5));

@@ -27,7 +27,7 @@ protected:
         for (const auto& monster : battle_->getMonsterModelMgr()->getMonsters()) monster->beHit(100000000, false);
     }
     int coins() { return GameDataMgr::getInst(0)->getMaterial(GameConstants::MATERIAL_COIN); }
-    CombatItemSaver* combat(int id) { return GameDataMgr::getInst(0)->getMissionSaver()->getCombatItem(id); }
+    CombatItemSaver* combat(int id) { return GameDataMgr::getInst(0)->getMissionSaver()->createCombatItem(id); }
 };
 
 TEST_F(MissionModesTest, SurvivalGrowsItsMonstersAndScoresTimeAndKills) {

@@ -22,6 +22,8 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/AnimationState.h"
 #include "tests/support/TestClocks.h"
 
@@ -335,7 +337,7 @@ TEST_F(CastleTest, OverlaysFollowTheHitPointsAndSoundsPlayOnlyInTheLocalBattle) 
     engine::AudioEngine::setCurrent(nullptr);
 }
 
-TEST_F(CastleTest, EveryHitSparksWhereItLandsAndTheSheetIsReadOnce) {
+TEST_F(CastleTest, EveryHitSparksWhereItLandsWithTheBattlesSheet) {
     startBattle();
     BattleLayer* layer = static_cast<BattleLayer*>(BattleSpriteMgr::getInstance(0)->getBattleScene());
     layer->pauseGame(false);
@@ -355,7 +357,11 @@ TEST_F(CastleTest, EveryHitSparksWhereItLandsAndTheSheetIsReadOnce) {
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(hit));
         EXPECT_EQ(shown.back()->getPosition(), engine::Vec2(230 + 10 * hit, 333));
     }
-    EXPECT_EQ(ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]), held + 1);
+    // The sparks are frames of the battle's sheet: the wall's own sheet is not read over them.
+    EXPECT_EQ(ResourceManager::getInstance()->getPlistCount(PlistsConst::WALL_BEHIT[0]), held);
+    engine::SpriteFrame* spark = engine::SpriteFrameCache::getInstance().getSpriteFrameByName("wall_behit_001.png");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->getTexture(), engine::TextureCache::getInstance().getTextureForKey(PlistsConst::BATTLE_SHEET[1]));
     frames(30);  // five frames of 0.1 s, then each spark removes itself
     EXPECT_TRUE(sparks().empty());
 }

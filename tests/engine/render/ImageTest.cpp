@@ -195,6 +195,107 @@ TEST(Image, SixteenBitInterlacedPicturesDecodeLikeTheirPlainTwins) {
     EXPECT_LE(worst, 8);
 }
 
+// An 8-bit picture (RGB or RGBA) written by libpng's full writer with one row filter, and with a
+// gamma chunk when asked.
+std::string png8(int width, int height, int colorType, int filter, bool gamma) {
+    const int channels = colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(width * channels));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < width * channels; ++i) rows[y][i] = static_cast<png_byte>((i * 37 + y * 11) ^ (i * y));
+        pointers.push_back(rows[y].data());
+    }
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    if (gamma) png_set_gAMA_fixed(png, info, 70000);
+    png_write_info(png, info);
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// libpng's simplified reader, asked for 8-bit RGBA: the pixels every picture must decode to.
+std::vector<uint8_t> simplifiedRgba(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    return pixels;
+}
+
+// Plain 8-bit pictures are read straight into place, others through the simplified reader: each
+// filter, with and without alpha, and a gamma chunk that changes the colours, decode as libpng's
+// simplified reader decodes them.
+TEST(Image, EightBitPicturesDecodeAsTheSimplifiedReaderDoes) {
+    struct Case {
+        const char* what;
+        int colorType;
+        int filter;
+        bool gamma;
+    };
+    const Case cases[] = {
+        {"RGBA, no filter", PNG_COLOR_TYPE_RGBA, PNG_FILTER_NONE, false},
+        {"RGBA, sub", PNG_COLOR_TYPE_RGBA, PNG_FILTER_SUB, false},
+        {"RGBA, up", PNG_COLOR_TYPE_RGBA, PNG_FILTER_UP, false},
+        {"RGBA, average", PNG_COLOR_TYPE_RGBA, PNG_FILTER_AVG, false},
+        {"RGBA, Paeth", PNG_COLOR_TYPE_RGBA, PNG_FILTER_PAETH, false},
+        {"RGBA, filters chosen per row", PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS, false},
+        {"RGB, filters chosen per row", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, false},
+        {"RGB, Paeth", PNG_COLOR_TYPE_RGB, PNG_FILTER_PAETH, false},
+        {"RGBA with gamma", PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS, true},
+        {"RGB with gamma", PNG_COLOR_TYPE_RGB, PNG_ALL_FILTERS, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = png8(53, 31, c.colorType, c.filter, c.gamma);
+        ASSERT_FALSE(file.empty());
+        const std::vector<uint8_t> expected = simplifiedRgba(file);
+        ASSERT_EQ(expected.size(), 53u * 31u * 4u);
+        Image image;
+        ASSERT_TRUE(image.loadPNG(file));
+        EXPECT_EQ(image.width(), 53);
+        EXPECT_EQ(image.height(), 31);
+        EXPECT_EQ(image.data(), expected);
+    }
+    const std::vector<uint8_t> gammaPixels = simplifiedRgba(png8(53, 31, PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS, true));
+    EXPECT_NE(gammaPixels, simplifiedRgba(png8(53, 31, PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS, false)))
+        << "the gamma chunk changes the colours";
+
+    // A damaged byte in the image data, its chunk CRC unchanged, and image data cut short.
+    std::string file = png8(53, 31, PNG_COLOR_TYPE_RGBA, PNG_ALL_FILTERS, false);
+    const size_t idat = file.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    std::string damaged = file;
+    damaged[idat + 40] = char(damaged[idat + 40] ^ 0x5A);
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+    Image image;
+    EXPECT_FALSE(image.loadPNG(damaged));
+    EXPECT_TRUE(image.empty());
+    std::string cut = file.substr(0, idat + 60);
+    EXPECT_FALSE(image.loadPNG(cut));
+    engine::setLogSink({});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("decoding failed"), std::string::npos) << errors[0];
+}
+
 TEST(Image, AFailedSaveKeepsThePictureThatWasThere) {
     test_support::TempDir dir;
     const std::string path = dir / "shot.png";

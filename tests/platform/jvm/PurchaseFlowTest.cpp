@@ -236,7 +236,7 @@ TEST_F(PurchaseFlow, AFailedDeliveryStaysCachedAndShowsNoSuccess) {
     EXPECT_TRUE(events_.events.empty());
     EXPECT_EQ(crystals(), 0);
     EXPECT_EQ(vipExp(), 0);
-    EXPECT_EQ(static_cast<AccessoryItemSaver*>(GameDataMgr::getInst(0)->getAccessory(2002))->getLevel(), 0);
+    EXPECT_EQ(GameDataMgr::getInst(0)->getAccessory(2002)->getLevel(), 0);
     EXPECT_EQ(cached(), std::size(failing));
     EXPECT_FALSE(shop()->isOrderDelivered("GPA.D"));
 
@@ -258,7 +258,7 @@ TEST_F(PurchaseFlow, AccessoriesAndSkinsComeFromTheProductOfTheirPrice) {
     EXPECT_EQ(cached(), 0u);
 
     // A second purchase of an owned accessory never lowers its level.
-    GameDataMgr::getInst(0)->getAccessory(2001)->setLevel(4);
+    GameDataMgr::getInst(0)->createAccessory(2001)->setLevel(4);
     report("quorvanti_accessory_499", R"({"config_id":2001})", "GPA.K");
     EXPECT_EQ(GameDataMgr::getInst(0)->getAccessory(2001)->getLevel(), 4);
 }
@@ -297,7 +297,7 @@ TEST_F(PurchaseFlow, AnAccessoryGiftPackIsTheOneOnOfferAtTheProductsPrice) {
     loadDocument();
     config_.load<GiftAccessoryV2Config>(R"([{"id":7,"price":999,"item1":2001,"num1":5},
                                             {"id":9,"price":1999,"item1":2001,"num1":20}])");
-    shop()->getGiftpackLocal(ShopMgr::LOCAL_ACCESSORY)->setConfigId(7);
+    shop()->createGiftpackLocal(ShopMgr::LOCAL_ACCESSORY)->setConfigId(7);
     report("quorvanti_giftpack_accessory_1999", R"({"config_id":7})", "GPA.L");
     EXPECT_EQ(ui_.calls, (Texts{"remove page 203", "rewards 2102 2001x20"})) << "the 1999 pack, not the one on offer";
     EXPECT_EQ(cached(), 0u);

@@ -205,12 +205,15 @@ TEST_F(SocialTransport, StrangerPicturesComeFromTheGraphAddressAndTheFolderIsCle
     handler->initStangerDir(dir_ / "strangers/");
     server().script("/v2.1/s-1/picture", "canned", "S1", 0, -1);
     server().script("/v2.1/..%2Fx%3Fy/picture", "canned", "S2", 0, -1);
+    server().script("/v2.1/%2E%2E/picture", "canned", "S3", 0, -1);
     StrangersManager& strangers = StrangersManager::getInstance();
     int reported = 0;
     strangers.registerOnPicsDownloadedListener([&] { ++reported; });
-    strangers.loadStrangersPicture({"s-1", "../x?y"});
+    strangers.loadStrangersPicture({"s-1", "../x?y", ".."});
     ASSERT_TRUE(framesUntil([&] { return reported == 1; }));
     EXPECT_EQ(received("/v2.1/..%2Fx%3Fy/picture").size(), 1u) << "an id stays one path segment";
+    EXPECT_EQ(received("/v2.1/%2E%2E/picture").size(), 1u) << "also an id that is a path step";
+    EXPECT_EQ(test_support::readRaw(strangers.findStranger("..")->getStrangerPicPath()), "S3");
     const std::string file = strangers.findStranger("s-1")->getStrangerPicPath();
     EXPECT_EQ(file, dir_ / ("strangers/" + md5(server().origin() + "/v2.1/s-1/picture?type=square")));
     EXPECT_EQ(test_support::readRaw(file), "S1");

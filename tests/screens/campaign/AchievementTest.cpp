@@ -42,7 +42,7 @@ protected:
         auto* scene = dynamic_cast<AchievementScene*>(director()->getRunningScene());
         return scene != nullptr ? dynamic_cast<AchievementPanel*>(scene->getScreen()) : nullptr;
     }
-    static AchievementItemSaver* state(int kind) { return saverOf<AchievementSaver>()->getItem(kind); }
+    static AchievementItemSaver* state(int kind) { return saverOf<AchievementSaver>()->createItem(kind); }
     AchievementItem* row() {
         auto* item = engine::createAutoreleased<AchievementItem>();
         if (item != nullptr) scenes()->getCurrentScene()->getUILayer()->addChild(item);

@@ -43,7 +43,7 @@ protected:
             if (auto* found = dynamic_cast<CombatEnergyPopup*>(popup.get())) return found;
         return nullptr;
     }
-    static CombatItemSaver* combat(int mode) { return missions()->getCombatItem(mode); }
+    static CombatItemSaver* combat(int mode) { return missions()->createCombatItem(mode); }
 };
 
 TEST_F(CombatCentreTest, EnteringClearsTheRedDotAndThePanelShowsTheRememberedMode) {

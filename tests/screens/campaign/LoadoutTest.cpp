@@ -135,9 +135,9 @@ TEST_F(LoadoutTest, TheRowSharesTheFreeWidthInSixEqualGaps) {
 
 TEST_F(LoadoutTest, TheChooserPicksOnlyAnOwnedWeaponTouchedAndReleasedOnIt) {
     auto* chooser = host(engine::createAutoreleased<EquipWeaponView>());
-    GameDataMgr::getInst(0)->getWeapon(12)->setLevel(1);
-    GameDataMgr::getInst(0)->getWeapon(13)->setLevel(1);
-    GameDataMgr::getInst(0)->getWeapon(14)->setLevel(0);
+    GameDataMgr::getInst(0)->createWeapon(12)->setLevel(1);
+    GameDataMgr::getInst(0)->createWeapon(13)->setLevel(1);
+    GameDataMgr::getInst(0)->createWeapon(14)->setLevel(0);
     int picks = 0;
     chooser->loadData(false, [&picks](engine::Node*) { ++picks; });
     auto centre = [chooser](int i) {

@@ -34,7 +34,7 @@ class EventPagesTest : public ScreenTest {
 protected:
     static EventPageMgr* pages() { return EventPageMgr::getInstance(); }
     static GiftpackSaver* pack(int eventId) {
-        return saverOf<ShopSaver>()->getGiftpackLocal(eventId - GameEventMgr::EVENT_GIFTPACK_WEAPON);
+        return saverOf<ShopSaver>()->createGiftpackLocal(eventId - GameEventMgr::EVENT_GIFTPACK_WEAPON);
     }
     // Every gift-pack offer shows.
     void offerEveryPack() {

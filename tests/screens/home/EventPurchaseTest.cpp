@@ -7,6 +7,7 @@
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
+#include "base/ScreenPurchases.h"
 #include "base/util/EventDef.h"
 #include "config/TextDefine.h"
 #include "document/ShopSaver.h"
@@ -20,7 +21,6 @@
 #include "screens/home/EventCardPage.h"
 #include "screens/home/EventGiftpackPage.h"
 #include "screens/home/EventPriceText.h"
-#include "screens/home/EventPurchaseGate.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
 
 namespace home_test {
@@ -30,11 +30,11 @@ class EventPurchaseTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        EventPurchaseGate::getInstance()->clear();
+        ScreenPurchases::clear();
         go(SceneManager::EQUIP);
     }
     void TearDown() override {
-        EventPurchaseGate::getInstance()->clear();
+        ScreenPurchases::clear();
         ScreenTest::TearDown();
     }
     template <class Page>
@@ -113,55 +113,53 @@ TEST_F(EventPurchaseTest, TheMonthCardShowsItsDaysLeftAndClaimsOnceADay) {
 // A second tap while the store has not answered buys nothing more, also from another page of the
 // same offer (the start-up popup's and the events scene's).
 TEST_F(EventPurchaseTest, OnePurchasePerProductUntilTheStoreAnswers) {
-    EventPurchaseGate* gate = EventPurchaseGate::getInstance();
     int started = 0;
     auto start = [&] { ++started; };
-    EXPECT_TRUE(gate->purchase("product_a", start));
-    EXPECT_FALSE(gate->purchase("product_a", start));
-    EXPECT_TRUE(gate->purchase("product_b", start));
+    EXPECT_TRUE(ScreenPurchases::start("product_a", nullptr, start));
+    EXPECT_FALSE(ScreenPurchases::start("product_a", nullptr, start));
+    EXPECT_TRUE(ScreenPurchases::start("product_b", nullptr, start));
     EXPECT_EQ(started, 2);
     for (const char* answer : {EventDef::Item_PurchaseSuccess, EventDef::SYS_ENTER_FOREGROUND}) {
         SCOPED_TRACE(answer);
-        ASSERT_TRUE(gate->isPending("product_a"));
+        ASSERT_TRUE(ScreenPurchases::isPending("product_a"));
         engine::EventDispatcher::getInstance().dispatchCustom(answer);
-        EXPECT_FALSE(gate->isPending("product_a"));
-        EXPECT_TRUE(gate->purchase("product_a", start));
+        EXPECT_FALSE(ScreenPurchases::isPending("product_a"));
+        EXPECT_TRUE(ScreenPurchases::start("product_a", nullptr, start));
     }
 
-    gate->clear();
+    ScreenPurchases::clear();
     auto* cards = show(engine::createAutoreleased<EventCardPage>());
     ASSERT_NE(cards, nullptr);
     ASSERT_TRUE(tap(cards, "buy_month_card"));
-    EXPECT_TRUE(gate->isPending(IAPHelper::MONTH_CARD_ID));
-    EXPECT_FALSE(gate->isPending(IAPHelper::FOREVER_CARD_ID));
-    EXPECT_FALSE(gate->purchase(IAPHelper::MONTH_CARD_ID, start));
+    EXPECT_TRUE(ScreenPurchases::isPending(IAPHelper::MONTH_CARD_ID));
+    EXPECT_FALSE(ScreenPurchases::isPending(IAPHelper::FOREVER_CARD_ID));
+    EXPECT_FALSE(ScreenPurchases::start(IAPHelper::MONTH_CARD_ID, nullptr, start));
 
     auto* inPopup = show(EventGiftpackPage::create(201));
     auto* inScene = show(EventGiftpackPage::create(201));
     ASSERT_NE(inPopup, nullptr);
     ASSERT_NE(inScene, nullptr);
     inPopup->onPurchase();
-    EXPECT_TRUE(gate->isPending(inScene->getPurchaseKey()));
-    EXPECT_FALSE(gate->purchase(inScene->getPurchaseKey(), start));
+    EXPECT_TRUE(ScreenPurchases::isPending(inScene->getPurchaseKey()));
+    EXPECT_FALSE(ScreenPurchases::start(inScene->getPurchaseKey(), nullptr, start));
 }
 
 TEST_F(EventPurchaseTest, OnlyATapOnTheShownPriceAreaBuys) {
     auto* pack = show(EventGiftpackPage::create(204));
     ASSERT_NE(pack, nullptr);
     pack->setPosition(0, 0);
-    EventPurchaseGate* gate = EventPurchaseGate::getInstance();
     const engine::Vec2 inArea(EventGiftpackPage::PRICE_AREA_X + 10, 10);
     const engine::Vec2 outside(EventGiftpackPage::PRICE_AREA_X - 10, 10);
     engine::Touch away(1, pack->convertToWorldSpace(outside));
     EXPECT_FALSE(pack->onTouchBegan(&away, nullptr));
-    EXPECT_FALSE(gate->isPending(pack->getPurchaseKey()));
+    EXPECT_FALSE(ScreenPurchases::isPending(pack->getPurchaseKey()));
     scene()->getUILayer()->setVisible(false);
     engine::Touch hidden(2, pack->convertToWorldSpace(inArea));
     EXPECT_FALSE(pack->onTouchBegan(&hidden, nullptr)) << "an ancestor is hidden";
     scene()->getUILayer()->setVisible(true);
     engine::Touch price(3, pack->convertToWorldSpace(inArea));
     EXPECT_TRUE(pack->onTouchBegan(&price, nullptr));
-    EXPECT_TRUE(gate->isPending(pack->getPurchaseKey()));
+    EXPECT_TRUE(ScreenPurchases::isPending(pack->getPurchaseKey()));
     // No time left: the label stays empty.
     frames(2);
     EXPECT_EQ(pack->getTimeLabel()->getString(), "");

@@ -183,14 +183,14 @@ TEST_F(AccessoryInfoPanelTest, SkinStoreOnlyForStorePricesWithTheStoresPriceAndO
     }
 
     panel->onSkinUnlock();
-    EXPECT_TRUE(PendingPurchases::getInstance().isPending("quorvanti_skin_499"));
+    EXPECT_TRUE(ScreenPurchases::isPending("quorvanti_skin_499"));
     EXPECT_FALSE(panel->getStoreButton()->isEnabled()) << "the button waits for the store";
-    EXPECT_FALSE(PendingPurchases::getInstance().start("quorvanti_skin_499", nullptr, [] { FAIL(); }));
+    EXPECT_FALSE(ScreenPurchases::start("quorvanti_skin_499", nullptr, [] { FAIL(); }));
 
     // The store's answer delivers the skin; the product is free again and the panel reloads.
     IAPHelper::getInstance()->verifyPurchase("quorvanti_skin_499", IAPHelper::makePayload(4101), "order-1", 499);
     EXPECT_TRUE(saverOf<AccessorySaver>()->isSkin(4101));
-    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_skin_499"));
+    EXPECT_FALSE(ScreenPurchases::isPending("quorvanti_skin_499"));
     EXPECT_FALSE(panel->getStoreButton()->isVisible());
 
     EXPECT_FALSE(AccessoryInfoPanel::isSkinOnSale(0));

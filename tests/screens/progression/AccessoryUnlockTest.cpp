@@ -93,7 +93,7 @@ TEST_F(AccessoryUnlockTest, OnePurchaseUntilTheStoreAnswersAndTheAnswerUnlocks) 
     frames(30);
     first->onOK();
     frames(30);
-    EXPECT_TRUE(PendingPurchases::getInstance().isPending("quorvanti_accessory_199"));
+    EXPECT_TRUE(ScreenPurchases::isPending("quorvanti_accessory_199"));
     EXPECT_FALSE(box->getUnlockNode()->isEnabled());
 
     PopupMgr::getInstance()->clear();
@@ -103,24 +103,24 @@ TEST_F(AccessoryUnlockTest, OnePurchaseUntilTheStoreAnswersAndTheAnswerUnlocks) 
     IAPHelper::getInstance()->verifyPurchase("quorvanti_accessory_199", IAPHelper::makePayload(RANK1), "order-7", 199);
     EXPECT_EQ(accessory(RANK1)->getLevel(), 1);
     EXPECT_EQ(game()->getMaterial(RANK1), 0) << "bought, not paid with fragments";
-    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_199"));
+    EXPECT_FALSE(ScreenPurchases::isPending("quorvanti_accessory_199"));
     box->loadData(RANK1);
     EXPECT_TRUE(box->getUnlockNode()->isEnabled());
 }
 
 TEST_F(AccessoryUnlockTest, AnUnansweredPurchaseFreesItsProductAfterTheWait) {
-    EXPECT_TRUE(PendingPurchases::getInstance().start(
+    EXPECT_TRUE(ScreenPurchases::start(
         "quorvanti_accessory_999", [] { return false; }, nullptr));
-    EXPECT_TRUE(PendingPurchases::getInstance().isPending("quorvanti_accessory_999"));
-    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_199")) << "per product";
-    clock.advance(PendingPurchases::ANSWER_WAIT_MS);
-    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_999"));
+    EXPECT_TRUE(ScreenPurchases::isPending("quorvanti_accessory_999"));
+    EXPECT_FALSE(ScreenPurchases::isPending("quorvanti_accessory_199")) << "per product";
+    clock.advance(ScreenPurchases::ANSWER_WAIT_MS);
+    EXPECT_FALSE(ScreenPurchases::isPending("quorvanti_accessory_999"));
 
     // Back from the store's screen (a cancel or a failure): the product can be bought again.
-    EXPECT_TRUE(PendingPurchases::getInstance().start(
+    EXPECT_TRUE(ScreenPurchases::start(
         "quorvanti_accessory_999", [] { return false; }, nullptr));
     engine::EventDispatcher::getInstance().dispatchCustom(EventDef::SYS_ENTER_FOREGROUND);
-    EXPECT_FALSE(PendingPurchases::getInstance().isPending("quorvanti_accessory_999"));
+    EXPECT_FALSE(ScreenPurchases::isPending("quorvanti_accessory_999"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
         setMaterial(COIN, 0);
     }
     static MineSaver* mines() { return dynamic_cast<MineSaver*>(GameDataMgr::getInst(0)->getSaver(MineSaver::NAME)); }
-    static MineItemSaver* mine(int id) { return mines()->getItem(id); }
+    static MineItemSaver* mine(int id) { return mines()->createItem(id); }
     MineMap* open() {
         go(SceneManager::MINE);
         auto* scene = dynamic_cast<MineScene*>(director()->getRunningScene());

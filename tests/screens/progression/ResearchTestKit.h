@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ScreenPurchases.h"
 #include "document/AccessoryItemSaver.h"
 #include "document/AccessorySaver.h"
 #include "document/GameDataMgr.h"
@@ -11,7 +12,6 @@
 #include "engine/core/TouchTracker.h"
 #include "managers/ManagerDocs.h"
 #include "scenes/ResearchScene.h"
-#include "screens/progression/PendingPurchases.h"
 #include "screens/progression/ProgressionScreens.h"
 #include "screens/progression/ResearchScreen.h"
 #include "tests/scenes/SceneTestKit.h"
@@ -22,7 +22,7 @@ class ResearchTest : public scenes_test::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        PendingPurchases::getInstance().clear();
+        ScreenPurchases::clear();
         ProgressionScreens::registerAll();
         builder = [](int id) -> engine::Scene* {
             if (id == SceneManager::RESEARCH) return engine::createAutoreleased<ResearchScene>();
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         ProgressionScreens::unregisterAll();
-        PendingPurchases::getInstance().clear();
+        ScreenPurchases::clear();
         SceneTest::TearDown();
     }
 
@@ -50,8 +50,8 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     static GameDataMgr* game() { return GameDataMgr::getInst(0); }
-    static WeaponItemSaver* weapon(int id) { return game()->getWeapon(id); }
-    static AccessoryItemSaver* accessory(int id) { return game()->getAccessory(id); }
+    static WeaponItemSaver* weapon(int id) { return game()->createWeapon(id); }
+    static AccessoryItemSaver* accessory(int id) { return game()->createAccessory(id); }
     static void setMaterial(int id, int count) { game()->updateMaterial(id, count - game()->getMaterial(id), 0); }
 
     engine::TouchTracker touches;

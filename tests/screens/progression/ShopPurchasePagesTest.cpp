@@ -78,7 +78,7 @@ TEST_F(ShopPurchasePagesTest, TheExchangeGoesThroughTheShopWithItsCooldown) {
         {"accessory_id":2011,"weapon":0,"fragment_num":5,"item1":0,"num1":20,"item2":101,"num2":500},
         {"accessory_id":2012,"weapon":2,"fragment_num":3,"item1":1230,"num1":40}])");
     document.setMaterial(101, 700);
-    document.data()->getWeapon(11)->setLevel(1);
+    document.data()->createWeapon(11)->setLevel(1);
     ShopExchangePage* page = ShopExchangePage::createWithSize(Size(1150, 600));
     ASSERT_NE(page, nullptr);
     uiLayer->addChild(page);
@@ -164,8 +164,8 @@ TEST_F(ShopPackPageTest, ShortCrystalsSwitchToTheCrystalPageAndTheCountdownNever
     EXPECT_TRUE(cell(page, 1)->getCountdownLabel()->isVisible());
     EXPECT_EQ(cell(page, 1)->getCountdownLabel()->getString(), "08:00:00");
     // The refill time has passed but the page has not refilled yet: 0, not a negative time.
-    saverOf<ShopSaver>()->getGiftpack(2)->setUpdateTime(saverOf<ShopSaver>()->getGiftpack(2)->getUpdateTime() -
-                                                        9 * 3600);
+    saverOf<ShopSaver>()->createGiftpack(2)->setUpdateTime(saverOf<ShopSaver>()->createGiftpack(2)->getUpdateTime() -
+                                                           9 * 3600);
     EXPECT_EQ(cell(page, 1)->getRefillLeft(), 0);
     frames(2);
     EXPECT_EQ(cell(page, 1)->getBuysLeftLabel()->getString(), "3 / 3");

@@ -62,7 +62,7 @@ TEST_F(UpgradePagesTest, TheIndexChoosesThePageUnderTheResearchBar) {
     cache->setWeaponId(WEAPON);
     cache->setSkillId(WEAPON);
     cache->setAccessoryId(ACCESSORY);
-    GameDataMgr::getInst(0)->getAccessory(ACCESSORY)->setLevel(1);
+    GameDataMgr::getInst(0)->createAccessory(ACCESSORY)->setLevel(1);
     const struct {
         int index;
         const char* page;
@@ -91,7 +91,7 @@ TEST_F(UpgradePagesTest, TheIndexChoosesThePageUnderTheResearchBar) {
 }
 
 TEST_F(UpgradePagesTest, AWeaponUpgradeSpendsTheCostAndShowsTheNewLevel) {
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(WEAPON);
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(WEAPON);
     weapon->setLevel(3);
     const BaseCost cost = *WeaponMgr::getUpgradeCost(WEAPON, 3);
     ASSERT_GT(cost.amount, 0);
@@ -115,7 +115,7 @@ TEST_F(UpgradePagesTest, AWeaponUpgradeSpendsTheCostAndShowsTheNewLevel) {
 }
 
 TEST_F(UpgradePagesTest, AtTheLevelLimitTheWeaponPageOffersNoUpgrade) {
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(WEAPON);
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(WEAPON);
     weapon->setLevel(WeaponMgr::getMaxLevel(weapon->getItemId()));
     UIDataCache::getInstance()->setWeaponId(WEAPON);
     auto* page = open<WeaponUpgradePanel>(0);
@@ -132,7 +132,7 @@ TEST_F(UpgradePagesTest, AtTheLevelLimitTheWeaponPageOffersNoUpgrade) {
 
 TEST_F(UpgradePagesTest, TheSkillPageReachesTheTopLevel) {
     const int top = SkillMgr::getMaxLevel();
-    SkillItemSaver* skill = GameDataMgr::getInst(0)->getSkill(WEAPON);
+    SkillItemSaver* skill = GameDataMgr::getInst(0)->createSkill(WEAPON);
     skill->setLevel(top - 1);
     hold(*SkillMgr::getUpgradeCost(top - 1));
     UIDataCache::getInstance()->setSkillId(WEAPON);
@@ -150,7 +150,7 @@ TEST_F(UpgradePagesTest, TheSkillPageReachesTheTopLevel) {
 }
 
 TEST_F(UpgradePagesTest, AShortageOpensTheLackPopupWhoseRetryRunsTheSameAction) {
-    AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->getAccessory(ACCESSORY);
+    AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->createAccessory(ACCESSORY);
     accessory->setLevel(1);
     const BaseCost cost = *AccessoryMgr::getUpgradeCost(ACCESSORY, 1);
     ASSERT_EQ(cost.items.size(), 1u);
@@ -190,7 +190,7 @@ TEST_F(UpgradePagesTest, TheResetTakesExactlyItsPriceAndShowsTheRefund) {
     for (const auto& c : cases) {
         PopupMgr::getInstance()->clear();
         scenes()->reset();
-        AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->getAccessory(ACCESSORY);
+        AccessoryItemSaver* accessory = GameDataMgr::getInst(0)->createAccessory(ACCESSORY);
         accessory->setLevel(7);
         accessory->setStar(2);
         setMaterial(CRYSTAL, c.crystals);
@@ -228,7 +228,7 @@ TEST_F(UpgradePagesTest, TheResetTakesExactlyItsPriceAndShowsTheRefund) {
 }
 
 TEST_F(UpgradePagesTest, ACubeOffersOnlyTheUpgradeTab) {
-    GameDataMgr::getInst(0)->getAccessory(3001)->setLevel(1);
+    GameDataMgr::getInst(0)->createAccessory(3001)->setLevel(1);
     UIDataCache::getInstance()->setAccessoryId(3001);
     auto* page = open<AccessoryUpgradePanel>(2);
     ASSERT_NE(page, nullptr);
@@ -250,7 +250,7 @@ TEST_F(UpgradePagesTest, TutorialGroupsSevenAndEightGoOnOnlyAtTheirSteps) {
         EXPECT_EQ(UpgradeScene::continuesAt(c.group, c.focusIndex), c.goesOn) << c.group << " at " << c.focusIndex;
 
     // On entry a dialog of another group, or of the group at another step, is let go.
-    GameDataMgr::getInst(0)->getAccessory(ACCESSORY)->setLevel(1);
+    GameDataMgr::getInst(0)->createAccessory(ACCESSORY)->setLevel(1);
     UIDataCache::getInstance()->setAccessoryId(ACCESSORY);
     ASSERT_NE(open<AccessoryUpgradePanel>(2), nullptr);
     auto* scene = dynamic_cast<UpgradeScene*>(director()->getRunningScene());

@@ -60,7 +60,8 @@ TEST_F(EngineLoadingTest, EveryPlistLoadsAsASheetAndTheWallHitFramesExist) {
 
 TEST_F(EngineLoadingTest, ParticleFilesMakeParticleSystems) {
     for (const assetgen::TableEntry& p : assetgen::plistTable()) {
-        if (p.paths[0] == PlistsConst::WALL_BEHIT[0]) continue;  // the one sprite sheet
+        if (p.paths[0] == PlistsConst::WALL_BEHIT[0] || p.paths[0] == PlistsConst::BATTLE_SHEET[0])
+            continue;  // the sprite sheets
         EXPECT_NE(engine::ParticleSystem::create(p.paths[0]), nullptr) << p.paths[0];
     }
 }

@@ -112,6 +112,16 @@ TEST_F(PackageTest, PlistsAreSheetsWithTheirFramesOrParticleSystems) {
         ASSERT_TRUE(picture.loadPNG(read(p.paths[1])));
         const engine::PlistValue* frames = parsed.value->find("frames");
         ASSERT_TRUE(frames && frames->isDict()) << "every plist loads as a sheet";
+        if (manifest().find("pack", p.paths[0])) {
+            EXPECT_FALSE(frames->members().empty());
+            for (const auto& [name, frame] : frames->members()) {
+                float x, y, w, h;
+                ASSERT_TRUE(engine::parsePlistRect(frame.stringAt("frame"), x, y, w, h)) << name;
+                EXPECT_LE(x + w, picture.width()) << name;
+                EXPECT_LE(y + h, picture.height()) << name;
+            }
+            continue;
+        }
         if (const assetgen::ManifestEntry* sheet = manifest().find("sheet", p.paths[0])) {
             for (const std::string& name : sheet->list("frames")) {
                 const engine::PlistValue* frame = frames->find(name);

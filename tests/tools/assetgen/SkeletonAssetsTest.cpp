@@ -57,7 +57,7 @@ TEST(SkeletonAssetsTest, ShowsNamingAnUnknownAnimationOrPictureFailsTheSkeleton)
         ASSERT_TRUE(manifest) << wrong;
         test_support::TempDir dir;
         assetgen::PackageWriter writer(dir.path());
-        EXPECT_FALSE(assetgen::writeSkeletons(*manifest, writer, "/no/font.ttf")) << wrong;
+        EXPECT_FALSE(assetgen::writeSkeletons(*manifest, assetgen::Packing{}, writer, "/no/font.ttf")) << wrong;
         EXPECT_NE(writer.error().find(std::string("shows=") + wrong + " "), std::string::npos) << writer.error();
     }
 }

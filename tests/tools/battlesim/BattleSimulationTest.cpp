@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "battle/model/BattleDigest.h"
 #include "document/GameDocument.h"
@@ -50,7 +52,7 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
     } cases[] = {
         {1, false, 42, true, "edccd779d2640e9a", 3790, 33},
         {10, false, 42, true, "47d0eb3830cbb4ed", 4555, 39},
-        {3, true, 42, false, "ef02c8a4d4d0ed5f", 4186, 37},
+        {3, true, 42, false, "c7057ced7b0a30dc", 4186, 37},
         {60, false, 7, false, "49adc1e2e71462dc", 1314, 29},
     };
     for (const auto& c : cases) {
@@ -62,6 +64,35 @@ TEST(BattleSimulationTest, PinnedCampaignBattles) {
         EXPECT_EQ(BattleDigest::toHex(r.digest), c.digest) << "stage " << c.stage << " seed " << c.seed;
         EXPECT_EQ(r.frames, c.frames) << "stage " << c.stage;
         EXPECT_EQ(r.spawned, c.spawned) << "stage " << c.stage;
+    }
+}
+
+// The trace gives one digest per frame, the last one the final state's, and in a duel the
+// opponent's beside it; tracing changes nothing.
+TEST(BattleSimulationTest, TheTraceHasADigestPerFrame) {
+    for (const int mode : {0, 10}) {
+        battlesim::Options o = options(1, 5);
+        o.stageMode = mode;
+        std::vector<uint64_t> digests;
+        int lastFrame = 0;
+        bool opponentEveryFrame = true;
+        o.trace = [&](int frame, uint64_t digest, std::optional<uint64_t> opponentDigest) {
+            EXPECT_EQ(frame, lastFrame + 1);
+            lastFrame = frame;
+            digests.push_back(digest);
+            opponentEveryFrame = opponentEveryFrame && opponentDigest.has_value();
+        };
+        const battlesim::Result traced = battlesim::run(o);
+        ASSERT_TRUE(traced.started) << traced.error;
+        ASSERT_FALSE(digests.empty());
+        EXPECT_EQ(digests.back(), traced.digest) << "mode " << mode;
+        EXPECT_NE(digests.front(), digests.back());
+        EXPECT_EQ(opponentEveryFrame, mode == 10);
+        if (mode == 0) {
+            EXPECT_EQ(static_cast<int>(digests.size()), traced.frames);
+        }
+        o.trace = nullptr;
+        EXPECT_EQ(battlesim::run(o).digest, traced.digest) << "mode " << mode;
     }
 }
 
@@ -220,7 +251,7 @@ TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {
     } cases[] = {
         {1, "e99f63c61ace424a", 4453},
         {2, "7d86a46f5335b4e3", 4246},
-        {10, "30619f1493af6315", 5447},
+        {10, "85aea875d83b3854", 5447},
     };
     for (const auto& c : cases) {
         battlesim::Options o = options(1, 3);

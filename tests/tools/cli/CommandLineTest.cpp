@@ -69,6 +69,31 @@ TEST(CommandLine, TheBattleSimulatorRefusesNumbersOutOfRange) {
     }
 }
 
+// --trace prints "frame N <digest>" for every frame before the result, whose digest is the last
+// frame's.
+TEST(CommandLine, TheBattleSimulatorTracesEveryFrame) {
+    std::string battlesim;
+    for (const std::string& path : executables())
+        if (nameOf(path) == "qv_battlesim") battlesim = path;
+    ASSERT_FALSE(battlesim.empty());
+    const test_support::CommandResult run =
+        test_support::runCommand("'" + battlesim + "' --trace --step 0.05 --max-seconds 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line, lastDigest;
+    int frames = 0;
+    while (std::getline(lines, line) && line.rfind("frame ", 0) == 0) {
+        ++frames;
+        const std::string prefix = "frame " + std::to_string(frames) + " ";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        lastDigest = line.substr(prefix.size());
+        ASSERT_EQ(lastDigest.size(), 16u) << line;
+    }
+    EXPECT_EQ(frames, 20);
+    EXPECT_NE(run.out.find("frames: 20\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("digest: " + lastDigest + "\n"), std::string::npos) << run.out;
+}
+
 // Tools that need a file name ask for one rather than guessing a place to read or write.
 TEST(CommandLine, ToolsWithoutTheirArgumentsPrintTheUsage) {
     test_support::TempDir dir;

@@ -77,18 +77,32 @@ TEST_F(GLRendererTest, BatchesConsecutiveQuadsOfOneMaterial) {
     EXPECT_EQ(pixelAt(4, 4), 0xFF0000FFu);
     EXPECT_EQ(pixelAt(9, 9), 0x000000FFu);  // the gap between quads
 
-    // A change of blend, texture or program state breaks the batch; going back starts a new one.
+    // A change of blend, texture or program state breaks the batch; going back over quads that
+    // overlap starts a new one.
     Texture2D other;
     other.initWithData(std::vector<uint8_t>(16, 255).data(), 2, 2);
     GLProgramState state(textured);
+    std::vector<std::unique_ptr<Quad>> stacked;
+    for (int k = 0; k < 5; ++k)
+        stacked.push_back(std::make_unique<Quad>(k, k, 8, 8, std::array<uint8_t, 4>{255, 0, 0, 255}));
+    renderer->beginFrame();
+    renderer->submit(*stacked[0]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+    renderer->submit(*stacked[1]->with(white.glName(), textured, BlendFunc::additive()));
+    renderer->submit(*stacked[2]->with(other.glName(), textured, BlendFunc::additive()));
+    renderer->submit(*stacked[3]->with(other.glName(), textured, BlendFunc::additive(), &state));
+    renderer->submit(*stacked[4]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+    renderer->endFrame();
+    EXPECT_EQ(renderer->stats().drawCalls, 5);
+
+    // Apart from the quads in between, the last one joins the first one's call.
     renderer->beginFrame();
     renderer->submit(*quads[0]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
     renderer->submit(*quads[1]->with(white.glName(), textured, BlendFunc::additive()));
     renderer->submit(*quads[2]->with(other.glName(), textured, BlendFunc::additive()));
-    renderer->submit(*quads[3]->with(other.glName(), textured, BlendFunc::additive(), &state));
-    renderer->submit(*quads[4]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
+    renderer->submit(*quads[3]->with(white.glName(), textured, BlendFunc::alphaNonPremultiplied()));
     renderer->endFrame();
-    EXPECT_EQ(renderer->stats().drawCalls, 5);
+    EXPECT_EQ(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(pixelAt(34, 4), 0xFF0000FFu);
 }
 
 TEST_F(GLRendererTest, BlendFactorsAreAppliedAsGiven) {

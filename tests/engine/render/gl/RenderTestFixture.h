@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleConfig.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/gl/GLTestContext.h"
@@ -86,6 +87,7 @@ protected:
         EngineTest::TearDown();
         SpriteFrameCache::getInstance().removeAllSpriteFrames();
         TextureCache::getInstance().removeAllTextures();
+        ParticleFileCache::getInstance().removeAllFiles();
         removeScratchDir();
     }
     // Steps one frame (dt) and reads it back.

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(ProgressionDrawTest, TheWeaponUpgradePageInTheMiddleOfItsStarUp) {
-    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->getWeapon(11);
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(11);
     weapon->setItemId(1102);
     weapon->setLevel(12);
     weapon->setStar(2);
