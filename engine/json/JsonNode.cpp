@@ -10,52 +10,126 @@
 
 namespace engine {
 
+// At the start of every block of an arena.
+struct JsonBlockHeader {
+    JsonArena* arena;
+    JsonBlockHeader* next;
+};
+
+// The blocks of one parse; counted by every handle to data in them.
+struct JsonArena {
+    std::atomic<std::uint32_t> refs{1};
+    JsonBlockHeader* blocks = nullptr;
+};
+
 namespace {
 
-const std::string kEmptyText;
+using BlockHeader = JsonBlockHeader;
+constexpr std::size_t kBlockHeaderBytes = 16;
+static_assert(sizeof(BlockHeader) <= kBlockHeaderBytes);
+
 const JsonNode kNullNode;
+
+// Data that a program built: the containers own their values and names.
+struct JsonHeapContainer : JsonContainerData {
+    std::vector<JsonNode> elements;
+    std::vector<std::string> names;       // object: one per element; array: empty unless named
+    std::vector<std::string_view> views;  // the names, where keys points
+    bool named = false;
+
+    // Points the base at the vectors after a change.
+    void sync() {
+        count = static_cast<std::uint32_t>(elements.size());
+        values = elements.data();
+        if (!named) return;
+        if (views.size() != names.size()) refreshViews();
+        keys = views.data();
+    }
+    // After names moved or shifted: short names live inside the string objects.
+    void refreshViews() { views.assign(names.begin(), names.end()); }
+    void addName(std::string_view name) {
+        const std::string* before = names.data();
+        names.emplace_back(name);
+        if (names.data() == before) {
+            views.emplace_back(names.back());
+        } else {
+            refreshViews();
+        }
+    }
+};
+
+JsonHeapContainer* newContainer(JsonKind kind, bool named) {
+    auto* d = new JsonHeapContainer;
+    d->kind = kind;
+    d->named = named;
+    return d;
+}
+
+JsonArena* arenaOf(const JsonNode::Data* d) noexcept {
+    auto address = reinterpret_cast<std::uintptr_t>(d) & ~static_cast<std::uintptr_t>(JsonSlabPool::kSlabBytes - 1);
+    return reinterpret_cast<const BlockHeader*>(address)->arena;
+}
+
+void freeArena(JsonArena* arena) noexcept {
+    for (BlockHeader* block = arena->blocks; block;) {
+        BlockHeader* next = block->next;
+        std::free(block);
+        block = next;
+    }
+    delete arena;
+}
+
+void releaseArena(JsonArena* arena) noexcept {
+    // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
+    if (arena->refs.load(std::memory_order_acquire) != 1 && arena->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+        return;
+    }
+    freeArena(arena);
+}
 
 // Static data (the two booleans) is shared by every thread and never counted.
 void retain(JsonNode::Data* d) noexcept {
-    if (d && !d->immortal) d->refs.fetch_add(1, std::memory_order_relaxed);
+    if (!d || d->immortal) return;
+    if (d->pooled) {
+        arenaOf(d)->refs.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        d->refs.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 template <typename T>
-void destroy(JsonNode::Data* d) noexcept {
+void destroyText(JsonNode::Data* d) noexcept {
     auto* object = static_cast<T*>(d);
-    if (d->pooled) {
-        object->~T();
-        JsonSlabPool::releaseSlot(object);
-    } else {
-        delete object;
-    }
+    object->~T();
+    ::operator delete(object);
 }
 
 void release(JsonNode::Data* d) noexcept {
     if (!d || d->immortal) return;
-    // A sole owner needs no atomic step: no other handle exists that could copy it meanwhile.
+    if (d->pooled) {
+        releaseArena(arenaOf(d));
+        return;
+    }
     if (d->refs.load(std::memory_order_acquire) != 1 && d->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) {
         return;
     }
     switch (d->kind) {
         case JsonKind::Object:
-            destroy<JsonObjectData>(d);
-            break;
         case JsonKind::Array:
-            destroy<JsonArrayData>(d);
+            delete static_cast<JsonHeapContainer*>(d);
             break;
         case JsonKind::Number:
-            destroy<JsonNumberData>(d);
+            destroyText<JsonNumberData>(d);
             break;
         default:
-            destroy<JsonTextData>(d);
+            destroyText<JsonStringData>(d);
             break;
     }
 }
 
-JsonTextData* boolData(bool value) {
-    static JsonTextData* const data = [] {
-        static JsonTextData both[2];
+JsonNode::Data* boolData(bool value) {
+    static JsonNode::Data* const data = [] {
+        static JsonNode::Data both[2];
         for (int i = 0; i < 2; ++i) {
             both[i].kind = JsonKind::Bool;
             both[i].flag = i == 1;
@@ -66,17 +140,26 @@ JsonTextData* boolData(bool value) {
     return &data[value ? 1 : 0];
 }
 
-const JsonObjectData* asObject(const JsonNode::Data* d) {
-    return (d && d->kind == JsonKind::Object) ? static_cast<const JsonObjectData*>(d) : nullptr;
+const JsonContainerData* asObject(const JsonNode::Data* d) {
+    return (d && d->kind == JsonKind::Object) ? static_cast<const JsonContainerData*>(d) : nullptr;
 }
 
-const JsonArrayData* asArray(const JsonNode::Data* d) {
-    return (d && d->kind == JsonKind::Array) ? static_cast<const JsonArrayData*>(d) : nullptr;
+const JsonContainerData* asArray(const JsonNode::Data* d) {
+    return (d && d->kind == JsonKind::Array) ? static_cast<const JsonContainerData*>(d) : nullptr;
 }
 
-JsonNode numberNode(std::string text, double value, bool readerAccepts) {
-    JsonNumberData* d = JsonNodeAccess::newNumber();
-    d->text = std::move(text);
+// The heap block of data whose bytes follow it.
+template <typename T>
+T* newText(std::string_view text) {
+    T* d = new (::operator new(sizeof(T) + text.size())) T;
+    d->size = static_cast<std::uint32_t>(text.size());
+    if (!text.empty()) std::memcpy(d->chars(), text.data(), text.size());
+    return d;
+}
+
+JsonNode numberNode(std::string_view text, double value, bool readerAccepts) {
+    auto* d = newText<JsonNumberData>(text);
+    d->kind = JsonKind::Number;
     d->value = value;
     d->flag = readerAccepts;
     return JsonNodeAccess::adopt(d);
@@ -89,47 +172,47 @@ JsonNode& scratchNode() {
     return scratch;
 }
 
-struct SlabHeader {
-    std::atomic<std::uint32_t> live;
-};
-constexpr std::size_t kSlabHeaderBytes = 64;
+// The heap container of this node, made a private copy first when shared or in an arena.
+JsonHeapContainer* ownContainer(JsonNode::Data*& data) {
+    if (!data->pooled && data->refs.load(std::memory_order_acquire) == 1) return static_cast<JsonHeapContainer*>(data);
+    const auto* from = static_cast<const JsonContainerData*>(data);
+    const bool named = data->kind == JsonKind::Object || from->keys;
+    JsonHeapContainer* copy = newContainer(data->kind, named);
+    copy->elements.assign(from->values, from->values + from->count);
+    if (named) {
+        copy->names.reserve(from->count);
+        for (std::uint32_t i = 0; i < from->count; ++i) copy->names.emplace_back(from->keys[i]);
+    }
+    copy->sync();
+    release(data);
+    data = copy;
+    return copy;
+}
 
 }  // namespace
 
-bool JsonSlabPool::open() {
-    close();
-    void* memory = std::aligned_alloc(kSlabBytes, kSlabBytes);
-    if (!memory) return false;
-    slab_ = static_cast<unsigned char*>(memory);
-    new (slab_) SlabHeader{kCapacity};
-    cur_ = slab_ + kSlabHeaderBytes;
-    end_ = slab_ + kSlabBytes;
-    used_ = 0;
-    return true;
+JsonSlabPool::~JsonSlabPool() {
+    if (arena_) releaseArena(arena_);
 }
 
-void JsonSlabPool::close() noexcept {
-    if (!slab_) return;
-    auto* header = reinterpret_cast<SlabHeader*>(slab_);
-    const std::uint32_t unused = kCapacity - used_;
-    if (header->live.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
-        header->~SlabHeader();
-        std::free(slab_);
+void* JsonSlabPool::allocateSlow(std::size_t bytes) {
+    if (!arena_) arena_ = new JsonArena;
+    // A large piece gets a block of its own, its start still within the first slab's span.
+    const bool own = bytes > kSlabBytes / 4;
+    const std::size_t size = own ? (kBlockHeaderBytes + bytes + kSlabBytes - 1) / kSlabBytes * kSlabBytes : kSlabBytes;
+    void* memory = std::aligned_alloc(kSlabBytes, size);
+    if (!memory) throw std::bad_alloc();
+    auto* block = new (memory) BlockHeader{arena_, arena_->blocks};
+    arena_->blocks = block;
+    unsigned char* room = static_cast<unsigned char*>(memory) + kBlockHeaderBytes;
+    if (!own) {
+        cur_ = room + bytes;
+        end_ = static_cast<unsigned char*>(memory) + size;
     }
-    slab_ = cur_ = end_ = nullptr;
+    return room;
 }
 
-void JsonSlabPool::releaseSlot(const void* object) noexcept {
-    auto address = reinterpret_cast<std::uintptr_t>(object) & ~static_cast<std::uintptr_t>(kSlabBytes - 1);
-    auto* slab = reinterpret_cast<unsigned char*>(address);
-    auto* header = reinterpret_cast<SlabHeader*>(slab);
-    if (header->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        header->~SlabHeader();
-        std::free(slab);
-    }
-}
-
-JsonNode JsonNodeAccess::boolean(bool value) noexcept { return JsonNode(boolData(value)); }
+JsonNode::Data* JsonNodeAccess::booleanData(bool value) noexcept { return boolData(value); }
 
 JsonNode JsonNodeAccess::share(JsonNode::Data* data) noexcept {
     retain(data);
@@ -149,13 +232,13 @@ JsonNode& JsonNode::operator=(const JsonNode& other) noexcept {
 
 void JsonNode::releaseData(Data* data) noexcept { release(data); }
 
-JsonNode JsonNode::object() { return JsonNode(JsonNodeAccess::newObject()); }
+JsonNode JsonNode::object() { return JsonNode(newContainer(JsonKind::Object, true)); }
 
-JsonNode JsonNode::array() { return JsonNode(JsonNodeAccess::newArray()); }
+JsonNode JsonNode::array() { return JsonNode(newContainer(JsonKind::Array, false)); }
 
 JsonNode JsonNode::string(std::string_view value) {
-    JsonTextData* d = JsonNodeAccess::newString();
-    d->text.assign(value.data(), value.size());
+    auto* d = newText<JsonStringData>(value);
+    d->kind = JsonKind::String;
     return JsonNode(d);
 }
 
@@ -168,68 +251,56 @@ JsonNode JsonNode::number(double value) {
         auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
         text.assign(buffer, r.ptr);
     }
-    return numberNode(std::move(text), value, true);
+    return numberNode(text, value, true);
 }
 
 JsonNode JsonNode::integer(std::int64_t value) {
     char buffer[24];
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return numberNode(std::string(buffer, r.ptr), static_cast<double>(value), true);
+    return numberNode(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)), static_cast<double>(value),
+                      true);
 }
 
 JsonNode JsonNode::numberText(std::string_view text) {
-    return numberNode(std::string(text), parseDoublePrefix(text), jsonReaderAcceptsNumber(text));
+    return numberNode(text, parseDoublePrefix(text), jsonReaderAcceptsNumber(text));
 }
 
 JsonNode JsonNode::boolean(bool value) { return JsonNodeAccess::boolean(value); }
 
-const std::string& JsonNode::emptyText() noexcept { return kEmptyText; }
-
 const JsonNode& JsonNode::nullNode() noexcept { return kNullNode; }
 
 void JsonNode::detach() {
-    if (!data_ || data_->refs.load(std::memory_order_acquire) == 1) return;
     // Scalars never change in place and need no copy.
-    if (const JsonObjectData* o = asObject(data_)) {
-        JsonObjectData* copy = JsonNodeAccess::newObject();
-        copy->members = o->members;
-        release(data_);
-        data_ = copy;
-    } else if (const JsonArrayData* a = asArray(data_)) {
-        JsonArrayData* copy = JsonNodeAccess::newArray();
-        copy->elements = a->elements;
-        if (a->names) copy->names = std::make_unique<std::vector<std::string>>(*a->names);
-        release(data_);
-        data_ = copy;
-    }
+    if (container()) ownContainer(data_);
 }
 
 JsonNode& JsonNode::append(JsonNode value) {
     if (!data_) *this = array();
     if (data_->kind != JsonKind::Array) return scratchNode();
-    detach();
-    auto* a = static_cast<JsonArrayData*>(data_);
-    if (a->names) a->names->emplace_back();
+    JsonHeapContainer* a = ownContainer(data_);
+    if (a->named) a->addName(std::string_view());
     a->elements.push_back(std::move(value));
+    a->sync();
     return a->elements.back();
 }
 
 JsonNode& JsonNode::add(std::string_view name, JsonNode value) {
     if (!data_) *this = object();
     if (data_->kind != JsonKind::Object) return scratchNode();
-    detach();
-    auto* o = static_cast<JsonObjectData*>(data_);
-    o->members.push_back(JsonMember{std::string(name), std::move(value)});
-    return o->members.back().value;
+    JsonHeapContainer* o = ownContainer(data_);
+    o->addName(name);
+    o->elements.push_back(std::move(value));
+    o->sync();
+    return o->elements.back();
 }
 
 JsonNode& JsonNode::set(std::string_view name, JsonNode value) {
-    if (asObject(data_)) {
-        detach();
-        for (JsonMember& m : static_cast<JsonObjectData*>(data_)->members) {
-            if (m.name == name) {
-                m.value = std::move(value);
-                return m.value;
+    if (const JsonContainerData* view = asObject(data_)) {
+        for (std::uint32_t i = 0; i < view->count; ++i) {
+            if (view->keys[i] == name) {
+                JsonNode& slot = ownContainer(data_)->elements[i];
+                slot = std::move(value);
+                return slot;
             }
         }
     }
@@ -237,14 +308,16 @@ JsonNode& JsonNode::set(std::string_view name, JsonNode value) {
 }
 
 bool JsonNode::remove(std::string_view name) {
-    const JsonObjectData* view = asObject(data_);
+    const JsonContainerData* view = asObject(data_);
     if (!view) return false;
-    std::size_t index = 0;
-    while (index < view->members.size() && view->members[index].name != name) ++index;
-    if (index == view->members.size()) return false;
-    detach();
-    auto& members = static_cast<JsonObjectData*>(data_)->members;
-    members.erase(members.begin() + static_cast<std::ptrdiff_t>(index));
+    std::uint32_t index = 0;
+    while (index < view->count && view->keys[index] != name) ++index;
+    if (index == view->count) return false;
+    JsonHeapContainer* o = ownContainer(data_);
+    o->elements.erase(o->elements.begin() + index);
+    o->names.erase(o->names.begin() + index);
+    o->refreshViews();
+    o->sync();
     return true;
 }
 
@@ -260,47 +333,43 @@ void JsonNode::clear() {
 
 JsonNode& JsonNode::mutableAt(std::size_t i) {
     if (i >= size()) return scratchNode();
-    detach();
-    if (data_->kind == JsonKind::Object) return static_cast<JsonObjectData*>(data_)->members[i].value;
-    return static_cast<JsonArrayData*>(data_)->elements[i];
+    return ownContainer(data_)->elements[i];
 }
 
 void JsonNode::reserve(std::size_t n) {
-    if (asObject(data_)) {
-        detach();
-        static_cast<JsonObjectData*>(data_)->members.reserve(n);
-    } else if (asArray(data_)) {
-        detach();
-        static_cast<JsonArrayData*>(data_)->elements.reserve(n);
+    if (!container()) return;
+    JsonHeapContainer* c = ownContainer(data_);
+    c->elements.reserve(n);
+    if (c->named) {
+        c->names.reserve(n);
+        c->refreshViews();
     }
+    c->sync();
 }
 
 JsonNode JsonNode::toObject() const {
     if (asObject(data_)) return *this;
-    JsonObjectData* d = JsonNodeAccess::newObject();
+    JsonHeapContainer* d = newContainer(JsonKind::Object, true);
     JsonNode result(d);
-    if (const JsonArrayData* a = asArray(data_)) {
-        d->members.reserve(a->elements.size());
-        for (std::size_t i = 0; i < a->elements.size(); ++i) {
-            d->members.push_back(JsonMember{a->names ? (*a->names)[i] : std::string(), a->elements[i]});
-        }
+    if (const JsonContainerData* a = asArray(data_)) {
+        d->elements.assign(a->values, a->values + a->count);
+        d->names.reserve(a->count);
+        for (std::uint32_t i = 0; i < a->count; ++i) d->names.emplace_back(a->keys ? a->keys[i] : std::string_view());
     }
+    d->sync();
     return result;
 }
 
 JsonNode JsonNode::toArray() const {
     if (asArray(data_)) return *this;
-    JsonArrayData* d = JsonNodeAccess::newArray();
+    JsonHeapContainer* d = newContainer(JsonKind::Array, false);
     JsonNode result(d);
-    if (const JsonObjectData* o = asObject(data_)) {
-        d->elements.reserve(o->members.size());
-        d->names = std::make_unique<std::vector<std::string>>();
-        d->names->reserve(o->members.size());
-        for (const JsonMember& m : o->members) {
-            d->elements.push_back(m.value);
-            d->names->push_back(m.name);
-        }
+    if (const JsonContainerData* o = asObject(data_)) {
+        d->named = true;
+        d->elements.assign(o->values, o->values + o->count);
+        d->names.assign(o->keys, o->keys + o->count);
     }
+    d->sync();
     return result;
 }
 
@@ -316,21 +385,15 @@ bool JsonNode::operator==(const JsonNode& other) const noexcept {
             return number() == other.number();
         case JsonKind::String:
             return text() == other.text();
-        case JsonKind::Array: {
-            const auto& a = asArray(data_)->elements;
-            const auto& b = asArray(other.data_)->elements;
-            if (a.size() != b.size()) return false;
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (!(a[i] == b[i])) return false;
-            }
-            return true;
-        }
+        case JsonKind::Array:
         case JsonKind::Object: {
-            const auto& a = asObject(data_)->members;
-            const auto& b = asObject(other.data_)->members;
-            if (a.size() != b.size()) return false;
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (a[i].name != b[i].name || !(a[i].value == b[i].value)) return false;
+            const JsonContainerData* a = container();
+            const JsonContainerData* b = other.container();
+            if (a->count != b->count) return false;
+            const bool object = kind() == JsonKind::Object;
+            for (std::uint32_t i = 0; i < a->count; ++i) {
+                if (object && a->keys[i] != b->keys[i]) return false;
+                if (!(a->values[i] == b->values[i])) return false;
             }
             return true;
         }

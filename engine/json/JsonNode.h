@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct JsonContainerData;
+
 enum class JsonKind : std::uint8_t { Null, String, Number, Bool, Array, Object };
 
 class JsonNode {
@@ -56,7 +58,8 @@ public:
     bool isObject() const noexcept { return kind() == JsonKind::Object; }
 
     // String: its value (escapes resolved). Number: its text as written. Other kinds: empty.
-    const std::string& text() const noexcept;
+    // The view lasts as long as this node's data.
+    std::string_view text() const noexcept;
     // Number: its value; other kinds: 0.
     double number() const noexcept;
     // Bool: its value; other kinds: false.
@@ -69,7 +72,7 @@ public:
     const JsonNode& at(std::size_t i) const noexcept;
     // The i-th member name. Empty for out of range and for arrays, except an array made from an
     // object's members by toArray(), whose elements keep their names.
-    const std::string& nameAt(std::size_t i) const noexcept;
+    std::string_view nameAt(std::size_t i) const noexcept;
     // The first member with exactly this name; nullptr when missing or not an object.
     const JsonNode* find(std::string_view name) const noexcept;
 
@@ -102,7 +105,7 @@ public:
     bool operator!=(const JsonNode& other) const noexcept { return !(*this == other); }
 
     // True when both nodes share the same data: a copy that has not been changed since, or empty
-    // containers that one parse produced.
+    // containers or equal short scalars that one parse produced.
     bool sharesDataWith(const JsonNode& other) const noexcept { return data_ == other.data_; }
 
     struct Data;  // defined below: the accessors are inline
@@ -111,9 +114,9 @@ private:
     explicit JsonNode(Data* adopted) noexcept : data_(adopted) {}
     // Drops one owner of the data; the last frees it.
     static void releaseData(Data* data) noexcept;
-    // What the accessors give for an absent child or a kind without text.
-    static const std::string& emptyText() noexcept;
+    // What at() gives for an absent child.
     static const JsonNode& nullNode() noexcept;
+    const JsonContainerData* container() const noexcept;
     void detach();
     friend struct JsonNodeAccess;
 
@@ -121,46 +124,51 @@ private:
 };
 
 // The data behind a node. The reader and the writer make and read it (JsonNodeData.h); everybody
-// else goes through JsonNode.
+// else goes through JsonNode. Data that a parse made lives in that parse's arena: its refs are
+// unused, a handle to it counts on the arena instead, and the arena goes with its last handle.
 struct JsonNode::Data {
     std::atomic<std::uint32_t> refs{1};
     JsonKind kind = JsonKind::Null;
     bool flag = false;      // Bool: the value. Number: the text is one the reader accepts.
     bool immortal = false;  // static data, never freed
-    bool pooled = false;    // lives in a JsonSlab, not in its own heap block
+    bool pooled = false;    // lives in a parse's arena, not in its own heap block
 };
 
-// Strings and booleans (whose text stays empty).
-struct JsonTextData : JsonNode::Data {
-    std::string text;
+// A string; its bytes follow the data in the same block.
+struct JsonStringData : JsonNode::Data {
+    std::uint32_t size = 0;
+    const char* chars() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+    char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
 };
 
-struct JsonNumberData : JsonTextData {
+// A number; the bytes of its text follow the data in the same block.
+struct JsonNumberData : JsonNode::Data {
     double value = 0.0;
+    std::uint32_t size = 0;
+    const char* chars() const noexcept { return reinterpret_cast<const char*>(&size + 1); }
+    char* chars() noexcept { return reinterpret_cast<char*>(&size + 1); }
 };
 
-struct JsonMember {
-    std::string name;
-    JsonNode value;
-};
-
-struct JsonObjectData : JsonNode::Data {
-    std::vector<JsonMember> members;
-};
-
-struct JsonArrayData : JsonNode::Data {
-    std::vector<JsonNode> elements;
-    // One per element for an array made from an object's members; null for every other array.
-    std::unique_ptr<std::vector<std::string>> names;
+// Arrays and objects.
+struct JsonContainerData : JsonNode::Data {
+    std::uint32_t count = 0;
+    JsonNode* values = nullptr;
+    // Object: one name per value. Array: null, except for an array made from an object's members.
+    const std::string_view* keys = nullptr;
 };
 
 inline JsonKind JsonNode::kind() const noexcept { return data_ ? data_->kind : JsonKind::Null; }
 
-inline const std::string& JsonNode::text() const noexcept {
-    if (data_ && (data_->kind == JsonKind::String || data_->kind == JsonKind::Number)) {
-        return static_cast<const JsonTextData*>(data_)->text;
+inline std::string_view JsonNode::text() const noexcept {
+    if (data_ && data_->kind == JsonKind::String) {
+        const auto* d = static_cast<const JsonStringData*>(data_);
+        return std::string_view(d->chars(), d->size);
     }
-    return emptyText();
+    if (data_ && data_->kind == JsonKind::Number) {
+        const auto* d = static_cast<const JsonNumberData*>(data_);
+        return std::string_view(d->chars(), d->size);
+    }
+    return std::string_view();
 }
 
 inline double JsonNode::number() const noexcept {
@@ -169,42 +177,32 @@ inline double JsonNode::number() const noexcept {
 
 inline bool JsonNode::boolean() const noexcept { return data_ && data_->kind == JsonKind::Bool && data_->flag; }
 
+inline const JsonContainerData* JsonNode::container() const noexcept {
+    return (data_ && (data_->kind == JsonKind::Object || data_->kind == JsonKind::Array))
+               ? static_cast<const JsonContainerData*>(data_)
+               : nullptr;
+}
+
 inline std::size_t JsonNode::size() const noexcept {
-    if (!data_) return 0;
-    if (data_->kind == JsonKind::Object) return static_cast<const JsonObjectData*>(data_)->members.size();
-    if (data_->kind == JsonKind::Array) return static_cast<const JsonArrayData*>(data_)->elements.size();
-    return 0;
+    const JsonContainerData* c = container();
+    return c ? c->count : 0;
 }
 
 inline const JsonNode& JsonNode::at(std::size_t i) const noexcept {
-    if (data_ && data_->kind == JsonKind::Object) {
-        const auto& members = static_cast<const JsonObjectData*>(data_)->members;
-        if (i < members.size()) return members[i].value;
-    } else if (data_ && data_->kind == JsonKind::Array) {
-        const auto& elements = static_cast<const JsonArrayData*>(data_)->elements;
-        if (i < elements.size()) return elements[i];
-    }
-    return nullNode();
+    const JsonContainerData* c = container();
+    return (c && i < c->count) ? c->values[i] : nullNode();
 }
 
-inline const std::string& JsonNode::nameAt(std::size_t i) const noexcept {
-    if (data_ && data_->kind == JsonKind::Object) {
-        const auto& members = static_cast<const JsonObjectData*>(data_)->members;
-        if (i < members.size()) return members[i].name;
-    } else if (data_ && data_->kind == JsonKind::Array) {
-        const auto* a = static_cast<const JsonArrayData*>(data_);
-        if (a->names && i < a->names->size()) return (*a->names)[i];
-    }
-    return emptyText();
+inline std::string_view JsonNode::nameAt(std::size_t i) const noexcept {
+    const JsonContainerData* c = container();
+    return (c && c->keys && i < c->count) ? c->keys[i] : std::string_view();
 }
 
 inline const JsonNode* JsonNode::find(std::string_view name) const noexcept {
     if (!data_ || data_->kind != JsonKind::Object) return nullptr;
-    for (const JsonMember& m : static_cast<const JsonObjectData*>(data_)->members) {
-        if (m.name.size() == name.size() &&
-            std::char_traits<char>::compare(m.name.data(), name.data(), name.size()) == 0) {
-            return &m.value;
-        }
+    const auto* c = static_cast<const JsonContainerData*>(data_);
+    for (std::uint32_t i = 0; i < c->count; ++i) {
+        if (c->keys[i] == name) return &c->values[i];
     }
     return nullptr;
 }

@@ -1,74 +1,73 @@
 #pragma once
 // Making and sharing the data behind JsonNode; used by the node, the reader and the writer only.
 
+#include <cstring>
 #include <new>
 
 #include "engine/json/JsonNode.h"
 
 namespace engine {
 
-// Bump allocation of scalar data for one parse. Each slab counts its live objects and is freed
-// when the last one goes, whichever thread releases it; the pool itself may go first.
+struct JsonArena;
+
+// Bump allocation of the data of one parse: nodes, texts, value and name arrays. The blocks form an
+// arena that every handle to its data counts on; it is freed whole, with its last handle, whichever
+// thread drops it. The pool holds the arena while it fills it and may go first.
 class JsonSlabPool {
 public:
     JsonSlabPool() = default;
     JsonSlabPool(const JsonSlabPool&) = delete;
     JsonSlabPool& operator=(const JsonSlabPool&) = delete;
-    ~JsonSlabPool() { close(); }
+    ~JsonSlabPool();
 
+    // Room of 8-byte alignment; throws std::bad_alloc when memory runs out.
+    void* allocate(std::size_t bytes) {
+        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+        if (static_cast<std::size_t>(end_ - cur_) >= bytes) {
+            void* room = cur_;
+            cur_ += bytes;
+            return room;
+        }
+        return allocateSlow(bytes);
+    }
+
+    // Node data with `extra` bytes after it.
     template <typename T>
-    T* make() {
-        static_assert(sizeof(T) <= 64 && alignof(T) <= kAlign);
-        constexpr std::size_t bytes = (sizeof(T) + kAlign - 1) / kAlign * kAlign;
-        if (static_cast<std::size_t>(end_ - cur_) < bytes && !open()) return nullptr;
-        T* object = new (cur_) T;
+    T* make(std::size_t extra = 0) {
+        static_assert(alignof(T) <= kAlign);
+        T* object = new (allocate(sizeof(T) + extra)) T;
         object->pooled = true;
-        cur_ += bytes;
-        ++used_;
         return object;
     }
 
-    // Called after the object in the slab was destroyed.
-    static void releaseSlot(const void* object) noexcept;
+    // A copy of the bytes in the arena.
+    std::string_view copy(std::string_view text) {
+        if (text.empty()) return std::string_view("", 0);
+        char* room = static_cast<char*>(allocate(text.size()));
+        std::memcpy(room, text.data(), text.size());
+        return std::string_view(room, text.size());
+    }
+
+    // Blocks are aligned to their size, so that data finds its arena from its own address.
+    static constexpr std::size_t kSlabBytes = 32 * 1024;
 
 private:
-    static constexpr std::size_t kSlabBytes = 32 * 1024;
-    static constexpr std::size_t kAlign = 8;                         // enough for every node data type
-    static constexpr std::uint32_t kCapacity = kSlabBytes / kAlign;  // more than fit in a slab
+    static constexpr std::size_t kAlign = 8;
 
-    bool open();
-    void close() noexcept;
+    void* allocateSlow(std::size_t bytes);
 
-    unsigned char* slab_ = nullptr;
+    JsonArena* arena_ = nullptr;
     unsigned char* cur_ = nullptr;
     unsigned char* end_ = nullptr;
-    std::uint32_t used_ = 0;
 };
 
 struct JsonNodeAccess {
     static JsonNode adopt(JsonNode::Data* data) noexcept { return JsonNode(data); }
     static const JsonNode::Data* data(const JsonNode& node) noexcept { return node.data_; }
-    static JsonTextData* newString() {
-        auto* d = new JsonTextData;
-        d->kind = JsonKind::String;
-        return d;
-    }
-    static JsonNumberData* newNumber() {
-        auto* d = new JsonNumberData;
-        d->kind = JsonKind::Number;
-        return d;
-    }
-    static JsonObjectData* newObject() {
-        auto* d = new JsonObjectData;
-        d->kind = JsonKind::Object;
-        return d;
-    }
-    static JsonArrayData* newArray() {
-        auto* d = new JsonArrayData;
-        d->kind = JsonKind::Array;
-        return d;
-    }
-    static JsonNode boolean(bool value) noexcept;
+    // Puts data in a slot of arena memory without counting: arena slots are never destroyed.
+    static void place(JsonNode* slot, JsonNode::Data* data) noexcept { new (slot) JsonNode(data); }
+    static JsonNode::Data* booleanData(bool value) noexcept;
+    static JsonNode boolean(bool value) noexcept { return JsonNode(booleanData(value)); }
     // Another owner of data that is already owned.
     static JsonNode share(JsonNode::Data* data) noexcept;
 };

@@ -193,8 +193,8 @@ public:
 
     JsonNode takeRoot() { return tree_.takeRoot(); }
 
-    bool Null() { return add(JsonNode()); }
-    bool Bool(bool value) { return add(JsonNodeAccess::boolean(value)); }
+    bool Null() { return add(nullptr); }
+    bool Bool(bool value) { return add(JsonTreeBuilder::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
         return add(tree_.number(std::string_view(s, length), numberTokenValue(s, length)));
     }
@@ -219,8 +219,8 @@ public:
     }
 
 private:
-    bool add(JsonNode&& value) {
-        if (tree_.add(std::move(value))) return true;
+    bool add(JsonTreeBuilder::Value value) {
+        if (tree_.add(value)) return true;
         stop_ = Stop::TooManyValues;
         return false;
     }

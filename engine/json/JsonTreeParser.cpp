@@ -78,11 +78,11 @@ private:
     bool readString(std::string_view& out);
     bool readEscape(const char*& q);
     bool readKey();
-    bool readStringValue(JsonNode& value);
-    bool readNumber(JsonNode& value);
+    bool readStringValue(JsonTreeBuilder::Value& value);
+    bool readNumber(JsonTreeBuilder::Value& value);
     bool readLiteral(const char* word, std::size_t length);
     bool open(bool object);
-    bool add(JsonNode&& value);
+    bool add(JsonTreeBuilder::Value value);
 
     const char* p_;
     const char* end_;
@@ -99,7 +99,7 @@ private:
 
 std::optional<JsonNode> TreeParser::run() {
     if (!skipBlanks()) return std::nullopt;
-    JsonNode value;
+    JsonTreeBuilder::Value value = nullptr;
     for (;;) {
         // A value starts here.
         if (p_ == end_) return std::nullopt;
@@ -130,15 +130,15 @@ std::optional<JsonNode> TreeParser::run() {
                 break;
             case 't':
                 if (!readLiteral("true", 4)) return std::nullopt;
-                value = JsonNodeAccess::boolean(true);
+                value = JsonTreeBuilder::boolean(true);
                 break;
             case 'f':
                 if (!readLiteral("false", 5)) return std::nullopt;
-                value = JsonNodeAccess::boolean(false);
+                value = JsonTreeBuilder::boolean(false);
                 break;
             case 'n':
                 if (!readLiteral("null", 4)) return std::nullopt;
-                value = JsonNode();
+                value = nullptr;
                 break;
             default:
                 if (!readNumber(value)) return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<JsonNode> TreeParser::run() {
         }
         // The value is complete: it goes to its container, and containers that end here close.
         for (;;) {
-            if (!add(std::move(value))) return std::nullopt;
+            if (!add(value)) return std::nullopt;
             if (!skipBlanks()) return std::nullopt;
             if (tree_.depth() == 0) {
                 if (p_ != end_) return std::nullopt;
@@ -332,7 +332,7 @@ bool TreeParser::readKey() {
     return true;
 }
 
-bool TreeParser::readStringValue(JsonNode& value) {
+bool TreeParser::readStringValue(JsonTreeBuilder::Value& value) {
     std::string_view text;
     if (!readString(text)) return false;
     value = tree_.string(text);
@@ -341,7 +341,7 @@ bool TreeParser::readStringValue(JsonNode& value) {
 
 // A number token: its text as written and its correctly rounded value. Integer parts of more than
 // 300 digits and exponents above 308 are left to the full reader, which may refuse them as too big.
-bool TreeParser::readNumber(JsonNode& value) {
+bool TreeParser::readNumber(JsonTreeBuilder::Value& value) {
     const char* start = p_;
     const char* q = p_;
     const bool negative = *q == '-';
@@ -405,12 +405,12 @@ bool TreeParser::open(bool object) {
     return true;
 }
 
-bool TreeParser::add(JsonNode&& value) {
+bool TreeParser::add(JsonTreeBuilder::Value value) {
     if (capturing_ && tree_.depth() == 1) {
         memberEnd_ = p_;
         capturing_ = false;
     }
-    return tree_.add(std::move(value));
+    return tree_.add(value);
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ public:
     }
     void put(char c) { *cursor_++ = c; }
     void put(const char* s, std::size_t n) {
+        if (n == 0) return;  // an empty view may have no bytes at all
         std::memcpy(cursor_, s, n);
         cursor_ += n;
     }
@@ -141,42 +142,31 @@ void writeNode(const JsonNode& node, Output& out) {
             return;
         case JsonKind::Number:
             // A number without a JSON text (not finite, or not a number text) is written as null.
-            out.write(d->flag ? std::string_view(static_cast<const JsonNumberData*>(d)->text) : "null");
+            out.write(d->flag ? node.text() : "null");
             return;
         case JsonKind::String:
-            out.string(static_cast<const JsonTextData*>(d)->text);
+            out.string(node.text());
             return;
-        case JsonKind::Array: {
-            const auto& elements = static_cast<const JsonArrayData*>(d)->elements;
-            out.reserve(1);
-            out.put('[');
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                if (i) {
-                    out.reserve(1);
-                    out.put(',');
-                }
-                writeNode(elements[i], out);
-            }
-            out.reserve(1);
-            out.put(']');
-            return;
-        }
+        case JsonKind::Array:
         case JsonKind::Object: {
-            const auto& members = static_cast<const JsonObjectData*>(d)->members;
+            const auto* c = static_cast<const JsonContainerData*>(d);
+            const bool object = node.kind() == JsonKind::Object;
             out.reserve(1);
-            out.put('{');
-            for (std::size_t i = 0; i < members.size(); ++i) {
+            out.put(object ? '{' : '[');
+            for (std::uint32_t i = 0; i < c->count; ++i) {
                 if (i) {
                     out.reserve(1);
                     out.put(',');
                 }
-                out.string(members[i].name);
-                out.reserve(1);
-                out.put(':');
-                writeNode(members[i].value, out);
+                if (object) {
+                    out.string(c->keys[i]);
+                    out.reserve(1);
+                    out.put(':');
+                }
+                writeNode(c->values[i], out);
             }
             out.reserve(1);
-            out.put('}');
+            out.put(object ? '}' : ']');
             return;
         }
     }

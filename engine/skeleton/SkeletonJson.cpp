@@ -209,14 +209,14 @@ bool Reader::readSlots(const JsonNode& slots) {
 bool Reader::readSkins(const JsonNode& skins) {
     if (!skins.isObject()) return fail("skins", "not an object");
     for (size_t i = 0; i < skins.size(); ++i) {
-        const std::string& skinName = skins.nameAt(i);
+        const std::string skinName(skins.nameAt(i));
         std::string where = "skin \"" + skinName + "\"";
         if (data_.findSkin(skinName)) return fail(where, "defined twice");
         const JsonNode& slots = skins.at(i);
         if (!slots.isObject()) return fail(where, "not an object");
         Skin& skin = data_.addSkin(skinName);
         for (size_t k = 0; k < slots.size(); ++k) {
-            const std::string& slotName = slots.nameAt(k);
+            const std::string slotName(slots.nameAt(k));
             int slot = data_.findSlotIndex(slotName);
             std::string slotWhere = where + " slot \"" + slotName + "\"";
             if (slot < 0) return fail(slotWhere, "no such slot");
@@ -224,7 +224,7 @@ bool Reader::readSkins(const JsonNode& skins) {
             if (!attachments.isObject()) return fail(slotWhere, "not an object");
             for (size_t n = 0; n < attachments.size(); ++n) {
                 RegionAttachment attachment;
-                const std::string& name = attachments.nameAt(n);
+                const std::string name(attachments.nameAt(n));
                 if (!readAttachment(attachments.at(n), name, attachment, slotWhere + " attachment \"" + name + "\""))
                     return false;
                 skin.setAttachment(slot, attachment);
@@ -289,8 +289,9 @@ bool Reader::readAnimation(const JsonNode& value, SkeletonClip& out, const std::
         if (!bones->isObject()) return fail(where, "\"bones\" is not an object");
         for (size_t i = 0; i < bones->size(); ++i) {
             BoneTimelines timelines;
-            std::string boneWhere = where + " bone \"" + bones->nameAt(i) + "\"";
-            timelines.bone = data_.findBoneIndex(bones->nameAt(i));
+            const std::string boneName(bones->nameAt(i));
+            std::string boneWhere = where + " bone \"" + boneName + "\"";
+            timelines.bone = data_.findBoneIndex(boneName);
             if (timelines.bone < 0) return fail(boneWhere, "no such bone");
             if (!readBoneTimelines(bones->at(i), timelines, boneWhere)) return false;
             out.bones.push_back(std::move(timelines));
@@ -300,8 +301,9 @@ bool Reader::readAnimation(const JsonNode& value, SkeletonClip& out, const std::
         if (!slots->isObject()) return fail(where, "\"slots\" is not an object");
         for (size_t i = 0; i < slots->size(); ++i) {
             SlotTimelines timelines;
-            std::string slotWhere = where + " slot \"" + slots->nameAt(i) + "\"";
-            timelines.slot = data_.findSlotIndex(slots->nameAt(i));
+            const std::string slotName(slots->nameAt(i));
+            std::string slotWhere = where + " slot \"" + slotName + "\"";
+            timelines.slot = data_.findSlotIndex(slotName);
             if (timelines.slot < 0) return fail(slotWhere, "no such slot");
             if (!readSlotTimelines(slots->at(i), timelines, slotWhere)) return false;
             out.slots.push_back(std::move(timelines));
@@ -336,7 +338,7 @@ bool Reader::readBoneTimelines(const JsonNode& value, BoneTimelines& out, const 
     if (!value.isObject()) return fail(where, "not an object");
     std::set<std::string> kinds;
     for (size_t i = 0; i < value.size(); ++i) {
-        const std::string& kind = value.nameAt(i);
+        const std::string kind(value.nameAt(i));
         const JsonNode& keys = value.at(i);
         std::string keysWhere = where + " " + kind;
         if (!keys.isArray()) return fail(keysWhere, "not an array");
@@ -383,7 +385,7 @@ bool Reader::readSlotTimelines(const JsonNode& value, SlotTimelines& out, const 
     if (!value.isObject()) return fail(where, "not an object");
     std::set<std::string> kinds;
     for (size_t i = 0; i < value.size(); ++i) {
-        const std::string& kind = value.nameAt(i);
+        const std::string kind(value.nameAt(i));
         const JsonNode& keys = value.at(i);
         std::string keysWhere = where + " " + kind;
         if (!keys.isArray()) return fail(keysWhere, "not an array");

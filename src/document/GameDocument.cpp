@@ -107,7 +107,7 @@ std::string GameDocument::applyText(const std::string& text) {
     if (!reason.empty()) return reason;
     // Into the registry as it stands: savers that the text does not mention keep their values.
     for (size_t i = 0; i < data.size(); ++i)
-        if (BaseSaver* saver = getSaver(data.nameAt(i))) saver->parse(data.at(i));
+        if (BaseSaver* saver = getSaver(std::string(data.nameAt(i)))) saver->parse(data.at(i));
     return {};
 }
 

@@ -34,7 +34,7 @@ bool toBool(const engine::JsonNode& value) { return JSONHelper::optBool(wrap(val
 
 void forEachMember(const engine::JsonNode& object, const std::function<void(int, const engine::JsonNode&)>& fn) {
     if (!object.isObject()) return;
-    for (size_t i = 0; i < object.size(); ++i) fn(idOf(object.nameAt(i)), object.at(i));
+    for (size_t i = 0; i < object.size(); ++i) fn(idOf(std::string(object.nameAt(i))), object.at(i));
 }
 
 engine::JsonNode intMap(const std::map<int, int>& values) {

@@ -57,7 +57,7 @@ void ShopSaver::parse(const engine::JsonNode& node) {
     deliveredOrders_.clear();
     const engine::JsonNode orders = JSONHelper::optArray(node, KEY_DELIVERED_ORDERS);
     for (std::size_t i = 0; i < orders.size(); ++i)
-        if (orders.at(i).isString() && !orders.at(i).text().empty()) deliveredOrders_.insert(orders.at(i).text());
+        if (orders.at(i).isString() && !orders.at(i).text().empty()) deliveredOrders_.emplace(orders.at(i).text());
 }
 
 void ShopSaver::dump(engine::JsonNode& parent) const {

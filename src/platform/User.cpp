@@ -34,7 +34,7 @@ void User::parse(const engine::JsonNode& node, int levelId, int dungeonCount) {
     if (!node.isObject()) return;
     const int base = UsersManager::getInstance().getDungeonLevelIdBase();
     for (std::size_t i = 0; i < node.size(); ++i) {
-        const int level = saverjson::idOf(node.nameAt(i));
+        const int level = saverjson::idOf(std::string(node.nameAt(i)));
         const int score = JSONHelper::nodeToInt(node.at(i));
         const bool dungeon = base >= 1 && level > base;
         if (!dungeon && levelId >= 0 && level > levelId) continue;

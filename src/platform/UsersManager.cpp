@@ -78,7 +78,7 @@ void UsersManager::onScoresLoaded() {
         return;
     }
     for (size_t i = 0; i < parsed.root.size(); ++i) {
-        const std::string& id = parsed.root.nameAt(i);
+        const std::string id(parsed.root.nameAt(i));
         if (user_ && id == user_->getFacebookId()) {
             user_->parse(parsed.root.at(i), scoresLevelId_, scoresDungeonCount_);
         } else if (auto it = friends_.find(id); it != friends_.end()) {

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (std::size_t i = 0; i < strict.root.size(); ++i) {
-        const std::string& name = strict.root.nameAt(i);
+        const std::string_view name = strict.root.nameAt(i);
         if (strict.root.find(name) != &strict.root.at(i)) continue;  // a later duplicate
         const std::optional<std::string_view> raw = engine::findTopLevelMemberText(input, name);
         FUZZ_CHECK(raw.has_value());

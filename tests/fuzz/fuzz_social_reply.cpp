@@ -118,7 +118,8 @@ void checkScoresForm(const Transport& transport, const UsersManager& users) {
     const engine::JsonParseResult sent = engine::parseJson(form.at("facebookids"));
     FUZZ_CHECK(sent.ok && sent.root.isArray() && sent.root.size() == users.getFriends().size() + 1);
     FUZZ_CHECK(sent.root.at(0).text() == users.getUser()->getFacebookId());
-    for (std::size_t i = 1; i < sent.root.size(); ++i) FUZZ_CHECK(users.getFriends().count(sent.root.at(i).text()));
+    for (std::size_t i = 1; i < sent.root.size(); ++i)
+        FUZZ_CHECK(users.getFriends().count(std::string(sent.root.at(i).text())));
 }
 
 void checkStrangerPictures(const Transport& transport, const std::vector<std::string>& ids) {

@@ -1,15 +1,22 @@
 // Loading configuration documents into the tables: a 5 MB data document with rows for every data
-// table, and a language document switch.
+// table, warm and in a fresh process, and a language document switch.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "config/ConfigTables.h"
 #include "config/ConfigsManager.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tools/benchmain/BenchmarkRun.h"
 
 namespace {
 
@@ -115,4 +122,65 @@ void BM_SwitchLanguageDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchLanguageDocument)->Unit(benchmark::kMillisecond);
 
+// The child of the fresh-process benchmark: this variable names the document file to load.
+constexpr const char* kFreshLoadVariable = "QV_BENCH_FRESH_LOAD";
+
+// In the child: loads the file's document into the tables once and prints the seconds it took.
+int freshLoad(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    ConfigsManager* store = ConfigsManager::getInstance();
+    const auto start = std::chrono::steady_clock::now();
+    store->init();
+    const bool ok = store->loadDocument(text);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!ok) return 1;
+    std::printf("%.9f\n", took.count());
+    return 0;
+}
+
+// The seconds that a new process of this program took to load the file; negative on failure.
+double loadInFreshProcess(const std::string& path) {
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return -1.0;
+    const std::string command = std::string(kFreshLoadVariable) + "='" + path + "' '" +
+                                std::string(self, static_cast<std::size_t>(length)) + "'";
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return -1.0;
+    double seconds = -1.0;
+    if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1.0;
+    return pclose(child) == 0 ? seconds : -1.0;
+}
+
+// The data document loaded by a process that did nothing before: its heap and the tables' memory
+// are new, as at the game's start.
+void BM_LoadDataDocumentFreshProcess(benchmark::State& state) {
+    char path[] = "/tmp/qv_bench_config_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    close(fd);
+    std::ofstream(path, std::ios::binary) << dataDocument();
+    for (auto _ : state) {
+        const double seconds = loadInFreshProcess(path);
+        if (seconds < 0) {
+            state.SkipWithError("the child process did not load the document");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::remove(path);
+}
+BENCHMARK(BM_LoadDataDocumentFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (const char* path = std::getenv(kFreshLoadVariable)) return freshLoad(path);
+    return cli::runBenchmarks(argc, argv);
+}

@@ -1,5 +1,6 @@
 // Reading a configuration-like document into nodes and writing it back compact, beside RapidJSON's
-// own DOM reader and Writer on the same bytes. Prints the ratios and the memory of kept trees.
+// own DOM reader and Writer on the same bytes, with the parse flags of the same syntax. Prints the
+// ratios and the memory of kept trees.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -60,14 +61,20 @@ const std::string& compactDocument() {
     return text;
 }
 
+// RapidJSON's parse flags that match the project's syntaxes: Strict checks UTF-8 and takes no
+// comments; Relaxed takes comments and leaves string bytes unchecked.
+constexpr unsigned kRapidStrict = rapidjson::kParseValidateEncodingFlag;
+constexpr unsigned kRapidRelaxed = rapidjson::kParseCommentsFlag;
+
 // Parsing only: the trees are kept until the timed loop ends, so that freeing one round's tree
 // does not land in the next round's allocations.
+template <engine::JsonSyntax Syntax>
 void BM_ReadConfig(benchmark::State& state) {
     const std::string& text = configDocument();
     std::vector<engine::JsonParseResult> kept;
     kept.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        kept.push_back(engine::parseJson(text, engine::JsonSyntax::Relaxed));
+        kept.push_back(engine::parseJson(text, Syntax));
         if (!kept.back().ok) {
             state.SkipWithError(kept.back().error.c_str());
             break;
@@ -75,15 +82,19 @@ void BM_ReadConfig(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadConfig)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadConfig<engine::JsonSyntax::Strict>)
+    ->Name("BM_ReadConfig")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
+template <unsigned Flags>
 void BM_RapidJsonReadConfig(benchmark::State& state) {
     const std::string& text = configDocument();
     std::vector<rapidjson::Document> kept(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
     for (auto _ : state) {
         rapidjson::Document& document = kept[next++];
-        document.Parse<rapidjson::kParseCommentsFlag>(text.data(), text.size());
+        document.Parse<Flags>(text.data(), text.size());
         if (document.HasParseError()) {
             state.SkipWithError("RapidJSON parse error");
             break;
@@ -91,29 +102,44 @@ void BM_RapidJsonReadConfig(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_RapidJsonReadConfig)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RapidJsonReadConfig<kRapidStrict>)
+    ->Name("BM_RapidJsonReadConfig")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Parsing and freeing the tree, as a document that is loaded and dropped.
+template <engine::JsonSyntax Syntax>
 void BM_ReadAndFreeConfig(benchmark::State& state) {
     const std::string& text = configDocument();
     for (auto _ : state) {
-        engine::JsonParseResult result = engine::parseJson(text, engine::JsonSyntax::Relaxed);
+        engine::JsonParseResult result = engine::parseJson(text, Syntax);
         benchmark::DoNotOptimize(result.root);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadAndFreeConfig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndFreeConfig<engine::JsonSyntax::Strict>)
+    ->Name("BM_ReadAndFreeConfig")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndFreeConfig<engine::JsonSyntax::Relaxed>)
+    ->Name("BM_ReadAndFreeConfigRelaxed")
+    ->Unit(benchmark::kMillisecond);
 
+template <unsigned Flags>
 void BM_RapidJsonReadAndFreeConfig(benchmark::State& state) {
     const std::string& text = configDocument();
     for (auto _ : state) {
         rapidjson::Document document;
-        document.Parse<rapidjson::kParseCommentsFlag>(text.data(), text.size());
+        document.Parse<Flags>(text.data(), text.size());
         benchmark::DoNotOptimize(document);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_RapidJsonReadAndFreeConfig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidJsonReadAndFreeConfig<kRapidStrict>)
+    ->Name("BM_RapidJsonReadAndFreeConfig")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RapidJsonReadAndFreeConfig<kRapidRelaxed>)
+    ->Name("BM_RapidJsonReadAndFreeConfigRelaxed")
+    ->Unit(benchmark::kMillisecond);
 
 // The save file's path: strict parse of compact text, UTF-8 checked.
 void BM_ReadCompactStrict(benchmark::State& state) {
@@ -130,7 +156,7 @@ void BM_RapidJsonReadCompactStrict(benchmark::State& state) {
     std::vector<rapidjson::Document> kept(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
     for (auto _ : state) {
-        kept[next++].Parse<rapidjson::kParseValidateEncodingFlag>(compact.data(), compact.size());
+        kept[next++].Parse<kRapidStrict>(compact.data(), compact.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * compact.size()));
 }
@@ -222,6 +248,7 @@ public:
         std::printf("\nRatios (RapidJSON time / project time; above 1 is faster than RapidJSON):\n");
         ratio("reader into nodes, kept", "BM_ReadConfig", "BM_RapidJsonReadConfig");
         ratio("reader, tree freed", "BM_ReadAndFreeConfig", "BM_RapidJsonReadAndFreeConfig");
+        ratio("relaxed reader, tree freed", "BM_ReadAndFreeConfigRelaxed", "BM_RapidJsonReadAndFreeConfigRelaxed");
         ratio("strict reader, compact text", "BM_ReadCompactStrict", "BM_RapidJsonReadCompactStrict");
         ratio("compact writer", "BM_WriteConfig", "BM_RapidJsonWriteConfig");
         ratio("save check, one pass against three", "BM_SaveCheckOnePass", "BM_SaveCheckSeparatePasses");
@@ -248,15 +275,15 @@ void printKeptMemory() {
     std::size_t before = heapInUse();
     {
         std::vector<engine::JsonParseResult> trees;
-        for (int i = 0; i < kTrees; ++i) trees.push_back(engine::parseJson(text, engine::JsonSyntax::Relaxed));
+        for (int i = 0; i < kTrees; ++i) trees.push_back(engine::parseJson(text, engine::JsonSyntax::Strict));
         const std::size_t ours = heapInUse() - before;
         before = heapInUse();
         std::vector<rapidjson::Document> theirs(kTrees);
-        for (rapidjson::Document& d : theirs) d.Parse(text.data(), text.size());
+        for (rapidjson::Document& d : theirs) d.Parse<kRapidStrict>(text.data(), text.size());
         const std::size_t rapid = heapInUse() - before;
-        std::printf("Heap of %d kept trees of the %.1f MB document: %.1f MB (RapidJSON DOM: %.1f MB)\n\n", kTrees,
-                    static_cast<double>(text.size()) / 1e6, static_cast<double>(ours) / 1e6,
-                    static_cast<double>(rapid) / 1e6);
+        std::printf("Heap of %d kept trees of the %.1f MB document: %.1f MB (RapidJSON DOM: %.1f MB, %.2fx)\n\n",
+                    kTrees, static_cast<double>(text.size()) / 1e6, static_cast<double>(ours) / 1e6,
+                    static_cast<double>(rapid) / 1e6, static_cast<double>(ours) / static_cast<double>(rapid));
     }
 }
 

@@ -420,7 +420,7 @@ private:
                 const engine::JsonNode& row = view.rows.at(i);
                 for (std::size_t m = 0; m < row.size(); ++m)
                     if (row.at(m).isString() && row.at(m).text().empty())
-                        fail(where(name, i) + ": \"" + row.nameAt(m) + "\" is empty");
+                        fail(where(name, i) + ": \"" + std::string(row.nameAt(m)) + "\" is empty");
             }
         }
     }

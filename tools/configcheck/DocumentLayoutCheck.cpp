@@ -52,7 +52,7 @@ bool isTextTable(std::string_view name) { return name.substr(0, 2) == "t_"; }
 bool hasType(const engine::JsonNode& value, ConfigFieldType type) {
     switch (type) {
         case ConfigFieldType::Int:
-            return value.isNumber() && isInt32Text(value.text());
+            return value.isNumber() && isInt32Text(std::string(value.text()));
         case ConfigFieldType::Float:
             return value.isNumber();
         case ConfigFieldType::Text:
@@ -69,7 +69,7 @@ std::string keyList(const std::vector<ConfigColumn>& columns) {
 
 std::string memberList(const engine::JsonNode& row) {
     std::string out;
-    for (std::size_t i = 0; i < row.size(); ++i) out += (out.empty() ? "" : ", ") + row.nameAt(i);
+    for (std::size_t i = 0; i < row.size(); ++i) out += (out.empty() ? "" : ", ") + std::string(row.nameAt(i));
     return out;
 }
 
@@ -83,7 +83,7 @@ void checkDocumentLayout(const std::string& documentName, DocumentKind kind, con
     }
     std::set<std::string, std::less<>> seen;
     for (std::size_t t = 0; t < root.size(); ++t) {
-        const std::string& name = root.nameAt(t);
+        const std::string name(root.nameAt(t));
         const std::string at = documentName + " \"" + name + "\"";
         const auto layout = layouts().find(name);
         if (layout == layouts().end()) {

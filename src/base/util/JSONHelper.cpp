@@ -8,12 +8,12 @@
 
 namespace {
 
-const std::string kTrueText = "true";
-const std::string kFalseText = "false";
-const std::string kNullText = "null";
+constexpr std::string_view kTrueText = "true";
+constexpr std::string_view kFalseText = "false";
+constexpr std::string_view kNullText = "null";
 
 // The text that optString and nodeToInt64 read: a number's text, a string itself, a keyword.
-const std::string& scalarText(const JSONNode& node) {
+std::string_view scalarText(const JSONNode& node) {
     switch (node.kind()) {
         case engine::JsonKind::Bool:
             return node.boolean() ? kTrueText : kFalseText;
@@ -82,7 +82,7 @@ std::int64_t JSONHelper::nodeToLong(const JSONNode& value) {
 
 float JSONHelper::nodeToFloat(const JSONNode& value) { return toFloat(scalarValue(value)); }
 
-const std::string& JSONHelper::nodeToString(const JSONNode& value) { return scalarText(value); }
+std::string_view JSONHelper::nodeToString(const JSONNode& value) { return scalarText(value); }
 
 bool JSONHelper::optBool(const JSONNode& node, std::string_view key, bool def) {
     const JSONNode* member = node.find(key);
@@ -106,7 +106,7 @@ float JSONHelper::optFloat(const JSONNode& node, std::string_view key, float def
 
 std::string JSONHelper::optString(const JSONNode& node, std::string_view key) {
     const JSONNode* member = node.find(key);
-    return member ? nodeToString(*member) : std::string();
+    return member ? std::string(nodeToString(*member)) : std::string();
 }
 
 std::int64_t JSONHelper::optInt64(const JSONNode& node, std::string_view key, std::int64_t def) {

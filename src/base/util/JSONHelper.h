@@ -43,7 +43,7 @@ public:
     static std::int64_t nodeToLong(const JSONNode& value);
     static float nodeToFloat(const JSONNode& value);
     // The text optString gives; it lives as long as the node.
-    static const std::string& nodeToString(const JSONNode& value);
+    static std::string_view nodeToString(const JSONNode& value);
     // An object or array with children: its first child converted as by opt; otherwise null.
     static JSONNode optFirstJSONNode(const JSONNode& node);
     // The leading integer of the node's text (a number's text as written; "true", "false", "null"

@@ -48,11 +48,11 @@ AccountSaver* localAccount() {
 bool isSkillId(int id) { return id == SkillModelMgr::SPECIAL_SKILL || SkillModelMgr::isWeaponSkill(id); }
 
 // A record key: plain decimal digits of a millisecond count that fits an int.
-bool readKey(const std::string& key, int& ms) {
+bool readKey(std::string_view key, int& ms) {
     if (key.empty() || key.size() > 9) return false;
     for (char c : key)
         if (c < '0' || c > '9') return false;
-    ms = MStringUtils::toInt32(key);
+    ms = MStringUtils::toInt32(std::string(key));
     return true;
 }
 

@@ -94,7 +94,7 @@ void MonsterSpriteData::parseDocument(const JSONNode& root) {
         const JSONNode& member = root.at(i);
         auto record = std::make_unique<MonsterSpriteVariable>();
         record->headOffset = {0, 0};
-        const int modelId = MStringUtils::toInt32(root.nameAt(i));
+        const int modelId = MStringUtils::toInt32(std::string(root.nameAt(i)));
         const JSONNode animations = JSONHelper::opt(member, "animations");
         parseAnimDurations(animations, record->durations);
         parseAnimSpeedScales(animations, record->scales);
@@ -132,6 +132,6 @@ void MonsterSpriteData::parseAnimBehaivor(const JSONNode& animations, std::map<s
     const JSONNode* behavior = animations.find("behavior");
     if (!behavior || !behavior->isObject()) return;
     for (std::size_t i = 0; i < behavior->size(); ++i) {
-        out[behavior->nameAt(i)] = JSONHelper::nodeToString(behavior->at(i));
+        out[std::string(behavior->nameAt(i))] = JSONHelper::nodeToString(behavior->at(i));
     }
 }

@@ -25,13 +25,16 @@ struct ConfigColumn {
 
 // True when the member name is the key; the key's length is known here, so the comparison inlines.
 template <std::size_t N>
-inline bool isConfigKey(const std::string& name, const char (&key)[N]) {
+inline bool isConfigKey(std::string_view name, const char (&key)[N]) {
     return name.size() == N - 1 && std::char_traits<char>::compare(name.data(), key, N - 1) == 0;
 }
 
-inline bool isConfigKey(const std::string& name, const ConfigColumn& column) {
-    return name.size() == column.keyLength &&
-           std::char_traits<char>::compare(name.data(), column.key, column.keyLength) == 0;
+// Keys are short: a byte loop costs less than a call to memcmp.
+inline bool isConfigKey(std::string_view name, const ConfigColumn& column) {
+    if (name.size() != column.keyLength) return false;
+    for (std::size_t i = 0; i < column.keyLength; ++i)
+        if (name[i] != column.key[i]) return false;
+    return true;
 }
 
 // True when no two columns share a key, so a name matches one column at most.
@@ -99,7 +102,7 @@ constexpr bool configKeysDistinct(const ConfigColumn (&columns)[N]) {
         enum : std::size_t { KEYS(QV_CONFIG_KEY_INDEX) KEY_COUNT };                                                   \
         /* The column of a member name, KEY_COUNT for none. Rows mostly list their keys in key order,                 \
            so the column after the last one found is tried first. */                                                  \
-        static std::size_t columnOf(const std::string& name, std::size_t expected) {                                  \
+        static std::size_t columnOf(std::string_view name, std::size_t expected) {                                    \
             if (expected < KEY_COUNT && isConfigKey(name, COLUMNS[expected])) return expected;                        \
             KEYS(QV_CONFIG_KEY_MATCH)                                                                                 \
             return KEY_COUNT;                                                                                         \

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -181,6 +182,78 @@ TEST(JsonNode, Building) {
     EXPECT_EQ(list.size(), 0u);
     text.clear();
     EXPECT_TRUE(text.isNull());
+}
+
+TEST(JsonNode, NamesSurviveGrowthAndRemoval) {
+    // Short names live inside their strings, long ones outside: both must follow every move.
+    JsonNode root;
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) {
+        names.push_back(i % 3 ? "k" + std::to_string(i) : "a long member name, number " + std::to_string(i));
+        root.add(names.back(), JsonNode::integer(i));
+    }
+    for (int i = 0; i < 100; i += 7) {
+        EXPECT_TRUE(root.remove(names[static_cast<std::size_t>(i)]));
+        names[static_cast<std::size_t>(i)].clear();
+    }
+    std::size_t at = 0;
+    for (int i = 0; i < 100; ++i) {
+        if (names[static_cast<std::size_t>(i)].empty()) continue;
+        EXPECT_EQ(root.nameAt(at), names[static_cast<std::size_t>(i)]);
+        ASSERT_NE(root.find(names[static_cast<std::size_t>(i)]), nullptr);
+        EXPECT_EQ(root.find(names[static_cast<std::size_t>(i)])->number(), i);
+        ++at;
+    }
+    EXPECT_EQ(root.size(), at);
+
+    // A parsed object that is changed keeps the names it had.
+    JsonNode parsed = parse(R"({"first":1,"a name longer than sixteen bytes":2})");
+    parsed.add("third", JsonNode::integer(3));
+    EXPECT_EQ(engine::writeJson(parsed), R"({"first":1,"a name longer than sixteen bytes":2,"third":3})");
+}
+
+TEST(JsonNode, RowsOfOneTableKeepTheirOwnNames) {
+    // Rows with the same names in the same order, and rows that differ by a name, a count or an order.
+    JsonNode rows = parse(R"([{"id":1,"hp":2},{"id":3,"hp":4},{"id":5,"atk":6},{"id":7},{"id":8,"hp":9,"x":0},)"
+                          R"({"hp":1,"id":2},{},{"id":3,"hp":4,"sub":{"id":0,"y":1}},{"id":6,"hp":7}])");
+    const std::vector<std::vector<std::string>> expected = {{"id", "hp"}, {"id", "hp"},        {"id", "atk"},
+                                                            {"id"},       {"id", "hp", "x"},   {"hp", "id"},
+                                                            {},           {"id", "hp", "sub"}, {"id", "hp"}};
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const JsonNode& row = rows.at(r);
+        ASSERT_EQ(row.size(), expected[r].size()) << r;
+        for (std::size_t m = 0; m < row.size(); ++m) EXPECT_EQ(row.nameAt(m), expected[r][m]) << r;
+    }
+    EXPECT_EQ(rows.at(7).find("sub")->nameAt(1), "y");
+    EXPECT_EQ(rows.at(2).find("atk")->number(), 6);
+    EXPECT_EQ(rows.at(2).find("hp"), nullptr);
+}
+
+TEST(JsonNode, RepeatedShortScalarsOfALargeDocumentKeepTheirKindAndText) {
+    // Texts that differ only by kind, by a NUL byte or by length, repeated past the point where
+    // equal short scalars start to share their data.
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"1", "1"},       {"\"1\"", "1"},         {"\"a\\u0000\"", std::string("a\0", 2)},
+        {"\"a\"", "a"},   {"\"\"", ""},           {"10", "10"},
+        {"-1.5", "-1.5"}, {"1234567", "1234567"}, {"12345678", "12345678"}};
+    std::string text = "[";
+    for (int round = 0; round < 300; ++round) {
+        for (const auto& value : values) text += value.first + ",";
+    }
+    text += "0]";
+    const JsonNode root = parse(text);
+    ASSERT_EQ(root.size(), 300 * values.size() + 1);
+    for (std::size_t i = 0; i + 1 < root.size(); ++i) {
+        const auto& [written, expected] = values[i % values.size()];
+        const JsonNode& value = root.at(i);
+        ASSERT_EQ(value.isString(), written[0] == '"') << i;
+        ASSERT_EQ(value.text(), expected) << i;
+        if (value.isNumber()) {
+            ASSERT_EQ(value.number(), std::stod(expected)) << i;
+        }
+    }
+    EXPECT_TRUE(root.at(values.size() * 298).sharesDataWith(root.at(values.size() * 299)));
 }
 
 TEST(JsonNode, ClearOfSharedDataLeavesTheCopy) {

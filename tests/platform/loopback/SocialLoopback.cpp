@@ -50,10 +50,10 @@ std::vector<std::string> social_loopback::received(const std::string& path) {
         } else {
             for (std::size_t f = 0; f < fields->size(); ++f) {
                 if (!line.empty()) line += "&";
-                line += fields->at(f).at(0).text() + "=" + fields->at(f).at(1).text();
+                line += std::string(fields->at(f).at(0).text()) + "=" + std::string(fields->at(f).at(1).text());
             }
         }
-        if (request.find("error") != nullptr) line += " !error " + request.find("error")->text();
+        if (request.find("error") != nullptr) line += " !error " + std::string(request.find("error")->text());
         found.push_back(line);
     }
     return found;

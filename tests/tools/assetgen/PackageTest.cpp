@@ -200,8 +200,8 @@ TEST_F(PackageTest, MonsterDataNamesPackagedSkeletonsAndEveryModel) {
     ASSERT_GT(monsters.root.size(), 0u);
     for (size_t i = 0; i < monsters.root.size(); ++i) {
         const engine::JsonNode& animations = *monsters.root.at(i).find("animations");
-        const std::string& id = monsters.root.nameAt(i);
-        EXPECT_TRUE(skeletons.count(animations.find("file")->text())) << id;
+        const std::string id(monsters.root.nameAt(i));
+        EXPECT_TRUE(skeletons.count(std::string(animations.find("file")->text()))) << id;
         // Every status a monster enters has a length.
         for (const char* status : {"wait", "walk", "attack", "attack_raise", "behit", "die"}) {
             const engine::JsonNode* seconds = animations.find("duration")->find(status);

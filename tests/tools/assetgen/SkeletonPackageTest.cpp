@@ -132,7 +132,7 @@ TEST_F(SkeletonPackageTest, EveryMonsterSkeletonPlaysTheBasicBehaviours) {
         engine::parseJson(engine::FileUtils::getInstance().getContents("data/monster.json").value_or(""));
     ASSERT_TRUE(monsters.ok) << monsters.error;
     for (size_t i = 0; i < monsters.root.size(); ++i) {
-        std::string file = monsters.root.at(i).find("animations")->find("file")->text();
+        std::string file(monsters.root.at(i).find("animations")->find("file")->text());
         SCOPED_TRACE(file);
         std::string atlas = file.substr(0, file.rfind('.')) + ".atlas";
         const char* spine[] = {atlas.c_str(), file.c_str()};
