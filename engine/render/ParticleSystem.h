@@ -69,6 +69,14 @@ public:
 private:
     // The emitter's origin in the frame that its particles keep (world, parent or none).
     Vec2 currentOrigin() const;
+    // What places every particle of a frame: the origin and the map into this node's space.
+    struct Placement {
+        bool grouped = false;
+        Vec2 origin;
+        AffineTransform toNode;
+    };
+    Placement placement() const;
+    static Vec2 placeParticle(const Placement& placed, const Particle& particle);
 
     std::unique_ptr<ParticleEmitter> emitter_;
     RefPtr<Texture2D> texture_;
