@@ -61,7 +61,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
     if (!Node::init()) return false;
-    emitter_ = std::make_unique<ParticleEmitter>(config);
+    emitter_.emplace(config);
     texture_ = texture;
     setAnchorPoint(Vec2(0, 0));
     return true;

@@ -3,6 +3,7 @@
 // textured quad per particle, updated every frame while the node is in the running scene.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ private:
     Placement placement() const;
     static Vec2 placeParticle(const Placement& placed, const Particle& particle);
 
-    std::unique_ptr<ParticleEmitter> emitter_;
+    std::optional<ParticleEmitter> emitter_;  // inline: updated every frame beside the node
     RefPtr<Texture2D> texture_;
     QuadUV uv_;
     PositionType positionType_ = PositionType::Free;
