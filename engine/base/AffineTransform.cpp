@@ -5,13 +5,6 @@
 
 namespace engine {
 
-AffineTransform AffineTransform::translation(float x, float y) {
-    AffineTransform t;
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
 AffineTransform AffineTransform::scaling(float sx, float sy) {
     AffineTransform t;
     t.a = sx;
@@ -30,10 +23,6 @@ AffineTransform AffineTransform::rotation(float radians) {
     return t;
 }
 
-Vec2 AffineTransform::apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-
-Vec2 AffineTransform::applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-
 Rect AffineTransform::apply(const Rect& r) const {
     const Vec2 p[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
                        apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
@@ -45,17 +34,6 @@ Rect AffineTransform::apply(const Rect& r) const {
         maxY = std::max(maxY, q.y);
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
-AffineTransform AffineTransform::operator*(const AffineTransform& o) const {
-    AffineTransform r;
-    r.a = a * o.a + c * o.b;
-    r.b = b * o.a + d * o.b;
-    r.c = a * o.c + c * o.d;
-    r.d = b * o.c + d * o.d;
-    r.tx = a * o.tx + c * o.ty + tx;
-    r.ty = b * o.tx + d * o.ty + ty;
-    return r;
 }
 
 bool AffineTransform::isInvertible() const {

@@ -167,12 +167,18 @@ void ActionManager::compact() {
         auto& list = element->actions;
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     }
-    auto keep = std::stable_partition(elements_.begin(), elements_.end(),
-                                      [](const auto& e) { return !e->dead && !e->actions.empty(); });
-    for (auto it = keep; it != elements_.end(); ++it) {
-        if (!(*it)->dead) byTarget_.erase((*it)->target);
+    // Kept elements close up in their order, in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        std::unique_ptr<Element>& element = elements_[i];
+        if (!element->dead && !element->actions.empty()) {
+            if (kept != i) elements_[kept] = std::move(element);
+            ++kept;
+        } else if (!element->dead) {
+            byTarget_.erase(element->target);
+        }
     }
-    elements_.erase(keep, elements_.end());
+    elements_.resize(kept);
 }
 
 void ActionManager::onNodeCleanup(Node* node) { removeAllActionsFromTarget(node); }

@@ -8,15 +8,38 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+float drawFrom(std::mt19937& generator) {
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    return d(generator);  // one output of the generator per draw
+}
+
+// The first draws of the default seed, made once: every emitter of that seed reads them.
+constexpr size_t kSharedDraws = 4096;
+const std::vector<float>& sharedDraws() {
+    static const std::vector<float> draws = [] {
+        std::vector<float> made(kSharedDraws);
+        std::mt19937 generator(ParticleEmitter::kDefaultSeed);
+        for (float& draw : made) draw = drawFrom(generator);
+        return made;
+    }();
+    return draws;
+}
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t seed) : config_(std::move(config)), random_(seed) {
+ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t seed) : config_(std::move(config)), seed_(seed) {
     particles_.reserve(static_cast<size_t>(std::min(config_.maxParticles, 4096)));
 }
 
 float ParticleEmitter::random11() {
-    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
-    return d(random_);
+    if (!generator_) {
+        if (seed_ == kDefaultSeed && drawn_ < kSharedDraws) return sharedDraws()[drawn_++];
+        // Past the shared draws (or another seed): an own generator, at the same place in the stream.
+        generator_ = std::make_unique<std::mt19937>(seed_);
+        generator_->discard(drawn_);
+    }
+    ++drawn_;
+    return drawFrom(*generator_);
 }
 
 void ParticleEmitter::reset() {

@@ -3,6 +3,7 @@
 // and spin interpolated over each particle's life. No GL here; the particle node draws it.
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -25,7 +26,9 @@ struct Particle {
 
 class ParticleEmitter {
 public:
-    explicit ParticleEmitter(ParticleConfig config, uint32_t seed = 5489u);
+    static constexpr uint32_t kDefaultSeed = std::mt19937::default_seed;
+    // The draws are those of std::mt19937 seeded with seed.
+    explicit ParticleEmitter(ParticleConfig config, uint32_t seed = kDefaultSeed);
 
     // One step. origin is the emitter's position in the frame that free or relative particles stay
     // in; particles remember it at birth.
@@ -52,7 +55,9 @@ private:
 
     ParticleConfig config_;
     std::vector<Particle> particles_;
-    std::mt19937 random_;
+    uint32_t seed_;
+    unsigned long long drawn_ = 0;
+    std::unique_ptr<std::mt19937> generator_;  // made only when the shared draws do not serve
     float emitCounter_ = 0;
     float elapsed_ = 0;
     bool active_ = true;

@@ -61,7 +61,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config, Texture2D* texture) {
     if (!Node::init()) return false;
-    emitter_ = std::make_unique<ParticleEmitter>(config);
+    emitter_.emplace(config);
     texture_ = texture;
     setAnchorPoint(Vec2(0, 0));
     return true;
@@ -87,16 +87,31 @@ Vec2 ParticleSystem::currentOrigin() const {
     }
 }
 
-Vec2 ParticleSystem::particlePosition(const Particle& p) const {
+ParticleSystem::Placement ParticleSystem::placement() const {
+    Placement placed;
+    placed.grouped = positionType_ == PositionType::Grouped;
+    if (placed.grouped) return placed;
+    if (positionType_ == PositionType::Free) {
+        const AffineTransform toWorld = getNodeToWorldTransform();
+        placed.origin = toWorld.apply(Vec2());
+        placed.toNode = toWorld.inverted();
+    } else {
+        placed.origin = getPosition();
+        placed.toNode = getParentToNodeTransform();
+    }
+    return placed;
+}
+
+Vec2 ParticleSystem::placeParticle(const Placement& placed, const Particle& p) {
     Vec2 position(p.x, p.y);
-    if (positionType_ == PositionType::Grouped) return position;
+    if (placed.grouped) return position;
     // The particle keeps its place in the world (or parent) while the emitter moves: undo the move
     // since its birth, measured in this node's space.
-    Vec2 moved = Vec2(p.startX, p.startY) - currentOrigin();
-    AffineTransform toNode =
-        positionType_ == PositionType::Free ? getWorldToNodeTransform() : getParentToNodeTransform();
-    return position + toNode.applyToVector(moved);
+    Vec2 moved = Vec2(p.startX, p.startY) - placed.origin;
+    return position + placed.toNode.applyToVector(moved);
 }
+
+Vec2 ParticleSystem::particlePosition(const Particle& p) const { return placeParticle(placement(), p); }
 
 void ParticleSystem::setSpriteFrame(SpriteFrame* frame) {
     if (!frame || !frame->getTexture()) return;
@@ -124,9 +139,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& t, uint32_t
     }
     const uint8_t opacity = getDisplayedOpacity();
     const QuadUV& uv = uv_;
+    const Placement placed = placement();
     for (size_t i = 0; i < count; ++i) {
         const Particle& p = particles[i];
-        Vec2 at = particlePosition(p);
+        Vec2 at = placeParticle(placed, p);
         float half = p.size / 2;
         Color4B color(colorByteFromFloat(p.color.r), colorByteFromFloat(p.color.g), colorByteFromFloat(p.color.b),
                       static_cast<uint8_t>(colorByteFromFloat(p.color.a) * opacity / 255));

@@ -3,6 +3,7 @@
 // textured quad per particle, updated every frame while the node is in the running scene.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,16 @@ public:
 private:
     // The emitter's origin in the frame that its particles keep (world, parent or none).
     Vec2 currentOrigin() const;
+    // What places every particle of a frame: the origin and the map into this node's space.
+    struct Placement {
+        bool grouped = false;
+        Vec2 origin;
+        AffineTransform toNode;
+    };
+    Placement placement() const;
+    static Vec2 placeParticle(const Placement& placed, const Particle& particle);
 
-    std::unique_ptr<ParticleEmitter> emitter_;
+    std::optional<ParticleEmitter> emitter_;  // inline: updated every frame beside the node
     RefPtr<Texture2D> texture_;
     QuadUV uv_;
     PositionType positionType_ = PositionType::Free;

@@ -1,7 +1,9 @@
 // Particle settings and simulation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "engine/render/ParticleConfig.h"
 #include "engine/render/ParticleEmitter.h"
@@ -115,6 +117,31 @@ TEST(ParticleEmitter, GravityRadiusSizesAndColours) {
         radius.update(0.01f);
         const Particle& q = radius.particles()[0];
         EXPECT_NEAR(std::hypot(q.x, q.y), 40, 0.01);
+    }
+}
+
+// The draws are those of std::mt19937 of the emitter's seed, past the stream that emitters share too.
+TEST(ParticleEmitter, DrawsFollowTheSeedsGenerator) {
+    ParticleConfig c = basic();
+    c.maxParticles = 400;  // 400 particles of 19 draws: well past the shared draws
+    c.emissionRate = 1.0e6f;
+    c.life = 10;
+    c.lifeVar = 1;
+    c.sourceVarX = 5;
+    for (uint32_t seed : {ParticleEmitter::kDefaultSeed, 7u}) {
+        ParticleEmitter e(c, seed);
+        e.update(0.001f);
+        ASSERT_EQ(e.particleCount(), 400);
+        std::mt19937 reference(seed);
+        std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+        for (const Particle& p : e.particles()) {
+            float draws[19];
+            for (float& draw : draws) draw = d(reference);
+            float life = std::max(0.0f, c.life + c.lifeVar * draws[0]);
+            life -= 0.001f;
+            ASSERT_EQ(p.timeToLive, life) << "seed " << seed;
+            ASSERT_EQ(p.x, c.sourceX + c.sourceVarX * draws[1]) << "seed " << seed;
+        }
     }
 }
 
