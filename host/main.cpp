@@ -26,6 +26,7 @@
 #include "ui/PopupMgr.h"
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -35,22 +36,25 @@
 #ifdef QV_HOST_HAS_GAME
 namespace {
 // The JVM device, or with --no-jvm none: then the platform calls fail as on a phone without them.
+// The VM starts on a thread of its own while the GL context is made; the platform calls wait for it.
 bool startDevice(const host::HostOptions& options) {
     if (!options.jvm) {
         std::printf("qv_host: no Java VM (--no-jvm): the store, videos and rating answer as a phone without them\n");
         return true;
     }
-    std::string error;
-    JavaVM* vm = createHostJavaVm(QV_HOST_STANDIN_CLASSPATH, &error);
-    if (vm == nullptr) {
-        std::fprintf(stderr, "qv_host: %s; --no-jvm runs without the device\n", error.c_str());
-        return false;
-    }
     const auto answer = JvmDevice::storeAnswerNamed(options.storeAnswer);
-    if (!answer || !JvmDevice::start(vm, *answer)) {
+    if (!answer) {
         std::fprintf(stderr, "qv_host: the JVM device did not start\n");
         return false;
     }
+    JvmDevice::startInBackground(
+        [] {
+            std::string error;
+            JavaVM* vm = createHostJavaVm(QV_HOST_STANDIN_CLASSPATH, &error);
+            if (vm == nullptr) std::fprintf(stderr, "qv_host: %s; --no-jvm runs without the device\n", error.c_str());
+            return vm;
+        },
+        *answer);
     std::printf("qv_host: JVM device: the Java stand-ins answer the platform calls; the store answers %s\n",
                 options.storeAnswer.c_str());
     return true;
@@ -114,6 +118,16 @@ int main(int argc, char** argv) {
                 files.getPackageDirectory().empty() ? "./" : files.getPackageDirectory().c_str(),
                 files.getWritablePath().c_str());
     phases.end("setup");
+    // Errors logged while the game runs, on any thread; the play-through counts them.
+    static std::atomic<long> errorsLogged{0};
+    engine::setLogSink([](engine::LogLevel level, const std::string& message) {
+        static const char* const marks[] = {"D", "I", "W", "E", "-"};
+        if (level == engine::LogLevel::Error) ++errorsLogged;
+        std::fprintf(stderr, "[%s] %s\n", marks[static_cast<int>(level)], message.c_str());
+    });
+#ifdef QV_HOST_HAS_GAME
+    if (!options->demo && !startDevice(*options)) return 1;
+#endif
     std::unique_ptr<engine::OffscreenView> view;
     if (!options->screenshot.empty() || !options->playDir.empty() || options->phases) {
         view = engine::OffscreenView::create(options->windowWidth, options->windowHeight);
@@ -129,20 +143,12 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Application> application;
     bool demo = true;
-    // Errors logged while the game runs; the play-through counts them.
-    long errorsLogged = 0;
-    engine::setLogSink([&errorsLogged](engine::LogLevel level, const std::string& message) {
-        static const char* const marks[] = {"D", "I", "W", "E", "-"};
-        if (level == engine::LogLevel::Error) ++errorsLogged;
-        std::fprintf(stderr, "[%s] %s\n", marks[static_cast<int>(level)], message.c_str());
-    });
 #ifdef QV_HOST_HAS_GAME
     std::unique_ptr<host::playthrough::ScriptRunner> playThrough;
     if (!options->demo) {
         application = std::make_unique<AppDelegate>();
         demo = false;
         host::useServer(options->server);
-        if (!startDevice(*options)) return 1;
         if (!options->playDir.empty()) {
             playThrough = host::playthrough::makePlayThrough(
                 options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
@@ -212,7 +218,7 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             std::printf("qv_host: play-through done, %zu pictures, %ld errors logged\n", playThrough->pictures().size(),
-                        errorsLogged);
+                        errorsLogged.load());
             if (errorsLogged != 0) status = 1;
         }
         std::printf("qv_host: the play-through's segments and their pictures:\n%s",
@@ -230,6 +236,10 @@ int main(int argc, char** argv) {
     }
 
 #ifdef QV_HOST_HAS_GAME
+    if (options->jvm && !demo && !JvmDevice::awaitStart()) {
+        std::fprintf(stderr, "qv_host: the JVM device did not start\n");
+        status = 1;
+    }
     if (JvmDevice::running()) {
         std::string calls;
         int count = 0;

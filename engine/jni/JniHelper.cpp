@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniText.h"
@@ -40,6 +42,27 @@ struct ThreadAttachment {
 };
 thread_local ThreadAttachment t_attachment;
 
+// A start of the VM under way on its own thread.
+struct VmStart {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::atomic<bool> running{false};
+    bool succeeded = true;
+    std::thread thread;
+    ~VmStart() {
+        if (thread.joinable()) thread.join();
+    }
+};
+VmStart g_start;
+thread_local bool t_startsVm = false;
+
+// Every thread but the starting one waits for a start under way.
+void waitForVmStart() {
+    if (t_startsVm || !g_start.running.load()) return;
+    std::unique_lock<std::mutex> lock(g_start.mutex);
+    g_start.ended.wait(lock, [] { return !g_start.running.load(); });
+}
+
 void forgetClassLoader(JNIEnv* env) {
     std::lock_guard<std::mutex> lock(g_loaderMutex);
     if (g_classLoader != nullptr && env != nullptr) env->DeleteGlobalRef(g_classLoader);
@@ -54,10 +77,35 @@ void JniHelper::setJavaVM(JavaVM* vm) {
     g_vm.store(vm);
 }
 
-JavaVM* JniHelper::getJavaVM() { return g_vm.load(); }
+JavaVM* JniHelper::getJavaVM() {
+    waitForVmStart();
+    return g_vm.load();
+}
+
+void JniHelper::startJavaVM(std::function<bool()> start) {
+    awaitJavaVMStart();
+    g_start.running = true;
+    g_start.thread = std::thread([start = std::move(start)] {
+        t_startsVm = true;
+        const bool succeeded = start();
+        {
+            std::lock_guard<std::mutex> lock(g_start.mutex);
+            g_start.succeeded = succeeded;
+            g_start.running = false;
+        }
+        g_start.ended.notify_all();
+    });
+}
+
+bool JniHelper::awaitJavaVMStart() {
+    waitForVmStart();
+    if (g_start.thread.joinable() && g_start.thread.get_id() != std::this_thread::get_id()) g_start.thread.join();
+    std::lock_guard<std::mutex> lock(g_start.mutex);
+    return g_start.succeeded;
+}
 
 JNIEnv* JniHelper::getEnv() {
-    JavaVM* vm = g_vm.load();
+    JavaVM* vm = getJavaVM();
     if (vm == nullptr) return nullptr;
     JNIEnv* env = nullptr;
     const jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);

@@ -8,6 +8,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,13 @@ public:
     // The env of the calling thread; a native thread is attached on first use and detached when
     // it ends. Null without a VM.
     static JNIEnv* getEnv();
+
+    // Runs `start` on a thread of its own: it creates the VM, calls setJavaVM and prepares what
+    // the calls need. Until it returns, getJavaVM() and getEnv() on every other thread wait for
+    // it, so that no call made meanwhile is lost. One start at a time.
+    static void startJavaVM(std::function<bool()> start);
+    // Waits for a start under way to end; the last start's answer, or true when none ran.
+    static bool awaitJavaVMStart();
 
     // The application's class loader (a global reference is kept; null forgets it). Without
     // one, classes are found with FindClass, which on a thread that Java did not start sees only

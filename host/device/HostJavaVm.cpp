@@ -13,8 +13,8 @@ JavaVM* createHostJavaVm(const std::string& classPath, std::string* error) {
         {const_cast<char*>("-Xmx64m"), nullptr},
         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
         {const_cast<char*>("-XX:-UsePerfData"), nullptr},
-        // The stand-ins answer a few calls, never hot code: the quick compiler alone starts sooner.
-        {const_cast<char*>("-XX:TieredStopAtLevel=1"), nullptr},
+        // The stand-ins answer a few calls, never hot code: the interpreter alone starts sooner.
+        {const_cast<char*>("-Xint"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;

@@ -82,7 +82,10 @@ const char* JvmDevice::nameOf(StoreAnswer answer) {
     return "accept";
 }
 
-bool JvmDevice::start(JavaVM* vm, StoreAnswer answer) {
+namespace {
+
+// Any thread: everything of the start but the per-frame answers.
+bool prepare(JavaVM* vm, JvmDevice::StoreAnswer answer) {
     engine::JniHelper::setJavaVM(vm);
     JNIEnv* env = engine::JniHelper::getEnv();
     if (env == nullptr) {
@@ -100,17 +103,43 @@ bool JvmDevice::start(JavaVM* vm, StoreAnswer answer) {
         QV_LOGE("device: the stand-ins' device did not start");
         return false;
     }
-    jstring name = info.env->NewStringUTF(nameOf(answer));
+    jstring name = info.env->NewStringUTF(JvmDevice::nameOf(answer));
     info.env->CallStaticVoidMethod(info.classID, info.methodID, name);
     const bool thrown = engine::JniHelper::clearException(info.env, "device: Device.start");
     info.env->DeleteLocalRef(name);
     info.env->DeleteLocalRef(info.classID);
     if (thrown) return false;
     g_running = answer;
-    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-        &g_answersTarget, [](float dt) { GlThreadAnswers::runDue(dt); }, 0, false);
     return true;
 }
+
+void runAnswersEachFrame() {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        &g_answersTarget, [](float dt) { GlThreadAnswers::runDue(dt); }, 0, false);
+}
+
+}  // namespace
+
+bool JvmDevice::start(JavaVM* vm, StoreAnswer answer) {
+    if (!prepare(vm, answer)) return false;
+    runAnswersEachFrame();
+    return true;
+}
+
+void JvmDevice::startInBackground(std::function<JavaVM*()> createVm, StoreAnswer answer) {
+    // No answer is queued before the device starts, so the frames may look for them at once.
+    runAnswersEachFrame();
+    engine::JniHelper::startJavaVM([createVm = std::move(createVm), answer] {
+        JavaVM* vm = createVm();
+        if (vm == nullptr) return false;
+        const bool started = prepare(vm, answer);
+        // The thread ends here; the threads that call later attach themselves.
+        vm->DetachCurrentThread();
+        return started;
+    });
+}
+
+bool JvmDevice::awaitStart() { return engine::JniHelper::awaitJavaVMStart(); }
 
 void JvmDevice::stop() {
     if (engine::Director* director = engine::Director::getInstance())
@@ -120,7 +149,10 @@ void JvmDevice::stop() {
     g_running.reset();
 }
 
-std::optional<JvmDevice::StoreAnswer> JvmDevice::running() { return g_running; }
+std::optional<JvmDevice::StoreAnswer> JvmDevice::running() {
+    engine::JniHelper::awaitJavaVMStart();
+    return g_running;
+}
 
 std::map<std::string, int> JvmDevice::takeAnsweredCalls() {
     std::map<std::string, int> counts;

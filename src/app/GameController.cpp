@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/LoadingChainServices.h"
-#include "base/ShaderProgramManager.h"
 #include "base/SoundManager.h"
 #include "battle/model/MonsterSpriteData.h"
 #include "battle/model/RandomManager.h"
@@ -60,7 +59,6 @@ void GameController::init() {
     G_XorKey = RandomManager::getGameNextInt(1000000000);
     RequestUtil::getInstance()->init(ServerSettings::get().signingKey);
     SoundManager::getInstance()->init();
-    ShaderProgramManager::getInstance()->link();
     AnimationMgr::getInstance()->init();
     MonsterSpriteData::getInstance()->init();
     StringManager::getInstance()->init();

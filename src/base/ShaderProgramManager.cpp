@@ -61,7 +61,9 @@ ShaderProgram* ShaderProgramManager::getShader(const std::string& name) const {
 
 engine::GLProgram* ShaderProgramManager::getProgram(const std::string& name) const {
     ShaderProgram* shader = getShader(name);
-    return shader ? shader->getProgram() : nullptr;
+    if (!shader) return nullptr;
+    shader->link();
+    return shader->getProgram();
 }
 
 void ShaderProgramManager::reset() {

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of the game's 13 GL programs, by ShaderProgramName. The first getInstance() builds
-// every program and reads its sources; link() (once, at start-up with a GL context current)
-// makes their GL programs. GL thread only.
+// every program and reads its sources; a program's GL program is made on its first getProgram()
+// (with a GL context current), or for all of them by link(). GL thread only.
 
 #include <map>
 #include <memory>
@@ -22,7 +22,8 @@ public:
     void initShader();
     // Links every program in table order.
     void link();
-    // The named program's GL program; null before link() or for a name outside the table (logged).
+    // The named program's GL program, linked now if it was not yet; null for a name outside the
+    // table (logged).
     engine::GLProgram* getProgram(const std::string& name) const;
     // The named program; null for a name outside the table (logged).
     ShaderProgram* getShader(const std::string& name) const;

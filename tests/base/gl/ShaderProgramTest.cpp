@@ -99,6 +99,19 @@ TEST_F(ShaderProgramTest, ProgramHasNoGLProgramBeforeLinkAndAMissingFileLeavesIt
     std::filesystem::remove_all(empty);
 }
 
+TEST_F(ShaderProgramTest, TheRegistryLinksAProgramOnItsFirstUseAndOnlyThatOne) {
+    ShaderProgramManager* manager = ShaderProgramManager::getInstance();
+    manager->initShader();
+    for (const char* name : kAllPrograms) EXPECT_EQ(manager->getShader(name)->getProgram(), nullptr) << name;
+    engine::GLProgram* grey = manager->getProgram(ShaderProgramName::GrayEffect);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_TRUE(grey->isLinked()) << grey->errorLog();
+    EXPECT_EQ(manager->getProgram(ShaderProgramName::GrayEffect), grey);
+    EXPECT_EQ(manager->getShader(ShaderProgramName::GrayEffect_noMVP)->getProgram(), nullptr);
+    manager->link();
+    for (const char* name : kAllPrograms) EXPECT_NE(manager->getShader(name)->getProgram(), nullptr) << name;
+}
+
 TEST_F(ShaderProgramTest, EachLookDrawsWhatItsNameSays) {
     struct Case {
         const char* program;

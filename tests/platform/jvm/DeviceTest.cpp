@@ -16,8 +16,10 @@
 #include "document/ShopSaver.h"
 #include "document/ThirdpartySaver.h"
 #include "engine/io/FileUtils.h"
+#include "engine/jni/JniHelper.h"
 #include "host/device/GlThreadAnswers.h"
 #include "host/device/JvmDevice.h"
+#include "platform/AndroidDeviceUtil.h"
 #include "platform/IAPHelper.h"
 #include "platform/PayCache.h"
 #include "platform/PlatformHelper.h"
@@ -190,6 +192,36 @@ TEST_F(JvmDeviceTest, AVideoIsReadyThenCompleteAfterTwoSecondsOfGameTime) {
     EXPECT_NE(savedDocument().find("\"ad_video_times\":1"), std::string::npos) << savedDocument();
     EXPECT_TRUE(PlatformHelper::isVideoReady()) << "the next one loaded";
     EXPECT_EQ(events.events.size(), 2u);
+}
+
+TEST_F(JvmDeviceTest, ACallMadeWhileTheDeviceStartsInTheBackgroundWaitsForItAndReachesJava) {
+    answerInt("DeviceIdHelper.getVersionCode", 41);
+    engine::JniHelper::setJavaVM(nullptr);
+    JvmDevice::startInBackground(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the call below comes first
+            return test_support::embeddedJvm();
+        },
+        JvmDevice::StoreAnswer::Accept);
+    EXPECT_EQ(AndroidDeviceUtil::getVersionCodeJNI(), 41);
+    EXPECT_TRUE(JvmDevice::awaitStart());
+    EXPECT_EQ(JvmDevice::running(), JvmDevice::StoreAnswer::Accept);
+    EXPECT_TRUE(called("DeviceIdHelper.getVersionCode()"));
+    ASSERT_TRUE(answersQueued(1));  // the first video loads
+    frames(1);
+    EXPECT_TRUE(PlatformHelper::isVideoReady()) << "the frames run the answers";
+}
+
+TEST_F(JvmDeviceTest, AVmThatDoesNotStartInTheBackgroundLeavesTheCallsTheirDefaults) {
+    engine::JniHelper::setJavaVM(nullptr);
+    JvmDevice::startInBackground([] { return static_cast<JavaVM*>(nullptr); }, JvmDevice::StoreAnswer::Accept);
+    EXPECT_EQ(AndroidDeviceUtil::getVersionCodeJNI(), 0);
+    EXPECT_FALSE(JvmDevice::awaitStart());
+    EXPECT_FALSE(JvmDevice::running());
+    frames(2);
+    engine::JniHelper::setJavaVM(test_support::embeddedJvm());
+    useApplicationClassLoader();
+    EXPECT_TRUE(takeCalls().empty());
 }
 
 }  // namespace
