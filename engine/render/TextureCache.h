@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
@@ -19,9 +18,6 @@ public:
 
     // The cached texture, or the picture loaded and cached; null (logged) when it cannot be loaded.
     Texture2D* addImage(const std::string& path);
-    // addImage of each path, in order; the files not cached yet are decoded side by side on as
-    // many threads as the process may run on (this one among them), the textures made here.
-    std::vector<Texture2D*> addImages(const std::vector<std::string>& paths);
     // Caches a texture made from an image under the key (replacing any texture under it).
     Texture2D* addImage(const Image& image, const std::string& key);
     Texture2D* getTextureForKey(const std::string& key) const;

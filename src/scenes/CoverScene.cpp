@@ -58,8 +58,9 @@ bool CoverScene::init() {
 
 bool CoverScene::initBackground() {
     engine::TextureCache& textures = engine::TextureCache::getInstance();
-    // Decoded side by side; the cover skeleton finds its pages here.
-    textures.addImages({SpinesConst::UI_COVER[2], "spines/ui/ui_cover2.png", TexturesConst::COVER_SKY});
+    textures.addImage(SpinesConst::UI_COVER[2]);
+    textures.addImage("spines/ui/ui_cover2.png");
+    textures.addImage(TexturesConst::COVER_SKY);
     // The logo's picture loads when the logo first shows, after the preload.
 
     backdrop_ = engine::Node::create();

@@ -101,31 +101,6 @@ TEST_F(SpriteTest, TextureCacheRemovalNeverFreesATextureInUse) {
     EXPECT_NE(again, nullptr);
 }
 
-TEST_F(SpriteTest, AddImagesGivesWhatAddImageGivesForEachPathInOrder) {
-    const std::string cached = halves();
-    Texture2D* before = TextureCache::getInstance().addImage(cached);
-    const std::string blue = test_support::solidPicture("blue.png", 12, 6, RGBA{0, 0, 255, 255});
-    const std::string white = test_support::solidPicture("white.png", 8, 16, RGBA{255, 255, 255, 255});
-    const std::vector<Texture2D*> textures =
-        TextureCache::getInstance().addImages({blue, cached, "no_such_picture.png", white, blue});
-    ASSERT_EQ(textures.size(), 5u);
-    ASSERT_NE(textures[0], nullptr);
-    EXPECT_EQ(textures[0]->pixelsWide(), 12);
-    EXPECT_EQ(textures[0]->pixelsHigh(), 6);
-    EXPECT_EQ(textures[1], before);
-    EXPECT_EQ(textures[2], nullptr);
-    ASSERT_NE(textures[3], nullptr);
-    EXPECT_EQ(textures[3]->pixelsHigh(), 16);
-    EXPECT_EQ(textures[4], textures[0]);
-    EXPECT_EQ(TextureCache::getInstance().addImage(white), textures[3]);
-    Sprite* sprite = Sprite::create(blue);
-    ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->getTexture(), textures[0]);
-    sprite->setPosition(50, 50);
-    scene->addChild(sprite);
-    EXPECT_EQ(at(frame(), 50, 50), 0x0000FFFFu);
-}
-
 TEST_F(SpriteTest, SpritesOfOneSheetBatchIntoFewDrawCalls) {
     std::string picture = test_support::solidPicture("sheet.png", 16, 16, {255, 255, 255, 255});
     Texture2D* texture = TextureCache::getInstance().addImage(picture);
