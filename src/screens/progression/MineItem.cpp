@@ -106,6 +106,10 @@ void MineItem::layout() {
     LayoutUtil::layoutParentTop(timePlate_, 0, -30);
     LayoutUtil::layoutParentCenter(timeLabel_, 0, 0);
     LayoutUtil::layoutParentCenter(productIcon_, 0, 0);
+    // The product keeps clear of the level text below it and of the same margin above.
+    const float room = background_->getContentSize().height - 2 * (30 + levelLabel_->getBoundingBox().size.height);
+    const float iconHeight = productIcon_->getContentSize().height;
+    if (iconHeight > 0) productIcon_->setScale(std::clamp(room / iconHeight, 0.0f, 1.0f));
     LayoutUtil::layoutParentCenter(lockLabel_, 0, 0);
     badge_->setPosition(Vec2(5, 30));
     percentLabel_->setPosition(Vec2(0, 60));

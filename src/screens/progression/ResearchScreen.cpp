@@ -180,7 +180,7 @@ void ResearchScreen::layout() {
     LayoutUtil::layoutParentLeftTop(tabBacking_, 0, 0);
     tabBacking_->setPositionX(titlePlate_->getPositionX());
     LayoutUtil::layoutParentCenter(tabBar_);
-    LayoutUtil::layoutParentRightTop(researchPanel_, notch ? -64 : 0, -20);
+    LayoutUtil::layoutParentRightTop(researchPanel_, notch ? -64 : 0, 0);
     LayoutUtil::layoutTop(unlockBox_, titlePlate_, 0, 170);
     LayoutUtil::layoutParentRight(infoButton_, -20, 0);
     LayoutUtil::layoutTop(descriptionPanel_, titlePlate_, 0, 10);
