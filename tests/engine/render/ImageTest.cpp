@@ -12,6 +12,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -120,21 +121,15 @@ TEST(Image, TinyFilesThatClaimHugeSizesAreRefusedBeforeAllocating) {
     EXPECT_EQ(back.width(), 1024);
 }
 
-// A 16-bit RGBA picture written by libpng's full writer, interlaced (Adam7) or not.
-std::string png16(int width, int height, const std::vector<uint16_t>& samples, bool interlaced) {
+// A picture written by libpng's full writer from its rows; `settings` adds filters or chunks.
+std::string writePNG(int width, int height, int bitDepth, int colorType, bool interlaced,
+                     std::vector<std::vector<png_byte>>& rows,
+                     const std::function<void(png_structp, png_infop)>& settings = {}) {
+    std::vector<png_bytep> pointers;
+    for (std::vector<png_byte>& row : rows) pointers.push_back(row.data());
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(width * 8));
-    std::vector<png_bytep> pointers;
-    for (int y = 0; y < height; ++y) {
-        for (int i = 0; i < width * 4; ++i) {
-            const uint16_t v = samples[(y * width) * 4 + i];
-            rows[y][i * 2] = static_cast<png_byte>(v >> 8);
-            rows[y][i * 2 + 1] = static_cast<png_byte>(v & 0xFF);
-        }
-        pointers.push_back(rows[y].data());
-    }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
@@ -145,14 +140,27 @@ std::string png16(int width, int height, const std::vector<uint16_t>& samples, b
             static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
         },
         nullptr);
-    png_set_IHDR(png, info, width, height, 16, PNG_COLOR_TYPE_RGB_ALPHA,
-                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (settings) settings(png, info);
     png_write_info(png, info);
     png_write_image(png, pointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+// A 16-bit RGBA picture, interlaced (Adam7) or not.
+std::string png16(int width, int height, const std::vector<uint16_t>& samples, bool interlaced) {
+    std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(width * 8));
+    for (int y = 0; y < height; ++y) {
+        for (int i = 0; i < width * 4; ++i) {
+            const uint16_t v = samples[(y * width) * 4 + i];
+            rows[y][i * 2] = static_cast<png_byte>(v >> 8);
+            rows[y][i * 2 + 1] = static_cast<png_byte>(v & 0xFF);
+        }
+    }
+    return writePNG(width, height, 16, PNG_COLOR_TYPE_RGB_ALPHA, interlaced, rows);
 }
 
 // Interlaced 16-bit pictures (posters may be such files) decode to the pixels of the same picture
@@ -195,38 +203,16 @@ TEST(Image, SixteenBitInterlacedPicturesDecodeLikeTheirPlainTwins) {
     EXPECT_LE(worst, 8);
 }
 
-// An 8-bit picture (RGB or RGBA) written by libpng's full writer with one row filter, and with a
-// gamma chunk when asked.
+// An 8-bit picture (RGB or RGBA) with one row filter, and with a gamma chunk when asked.
 std::string png8(int width, int height, int colorType, int filter, bool gamma) {
     const int channels = colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
     std::vector<std::vector<png_byte>> rows(height, std::vector<png_byte>(width * channels));
-    std::vector<png_bytep> pointers;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
         for (int i = 0; i < width * channels; ++i) rows[y][i] = static_cast<png_byte>((i * 37 + y * 11) ^ (i * y));
-        pointers.push_back(rows[y].data());
-    }
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
-    if (gamma) png_set_gAMA_fixed(png, info, 70000);
-    png_write_info(png, info);
-    png_write_image(png, pointers.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return writePNG(width, height, 8, colorType, false, rows, [&](png_structp png, png_infop info) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+        if (gamma) png_set_gAMA_fixed(png, info, 70000);
+    });
 }
 
 // libpng's simplified reader, asked for 8-bit RGBA: the pixels every picture must decode to.
