@@ -37,7 +37,7 @@ engine::Node* pressable(const std::string& name, std::string* problem) {
 // "the cover scene" as "the-cover-scene", for step and file names.
 std::string kebab(std::string text) {
     for (char& c : text)
-        if (c == ' ' || c == '/' || c == '"') c = '-';
+        if (c == ' ' || c == '/' || c == '"' || c == '\'') c = '-';
     return text;
 }
 

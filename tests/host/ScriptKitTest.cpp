@@ -113,6 +113,11 @@ TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatW
          {"fight"},
          "waited for a visible, enabled node named \"missing\" (there is none)",
          "pictures/failed-tap-missing.png"},
+        {"typing with no edit box open",
+         {host::playthrough::typeText("Quorvanti")},
+         {},
+         "step \"type\" of the test segment waited for an edit box open for typing",
+         "pictures/failed-type.png"},
         {"a wait that times out",
          {host::playthrough::waitUntil(
               "never", [] { return false; }, 30),
@@ -184,6 +189,34 @@ TEST_F(ScriptKitTest, PicturesAreWrittenInOrderAndADragGoesDownOnTheNodeAndUpAtI
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_FLOAT_EQ(ended[0].x, 500);
     EXPECT_FLOAT_EQ(ended[0].y, 300);
+}
+
+TEST_F(ScriptKitTest, APinchMovesTwoFingersFromOneGapToTheOther) {
+    std::vector<std::vector<engine::Vec2>> began, ended;
+    auto listener = engine::EventListenerTouchAllAtOnce::create();
+    auto locations = [](const std::vector<engine::Touch*>& touches) {
+        std::vector<engine::Vec2> points;
+        for (engine::Touch* touch : touches) points.push_back(touch->getLocation());
+        return points;
+    };
+    listener->onTouchesBegan = [&](const std::vector<engine::Touch*>& t, engine::Event*) {
+        began.push_back(locations(t));
+    };
+    listener->onTouchesEnded = [&](const std::vector<engine::Touch*>& t, engine::Event*) {
+        ended.push_back(locations(t));
+    };
+    engine::EventDispatcher::getInstance().addNodeListener(listener, director()->getRunningScene());
+    play({host::playthrough::pinch("the town", engine::Vec2(300, 200), 100, 300, 12)});
+    ASSERT_TRUE(runner_->succeeded()) << runner_->failure();
+    ASSERT_EQ(began.size(), 1u);
+    ASSERT_EQ(began[0].size(), 2u);
+    EXPECT_FLOAT_EQ(began[0][0].x, 250);
+    EXPECT_FLOAT_EQ(began[0][1].x, 350);
+    ASSERT_EQ(ended.size(), 1u);
+    ASSERT_EQ(ended[0].size(), 2u);
+    EXPECT_FLOAT_EQ(ended[0][0].x, 150);
+    EXPECT_FLOAT_EQ(ended[0][1].x, 450);
+    EXPECT_FLOAT_EQ(ended[0][1].y, 200);
 }
 
 }  // namespace
