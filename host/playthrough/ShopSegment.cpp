@@ -77,12 +77,7 @@ Segment shopSegment() {
     const std::optional<JvmDevice::StoreAnswer> store = JvmDevice::running();
     auto before = std::make_shared<int>(0);
     std::vector<Step> steps = {
-        forScreen("open-shop", "the home screen's shop button",
-                  [] {
-                      SceneManager::getInstance()->setShopTabIdx(0);
-                      SceneManager::getInstance()->goScene(SceneManager::SHOP, true);
-                      return std::string();
-                  }),
+        tapNode("shop"),
         waitScene(SceneManager::SHOP),
         settle(),
         picture("shop"),
@@ -173,14 +168,11 @@ Segment shopSegment() {
         waitScene(SceneManager::HOME),
         settle(),
         // The lucky wheel, spun after its own video.
-        forScreen("open-wheel", "the home screen's wheel button",
-                  [] {
-                      PopupMgr::getInstance()->addPopup(TurntableView::create(), false);
-                      return std::string();
-                  }),
+        // The wheel's button shows once a video is ready.
+        waitUntil("a video ready", PlatformHelper::isVideoReady, STORE_FRAMES, Covers{1}),
+        tapNode("wheel"),
         waitPopup<TurntableView>("the lucky wheel"),
         settle(),
-        waitUntil("a video ready", PlatformHelper::isVideoReady, STORE_FRAMES, Covers{1}),
         tapNode("spin"),
         // The device's video completes after two seconds; the wheel spins on its own video.
         settle(60 * 3),
@@ -194,11 +186,7 @@ Segment shopSegment() {
         waitNoPopup(),
         settle(),
         // The store of owned goods: one item sold.
-        forScreen("open-store", "the home screen's store button",
-                  [] {
-                      SceneManager::getInstance()->goScene(SceneManager::BACKPACK, true);
-                      return std::string();
-                  }),
+        tapNode("store"),
         waitScene(SceneManager::BACKPACK),
         settle(),
         tapNode("item_1002"),
