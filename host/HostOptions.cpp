@@ -53,7 +53,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
            "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
-           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--phases]\n"
+           "               [--play DIR] [--layout-report] [--jvm | --no-jvm] [--store accept|cancel|fail]\n"
+           "               [--phases]\n"
            "               [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
@@ -67,7 +68,9 @@ const char* hostUsage() {
            "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
            "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
            "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
-           "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
+           "                  menus) drawing off-screen, and write a picture of each scene into DIR; the layout of\n"
+           "                  each picture is checked and a problem fails the play-through\n"
+           "  --layout-report print the play-through's layout problems without failing on them\n"
            "  --jvm           answer the game's platform calls (store, videos, rating, statistics) with the\n"
            "                  project's Java stand-ins in an embedded Java VM, as a phone's app does (default)\n"
            "  --no-jvm        no Java VM: the platform calls answer as on a phone without the services (failed)\n"
@@ -97,6 +100,8 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             options.version = true;
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--layout-report") {
+            options.layoutReport = true;
         } else if (arg == "--phases") {
             options.phases = true;
         } else if (arg == "--jvm") {

@@ -23,6 +23,7 @@ struct HostOptions {
     std::string storeAnswer = "accept";  // the device's store: "accept", "cancel" or "fail"
     bool fixedStep = false;              // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool phases = false;                 // draw off-screen and print the start-up's phases at the first frame
+    bool layoutReport = false;           // the play-through prints its layout problems without failing on them
     bool help = false;
     bool version = false;
 };

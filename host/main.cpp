@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
         host::useServer(options->server);
         if (!options->playDir.empty()) {
             playThrough = host::playthrough::makePlayThrough(
-                options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
+                options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); },
+                !options->layoutReport);
         }
     }
 #else

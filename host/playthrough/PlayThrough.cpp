@@ -3,6 +3,7 @@
 #include "GameSteps.h"
 #include "Segments.h"
 #include "net/RequestUtil.h"
+#include "ui/LayoutCheck.h"
 
 namespace host::playthrough {
 
@@ -18,10 +19,17 @@ std::string joined(const std::vector<std::string>& names) {
 }  // namespace
 
 std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
-                                              std::function<bool(const std::string& path)> camera) {
+                                              std::function<bool(const std::string& path)> camera,
+                                              bool layoutProblemsFail) {
     ScriptRunner::Settings settings;
     settings.pictureDir = pictureDir;
     settings.camera = std::move(camera);
+    settings.layoutCheck = [] {
+        std::vector<std::string> lines;
+        for (const LayoutProblem& problem : LayoutCheck::checkRunningScene()) lines.push_back(problem.describe());
+        return lines;
+    };
+    settings.layoutProblemsFail = layoutProblemsFail;
     settings.onTop = onTopNow;
     settings.requestSeconds =
         static_cast<double>(RequestUtil::getInstance()->getTimeouts().total) + REQUEST_MARGIN_SECONDS;

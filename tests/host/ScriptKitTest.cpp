@@ -65,6 +65,8 @@ protected:
         settings.onTop = [] { return std::string("the test scene"); };
         settings.requestSeconds = 15;
         settings.endApplication = false;
+        settings.layoutCheck = layoutCheck_;
+        settings.layoutProblemsFail = layoutProblemsFail_;
         runner_ = std::make_unique<ScriptRunner>(std::vector<Segment>{{"test", std::move(steps)}}, settings);
         runner_->start();
         for (int i = 0; i < frameLimit && !runner_->isFinished(); ++i) {
@@ -77,6 +79,8 @@ protected:
     std::vector<std::string> pictures_;
     std::unique_ptr<ScriptRunner> runner_;
     std::unique_ptr<ScopedManualClock> clock_;
+    std::function<std::vector<std::string>()> layoutCheck_;
+    bool layoutProblemsFail_ = true;
 };
 
 TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatWasOnTop) {
@@ -189,6 +193,38 @@ TEST_F(ScriptKitTest, PicturesAreWrittenInOrderAndADragGoesDownOnTheNodeAndUpAtI
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_FLOAT_EQ(ended[0].x, 500);
     EXPECT_FLOAT_EQ(ended[0].y, 300);
+}
+
+TEST_F(ScriptKitTest, APictureWithLayoutProblemsFailsTheRunAfterItsLastStep) {
+    int checks = 0;
+    layoutCheck_ = [&checks] {
+        ++checks;
+        return checks == 2 ? std::vector<std::string>{"text over a text: a and b"} : std::vector<std::string>{};
+    };
+    bool tappedAfter = false;
+    auto steps = [&tappedAfter] {
+        return std::vector<Step>{host::playthrough::picture("one"), host::playthrough::picture("two"),
+                                 Step("after",
+                                      [&tappedAfter](host::playthrough::StepContext&) {
+                                          tappedAfter = true;
+                                          return host::playthrough::StepState::Done;
+                                      }),
+                                 host::playthrough::picture("three")};
+    };
+    play(steps());
+    ASSERT_TRUE(runner_->isFinished());
+    EXPECT_TRUE(tappedAfter);
+    EXPECT_EQ(checks, 3);
+    EXPECT_FALSE(runner_->succeeded());
+    EXPECT_EQ(runner_->badLayouts(), (std::vector<std::string>{"two.png"}));
+    EXPECT_NE(runner_->failure().find("two.png"), std::string::npos) << runner_->failure();
+
+    // Reporting only: the same problems, a run that succeeds.
+    checks = 0;
+    layoutProblemsFail_ = false;
+    play(steps());
+    EXPECT_TRUE(runner_->succeeded()) << runner_->failure();
+    EXPECT_EQ(runner_->badLayouts().size(), 1u);
 }
 
 TEST_F(ScriptKitTest, APinchMovesTwoFingersFromOneGapToTheOther) {

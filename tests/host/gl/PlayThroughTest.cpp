@@ -38,8 +38,9 @@ TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJv
     test_support::TempDir pictures;
     const test_support::CommandResult run = test_support::runCommand(
         std::string(QV_HOST_BINARY) + " --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR + "' --writable '" +
-        writable.path() + "' --play '" + pictures.path() + "'");
+        writable.path() + "' --play '" + pictures.path() + "' --layout-report");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("layout check: cover.png: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("JVM device:"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", won,"), std::string::npos) << run.out;
