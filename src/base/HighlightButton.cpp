@@ -102,3 +102,7 @@ void HighlightButton::setTextShadow(const engine::Color4B& color, const engine::
 void HighlightButton::setTextDimensions(float width, float height) {
     forEachLabel([&](engine::Label* label) { label->setDimensions(width, height); });
 }
+
+void HighlightButton::fitText(float maxWidth) {
+    forEachLabel([&](engine::Label* label) { UIHelper::fitWidth(label, maxWidth); });
+}

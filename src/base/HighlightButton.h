@@ -30,6 +30,9 @@ public:
     void setTextOutline(const engine::Color4B& color, float width);
     void setTextShadow(const engine::Color4B& color, const engine::Size& offset);
     void setTextDimensions(float width, float height);
+    // Scales the text down, never up, until it fits maxWidth (a caption that runs longer in some
+    // languages).
+    void fitText(float maxWidth);
 
     HighlightButton() = default;
     ~HighlightButton() override;

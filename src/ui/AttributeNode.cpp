@@ -40,6 +40,7 @@ bool AttributeNode::init() {
     numberBox_->setPreferredSize(AttributeStyleData::getSize(s));
     headLabel_->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 0);
     headPlate_->addChild(headLabel_);
+    UIHelper::fitWidth(headLabel_, headPlate_->getContentSize().width - 12);
     numberLabel_->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 0);
     numberLabel_->setAnchorPoint(Vec2(1, 0.5f));
     numberBox_->addChild(numberLabel_);

@@ -70,7 +70,8 @@ void CommonTopBar::layoutBase() {
     LayoutUtil::layoutParentRightTop(crystal_, -95, -16);
     LayoutUtil::layoutLeft(coin_, crystal_, -30, 0);
     LayoutUtil::layoutRight(title_, backButton_, 20, 8);
-    LayoutUtil::layoutParentRight(shopButton_, 10, 10);
+    // At the right edge, within the screen.
+    LayoutUtil::layoutParentRight(shopButton_, -8, 10);
 }
 
 void CommonTopBar::updateData() {

@@ -71,9 +71,7 @@ bool CurrencyNode::init() {
             LayoutUtil::layoutParentCenter(skeleton_, 0, 0);
         }
     } else if (materialId_ == WORKER) {
-        const MineSaver* mines = saverOf<MineSaver>();
-        workerTotal_ = LabelManager::createLabel(" / " + std::to_string(mines != nullptr ? mines->getWorkerTotal() : 0),
-                                                 0, 24, 0xFDB239, false);
+        workerTotal_ = LabelManager::createLabel(workerTotalText(), 0, 24, 0xFDB239, false);
         if (workerTotal_ != nullptr) {
             workerTotal_->setAnchorPoint(Vec2(1, 0.5f));
             addChild(workerTotal_, 1);
@@ -113,7 +111,17 @@ void CurrencyNode::loadData(int n) {
     layout();
 }
 
-void CurrencyNode::updateData() { loadData(GameDataMgr::getInst(0)->getMaterial(materialId_)); }
+// The total follows the document too: workers gained while the counter is shown (the mine's
+// unlock reward) raise it.
+void CurrencyNode::updateData() {
+    if (workerTotal_ != nullptr) workerTotal_->setString(workerTotalText());
+    loadData(GameDataMgr::getInst(0)->getMaterial(materialId_));
+}
+
+std::string CurrencyNode::workerTotalText() {
+    const MineSaver* mines = saverOf<MineSaver>();
+    return " / " + std::to_string(mines != nullptr ? mines->getWorkerTotal() : 0);
+}
 
 void CurrencyNode::setHomeStyle(bool home) {
     if (home == homeStyle_) return;

@@ -35,7 +35,7 @@ public:
 
     // Shows n (the battle's coins) and lays out again.
     void loadData(int n);
-    // Shows the local player's count.
+    // Shows the local player's count (and, for workers, their total).
     void updateData();
     void setHomeStyle(bool home);
     // The material id and its icon picture.
@@ -52,6 +52,8 @@ public:
 private:
     void layout();
     bool touchBegan(engine::Touch* touch);
+    // " / " and the workers the player owns in all.
+    static std::string workerTotalText();
 
     int materialId_;
     bool subscribe_;

@@ -30,13 +30,15 @@ bool MaterialNeedItem::init() {
         return false;
     addChild(background_);
     addChild(lock_);
-    if (LabelEx* na = LabelManager::createLabel(TextDefine::NA, 0, 24, Color3B(166, 166, 166), false)) {
-        lock_->addChild(na);
-        LayoutUtil::layoutParentCenter(na, 0, 0);
-    }
     addChild(icon_);
     icon_->setVisible(false);
     addChild(strip_);
+    // An empty row writes its "N/A" on the number strip, under the padlock rather than over it.
+    naText_ = LabelManager::createLabel(TextDefine::NA, 0, 24, Color3B(166, 166, 166), false);
+    if (naText_ != nullptr) {
+        strip_->addChild(naText_);
+        LayoutUtil::layoutParentCenter(naText_, 0, 0);
+    }
     setContentSize(Size(background_->getContentSize().width,
                         background_->getContentSize().height + strip_->getContentSize().height));
 
@@ -69,6 +71,7 @@ void MaterialNeedItem::layout() {
 void MaterialNeedItem::loadData(int itemId, int need, int owned) {
     const bool empty = itemId == 0;
     lock_->setVisible(empty);
+    if (naText_ != nullptr) naText_->setVisible(empty);
     needText_->setVisible(!empty);
     ownedNumber_->setVisible(!empty);
     icon_->setVisible(!empty);

@@ -36,5 +36,6 @@ private:
     ItemSprite* icon_ = nullptr;
     engine::Sprite* strip_ = nullptr;
     LabelEx* needText_ = nullptr;
+    LabelEx* naText_ = nullptr;
     NumberLabel* ownedNumber_ = nullptr;
 };

@@ -103,6 +103,14 @@ TEST_F(TopBarTest, TheHomeLookIsMadeOnceAndTheWorkerCounterShowsItsTotal) {
         if (auto* label = dynamic_cast<LabelEx*>(child)) total = total || label->getString() == " / 6";
     }
     EXPECT_TRUE(total);
+    // Workers gained while the counter is shown raise its total, never "20 / 0".
+    GameDataMgr::getInst(0)->updateMaterial(102, 20, 0);
+    workers->updateData();
+    total = false;
+    for (engine::Node* child : workers->getChildren()) {
+        if (auto* label = dynamic_cast<LabelEx*>(child)) total = total || label->getString() == " / 26";
+    }
+    EXPECT_TRUE(total);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ namespace {
 
 // The championship duel's stage mode.
 constexpr int kDuelMode = 10;
+constexpr float BOX_ICON_HEIGHT = 36;  // of the time and energy boxes, 39 high
 
 std::string energyText(int energy) { return MStringUtils::toString("%d / %d", energy, ChampionshipMgr::ENERGY_MAX); }
 
@@ -111,8 +112,11 @@ engine::Scale9Sprite* ChampionshipInfoPanel::createBox(const char* icon, const c
     if (box == nullptr) return nullptr;
     box->setPreferredSize(engine::Size(130, 39));
     if (engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(this, icon)) {
+        // The icon keeps within the box's height, clear of the number at the right.
+        const float height = sprite->getContentSize().height;
+        if (height > BOX_ICON_HEIGHT) sprite->setScale(BOX_ICON_HEIGHT / height);
         box->addChild(sprite);
-        LayoutUtil::layoutParentLeft(sprite, 10, 0);
+        LayoutUtil::layoutParentLeft(sprite, 4, 0);
     }
     label = LabelManager::createLabel(text, 0, 24, 0xFFFFEC, false);
     if (label != nullptr) {
@@ -132,7 +136,12 @@ void ChampionshipInfoPanel::initItems() {
 void ChampionshipInfoPanel::layout() {
     LayoutUtil::layoutParentCenter(dimLayer_);
     LayoutUtil::layoutParentTop(weeklyBackground_, 0, -10);
-    if (titleLabel_ != nullptr) LayoutUtil::layoutParentTop(titleLabel_, 0, -3);
+    if (titleLabel_ != nullptr) {
+        // The title keeps clear of the information button in the top-right corner.
+        const float room = weeklyBackground_->getContentSize().width - 2 * (infoButton_->getContentSize().width + 14);
+        UIHelper::fitWidth(titleLabel_, room);
+        LayoutUtil::layoutParentTop(titleLabel_, 0, -3);
+    }
     if (cupAnimation_ != nullptr) LayoutUtil::layoutParentCenter(cupAnimation_);
     if (cupIcon_ != nullptr) {
         LayoutUtil::layoutParentBottom(cupIcon_, -40, 10);

@@ -72,7 +72,8 @@ engine::Size ChampionshipRankPanel::tableCellSizeForIndex(engine::TableView*, in
 }
 
 int ChampionshipRankPanel::numberOfCellsInTableView(engine::TableView*) {
-    return std::max(static_cast<int>(rows_.size()), MIN_CELLS);
+    // The rows there are: no empty plates under a short ranking.
+    return static_cast<int>(rows_.size());
 }
 
 engine::TableViewCell* ChampionshipRankPanel::tableCellAtIndex(engine::TableView* table, int idx) {

@@ -14,7 +14,6 @@ class ChampionshipRankPanel : public engine::Node,
                               public engine::TableViewDataSource,
                               public engine::TableViewDelegate {
 public:
-    static constexpr int MIN_CELLS = 10;
     static constexpr float ROW_HEIGHT = 82;
     static constexpr float OWN_ROW_HEIGHT = 90;
 

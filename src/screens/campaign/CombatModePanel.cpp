@@ -52,7 +52,8 @@ bool CombatModePanel::initBackground() {
     scoreBox_ = UIHelper::createScale9Sprite(TexturesConst::RESEARCH_NUMBER_BG, 64, 64, 16, 16, 16, 16);
     if (descriptionBox_ == nullptr || scoreBox_ == nullptr) return false;
     descriptionBox_->setPreferredSize(engine::Size(kWidth - 16, kHeight - 126));
-    scoreBox_->setPreferredSize(engine::Size(234, 102));
+    // Wide enough for the Rank button (200) left of the best score (the divider's 120).
+    scoreBox_->setPreferredSize(engine::Size(341, 102));
     dimLayer_->addChild(descriptionBox_);
     dimLayer_->addChild(scoreBox_);
     const int titles[2] = {TextDefine::RULES, TextDefine::REWARDS};

@@ -140,7 +140,7 @@ bool EquipItem::initSkill() {
     skillFrame_->addChild(skillLock_);
     if (LabelEx* na = LabelManager::createLabel(TextDefine::NA, 0, 24, CREAM, false)) {
         skillLock_->addChild(na);
-        LayoutUtil::layoutParentCenter(na);
+        placeUnderLockGlyph(na);
     }
     skillPicture_->setScale(0.64f);
     skillContent_->addChild(skillPicture_);
@@ -173,7 +173,7 @@ void EquipItem::layout() {
     LayoutUtil::layoutParentCenter(weaponContent_);
     LayoutUtil::layoutParentCenter(lock_);
     LayoutUtil::layoutParentCenter(plus_);
-    LayoutUtil::layoutParentCenter(lockLabel_);
+    placeUnderLockGlyph(lockLabel_);
     LayoutUtil::layoutParentCenter(weaponPicture_);
     LayoutUtil::layoutParentRightBottom(levelLabel_, -7, 7);
     LayoutUtil::layoutParentLeftBottom(weaponStars_, 7, 7);
@@ -191,6 +191,13 @@ void EquipItem::setUnlockStage(int stage) {
     locked_ = GameDataMgr::getInst(0)->getMissionSaver()->getStageId() < stage;
     lockLabel_->setString(StringManager::replace(StringManager::getInstance()->getString(TextDefine::UNLOCK_AT_ZONE),
                                                  std::to_string(stage), "#", 1));
+    placeUnderLockGlyph(lockLabel_);
+}
+
+// The lock picture draws its padlock in the middle: the text goes under it, within the picture.
+void EquipItem::placeUnderLockGlyph(engine::Node* label) {
+    UIHelper::fitWidth(label, label->getParent()->getContentSize().width - 16);
+    LayoutUtil::layoutParentBottom(label, 0, 14);
 }
 
 void EquipItem::loadData(int id) {

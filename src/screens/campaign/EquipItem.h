@@ -48,6 +48,7 @@ public:
     LabelEx* getResistLabel(int index) const { return resistLabels_[static_cast<std::size_t>(index)]; }
 
 private:
+    static void placeUnderLockGlyph(engine::Node* label);
     bool initBackground();
     bool initWeapon();
     bool initResist();

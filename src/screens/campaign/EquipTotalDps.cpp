@@ -68,7 +68,7 @@ bool EquipTotalDps::initButtons() {
     upgradeButton_->setName("upgrade");
     upgradeButton_->setText(StringManager::getInstance()->getString(TextDefine::WEAPON_CENTER), 1, 30, 0xFFFFFF,
                             Vec2(0, 0));
-    upgradeButton_->setTextDimensions(upgradeButton_->getContentSize().width * 1.8f, 0);
+    upgradeButton_->fitText(upgradeButton_->getContentSize().width - 16);
     RedDotMgr::getInstance()->addWeaponRootDot(upgradeButton_, 0, 0);
     fightButton_->setName("fight");
     fightButton_->setText(StringManager::getInstance()->getString(TextDefine::Fight), 1, 30, 0xFFFFFF, Vec2(0, 0));

@@ -9,6 +9,7 @@
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "base/util/DataHelper.h"
 #include "config/PlayerRankConfig.h"
 #include "config/TextDefine.h"
 #include "engine/render/Sprite.h"
@@ -105,7 +106,8 @@ void RankItem::loadData(const RankItemData* data) {
     StringManager* strings = StringManager::getInstance();
     if (rankLabel_ != nullptr)
         rankLabel_->setString(data->rank < 0 ? strings->getString(TextDefine::NA) : std::to_string(data->rank));
-    if (nameLabel_ != nullptr) nameLabel_->setString(data->name);
+    // Long names are cut, so that they keep clear of the score column.
+    if (nameLabel_ != nullptr) nameLabel_->setString(DataHelper::limitPlayerName(data->name, true));
     if (headSprite_ != nullptr) {
         headSprite_->loadData(data->icon);
         headSprite_->setVisible(true);

@@ -10,6 +10,7 @@
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "config/TextDefine.h"
 #include "document/AccessoryItemSaver.h"
 #include "document/AccessorySaver.h"
@@ -90,7 +91,11 @@ bool AccessoryItem::initItems() {
     if (stars_ == nullptr || lock == nullptr || lockLabel_ == nullptr || redDot_ == nullptr) return false;
     stars_->setScale(0.5f);
     background_->addChild(stars_);
-    lock_ = lock;
+    // The padlock and its text under it, on the card.
+    lock_ = engine::Node::create();
+    lock_->setContentSize(background_->getContentSize());
+    lockGlyph_ = lock;
+    lock_->addChild(lockGlyph_);
     lockLabel_->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
     lockLabel_->setOpacity(89);
     lock_->addChild(lockLabel_, 3);
@@ -117,14 +122,26 @@ void AccessoryItem::layout() {
     LayoutUtil::layoutParentRightBottom(rankBadge_);
     LayoutUtil::layoutParentCenter(lock_);
     LayoutUtil::layoutParentRightTop(equippedMark_);
-    LayoutUtil::layoutParentCenter(lockLabel_);
+    layoutLock();
     LayoutUtil::layoutParentRightTop(redDot_, -5, -5);
     LayoutUtil::layoutParentCenter(darkLayer_);
     if (fragmentFrame_ != nullptr) LayoutUtil::layoutParentCenter(fragmentFrame_);
 }
 
 void AccessoryItem::showLockText(int textId) {
-    if (lockLabel_ != nullptr) lockLabel_->setString(StringManager::getInstance()->getString(textId));
+    if (lockLabel_ == nullptr) return;
+    lockLabel_->setString(StringManager::getInstance()->getString(textId));
+    layoutLock();
+}
+
+// Over the accessory's own picture the padlock alone says it; an empty card has room for the
+// text under the padlock.
+void AccessoryItem::layoutLock() {
+    const bool text = !picture_->isVisible();
+    lockLabel_->setVisible(text);
+    LayoutUtil::layoutParentCenter(lockGlyph_, 0, text ? 14 : 0);
+    UIHelper::fitWidth(lockLabel_, lock_->getContentSize().width - 8);
+    LayoutUtil::layoutBottom(lockLabel_, lockGlyph_, 0, -2);
 }
 
 void AccessoryItem::setFrameKind(int kind) {

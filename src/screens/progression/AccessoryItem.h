@@ -59,6 +59,7 @@ protected:
     virtual void layout();
 
     void showLockText(int textId);
+    void layoutLock();
     void setFrameKind(int kind);
     void loadSkin(int itemId);
 
@@ -70,6 +71,7 @@ protected:
     engine::Sprite* equippedMark_ = nullptr;
     LabelEx* levelLabel_ = nullptr;
     engine::Node* lock_ = nullptr;
+    engine::Sprite* lockGlyph_ = nullptr;
     LabelEx* lockLabel_ = nullptr;
     StarLvNode* stars_ = nullptr;
     EquipCallback equipCallback_;

@@ -91,7 +91,10 @@ bool AccessoryUpgradePanel::initTab() {
     maxLabel_ = LabelManager::createLabel(TextDefine::MAX, 0, 30, 0xFF3333, false);
     resetBox_ = Node::create();
     if (resetTip_ == nullptr || maxLabel_ == nullptr || resetBox_ == nullptr) return false;
-    materialsBox_->addChild(resetTip_);
+    // The reset tab hides the attribute lines: the tip, wrapped, takes their place.
+    resetTip_->setDimensions(paramBox_->getContentSize().width - 48, 0);
+    resetTip_->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
+    paramBox_->addChild(resetTip_);
     maxLabel_->enableOutline(Color4B(0, 0, 0, 255), 1);
     addChild(maxLabel_, 1);
     itemBg_->addChild(resetBox_);
@@ -122,7 +125,7 @@ void AccessoryUpgradePanel::layout() {
     LayoutUtil::layoutBottomLeft(antiZombie_, attributes_[CRITICAL].get(), 0, -2);
     LayoutUtil::layoutCenter(accessoryIcon_, icon_, 0, 0);
     if (resetTip_ == nullptr) return;
-    LayoutUtil::layoutParentCenter(resetTip_, 0, 30);
+    LayoutUtil::layoutParentTop(resetTip_, 0, -24);
     LayoutUtil::layoutCenter(maxLabel_, button_, 0, 0);
     LayoutUtil::layoutParentBottom(resetBox_, 0, 120);
     LayoutUtil::layoutParentCenter(arrows_[0], 0, 0);

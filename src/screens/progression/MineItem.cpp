@@ -13,6 +13,7 @@
 #include "base/ShaderProgramManager.h"
 #include "base/ShaderProgramName.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/EventDef.h"
 #include "base/util/MStringUtils.h"
 #include "config/TextDefine.h"
@@ -110,9 +111,16 @@ void MineItem::layout() {
     const float room = background_->getContentSize().height - 2 * (30 + levelLabel_->getBoundingBox().size.height);
     const float iconHeight = productIcon_->getContentSize().height;
     if (iconHeight > 0) productIcon_->setScale(std::clamp(room / iconHeight, 0.0f, 1.0f));
-    LayoutUtil::layoutParentCenter(lockLabel_, 0, 0);
-    badge_->setPosition(Vec2(5, 30));
-    percentLabel_->setPosition(Vec2(0, 60));
+    // A locked mine shows no level: its unlock text takes the level's place, under the icon.
+    UIHelper::fitWidth(lockLabel_, background_->getContentSize().width - 12);
+    LayoutUtil::layoutParentBottom(lockLabel_, 0, 30);
+    placeProgress();
+}
+
+// The badge in the card's bottom-left corner and the percent above it, clear of the level text.
+void MineItem::placeProgress() {
+    LayoutUtil::layoutParentLeftBottom(badge_, 6, 4);
+    LayoutUtil::layoutTopLeft(percentLabel_, badge_, 0, 0);
     LayoutUtil::layoutRightBottom(percentSignLabel_, percentLabel_, 0, 0);
 }
 
@@ -148,9 +156,7 @@ void MineItem::setPercent(int percent) {
                           Color4F(1, 1, 1, 1));
     ++gaugeDraws_;
     percentLabel_->setString(std::to_string(p));
-    badge_->setPosition(Vec2(5, 30));
-    percentLabel_->setPosition(Vec2(0, 60));
-    LayoutUtil::layoutRightBottom(percentSignLabel_, percentLabel_, 0, 0);
+    placeProgress();
     percentLabel_->setVisible(workers() > 0);
     percentSignLabel_->setVisible(percentLabel_->isVisible());
 }

@@ -44,6 +44,7 @@ public:
     int getGaugeDraws() const { return gaugeDraws_; }
 
 private:
+    void placeProgress();
     bool initBackground();
     bool initItems();
     bool initLabels();

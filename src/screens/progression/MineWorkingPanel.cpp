@@ -36,6 +36,7 @@ namespace {
 constexpr int STRIPE_PIECES = 10;
 constexpr float STRIPE_STEP = 65;
 constexpr float STRIPE_SECONDS = 0.8f;
+constexpr float VIDEO_BADGE_ROOM = 110;  // the badge's 90 and its 10 on either side
 }  // namespace
 
 MineWorkingPanel::~MineWorkingPanel() { ResourceManager::getInstance()->releaseResources(this); }
@@ -67,6 +68,7 @@ bool MineWorkingPanel::initWorkNode() {
     DrawNode* stencil = DrawNode::create();
     if (workingPicture_ == nullptr || statusLabel_ == nullptr || countdownLabel_ == nullptr || stencil == nullptr)
         return false;
+    workingPicture_->setScale(0.6f);
     minePicture_->addChild(workingPicture_);
     minePicture_->addChild(statusLabel_);
     minePicture_->addChild(countdownLabel_);
@@ -103,10 +105,12 @@ bool MineWorkingPanel::initButtons() {
     StringManager* strings = StringManager::getInstance();
     claimButton_ = MineButtons::create("mine_claim", strings->getString(TextDefine::MINE_CLAIM), Size(154, 66),
                                        Vec2(0, 0), [this](Ref*) { onClaim(); });
+    // The video buttons keep their text right of the "FREE" badge (scale 0.5, 10 in from the left).
+    const Vec2 besideBadge(VIDEO_BADGE_ROOM / 2, 0);
     doubleClaimButton_ = MineButtons::create("mine_double_claim", strings->getString(TextDefine::MINE_DOUBLE_CLAIM),
-                                             Size(250, 66), Vec2(30, 0), [this](Ref*) { onClaimVideo(); });
+                                             Size(250, 66), besideBadge, [this](Ref*) { onClaimVideo(); });
     speedupButton_ = MineButtons::create("mine_speedup", strings->getString(TextDefine::MINE_SPEED_UP), Size(250, 66),
-                                         Vec2(0, 0), [this](Ref*) { onSpeedup(); });
+                                         besideBadge, [this](Ref*) { onSpeedup(); });
     if (claimButton_ == nullptr || doubleClaimButton_ == nullptr || speedupButton_ == nullptr) return false;
     for (HighlightButton* button : {doubleClaimButton_, speedupButton_}) {
         Sprite* video = ResourceManager::getInstance()->createSprite(this, TexturesConst::VIDEO_FREE);
@@ -114,6 +118,7 @@ bool MineWorkingPanel::initButtons() {
         video->setScale(0.5f);
         button->addChild(video);
         LayoutUtil::layoutParentLeft(video, 10, 0);
+        button->fitText(button->getContentSize().width - VIDEO_BADGE_ROOM - 12);
     }
     Menu* menu = Menu::create({claimButton_, doubleClaimButton_, speedupButton_});
     if (menu == nullptr) return false;
@@ -127,9 +132,10 @@ void MineWorkingPanel::layout() {
     LayoutUtil::layoutParentCenter(background_, 0, 0);
     MineAttributes::layout(attributes_);
     LayoutUtil::layoutParentBottom(minePicture_, 0, 4);
-    LayoutUtil::layoutParentTop(workingPicture_, 0, -10);
-    LayoutUtil::layout(statusLabel_, 0.5f, 0, workingPicture_, 0.5f, 0, false, 0, 5);
-    LayoutUtil::layoutBottom(countdownLabel_, workingPicture_, 0, -5);
+    // The gear, then its status and the countdown under it, all above the warning stripe.
+    LayoutUtil::layoutParentTop(workingPicture_, 0, -4);
+    LayoutUtil::layoutBottom(statusLabel_, workingPicture_, 0, 0);
+    LayoutUtil::layoutBottom(countdownLabel_, statusLabel_, 0, 0);
     LayoutUtil::layoutParentTop(stripeClip_, 0, -172);
     LayoutUtil::layoutBottom(rewardItem_, stripeClip_, 0, -10);
     LayoutUtil::layoutBottom(speedupButton_, background_, 0, -10);

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "base/HighlightButton.h"
+#include "base/LabelEx.h"
+#include "base/LabelManager.h"
+#include "base/LayoutUtil.h"
 #include "config/ShopPurchaseConfig.h"
+#include "config/TextDefine.h"
 #include "engine/render/Scale9Sprite.h"
 #include "screens/progression/RechargeItem.h"
 
@@ -24,6 +28,11 @@ bool RechargePopup::init() {
     if (!CommonPopupNoTitle::init()) return false;
     setContentSize(Size(1034, 681));
     if (getCloseButton() != nullptr) getCloseButton()->setName("recharge_close");
+    // The frame's title bar names what the tiles sell.
+    if (LabelEx* title = LabelManager::createLabel(TextDefine::CRYSTALS, 2, 30, 0xFFFFFF, false)) {
+        background_->addChild(title);
+        LayoutUtil::layoutParentLeftTop(title, 24, -12);
+    }
     for (const ShopPurchaseConfigItem* row : ShopPurchaseConfig::getConfig()->rows) {
         RechargeItem* item = RechargeItem::create(row);
         if (item == nullptr) continue;

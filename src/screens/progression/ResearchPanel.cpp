@@ -19,6 +19,10 @@
 #include "screens/progression/SkillInfoPanel.h"
 #include "screens/progression/WeaponInfoPanel.h"
 
+namespace {
+constexpr float SELECTION_STRIP = 8;  // height of the selected tab's mark
+}  // namespace
+
 ResearchPanel::~ResearchPanel() { ResourceManager::getInstance()->releaseResources(this); }
 
 bool ResearchPanel::init() {
@@ -43,8 +47,11 @@ engine::Node* ResearchPanel::createTabNode(const std::string& image, const char*
     if (face == nullptr) return nullptr;
     if (overlay != nullptr) {
         if (engine::Sprite* mark = ResourceManager::getInstance()->createSprite(this, overlay)) {
+            // The selection mark is a light strip along the tab's top edge, clear of its text
+            // (standing above the tab it read as a button without a caption).
             face->addChild(mark, 1);
-            LayoutUtil::layoutParentTop(mark, 0, 32);
+            mark->setScaleY(SELECTION_STRIP / mark->getContentSize().height);
+            LayoutUtil::layoutParentTop(mark, 0, 0);
         }
     }
     if (LabelEx* label = LabelManager::createLabel(text, fontStyle, 30, rgb, false)) {

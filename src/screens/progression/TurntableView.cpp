@@ -10,6 +10,7 @@
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/EventDef.h"
 #include "config/items/RewardSpinConfigItem.h"
 #include "engine/base/Log.h"
@@ -29,7 +30,8 @@ using namespace engine;
 
 namespace {
 constexpr float BOTTOM_MARGIN = 140;
-const Vec2 GO_CORNER(275, 226);
+constexpr float RING_SCALE = 1.3f;  // the ring of 3 x 3 cells across most of the picture
+constexpr float CELL_MARGIN = 6;
 }  // namespace
 
 TurntableView* TurntableView::create() { return createAutoreleased<TurntableView>(); }
@@ -51,8 +53,10 @@ bool TurntableView::init() {
     menu->setPosition(0, 0);
     menu->setContentSize(getContentSize());
     addChild(menu, 1);
-    go_->setAnchorPoint(Vec2(0, 0));
-    go_->setPosition(GO_CORNER);
+    // GO in the middle of the wheel's picture, the ring around it filling the picture.
+    go_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    go_->setScale(RING_SCALE);
+    go_->setPosition(background_->getPosition() + Vec2(0, -bg.height / 2));
     for (const RewardSpinConfigItem* row : ShopMgr::getInstance()->getSpinPrizes()) {
         Node* item = createItem(row->getItem(), row->getNum());
         if (item == nullptr) return false;
@@ -79,17 +83,24 @@ Node* TurntableView::createItem(int materialId, int count) {
     item->setContentSize(bg->getContentSize());
     item->addChild(bg);
     LayoutUtil::layoutParentCenter(bg);
+    // The picture fills the cell's height at its left and the count stands right of it, so
+    // neither covers the other.
+    const Size cell = bg->getContentSize();
     icon->loadData(materialId, true);
     item->addChild(icon);
-    LayoutUtil::layoutParentCenter(icon);
+    const float iconHeight = icon->getBoundingBox().size.height;
+    if (iconHeight > cell.height - 2 * CELL_MARGIN)
+        icon->setScale(icon->getScale() * (cell.height - 2 * CELL_MARGIN) / iconHeight);
+    LayoutUtil::layoutParentLeft(icon, CELL_MARGIN, 0);
     label->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 0);
     item->addChild(label, 1);
-    LayoutUtil::layoutParentBottom(label, 0, 10);
+    UIHelper::fitWidth(label, cell.width - icon->getBoundingBox().getMaxX() - 2 * CELL_MARGIN);
+    LayoutUtil::layoutParentRight(label, -CELL_MARGIN, 0);
     if (fragment) {
         if (Sprite* rank =
                 resources->createSprite(this, ResourceClass::getRankIcon(AccessoryMgr::getRank(materialId) - 1))) {
             item->addChild(rank, 1);
-            LayoutUtil::layoutParentRightBottom(rank, -3, 3);
+            LayoutUtil::layout(rank, 1, 0, icon, 1, 0, false, 0, 0);
         }
     }
     light->setOpacity(0);
@@ -110,7 +121,9 @@ void TurntableView::layout() {
         const Size size = item->getContentSize();
         const Vec2 corner(box.getMinX() + ring[i].tx * box.size.width, box.getMinY() + ring[i].ty * box.size.height);
         item->setAnchorPoint(Vec2(0, 0));
-        item->setPosition(corner.x - ring[i].ax * size.width, corner.y - ring[i].ay * size.height);
+        item->setScale(RING_SCALE);
+        item->setPosition(corner.x - ring[i].ax * size.width * RING_SCALE,
+                          corner.y - ring[i].ay * size.height * RING_SCALE);
     }
 }
 

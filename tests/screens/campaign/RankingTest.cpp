@@ -269,12 +269,12 @@ TEST_F(RankingTest, TheSeasonRankingShowsCopiesThatOutliveTheServicesList) {
     ChampionshipRankPanel* panel = ChampionshipRankPanel::create(engine::Size(810, 600));
     ASSERT_NE(panel, nullptr);
     ui()->addChild(panel);
-    EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 10);
+    EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 0);
     service->loadRankResponse(
         0, R"({"me":{"score":40,"rank":2},"rank":[{"userid":9,"name":"Zed","score":90,"rank":1,"icon":4},
                {"userid":8,"name":"Amy","score":40,"rank":2,"icon":5},{"userid":7,"name":"Bo","score":1,"rank":3}]})");
     ASSERT_EQ(panel->getRows().size(), 3u);
-    EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 10);
+    EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 3);  // no empty plates
     EXPECT_EQ(panel->getOwnRow()->getRankLabel()->getString(), "2");
     // The service replaces its rows: the panel still holds what it shows.
     ChampionshipService::clearList(const_cast<RankList&>(service->getGlobalList()));
