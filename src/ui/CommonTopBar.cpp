@@ -71,7 +71,7 @@ void CommonTopBar::layoutBase() {
     LayoutUtil::layoutLeft(coin_, crystal_, -30, 0);
     LayoutUtil::layoutRight(title_, backButton_, 20, 8);
     // At the right edge, within the screen.
-    LayoutUtil::layoutParentRight(shopButton_, -8, 10);
+    LayoutUtil::layoutParentRight(shopButton_, -4, 0);
 }
 
 void CommonTopBar::updateData() {

@@ -50,7 +50,8 @@ bool MinePanel::initBackground() {
 void MinePanel::layout() {
     LayoutUtil::layoutParentCenter(background_, 0, 0);
     LayoutUtil::layoutParentLeftTop(title_, 24, -12);
-    LayoutUtil::layoutParentRightTop(closeButton_, -15, -25);
+    // In the title bar, clear of the attribute lines under it.
+    LayoutUtil::layoutParentRightTop(closeButton_, -15, -18);
     for (MineSubPanel* page : pages_)
         if (page != nullptr) LayoutUtil::layoutParentBottom(page, 0, 100);
 }

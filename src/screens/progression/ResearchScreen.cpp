@@ -237,6 +237,8 @@ void ResearchScreen::onAccessory() {
     }
     panel->updateType();
     cache->setAccessoryPanel(panel);
+    // The panel lies over the weapon's picture and name plate: they step aside while it is open.
+    showWeaponStage(false);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(0), engine::CallFunc::create([this] { checkTutorial(); })}));
 }
@@ -246,6 +248,12 @@ void ResearchScreen::removeAccessory() {
     auto* panel = dynamic_cast<AccessoryInfoPanel*>(cache->getAccessoryPanel());
     cache->setAccessoryPanel(nullptr);
     if (panel != nullptr) panel->startExitAction();
+    showWeaponStage(true);
+}
+
+void ResearchScreen::showWeaponStage(bool shown) {
+    weaponPicture_->setVisible(shown);
+    titlePlate_->setVisible(shown);
 }
 
 void ResearchScreen::onWeaponDesc() {

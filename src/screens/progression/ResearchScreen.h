@@ -57,6 +57,7 @@ public:
     bool isDescriptionShown() const { return descriptionShown_; }
 
 private:
+    void showWeaponStage(bool shown);
     bool initBackground();
     bool initLabels();
     bool initItems();

@@ -154,13 +154,14 @@ TEST_F(RankingTest, TopThreeShowTheirCupOthersTheirNumberAndNoRecordClearsTheRow
     EXPECT_FALSE(row->getHeadSprite()->isVisible());
     EXPECT_TRUE(row->getPlainBackground()->isVisible());
 
-    // The own row: an unranked player reads "N/A"; a long name and an unknown avatar still show.
+    // The own row: an unranked player reads "N/A"; a long name is cut, so that it keeps clear of
+    // the score column; an unknown avatar still shows.
     RankMyItem* own = RankMyItem::create(engine::Size(810, 90));
     const std::string longName(60, 'W');
     const RankItemData me = record(-1, 1001, 3, longName, 555);
     own->loadData(&me);
     EXPECT_EQ(own->getRankLabel()->getString(), StringManager::getInstance()->getString(TextDefine::NA));
-    EXPECT_EQ(own->getNameLabel()->getString(), longName);
+    EXPECT_EQ(own->getNameLabel()->getString(), "WWWWWWWWWW...");
     EXPECT_TRUE(own->getHeadSprite()->isVisible());
     EXPECT_TRUE(shows(own->getHeadSprite()->getIcon(), TexturesConst::HEAD_ICON_01));
     EXPECT_LT(own->getRankLabel()->getBoundingBox().getMaxY(), own->getTitleSprite()->getBoundingBox().getMinY());

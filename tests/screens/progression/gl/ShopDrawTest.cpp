@@ -163,7 +163,7 @@ TEST_F(ShopDrawTest, TheWheelDrawsItsRingAndTheRunningLight) {
     engine::Node* lit = wheel->getItems()[wheel->getLitIndex()].get();
     // The light may be a ring of bulbs: the largest change over the item counts.
     const Vec2 litCentre = worldCentre(lit);
-    const engine::Size box = lit->getContentSize();
+    const engine::Size box = lit->getBoundingBox().size;  // the ring's cells are scaled
     int change = 0;
     for (int i = -4; i <= 4; ++i)
         for (int j = -4; j <= 4; ++j) {
