@@ -25,6 +25,7 @@
 #include "screens/campaign/StageDropPanel.h"
 #include "screens/campaign/StageMap.h"
 #include "tests/screens/campaign/CampaignMapTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
 
 namespace campaign_test {
@@ -127,6 +128,7 @@ TEST_F(CampaignDrawTest, TheLoadoutShowsItsFourFilledSlots) {
         const uint32_t card = at(image, item->convertToWorldSpace(engine::Vec2(8, 8)));
         EXPECT_GT(distance(frame, card), 20) << slot;
     }
+    test_support::expectCleanLayout("loadout.png");
     write(image, "loadout.png");
 }
 
