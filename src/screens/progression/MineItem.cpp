@@ -117,10 +117,10 @@ void MineItem::layout() {
     placeProgress();
 }
 
-// The badge in the card's bottom-left corner and the percent above it, clear of the level text.
+// The badge and the percent beside it along the gauge's bottom, under the level text.
 void MineItem::placeProgress() {
-    LayoutUtil::layoutParentLeftBottom(badge_, 6, 4);
-    LayoutUtil::layoutTopLeft(percentLabel_, badge_, 0, 0);
+    LayoutUtil::layoutParentLeftBottom(badge_, 22, 5);
+    LayoutUtil::layoutRightBottom(percentLabel_, badge_, 2, 0);
     LayoutUtil::layoutRightBottom(percentSignLabel_, percentLabel_, 0, 0);
 }
 

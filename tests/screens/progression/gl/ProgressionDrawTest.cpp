@@ -24,6 +24,7 @@
 #include "screens/progression/MinePanel.h"
 #include "screens/progression/WeaponUpgradePanel.h"
 #include "tests/screens/progression/ProgressionTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
 #include "ui/PopupMgr.h"
 
@@ -96,6 +97,7 @@ TEST_F(ProgressionDrawTest, TheWeaponUpgradePageInTheMiddleOfItsStarUp) {
     frames(9);  // 0.15 s into the effect
     const engine::Image image = renderer->readFrame();
     EXPECT_GT(colours(image), 20u);
+    test_support::expectCleanLayout("upgrade.png");
     save(image, "upgrade.png");
 }
 
@@ -120,11 +122,13 @@ TEST_F(ProgressionDrawTest, TheMineMapWithAWorkingAndAFullMine) {
     frames(60);
     const engine::Image image = renderer->readFrame();
     EXPECT_GT(colours(image), 20u);
+    test_support::expectCleanLayout("mine.png");
     save(image, "mine.png");
 
     tap("mine_0");
     frames(30);
     ASSERT_EQ(map->getPanel()->getShownPage(), MinePanel::PAGE_WORKING);
+    test_support::expectCleanLayout("mine_working.png");
     save(renderer->readFrame(), "mine_working.png");
 }
 
