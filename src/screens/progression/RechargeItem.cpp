@@ -104,8 +104,9 @@ void RechargeItem::layout() {
     LayoutUtil::layoutBottom(bonusLabel_, titleLabel_);
     LayoutUtil::layoutParentCenter(icon_, 0, 39);
     LayoutUtil::layoutTop(daysLabel_, vipBanner_);
-    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeftTop(firstBadge_, 0, -60);
-    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRightTop(discountBadge_, 0, -60);
+    // The badges stand beside the offer's picture, clear of its name and bonus above.
+    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeft(firstBadge_, 4, 39);
+    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRight(discountBadge_, -4, 39);
 }
 
 void RechargeItem::onEnter() {

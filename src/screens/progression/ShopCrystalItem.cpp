@@ -103,8 +103,9 @@ void ShopCrystalItem::layout() {
     LayoutUtil::layoutParentBottom(buyButton_, 0, (BUTTON_STRIP - buyButton_->getContentSize().height) / 2);
     LayoutUtil::layoutParentBottom(vipBanner_, 0, BUTTON_STRIP);
     LayoutUtil::layoutBottom(bonusLabel_, nameLabel_);
-    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeftTop(firstBadge_);
-    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRightTop(discountBadge_);
+    // The badges stand beside the offer's picture, clear of its name and bonus above.
+    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeft(firstBadge_, 4, 39);
+    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRight(discountBadge_, -4, 39);
 }
 
 void ShopCrystalItem::onEnter() {

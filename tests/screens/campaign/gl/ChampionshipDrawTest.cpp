@@ -40,6 +40,7 @@
 #include "screens/campaign/ChampionshipRankPanel.h"
 #include "screens/campaign/ChampionshipResultPage.h"
 #include "screens/campaign/RankMyItem.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ManagerTestKit.h"
 #include "tests/support/ScreenPixels.h"
 #include "ui/PopupMgr.h"
@@ -138,6 +139,7 @@ TEST_F(ChampionshipDrawTest, TheChampionshipPanelsAreDrawnSideBySide) {
                                static_cast<engine::Node*>(page->getRankPanel()->getOwnRow())})
         EXPECT_GT(lum(at(image, worldCentre(part))), 30);
     EXPECT_GT(lum(at(image, engine::Vec2(W / 2.0f, H - 20))), 30);
+    test_support::expectCleanLayout("championship");
     save("QV_CHAMPIONSHIP_PICTURE", image);
     ChampionshipService::clearList(const_cast<RankList&>(ChampionshipService::getInst()->getGlobalList()));
 }
@@ -163,6 +165,7 @@ TEST_F(ChampionshipDrawTest, TheDuelsResultPageShowsBothSidesAndTheCups) {
                                 engine::Vec2(page->getCupLabel()->getContentSize().width / 2,
                                              page->getCupLabel()->getContentSize().height / 2)))),
               30);
+    test_support::expectCleanLayout("duel result");
     save("QV_DUEL_RESULT_PICTURE", image);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/progression/ResearchPanel.h"
 #include "screens/progression/WeaponInfoPanel.h"
 #include "tests/screens/progression/ResearchTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(ResearchDrawTest, TheResearchPageIsDrawnWithTheAccessoryPanelOpen) {
             changed += at(open, p) != at(closed, p);
         }
     EXPECT_GT(changed, 100);
+    test_support::expectCleanLayout("research");
     if (const char* path = std::getenv("QV_RESEARCH_PICTURE"))
         std::ofstream(path, std::ios::binary) << open.encodePNG();
 }

@@ -34,6 +34,7 @@
 #include "screens/progression/ShopCrystalItem.h"
 #include "screens/progression/ShopCrystalPage.h"
 #include "screens/progression/TurntableView.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ManagerTestKit.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/ui/UiTestSupport.h"
@@ -146,6 +147,7 @@ TEST_F(ShopDrawTest, TheCrystalPageDrawsItsOffersUnderTheTopBar) {
             << item->getBuyButton()->getName();
     }
     EXPECT_GE(drawn, 3);
+    test_support::expectCleanLayout("shop");
     save("QV_SHOP_PICTURE", image);
 }
 
@@ -172,6 +174,7 @@ TEST_F(ShopDrawTest, TheWheelDrawsItsRingAndTheRunningLight) {
         }
     EXPECT_GT(change, 20);
     EXPECT_GT(distance(at(idle, worldCentre(wheel->getGoButton())), at(idle, Vec2(20, 20))), 30);
+    test_support::expectCleanLayout("wheel");
     save("QV_WHEEL_PICTURE", spinning);
 }
 
