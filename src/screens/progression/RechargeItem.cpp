@@ -27,6 +27,7 @@ using namespace engine;
 
 namespace {
 constexpr float BUTTON_STRIP = 78;
+constexpr float BADGE_SCALE = 0.7f;
 const char* const RECHECK = "recharge_recheck";
 }  // namespace
 
@@ -104,9 +105,13 @@ void RechargeItem::layout() {
     LayoutUtil::layoutBottom(bonusLabel_, titleLabel_);
     LayoutUtil::layoutParentCenter(icon_, 0, 39);
     LayoutUtil::layoutTop(daysLabel_, vipBanner_);
-    // The badges stand beside the offer's picture, clear of its name and bonus above.
-    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeft(firstBadge_, 4, 39);
-    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRight(discountBadge_, -4, 39);
+    // The tile is narrow: the badges, smaller, stand in its lower corners above the banner,
+    // clear of the name, the bonus and the picture.
+    const float aboveBanner = BUTTON_STRIP + vipBanner_->getContentSize().height + 4;
+    for (engine::Node* badge : {static_cast<engine::Node*>(firstBadge_), static_cast<engine::Node*>(discountBadge_)})
+        if (badge != nullptr) badge->setScale(BADGE_SCALE);
+    if (firstBadge_ != nullptr) LayoutUtil::layoutParentLeftBottom(firstBadge_, 4, aboveBanner);
+    if (discountBadge_ != nullptr) LayoutUtil::layoutParentRightBottom(discountBadge_, -4, aboveBanner);
 }
 
 void RechargeItem::onEnter() {
