@@ -46,6 +46,9 @@
 using namespace engine;
 
 namespace {
+constexpr float COUNTER_ICON = 36;   // of the energy and countdown counters, 39 high
+constexpr float COST_ICON = 40;      // the energy icon on the search button, 72 high
+constexpr float CAPTION_MARGIN = 8;  // inside the search button
 void postSelection() {
     EventCustom event(EventDef::UI_missionSelectedUpdate);
     EventDispatcher::getInstance().dispatch(event);
@@ -83,6 +86,7 @@ bool BranchMissionNode::initBackground() {
     frame_->addChild(titleBar_);
     if (LabelEx* title = LabelManager::createLabel(TextDefine::Emergency_Task, 1, 36, 0xffffff, false)) {
         titleBar_->addChild(title);
+        UIHelper::fitWidth(title, titleBar_->getContentSize().width - 40);
         LayoutUtil::layoutParentLeft(title, 20, 0);
     }
     menu_ = Menu::create();
@@ -116,8 +120,11 @@ Scale9Sprite* BranchMissionNode::createCounter(const char* icon, const char* tex
     if (counter == nullptr) return nullptr;
     counter->setPreferredSize(Size(130, 39));
     if (Sprite* image = ResourceManager::getInstance()->createSprite(this, icon)) {
+        // The icon keeps within the counter's height, left of its number.
+        const float height = image->getContentSize().height;
+        if (height > COUNTER_ICON) image->setScale(COUNTER_ICON / height);
         counter->addChild(image, 1);
-        LayoutUtil::layoutParentLeft(image, 10, 0);
+        LayoutUtil::layoutParentLeft(image, 4, 0);
     }
     label = LabelManager::createLabel(std::string(text), 0, 24, 0xffffec, false);
     if (label != nullptr) {
@@ -161,12 +168,10 @@ void BranchMissionNode::layout() {
             LayoutUtil::layoutBottom(entries_[i].get(), entries_[i - 1].get(), 0, -ROW_GAP);
         }
     }
-    LayoutUtil::layoutParentCenter(energyLabel_, 10, 0);
-    LayoutUtil::layoutParentCenter(countdownLabel_, 10, 0);
+    LayoutUtil::layoutParentRight(energyLabel_, -8, 0);
+    LayoutUtil::layoutParentRight(countdownLabel_, -8, 0);
     LayoutUtil::layoutParentBottom(searchButton_, 0, 15);
-    LayoutUtil::layoutParentCenter(searchLabel_, -20, 0);
-    LayoutUtil::layoutRight(costIcon_, searchLabel_, 10, 0);
-    LayoutUtil::layoutRight(costLabel_, costIcon_, 5, 0);
+    placeSearchCaption();
     // The counters stand in the frame; the button's top centre is taken there.
     const Rect button = searchButton_->getBoundingBox();
     const Vec2 topCentre =
@@ -182,7 +187,21 @@ void BranchMissionNode::showCost() {
     if (cost == shownCost_) return;
     shownCost_ = cost;
     costLabel_->setString(std::to_string(cost));
-    LayoutUtil::layoutRight(costLabel_, costIcon_, 5, 0);
+    placeSearchCaption();
+}
+
+// "Search", the energy icon and the cost, centred together within the button.
+void BranchMissionNode::placeSearchCaption() {
+    const float iconHeight = costIcon_->getContentSize().height;
+    if (iconHeight > COST_ICON) costIcon_->setScale(COST_ICON / iconHeight);
+    const float width = searchButton_->getContentSize().width;
+    const float costWidth = costLabel_->getBoundingBox().size.width;
+    const float iconWidth = costIcon_->getBoundingBox().size.width;
+    UIHelper::fitWidth(searchLabel_, width - 2 * CAPTION_MARGIN - 10 - iconWidth - costWidth);
+    const float total = searchLabel_->getBoundingBox().size.width + 6 + iconWidth + 4 + costWidth;
+    LayoutUtil::layoutParentLeft(searchLabel_, (width - total) / 2, 0);
+    LayoutUtil::layoutRight(costIcon_, searchLabel_, 6, 0);
+    LayoutUtil::layoutRight(costLabel_, costIcon_, 4, 0);
 }
 
 void BranchMissionNode::updateData() {

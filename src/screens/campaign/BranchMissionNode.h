@@ -77,6 +77,7 @@ public:
     engine::ScrollView* getScrollView() const { return scrollView_; }
 
 private:
+    void placeSearchCaption();
     engine::Scale9Sprite* createCounter(const char* icon, const char* text, LabelEx*& label);
     // The cost of a search at the selected difficulty; rewritten whenever it changes.
     void showCost();

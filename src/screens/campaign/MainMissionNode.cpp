@@ -77,7 +77,10 @@ void MainMissionNode::initDifficult() {
             // look 0 normal, 1 selected, 2 disabled
             Sprite* bg = resources->createSprite(this, TexturesConst::MISSION_DIFFICULT_ITEM_BG);
             if (bg == nullptr) return nullptr;
-            if (Sprite* icon = resources->createSprite(this, TAB_ICONS[i])) {
+            Sprite* icon = resources->createSprite(this, TAB_ICONS[i]);
+            Sprite* lock = look == 2 ? resources->createSprite(this, TexturesConst::COMMON_ICON_LOCK) : nullptr;
+            if (lock != nullptr) bg->addChild(lock, 5);
+            if (icon != nullptr) {
                 bg->addChild(icon, 1);
                 LayoutUtil::layoutParentCenter(icon);
                 if (look == 0 && grey != nullptr) icon->setGLProgramState(GLProgramState::create(grey));
@@ -88,18 +91,20 @@ void MainMissionNode::initDifficult() {
                 bg->addChild(text, 2);
                 UIHelper::fitWidth(text, bg->getContentSize().width - 4);
                 LayoutUtil::layoutParentBottom(text);
+                // The picture and the padlock keep to the room above the text.
+                const float room = bg->getContentSize().height - text->getBoundingBox().size.height - 2;
+                for (Sprite* picture : {icon, lock}) {
+                    if (picture == nullptr) continue;
+                    const float height = picture->getContentSize().height;
+                    if (height > room) picture->setScale(room / height);
+                    LayoutUtil::layoutParentTop(picture, 0, -1);
+                }
             }
             if (look == 1) {
                 if (Sprite* glow = resources->createSprite(this, TexturesConst::MISSION_DIFFICULT_SELECTED)) {
                     glow->setBlendFunc(BlendFunc::additive());
                     bg->addChild(glow, 0);
                     LayoutUtil::layoutParentCenter(glow);
-                }
-            }
-            if (look == 2) {
-                if (Sprite* lock = resources->createSprite(this, TexturesConst::COMMON_ICON_LOCK)) {
-                    bg->addChild(lock, 5);
-                    LayoutUtil::layoutParentCenter(lock);
                 }
             }
             return bg;
