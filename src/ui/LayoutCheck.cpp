@@ -102,6 +102,12 @@ bool isIcon(const Node* node) {
     return true;
 }
 
+// A picture half as wide or as tall as the screen is scenery behind the texts, not an icon.
+bool isScenery(const Node* node, const Rect& screen) {
+    const Rect box = contentBox(node);
+    return box.size.width >= screen.size.width / 2 || box.size.height >= screen.size.height / 2;
+}
+
 bool isControl(const Node* node) {
     return dynamic_cast<const engine::MenuItem*>(node) != nullptr ||
            dynamic_cast<const engine::EditBox*>(node) != nullptr;
@@ -188,6 +194,7 @@ std::string LayoutProblem::describe() const {
 const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
     static const std::vector<AllowedOverlap> list = {
         {"*", "red_dot", "a red dot sits on the corner of the control it marks, over its caption"},
+        {"player_vip", "player_head", "the VIP badge tucks under the round head, into its box's empty corner"},
     };
     return list;
 }
@@ -214,7 +221,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
             return;
         }
         auto* label = dynamic_cast<engine::Label*>(node);
-        const bool icon = label == nullptr && isIcon(node);
+        const bool icon = label == nullptr && isIcon(node) && !isScenery(node, screen);
         const bool control = isControl(node) || (label != nullptr && !hasControlAncestor(node));
         if (label == nullptr && !icon && !control) return;
         Rect box = label != nullptr ? worldBox(node, label->getInkBox()) : contentBox(node);

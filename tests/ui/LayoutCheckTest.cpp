@@ -83,7 +83,15 @@ protected:
     engine::Label* label = nullptr;
 };
 
-TEST_F(LayoutCheckTest, ACleanPanelHasNoProblems) { EXPECT_TRUE(problems().empty()) << problems().front().describe(); }
+TEST_F(LayoutCheckTest, ACleanPanelHasNoProblems) {
+    // Scenery as tall as half the screen, its top edge across the caption, lies behind it.
+    engine::Sprite* scenery = engine::Sprite::create(picture);
+    scenery->setScale(8);
+    scenery->setAnchorPoint(Vec2());
+    scenery->setPosition(0, -56);
+    root->addChild(scenery, -1);
+    EXPECT_TRUE(problems().empty()) << problems().front().describe();
+}
 
 TEST_F(LayoutCheckTest, EachKindOfProblemIsReportedWithItsPaths) {
     struct Case {

@@ -14,6 +14,11 @@
 
 using namespace engine;
 
+namespace {
+// The mail icon's width in a row.
+constexpr float ICON_WIDTH = 70.0f;
+}  // namespace
+
 MailItemCell::~MailItemCell() { ResourceManager::getInstance()->releaseResources(this); }
 
 bool MailItemCell::init() {
@@ -36,6 +41,9 @@ void MailItemCell::layout() {
     LayoutUtil::layoutParentCenter(background_);
     icon_->setAnchorPoint(Vec2(0.5f, 0.5f));
     icon_->setPosition(42, 45);
+    // The icon is the home bar's round mail button; in a row it fits left of the texts.
+    const float iconWidth = icon_->getContentSize().width;
+    if (iconWidth > ICON_WIDTH) icon_->setScale(ICON_WIDTH / iconWidth);
     for (LabelEx* label : {title_, sender_}) label->setAnchorPoint(Vec2(0, 0));
     title_->setPosition(87, 48);
     sender_->setPosition(87, 8);

@@ -18,6 +18,7 @@
 #include "screens/home/HomeBottomBar.h"
 #include "screens/home/PlayerInfoBar.h"
 #include "tests/screens/home/HomeTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
 
 namespace home_test {
@@ -94,6 +95,7 @@ TEST_F(HomeDrawTest, TheTownIsDrawnWithBothBarsRedDotsAndSigns) {
     const std::string path = std::string(QV_BINARY_DIR) + "/home.png";
     std::ofstream(path, std::ios::binary) << image.encodePNG();
     EXPECT_TRUE(std::ifstream(path).good());
+    test_support::expectCleanLayout("home.png");
 }
 
 }  // namespace
