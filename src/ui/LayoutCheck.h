@@ -1,6 +1,6 @@
 #pragma once
 // The layout check: walks what a player sees of a node tree (visible nodes, inside their clipping
-// regions, above the last layer that covers the whole screen) and reports
+// regions, not under an opaque picture or layer drawn later) and reports
 //  - a text whose letters leave its plate, the nearest ancestor that draws a frame (a sprite), a
 //    nine-slice, a button or a table cell;
 //  - a text over another text or over a picture (smaller than half the screen, not one of its

@@ -157,11 +157,27 @@ TEST_F(LayoutCheckTest, WhatAPlayerDoesNotSeeIsNotChecked) {
     panel->addChild(shadow, -1);
     EXPECT_TRUE(problems().empty()) << problems().front().describe();
 
-    // Under a full-screen mask the panel below is not read, even when it is wrong.
+    // A popup's dimming mask leaves the panel readable, so its faults count; an opaque page over
+    // it hides them.
     caption->setPosition(295, 150);
-    ASSERT_FALSE(problems().empty());
     root->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), 400, 300));
+    ASSERT_FALSE(problems().empty());
+    root->addChild(engine::LayerColor::create(engine::Color4B(20, 20, 20, 255), 400, 300));
     EXPECT_TRUE(problems().empty()) << problems().front().describe();
+
+    // A popup's panel over half of a caption below: its own caption meets that one only where
+    // the panel hides it.
+    caption->setPosition(150, 150);
+    root->removeChild(root->getChildren().back());
+    engine::LayerColor* popup = engine::LayerColor::create(engine::Color4B(20, 20, 20, 255), 200, 100);
+    popup->setPosition(200, 150);
+    root->addChild(popup);
+    engine::Label* title = text("Title");
+    title->setPosition(40, 50);
+    popup->addChild(title);
+    EXPECT_TRUE(problems().empty()) << problems().front().describe();
+    popup->setOpacity(155);
+    EXPECT_FALSE(problems().empty());
 }
 
 TEST_F(LayoutCheckTest, ARedDotOverACaptionIsAnIntendedOverlap) {
