@@ -64,6 +64,7 @@ public:
     int getShownBytes() const { return bytesShown_; }
 
 private:
+    void fitName();
     void buildParts();
     void layout();
     void step();
