@@ -179,6 +179,7 @@ bool hiddenBetween(const std::vector<Cover>& covers, const Seen& a, const Seen& 
 
 struct Text : Seen {
     std::string string;
+    Rect full;  // before clipping: a text cut by a list's edge has left its plate
 };
 
 const char* kindName(LayoutProblem::Kind kind) {
@@ -211,6 +212,8 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"*", "red_dot", "a red dot sits on the corner of the control it marks, over its caption"},
         {"player_vip", "player_head", "the VIP badge tucks under the round head, into its box's empty corner"},
         {"vip_level", "HeadSprite", "the VIP details' level number sits on the head's lower rim"},
+        {"charges", "*", "a skill's charges count sits on the corner of its picture"},
+        {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
     };
     return list;
 }
@@ -248,10 +251,11 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         if (label == nullptr && !icon && !control) return;
         Rect box = label != nullptr ? worldBox(node, label->getInkBox()) : contentBox(node);
         if (isEmpty(box)) return;
+        const Rect full = box;
         if (const std::optional<Rect> clip = clipOf(node)) box = intersection(box, *clip);
         if (isEmpty(box)) return;
         const std::string path = pathOf(node);
-        if (label != nullptr) texts.push_back({{node, box, path, order}, label->getString()});
+        if (label != nullptr) texts.push_back({{node, box, path, order}, label->getString(), full});
         if (icon) icons.push_back({node, box, path, order});
         if (control) controls.push_back({node, box, path, order});
     });
@@ -260,7 +264,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text& text = texts[i];
         if (const Node* plate = plateOf(text.node)) {
-            const float out = overshoot(text.box, contentBox(plate));
+            const float out = overshoot(text.full, contentBox(plate));
             if (out > SLACK)
                 problems.push_back({LayoutProblem::Kind::OffPlate, text.path, pathOf(plate), text.string, out});
         }

@@ -118,6 +118,23 @@ TEST_F(LayoutCheckTest, EachKindOfProblemIsReportedWithItsPaths) {
          Kind::OverText, "screen/panel/caption", "screen/panel/second"},
         {"a caption half over the icon", [this] { icon->setPosition(110, 150); }, Kind::OverIcon,
          "screen/panel/caption", "screen/panel/icon"},
+        {"a caption too long for its row, cut by the list's side",
+         [this] {
+             auto* list = engine::ClippingRectangleNode::create(engine::Rect(0, 0, 120, 40));
+             list->setPosition(20, 100);
+             panel->addChild(list);
+             auto* row = engine::MenuItem::create(nullptr);
+             row->setName("row");
+             row->setAnchorPoint(Vec2());
+             row->setContentSize(Size(120, 40));
+             list->addChild(row);
+             engine::Label* long_ = text("A caption longer than its row");
+             long_->setName("long");
+             long_->setPosition(60, 20);
+             row->addChild(long_);
+             icon->setVisible(false);
+         },
+         Kind::OffPlate, "screen/panel/ClippingRectangleNode/row/long", "screen/panel/ClippingRectangleNode/row"},
         {"a button cut by the right edge", [this] { panel->setPositionX(240); }, Kind::CutByScreen, "screen/panel/ok",
          ""},
     };

@@ -7,6 +7,7 @@
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/MStringUtils.h"
 #include "document/MailItemSaver.h"
 #include "engine/render/Sprite.h"
@@ -48,6 +49,14 @@ void MailItemCell::layout() {
     title_->setPosition(87, 48);
     sender_->setPosition(87, 8);
     LayoutUtil::layoutParentRightBottom(date_, -15, 8);
+    // Texts longer than the row (a long title, a language with longer words) are narrowed to it.
+    const float width = getContentSize().width;
+    for (LabelEx* label : {title_, sender_}) {
+        label->setScaleX(LabelEx::getLanguageScaleX());
+        label->setScaleY(1);
+    }
+    UIHelper::fitWidth(title_, width - 87 - 12);
+    UIHelper::fitWidth(sender_, date_->getBoundingBox().getMinX() - 87 - 12);
 }
 
 std::string MailItemCell::dateText(int64_t time) {
