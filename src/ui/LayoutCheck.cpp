@@ -213,6 +213,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"player_vip", "player_head", "the VIP badge tucks under the round head, into its box's empty corner"},
         {"vip_level", "HeadSprite", "the VIP details' level number sits on the head's lower rim"},
         {"charges", "*", "a skill's charges count sits on the corner of its picture"},
+        {"sign_day_number", "*", "a sign-in day's large number is its cell's watermark, under the reward"},
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
     };
     return list;

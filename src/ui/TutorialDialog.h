@@ -55,6 +55,7 @@ public:
     bool isFocusShown() const { return focusShown_; }
     bool isAccepting() const { return accepting_; }
     LabelEx* getTextLabel() const { return textLabel_; }
+    LabelEx* getNameLabel() const { return nameLabel_; }
     engine::Scale9Sprite* getTextBox() const { return textBox_; }
     engine::Sprite* getNextArrow() const { return nextArrow_; }
     engine::Sprite* getHand() const { return hand_; }
