@@ -70,8 +70,8 @@ void CommonTopBar::layoutBase() {
     LayoutUtil::layoutParentRightTop(crystal_, -95, -16);
     LayoutUtil::layoutLeft(coin_, crystal_, -30, 0);
     LayoutUtil::layoutRight(title_, backButton_, 20, 8);
-    // At the right edge, within the screen.
-    LayoutUtil::layoutParentRight(shopButton_, -4, 0);
+    // Wholly on screen: a few units in from the right edge, its top no higher than the strip's.
+    LayoutUtil::layoutParentRight(shopButton_, -6, 3);
 }
 
 void CommonTopBar::updateData() {

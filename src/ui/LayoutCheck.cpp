@@ -28,8 +28,9 @@ namespace {
 using engine::Node;
 using engine::Rect;
 
-// A layer at least this opaque over the whole screen hides what was drawn before it.
-constexpr int COVER_OPACITY = 128;
+// A picture or layer at least this opaque hides what was drawn before it inside its box; a
+// popup's dimming mask is lighter and leaves the scene readable.
+constexpr int COVER_OPACITY = 200;
 // Two copies of one text this close are a shadow under its text.
 constexpr float SHADOW_DISTANCE = 4.0f;
 
@@ -102,6 +103,12 @@ bool isIcon(const Node* node) {
     return true;
 }
 
+// A picture half as wide or as tall as the screen is scenery behind the texts, not an icon.
+bool isScenery(const Node* node, const Rect& screen) {
+    const Rect box = contentBox(node);
+    return box.size.width >= screen.size.width / 2 || box.size.height >= screen.size.height / 2;
+}
+
 bool isControl(const Node* node) {
     return dynamic_cast<const engine::MenuItem*>(node) != nullptr ||
            dynamic_cast<const engine::EditBox*>(node) != nullptr;
@@ -128,11 +135,10 @@ std::optional<Rect> clipOf(const Node* node) {
     return clip;
 }
 
-bool isCover(const Node* node, const Rect& screen) {
+bool isCover(const Node* node) {
     const bool layer = dynamic_cast<const engine::LayerColor*>(node) != nullptr ||
                        dynamic_cast<const engine::Scale9Sprite*>(node) != nullptr || drawsPicture(node);
-    if (!layer || node->getDisplayedOpacity() < COVER_OPACITY) return false;
-    return overshoot(screen, contentBox(node)) <= LayoutCheck::SLACK;
+    return layer && node->getDisplayedOpacity() >= COVER_OPACITY;
 }
 
 bool pathHas(const std::string& path, const char* component) {
@@ -154,10 +160,26 @@ struct Seen {
     const Node* node;
     Rect box;  // in world space, clipped
     std::string path;
+    size_t order = 0;  // place in the drawing order
 };
+
+// An opaque picture or layer: what was drawn before it inside its box is hidden.
+struct Cover {
+    size_t order;
+    Rect box;
+};
+
+// True when an opaque cover drawn between the two hides the region where they meet.
+bool hiddenBetween(const std::vector<Cover>& covers, const Seen& a, const Seen& b, const Rect& region) {
+    const size_t first = std::min(a.order, b.order), last = std::max(a.order, b.order);
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+        return cover.order > first && cover.order < last && overshoot(region, cover.box) <= LayoutCheck::SLACK;
+    });
+}
 
 struct Text : Seen {
     std::string string;
+    Rect full;  // before clipping: a text cut by a list's edge has left its plate
 };
 
 const char* kindName(LayoutProblem::Kind kind) {
@@ -188,6 +210,11 @@ std::string LayoutProblem::describe() const {
 const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
     static const std::vector<AllowedOverlap> list = {
         {"*", "red_dot", "a red dot sits on the corner of the control it marks, over its caption"},
+        {"player_vip", "player_head", "the VIP badge tucks under the round head, into its box's empty corner"},
+        {"vip_level", "HeadSprite", "the VIP details' level number sits on the head's lower rim"},
+        {"charges", "*", "a skill's charges count sits on the corner of its picture"},
+        {"sign_day_number", "*", "a sign-in day's large number is its cell's watermark, under the reward"},
+        {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
     };
     return list;
 }
@@ -205,33 +232,40 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
     std::vector<Text> texts;
     std::vector<Seen> icons;
     std::vector<Seen> controls;
+    std::vector<Cover> covers;
+    size_t order = 0;
     Node::walkInDrawOrder(root, [&](Node* node) {
         if (!isShown(node)) return;
-        if (isCover(node, screen)) {
-            texts.clear();
-            icons.clear();
-            controls.clear();
-            return;
+        ++order;
+        if (isCover(node)) {
+            Rect cover = contentBox(node);
+            if (const std::optional<Rect> clip = clipOf(node)) cover = intersection(cover, *clip);
+            const auto hidden = [&cover](const Seen& seen) { return overshoot(seen.box, cover) <= SLACK; };
+            std::erase_if(texts, hidden);
+            std::erase_if(icons, hidden);
+            std::erase_if(controls, hidden);
+            covers.push_back({order, cover});
         }
         auto* label = dynamic_cast<engine::Label*>(node);
-        const bool icon = label == nullptr && isIcon(node);
+        const bool icon = label == nullptr && isIcon(node) && !isScenery(node, screen);
         const bool control = isControl(node) || (label != nullptr && !hasControlAncestor(node));
         if (label == nullptr && !icon && !control) return;
         Rect box = label != nullptr ? worldBox(node, label->getInkBox()) : contentBox(node);
         if (isEmpty(box)) return;
+        const Rect full = box;
         if (const std::optional<Rect> clip = clipOf(node)) box = intersection(box, *clip);
         if (isEmpty(box)) return;
         const std::string path = pathOf(node);
-        if (label != nullptr) texts.push_back({{node, box, path}, label->getString()});
-        if (icon) icons.push_back({node, box, path});
-        if (control) controls.push_back({node, box, path});
+        if (label != nullptr) texts.push_back({{node, box, path, order}, label->getString(), full});
+        if (icon) icons.push_back({node, box, path, order});
+        if (control) controls.push_back({node, box, path, order});
     });
 
     std::vector<LayoutProblem> problems;
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text& text = texts[i];
         if (const Node* plate = plateOf(text.node)) {
-            const float out = overshoot(text.box, contentBox(plate));
+            const float out = overshoot(text.full, contentBox(plate));
             if (out > SLACK)
                 problems.push_back({LayoutProblem::Kind::OffPlate, text.path, pathOf(plate), text.string, out});
         }
@@ -245,6 +279,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
                                 std::abs(text.box.getMinX() - other.box.getMinX()) <= SHADOW_DISTANCE &&
                                 std::abs(text.box.getMinY() - other.box.getMinY()) <= SHADOW_DISTANCE;
             if (shadow || allowed(text.path, other.path) || allowed(other.path, text.path)) continue;
+            if (hiddenBetween(covers, text, other, overlap)) continue;
             problems.push_back({LayoutProblem::Kind::OverText, text.path, other.path, text.string, depth});
         }
         for (const Seen& icon : icons) {
@@ -253,7 +288,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
             if (overshoot(text.box, icon.box) <= SLACK) continue;
             const Rect overlap = intersection(text.box, icon.box);
             const float depth = std::min(overlap.size.width, overlap.size.height);
-            if (depth <= SLACK || allowed(text.path, icon.path)) continue;
+            if (depth <= SLACK || allowed(text.path, icon.path) || hiddenBetween(covers, text, icon, overlap)) continue;
             problems.push_back({LayoutProblem::Kind::OverIcon, text.path, icon.path, text.string, depth});
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The layout check: walks what a player sees of a node tree (visible nodes, inside their clipping
-// regions, above the last layer that covers the whole screen) and reports
+// regions, not under an opaque picture or layer drawn later) and reports
 //  - a text whose letters leave its plate, the nearest ancestor that draws a frame (a sprite), a
 //    nine-slice, a button or a table cell;
-//  - a text over another text or over a picture that is not one of its own ancestors;
+//  - a text over another text or over a picture (smaller than half the screen, not one of its
+//    ancestors, not holding the whole text);
 //  - a button, edit box or text cut by the screen's edge.
 // Intended overlaps are listed once, in allowedOverlaps(), each with its reason.
 

@@ -83,7 +83,15 @@ protected:
     engine::Label* label = nullptr;
 };
 
-TEST_F(LayoutCheckTest, ACleanPanelHasNoProblems) { EXPECT_TRUE(problems().empty()) << problems().front().describe(); }
+TEST_F(LayoutCheckTest, ACleanPanelHasNoProblems) {
+    // Scenery as tall as half the screen, its top edge across the caption, lies behind it.
+    engine::Sprite* scenery = engine::Sprite::create(picture);
+    scenery->setScale(8);
+    scenery->setAnchorPoint(Vec2());
+    scenery->setPosition(0, -56);
+    root->addChild(scenery, -1);
+    EXPECT_TRUE(problems().empty()) << problems().front().describe();
+}
 
 TEST_F(LayoutCheckTest, EachKindOfProblemIsReportedWithItsPaths) {
     struct Case {
@@ -110,6 +118,23 @@ TEST_F(LayoutCheckTest, EachKindOfProblemIsReportedWithItsPaths) {
          Kind::OverText, "screen/panel/caption", "screen/panel/second"},
         {"a caption half over the icon", [this] { icon->setPosition(110, 150); }, Kind::OverIcon,
          "screen/panel/caption", "screen/panel/icon"},
+        {"a caption too long for its row, cut by the list's side",
+         [this] {
+             auto* list = engine::ClippingRectangleNode::create(engine::Rect(0, 0, 120, 40));
+             list->setPosition(20, 100);
+             panel->addChild(list);
+             auto* row = engine::MenuItem::create(nullptr);
+             row->setName("row");
+             row->setAnchorPoint(Vec2());
+             row->setContentSize(Size(120, 40));
+             list->addChild(row);
+             engine::Label* long_ = text("A caption longer than its row");
+             long_->setName("long");
+             long_->setPosition(60, 20);
+             row->addChild(long_);
+             icon->setVisible(false);
+         },
+         Kind::OffPlate, "screen/panel/ClippingRectangleNode/row/long", "screen/panel/ClippingRectangleNode/row"},
         {"a button cut by the right edge", [this] { panel->setPositionX(240); }, Kind::CutByScreen, "screen/panel/ok",
          ""},
     };
@@ -149,11 +174,27 @@ TEST_F(LayoutCheckTest, WhatAPlayerDoesNotSeeIsNotChecked) {
     panel->addChild(shadow, -1);
     EXPECT_TRUE(problems().empty()) << problems().front().describe();
 
-    // Under a full-screen mask the panel below is not read, even when it is wrong.
+    // A popup's dimming mask leaves the panel readable, so its faults count; an opaque page over
+    // it hides them.
     caption->setPosition(295, 150);
-    ASSERT_FALSE(problems().empty());
     root->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 155), 400, 300));
+    ASSERT_FALSE(problems().empty());
+    root->addChild(engine::LayerColor::create(engine::Color4B(20, 20, 20, 255), 400, 300));
     EXPECT_TRUE(problems().empty()) << problems().front().describe();
+
+    // A popup's panel over half of a caption below: its own caption meets that one only where
+    // the panel hides it.
+    caption->setPosition(150, 150);
+    root->removeChild(root->getChildren().back());
+    engine::LayerColor* popup = engine::LayerColor::create(engine::Color4B(20, 20, 20, 255), 200, 100);
+    popup->setPosition(200, 150);
+    root->addChild(popup);
+    engine::Label* title = text("Title");
+    title->setPosition(40, 50);
+    popup->addChild(title);
+    EXPECT_TRUE(problems().empty()) << problems().front().describe();
+    popup->setOpacity(155);
+    EXPECT_FALSE(problems().empty());
 }
 
 TEST_F(LayoutCheckTest, ARedDotOverACaptionIsAnIntendedOverlap) {
