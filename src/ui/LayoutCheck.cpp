@@ -215,6 +215,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"charges", "*", "a skill's charges count sits on the corner of its picture"},
         {"sign_day_number", "*", "a sign-in day's large number is its cell's watermark, under the reward"},
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
+        {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
     };
     return list;
 }
