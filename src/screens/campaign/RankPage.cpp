@@ -6,6 +6,11 @@
 #include "screens/campaign/RankPanel.h"
 #include "screens/campaign/RankRewardButton.h"
 
+namespace {
+constexpr float BADGE_SCALE = 0.65f;  // the season badge beside the 968-wide ranking
+constexpr float BADGE_GAP = 8;
+}  // namespace
+
 RankPage* RankPage::create(const engine::Size& size) { return engine::createAutoreleased<RankPage>(size); }
 
 bool RankPage::init() {
@@ -29,8 +34,11 @@ void RankPage::layout() {
     // The page fills its parent; the ranking page leaves room for the badge on the right.
     if (getParent() != nullptr) setContentSize(getParent()->getContentSize());
     setPosition(0, 0);
-    LayoutUtil::layoutParentCenter(rankPanel_, -0.5f * rewardButton_->getContentSize().width, 0);
-    LayoutUtil::layoutParentRightTop(rewardButton_, 0, -10);
+    // The badge, smaller, keeps to the screen and clear of the rows' scores.
+    rewardButton_->setScale(BADGE_SCALE);
+    const float badge = rewardButton_->getBoundingBox().size.width;
+    LayoutUtil::layoutParentCenter(rankPanel_, -0.5f * badge - BADGE_GAP, 0);
+    LayoutUtil::layoutParentRightTop(rewardButton_, -BADGE_GAP, -10);
 }
 
 void RankPage::loadCategory(int category) { rankPanel_->loadData(category); }

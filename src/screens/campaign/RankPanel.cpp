@@ -11,6 +11,7 @@
 #include "base/ResourceManager.h"
 #include "base/TabCtrl.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/EventDef.h"
 #include "config/TextDefine.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +72,8 @@ bool RankPanel::init() {
     addChild(ownRow_);
     ownRow_->loadData(RankService::getInstance()->getDayMeData(0));
     side_ = ResourceManager::getInstance()->createSprite(this, TexturesConst::RANK_TAB_SIDE);
-    if (side_ != nullptr) addChild(side_);
+    // The side piece lies under the tabs, not over the first one.
+    if (side_ != nullptr) addChild(side_, -1);
     layout();
     return true;
 }
@@ -89,6 +91,7 @@ engine::Node* RankPanel::createTabItemStatusNode(const char* image, int textId, 
     if (LabelEx* label = LabelManager::createLabel(textId, 0, 28, colour, false)) {
         label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(1, -1), 0);
         face->addChild(label);
+        UIHelper::fitWidth(label, face->getContentSize().width - 16);
         LayoutUtil::layoutParentCenter(label);
     }
     return face;
@@ -104,7 +107,8 @@ void RankPanel::loadData(int category) {
         if (normal == nullptr || selected == nullptr) continue;
         if (engine::MenuItemImage* item = tabs_->addTab(normal, selected, nullptr, nullptr)) item->setName(tab.name);
     }
-    tabs_->layoutH(0, -32);
+    // Side by side: the rectangular tabs would hide each other's names if they overlapped.
+    tabs_->layoutH(0, 0);
     UIDataCache* cache = UIDataCache::getInstance();
     const int remembered = category == 0   ? cache->getRankNormalTabIdx()
                            : category == 1 ? cache->getRankCombatTabIdx()

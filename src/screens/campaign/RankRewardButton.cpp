@@ -41,7 +41,6 @@ bool RankRewardButton::init() {
     setContentSize(badge_->getContentSize());
     cupNameLabel_ = LabelManager::createLabel("Cup", 2, 30, 0xFFFFFF, false);
     if (cupNameLabel_ != nullptr) {
-        cupNameLabel_->setDimensions(130 / cupNameLabel_->getScaleX(), 0);
         badge_->addChild(cupNameLabel_);
     }
     countdownLabel_ = LabelManager::createLabel("00:00:00", 0, 30, engine::Color3B(255, 255, 236), false);
@@ -51,7 +50,6 @@ bool RankRewardButton::init() {
     }
     captionLabel_ = LabelManager::createLabel(TextDefine::REWARD_PREVIEW, 1, 24, 0xFFFFFF, false);
     if (captionLabel_ != nullptr) {
-        captionLabel_->setDimensions(100 / captionLabel_->getScaleX(), 0);
         badge_->addChild(captionLabel_);
     }
     layout();
@@ -60,9 +58,17 @@ bool RankRewardButton::init() {
 
 void RankRewardButton::layout() {
     LayoutUtil::layoutParentCenter(badge_);
-    if (countdownLabel_ != nullptr) LayoutUtil::layoutParentBottom(countdownLabel_, 0, 136);
-    if (cupNameLabel_ != nullptr) LayoutUtil::layout(cupNameLabel_, 0, 0, badge_, 0, 0, true, 10, 192);
-    if (captionLabel_ != nullptr) LayoutUtil::layoutParentBottom(captionLabel_, 10, 44);
+    // Three lines on the badge: the cup, the season's countdown and the caption.
+    const float room = badge_->getContentSize().width - 20;
+    if (cupNameLabel_ != nullptr) {
+        UIHelper::fitWidth(cupNameLabel_, room);
+        LayoutUtil::layoutParentTop(cupNameLabel_, 0, -2);
+    }
+    if (countdownLabel_ != nullptr) LayoutUtil::layoutParentCenter(countdownLabel_, 0, -2);
+    if (captionLabel_ != nullptr) {
+        UIHelper::fitWidth(captionLabel_, room);
+        LayoutUtil::layoutParentBottom(captionLabel_, 0, 4);
+    }
 }
 
 void RankRewardButton::loadData(int rankingType) {

@@ -1,10 +1,13 @@
 #include "screens/campaign/RankRewardPopup.h"
 
 #include "base/HighlightButton.h"
+#include "base/LabelEx.h"
+#include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
+#include "config/TextDefine.h"
 #include "engine/core/Menu.h"
 #include "engine/render/Scale9Sprite.h"
 #include "net/RankService.h"
@@ -35,6 +38,11 @@ bool RankRewardPopup::init() {
     if (background_ == nullptr) return false;
     background_->setPreferredSize(engine::Size(kWidth, kHeight));
     addChild(background_);
+    // The frame's title bar names the tiers below it.
+    if (LabelEx* title = LabelManager::createLabel(TextDefine::REWARD_PREVIEW, 2, 30, 0xFFFFFF, false)) {
+        background_->addChild(title);
+        LayoutUtil::layoutParentLeftTop(title, 24, -12);
+    }
     closeButton_ = HighlightButton::create(TexturesConst::COMMON_POPUP_CLOSE, [this](engine::Ref*) { onClose(); });
     if (closeButton_ != nullptr) {
         closeButton_->setName("close");
