@@ -84,6 +84,7 @@ bool BackpackScene::initBackground() {
     itemHeader_->addChild(itemIcon_);
     rankBadge_->setVisible(false);
     itemHeader_->addChild(rankBadge_, 1);
+    factoryMark_->setName("factory_mark");
     infoBox_->addChild(factoryMark_);
     LayoutUtil::layoutParentCenter(factoryMark_);
     sourceMark->setOpacity(63);

@@ -216,6 +216,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"sign_day_number", "*", "a sign-in day's large number is its cell's watermark, under the reward"},
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
         {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
+        {"*", "factory_mark", "the owned goods' factory mark is the description box's faint watermark"},
     };
     return list;
 }

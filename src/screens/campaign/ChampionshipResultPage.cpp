@@ -48,6 +48,8 @@ namespace {
 
 constexpr int kDuelMode = 10;
 constexpr const char* kTimeoutKey = "commit_timeout";
+// The page shades the finished battle dark enough that its figures read over it.
+constexpr uint8_t SHADE = 215;
 
 std::string secondsText(float seconds) { return MStringUtils::toTimeStringMinuteSecond(static_cast<int32_t>(seconds)); }
 
@@ -214,7 +216,7 @@ void ChampionshipResultPage::initEvents() {
     if (lastStep_ >= 0) return;  // entered again: the show and the request run once
     setOpacity(0);
     runAction(engine::Sequence::create(
-        {engine::FadeTo::create(1.0f, 175), engine::CallFunc::create([this] { stepAction(0); })}));
+        {engine::FadeTo::create(1.0f, SHADE), engine::CallFunc::create([this] { stepAction(0); })}));
     if (!answered_) scheduleOnce([this](float) { onCommitTimeout(); }, COMMIT_TIMEOUT, kTimeoutKey);
     ChampionshipService::getInst()->requestSeasonInfo();
 }
