@@ -132,5 +132,28 @@ TEST_F(CampaignDrawTest, TheLoadoutShowsItsFourFilledSlots) {
     write(image, "loadout.png");
 }
 
+// Every scene of the area, drawn in English and again in German (longer words), passes the
+// layout check.
+TEST_F(CampaignDrawTest, TheCampaignScenesAreLaidOutAsAPlayerReadsThemInEnglishAndGerman) {
+    missions()->setDifficultStageId(0, 30);
+    const std::pair<const char*, int> scenes[] = {{"command_centre", SceneManager::MAIN},
+                                                  {"loadout", SceneManager::EQUIP},
+                                                  {"combat", SceneManager::COMBAT_CENTER},
+                                                  {"rankings", SceneManager::RANK},
+                                                  {"championship", SceneManager::CHAMPIONSHIP}};
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        const std::string suffix = language == GameLanguage::English ? "" : "_de";
+        StringManager::getInstance()->setLanguage(language);
+        for (const auto& [name, id] : scenes) {
+            SCOPED_TRACE(name + suffix);
+            go(id);
+            const engine::Image image = draw(60);
+            write(image, std::string("layout_") + name + suffix + ".png");
+            test_support::expectCleanLayout(name + suffix);
+        }
+    }
+    StringManager::getInstance()->setLanguage(GameLanguage::English);
+}
+
 }  // namespace
 }  // namespace campaign_test
