@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,11 +18,15 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
 #include "managers/MineMgr.h"
+#include "managers/StringManager.h"
 #include "managers/WeaponMgr.h"
 #include "scenes/MineScene.h"
+#include "scenes/UIDataCache.h"
 #include "scenes/UpgradeScene.h"
 #include "screens/progression/MineMap.h"
 #include "screens/progression/MinePanel.h"
+#include "screens/progression/RechargePopup.h"
+#include "screens/progression/TurntableView.h"
 #include "screens/progression/WeaponUpgradePanel.h"
 #include "tests/screens/progression/ProgressionTestKit.h"
 #include "tests/support/LayoutExpect.h"
@@ -130,6 +135,47 @@ TEST_F(ProgressionDrawTest, TheMineMapWithAWorkingAndAFullMine) {
     ASSERT_EQ(map->getPanel()->getShownPage(), MinePanel::PAGE_WORKING);
     test_support::expectCleanLayout("mine_working.png");
     save(renderer->readFrame(), "mine_working.png");
+}
+
+// Every scene of the area and its popups, drawn in English and again in German (longer words),
+// pass the layout check.
+TEST_F(ProgressionDrawTest, TheProgressionScenesAreLaidOutAsAPlayerReadsThemInEnglishAndGerman) {
+    GameDataMgr::getInst(0)->getMissionSaver()->setDifficultStageId(0, 20);
+    MineMgr::getInst()->init();
+    dynamic_cast<MineSaver*>(GameDataMgr::getInst(0)->getSaver(MineSaver::NAME))->setViewed(true);
+    UIDataCache::getInstance()->setWeaponId(11);
+    UIDataCache::getInstance()->setUpgradeIndex(0);
+    const std::pair<const char*, int> scenes[] = {{"research", SceneManager::RESEARCH},
+                                                  {"upgrade", SceneManager::UPGRADE},
+                                                  {"mine", SceneManager::MINE},
+                                                  {"shop", SceneManager::SHOP},
+                                                  {"backpack", SceneManager::BACKPACK}};
+    using Open = std::function<PopupBase*()>;
+    const std::pair<const char*, Open> popups[] = {{"recharge", [] { return RechargePopup::create(); }},
+                                                   {"wheel", [] { return TurntableView::create(); }}};
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        const std::string suffix = language == GameLanguage::English ? "" : "_de";
+        StringManager::getInstance()->setLanguage(language);
+        for (const auto& [name, id] : scenes) {
+            SCOPED_TRACE(name + suffix);
+            go(id);
+            frames(60);
+            save(renderer->readFrame(), std::string("layout_") + name + suffix + ".png");
+            test_support::expectCleanLayout(name + suffix);
+        }
+        for (const auto& [name, open] : popups) {
+            SCOPED_TRACE(name + suffix);
+            PopupBase* popup = open();
+            ASSERT_NE(popup, nullptr);
+            PopupMgr::getInstance()->addPopup(popup, false);
+            frames(60);
+            save(renderer->readFrame(), std::string("layout_") + name + suffix + ".png");
+            test_support::expectCleanLayout(name + suffix);
+            PopupMgr::getInstance()->removePopup(popup);
+            popup->removeFromParent();
+        }
+    }
+    StringManager::getInstance()->setLanguage(GameLanguage::English);
 }
 
 }  // namespace
