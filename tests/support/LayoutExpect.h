@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "managers/StringManager.h"
 #include "ui/LayoutCheck.h"
 
 namespace test_support {
@@ -17,6 +19,16 @@ inline void expectCleanLayout(const std::string& picture) {
     const std::vector<LayoutProblem> problems = LayoutCheck::checkRunningScene();
     std::printf("layout check: %s: %zu problems\n", picture.c_str(), problems.size());
     for (const LayoutProblem& problem : problems) ADD_FAILURE() << picture << ": " << problem.describe();
+}
+
+// Runs body in English and again in German (longer words) with the suffix of its pictures ("" and
+// "_de"), then returns to English.
+inline void inEnglishAndGerman(const std::function<void(const std::string& suffix)>& body) {
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        StringManager::getInstance()->setLanguage(language);
+        body(language == GameLanguage::English ? "" : "_de");
+    }
+    StringManager::getInstance()->setLanguage(GameLanguage::English);
 }
 
 }  // namespace test_support

@@ -141,9 +141,7 @@ TEST_F(CampaignDrawTest, TheCampaignScenesAreLaidOutAsAPlayerReadsThemInEnglishA
                                                   {"combat", SceneManager::COMBAT_CENTER},
                                                   {"rankings", SceneManager::RANK},
                                                   {"championship", SceneManager::CHAMPIONSHIP}};
-    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
-        const std::string suffix = language == GameLanguage::English ? "" : "_de";
-        StringManager::getInstance()->setLanguage(language);
+    test_support::inEnglishAndGerman([&](const std::string& suffix) {
         for (const auto& [name, id] : scenes) {
             SCOPED_TRACE(name + suffix);
             go(id);
@@ -151,8 +149,7 @@ TEST_F(CampaignDrawTest, TheCampaignScenesAreLaidOutAsAPlayerReadsThemInEnglishA
             write(image, std::string("layout_") + name + suffix + ".png");
             test_support::expectCleanLayout(name + suffix);
         }
-    }
-    StringManager::getInstance()->setLanguage(GameLanguage::English);
+    });
 }
 
 }  // namespace

@@ -153,9 +153,7 @@ TEST_F(ProgressionDrawTest, TheProgressionScenesAreLaidOutAsAPlayerReadsThemInEn
     using Open = std::function<PopupBase*()>;
     const std::pair<const char*, Open> popups[] = {{"recharge", [] { return RechargePopup::create(); }},
                                                    {"wheel", [] { return TurntableView::create(); }}};
-    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
-        const std::string suffix = language == GameLanguage::English ? "" : "_de";
-        StringManager::getInstance()->setLanguage(language);
+    test_support::inEnglishAndGerman([&](const std::string& suffix) {
         for (const auto& [name, id] : scenes) {
             SCOPED_TRACE(name + suffix);
             go(id);
@@ -174,8 +172,7 @@ TEST_F(ProgressionDrawTest, TheProgressionScenesAreLaidOutAsAPlayerReadsThemInEn
             PopupMgr::getInstance()->removePopup(popup);
             popup->removeFromParent();
         }
-    }
-    StringManager::getInstance()->setLanguage(GameLanguage::English);
+    });
 }
 
 }  // namespace
