@@ -40,7 +40,13 @@ TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJv
         std::string(QV_HOST_BINARY) + " --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR + "' --writable '" +
         writable.path() + "' --play '" + pictures.path() + "' --layout-report");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("layout check: cover.png: "), std::string::npos) << run.out;
+    // Every picture is checked; the screens already laid out as a player reads them stay so.
+    for (const char* clean :
+         {"cover.png", "home.png", "home_after_battle.png", "sign_in.png", "mail.png", "events.png", "supply_box.png",
+          "settings.png", "head_icons.png", "vip.png", "honour.png", "achievements.png"})
+        EXPECT_NE(run.out.find(std::string("layout check: ") + clean + ": 0 problems"), std::string::npos)
+            << clean << "\n"
+            << run.out;
     EXPECT_NE(run.out.find("JVM device:"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", won,"), std::string::npos) << run.out;
