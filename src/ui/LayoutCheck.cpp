@@ -1,4 +1,4 @@
-#include "LayoutCheck.h"
+#include "ui/LayoutCheck.h"
 
 #include <cxxabi.h>
 
