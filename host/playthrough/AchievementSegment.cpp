@@ -44,11 +44,7 @@ Step backKeyWhenPopup() {
 Segment achievementSegment() {
     return {"achievements",
             {
-                forScreen("open-achievements", "the home screen's achievement button",
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::ACHIEVEMENT, true);
-                              return std::string();
-                          }),
+                tapBuilding("building_achievement"),
                 waitScene(SceneManager::ACHIEVEMENT),
                 settle(),
                 claimOneWhenReached(),

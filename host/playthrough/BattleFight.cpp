@@ -134,7 +134,7 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                           context.finger.began(SKILL_FINGER, *fight->skillFrom);
                       }
                   }
-                  if (!fight->pictured && context.frames >= pictureFrame) {
+                  if (!pictureName.empty() && !fight->pictured && context.frames >= pictureFrame) {
                       fight->pictured = true;
                       if (!context.camera(pictureName + ".png"))
                           return context.fail("the picture " + pictureName + ".png to be written");
@@ -142,7 +142,7 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                   if (context.frames >= BATTLE_FRAMES) return context.fail("the battle to end");
                   return StepState::Running;
               }};
-    step.picture = pictureName + ".png";
+    if (!pictureName.empty()) step.picture = pictureName + ".png";
     return step;
 }
 

@@ -25,7 +25,6 @@ namespace host::playthrough {
 namespace {
 
 constexpr const char* BOTTOM_BAR_SIGN_IN = "the home bottom bar's sign-in button";
-constexpr const char* CRYSTAL_SHOP = "the shop's crystal packs";
 constexpr int FINGER = 5;
 constexpr float TAB_GAP_FRAMES = 20;
 constexpr int REVEAL_FRAMES = 60 * 10;
@@ -119,25 +118,15 @@ Segment eventsSegment() {
             settle(),
             picture("mail"),
             closePopups("mail"),
-            // Offline the event button waits for the server time; the run may have no server.
-            forScreen("open-events", "the home screen's event button, offline",
-                      [] {
-                          SceneManager::getInstance()->goScene(SceneManager::EVENT, true);
-                          return std::string();
-                      }),
-            waitScene(SceneManager::EVENT),
+            // The event button asks the server for its time first.
+            tapNode("event"),
+            waitScene(SceneManager::EVENT, APPEAR_FRAMES, Covers{1}),
             settle(),
             tapEveryTab(),
             tapNode("tab_102"),
             settle(),
             picture("events"),
-            forScreen("buy-crystals", CRYSTAL_SHOP,
-                      [] {
-                          GameDataMgr* data = GameDataMgr::getInst(0);
-                          data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, 1800, 0);
-                          data->save();
-                          return std::string();
-                      }),
+            // Paid with the crystals bought in the shop.
             tapNode("slot_ten"),
             waitUntil(
                 "the first box revealed", [] { return reveal() != nullptr && reveal()->isWaiting(); }, REVEAL_FRAMES),

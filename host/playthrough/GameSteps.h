@@ -3,6 +3,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "Steps.h"
 #include "ui/PopupBase.h"
@@ -20,6 +21,16 @@ std::string topPopupName();
 Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = {});
 // Until no popup is managed.
 Step waitNoPopup(int frames = APPEAR_FRAMES);
+// Drags the home town sideways until the building's sign (`building_weapon`) is well inside the
+// window, then taps it.
+Step tapBuilding(const std::string& sign);
+
+// How long the JVM device's store may take to answer a purchase (its video: two seconds).
+constexpr int STORE_FRAMES = 60 * 5;
+// On the shop's crystal page: taps the pack's buy button, waits until the store's `order`-th
+// accepted order (from 1) is delivered with more crystals than before and closes the popup of
+// the bought crystals.
+std::vector<Step> buyCrystalPack(int pack, int order);
 
 // Until the popup on top is a `Popup`.
 template <class Popup>

@@ -14,6 +14,7 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
+        commandCentreTutorialSegment(),
         shopSegment(),
         eventsSegment(),
         homeTourSegment(),

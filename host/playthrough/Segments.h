@@ -13,6 +13,8 @@ Segment homeSegment();
 Segment homeTourSegment();
 Segment campaignSegment();
 Segment battleSegment();
+// The tutorials of the command centre after the first clear, with the battles they lead to.
+Segment commandCentreTutorialSegment();
 Segment eventsSegment();
 Segment shopSegment();
 Segment researchSegment();

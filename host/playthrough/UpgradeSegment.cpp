@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameSteps.h"
 #include "NodeFinder.h"
@@ -8,18 +10,12 @@
 #include "document/WeaponItemSaver.h"
 #include "managers/WeaponMgr.h"
 #include "scenes/SceneManager.h"
-#include "scenes/UIDataCache.h"
 
 namespace host::playthrough {
 
 namespace {
 
 constexpr int WEAPON = 21;  // the first tower: a new player holds its parts after the first battle
-constexpr int CANNON = 11;  // its skill
-constexpr int ACCESSORY = 2011;
-constexpr const char* WEAPON_PANEL = "the research screen's weapon information panel";
-constexpr const char* SKILL_PANEL = "the research screen's skill information panel";
-constexpr const char* ACCESSORY_PANEL = "the research screen's accessory information panel";
 
 // What the document held before the upgrade.
 struct Before {
@@ -28,67 +24,73 @@ struct Before {
     int price = 0;
 };
 
-// Opens the upgrade scene on a page as the research screen's information panels do.
-Step openPage(const std::string& name, const char* panel, int index, int id) {
-    return forScreen(name, panel, [index, id] {
-        UIDataCache* cache = UIDataCache::getInstance();
-        cache->setUpgradeIndex(index);
-        if (index == 0) cache->setWeaponId(id);
-        if (index == 1) cache->setSkillId(id);
-        if (index == 2) cache->setAccessoryId(id);
-        SceneManager::getInstance()->goScene(SceneManager::UPGRADE, true);
-        return std::string();
-    });
+// The research panel's button into the upgrade scene, and back to the research scene.
+std::vector<Step> throughPage(const std::string& button, const std::string& pictureName) {
+    return {tapNode(button), waitScene(SceneManager::UPGRADE),  settle(), picture(pictureName),
+            backKey(),       waitScene(SceneManager::RESEARCH), settle()};
 }
 
 }  // namespace
 
+// Each upgrade page opened by its research panel's button: the tower's weapon page (one level
+// bought), the cannon's skill page and an accessory's page.
 Segment upgradeSegment() {
     auto before = std::make_shared<Before>();
-    return {"upgrade",
-            {
-                openPage("open-weapon-upgrade", WEAPON_PANEL, 0, WEAPON),
-                waitScene(SceneManager::UPGRADE),
-                settle(),
-                Step("note-the-weapon",
-                     [before](StepContext&) {
-                         GameDataMgr* data = GameDataMgr::getInst(0);
-                         const WeaponItemSaver* weapon = data->getWeapon(WEAPON);
-                         before->level = weapon->getLevel();
-                         before->coins = data->getMaterial(GameConstants::MATERIAL_COIN);
-                         before->price = WeaponMgr::getUpgradeCost(WEAPON, before->level)->amount;
-                         return StepState::Done;
-                     }),
-                tapNode("upgrade"),
-                waitUntil(
-                    "the weapon one level up and its price in coins spent",
-                    [before] {
-                        GameDataMgr* data = GameDataMgr::getInst(0);
-                        return data->getWeapon(WEAPON)->getLevel() == before->level + 1 &&
-                               data->getMaterial(GameConstants::MATERIAL_COIN) == before->coins - before->price;
-                    },
-                    APPEAR_FRAMES),
-                settle(),
-                picture("upgrade"),
-                tapNode("tab_upstar"),
-                settle(),
-                backKey(),
-                waitScene(SceneManager::HOME),
-                openPage("open-skill-upgrade", SKILL_PANEL, 1, CANNON),
-                waitScene(SceneManager::UPGRADE),
-                settle(),
-                picture("upgrade_skill"),
-                backKey(),
-                waitScene(SceneManager::HOME),
-                openPage("open-accessory-upgrade", ACCESSORY_PANEL, 2, ACCESSORY),
-                waitScene(SceneManager::UPGRADE),
-                settle(),
-                tapNode("tab_reset"),
-                settle(),
-                picture("upgrade_accessory"),
-                backKey(),
-                waitScene(SceneManager::HOME),
-            }};
+    std::vector<Step> steps = {
+        tapBuilding("building_weapon"),
+        waitScene(SceneManager::RESEARCH),
+        settle(),
+        tapNode("tab_towers"),
+        settle(),
+        tapNode("weapon_" + std::to_string(WEAPON)),
+        settle(),
+        tapNode("tab_weapon_info"),
+        settle(),
+        tapNode("weapon_research"),
+        waitScene(SceneManager::UPGRADE),
+        settle(),
+        Step("note-the-weapon",
+             [before](StepContext&) {
+                 GameDataMgr* data = GameDataMgr::getInst(0);
+                 const WeaponItemSaver* weapon = data->getWeapon(WEAPON);
+                 before->level = weapon->getLevel();
+                 before->coins = data->getMaterial(GameConstants::MATERIAL_COIN);
+                 before->price = WeaponMgr::getUpgradeCost(WEAPON, before->level)->amount;
+                 return StepState::Done;
+             }),
+        tapNode("upgrade"),
+        waitUntil(
+            "the weapon one level up and its price in coins spent",
+            [before] {
+                GameDataMgr* data = GameDataMgr::getInst(0);
+                return data->getWeapon(WEAPON)->getLevel() == before->level + 1 &&
+                       data->getMaterial(GameConstants::MATERIAL_COIN) == before->coins - before->price;
+            },
+            APPEAR_FRAMES),
+        settle(),
+        picture("upgrade"),
+        tapNode("tab_upstar"),
+        settle(),
+        backKey(),
+        waitScene(SceneManager::RESEARCH),
+        settle(),
+        tapNode("tab_cannons"),
+        settle(),
+        tapNode("weapon_11"),
+        settle(),
+        tapNode("tab_skill_info"),
+        settle(),
+    };
+    for (Step& step : throughPage("skill_research", "upgrade_skill")) steps.push_back(std::move(step));
+    for (Step& step : std::vector<Step>{tapNode("tab_weapon_info"), settle(), tapNode("accessory_slot_0"), settle(),
+                                        tapNode("accessory_card_0"), settle()})
+        steps.push_back(std::move(step));
+    std::vector<Step> page = throughPage("accessory_upgrade", "upgrade_accessory");
+    // The reset tab before the picture.
+    page.insert(page.begin() + 3, {tapNode("tab_reset"), settle()});
+    for (Step& step : page) steps.push_back(std::move(step));
+    for (Step& step : std::vector<Step>{backKey(), waitScene(SceneManager::HOME)}) steps.push_back(std::move(step));
+    return {"upgrade", std::move(steps)};
 }
 
 }  // namespace host::playthrough

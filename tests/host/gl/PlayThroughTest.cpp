@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "net/ServerSettings.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
@@ -32,13 +34,16 @@ std::vector<std::string> listedPictures(const std::string& out) {
     return pictures;
 }
 
-// A small window keeps the software rasteriser quick.
+// A small window keeps the software rasteriser quick. The events page opens online, so the
+// loopback server answers as in the game's main run.
 TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJvmDeviceAndNoError) {
+    test_support::LoopbackServer server(ServerSettings::DEFAULT_SIGNING_KEY);
+    ASSERT_FALSE(server.origin().empty()) << "the loopback server did not start";
     test_support::TempDir writable;
     test_support::TempDir pictures;
     const test_support::CommandResult run = test_support::runCommand(
         std::string(QV_HOST_BINARY) + " --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR + "' --writable '" +
-        writable.path() + "' --play '" + pictures.path() + "'");
+        writable.path() + "' --server '" + server.origin() + "' --play '" + pictures.path() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("JVM device:"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
