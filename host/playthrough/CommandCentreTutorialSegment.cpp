@@ -63,7 +63,7 @@ Segment commandCentreTutorialSegment() {
     std::vector<Step> steps = {
         settle(BLOCKED_FRAMES),
         picture("command_centre_tutorial"),
-        throughTutorial("loadout", TUTORIAL_FRAMES, SceneManager::EQUIP, "loadout"),
+        throughTutorial("loadout", TUTORIAL_FRAMES, SceneManager::EQUIP, "loadout_tutorial"),
     };
     append(steps, battleToResult(false));
     append(steps, {settle(BLOCKED_FRAMES), closeHonourShow(),
@@ -72,9 +72,8 @@ Segment commandCentreTutorialSegment() {
     // The third clear's honour show holds the accessory tutorial back until it closes. The player
     // goes back to the loadout, which lets the stalled tutorial go, and fights from there.
     append(steps, {settle(BLOCKED_FRAMES), closeHonourShow(),
-                   throughTutorial("accessory", TUTORIAL_FRAMES, SceneManager::RESEARCH, "accessory_tutorial",
-                                   stuckAtTheLockedAccessory),
-                   tapNode("top_bar_back"), waitScene(SceneManager::EQUIP),
+                   throughTutorial("accessory", TUTORIAL_FRAMES, -1, "", stuckAtTheLockedAccessory), settle(),
+                   picture("accessory_tutorial"), tapNode("top_bar_back"), waitScene(SceneManager::EQUIP),
                    waitUntil(
                        "the loadout to let the tutorial go",
                        [] { return SceneManager::getInstance()->getTutorialNode() == nullptr; }, APPEAR_FRAMES),

@@ -118,6 +118,7 @@ Segment eventsSegment() {
             settle(),
             picture("mail"),
             closePopups("mail"),
+            settle(),
             // The event button asks the server for its time first.
             tapNode("event"),
             waitScene(SceneManager::EVENT, APPEAR_FRAMES, Covers{1}),

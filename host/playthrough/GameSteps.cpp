@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "NodeFinder.h"
+#include "TutorialSteps.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
@@ -25,16 +26,18 @@ constexpr int TOWN_FINGER = 9;
 // A drag moves over these frames and rests before its release, so that the town does not fling.
 constexpr int DRAG_FRAMES = 20;
 constexpr int REST_FRAMES = 10;
-// The town's signs fold away near the window's edges; a sign is tapped once its centre is inside
-// this share of the window around the middle.
-constexpr float TAP_BAND = 0.5f;
+// The town's signs fold away near the window's edges; a sign is tapped once it is unfolded with
+// its centre inside this share of the window around the middle.
+constexpr float TAP_BAND = 0.8f;
 constexpr int DRAGS = 8;
+constexpr int UNFOLD_FRAMES = 30;
 
 struct TownDrag {
     engine::Vec2 from;
     engine::Vec2 to;
     float began = -1;  // frame of the drag under way, -1 for none
     int drags = 0;
+    int folded = 0;  // frames the sign has been inside the band but folded
 };
 }  // namespace
 
@@ -100,10 +103,15 @@ Step tapBuilding(const std::string& sign) {
                 const engine::Vec2 centre = worldCentre(plate);
                 const float offCentre = centre.x - width / 2;
                 if (std::abs(offCentre) <= width * TAP_BAND / 2) {
-                    if (!whyNotTappable(plate).empty()) return context.fail("a shown sign \"" + sign + "\"");
-                    context.finger.tap(centre, TOWN_FINGER);
-                    return StepState::Done;
+                    if (plate->getScaleY() < 1.0f && ++drag->folded < UNFOLD_FRAMES) return StepState::Running;
+                    if (plate->getScaleY() >= 1.0f) {
+                        if (!whyNotTappable(plate).empty()) return context.fail("a shown sign \"" + sign + "\"");
+                        context.finger.tap(centre, TOWN_FINGER);
+                        return StepState::Done;
+                    }
                 }
+                drag->folded = 0;
+                if (tutorialOnScreen()) return context.fail("the town free of a tutorial dialog, to drag it");
                 if (drag->drags == DRAGS) return context.fail("the town dragged to the sign \"" + sign + "\"");
                 // Drags by at most two fifths of the window towards the sign.
                 const float by = std::clamp(-offCentre, -width * 0.4f, width * 0.4f);

@@ -20,11 +20,11 @@ std::vector<Segment> playOrder() {
         homeTourSegment(),
         researchSegment(),
         upgradeSegment(),
+        achievementSegment(),
         mineSegment(),
         combatSegment(),
         rankingSegment(),
         championshipSegment(),
-        achievementSegment(),
     };
     // clang-format on
 }

@@ -86,8 +86,6 @@ Segment shopSegment() {
     // Crystals: the tap starts the purchase; the device's store delivers it into the document.
     if (store == JvmDevice::StoreAnswer::Accept) {
         for (Step& step : buyCrystalPack(FIRST_PACK, 1)) steps.push_back(std::move(step));
-        steps.push_back(settle());
-        for (Step& step : buyCrystalPack(TEN_BOXES_PACK, 2)) steps.push_back(std::move(step));
     } else {
         // Cancelled, failed or no store: nothing may come, and the rest needs what was bought.
         steps.push_back(waitUntil(
@@ -145,6 +143,13 @@ Segment shopSegment() {
         settle(),
         backKey(),
         waitNoPopup(),
+        settle(),
+    };
+    for (const Step& step : rest) steps.push_back(step);
+    // The crystals of the events' ten boxes (a purchase that raises the VIP rank, so after the packs).
+    for (Step& step : std::vector<Step>{tapNode("tab_crystal"), settle()}) steps.push_back(std::move(step));
+    for (Step& step : buyCrystalPack(TEN_BOXES_PACK, 2)) steps.push_back(std::move(step));
+    const std::vector<Step> last = {
         settle(),
         // The top-up window.
         tapNode("crystal_counter"),
@@ -208,7 +213,7 @@ Segment shopSegment() {
         backKey(),
         waitScene(SceneManager::HOME),
     };
-    for (const Step& step : rest) steps.push_back(step);
+    for (const Step& step : last) steps.push_back(step);
     return {"shop", std::move(steps)};
 }
 

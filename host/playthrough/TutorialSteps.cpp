@@ -95,8 +95,8 @@ Step throughTutorial(const std::string& what, int frames, int pictureScene, cons
                      std::function<bool()> until) {
     auto settled = std::make_shared<int>(0);
     auto paused = std::make_shared<PausedWait>();
-    Step step{"tutorial-" + what, [what, frames, pictureScene, picture, settled, paused,
-                                   until = std::move(until)](StepContext& context) {
+    Step step{"tutorial-" + what,
+              [what, frames, pictureScene, picture, settled, paused, until = std::move(until)](StepContext& context) {
                   if (until && until()) return StepState::Done;
                   if (!picture.empty() && *settled >= 0 &&
                       SceneManager::getInstance()->getCurrentSceneType() == pictureScene) {
