@@ -51,8 +51,9 @@ TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJv
     EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
     std::vector<std::string> names = listedPictures(run.out);
     for (const char* expected : {"cover.png", "home.png", "shop.png", "wheel.png", "campaign.png", "stage_drop.png",
-                                 "loading.png", "battle.png", "result.png", "home_after_battle.png", "research.png",
-                                 "upgrade.png", "mine.png", "championship.png", "achievements.png"})
+                                 "loading.png", "battle.png", "result.png", "loadout_tutorial.png",
+                                 "research_tutorial.png", "home_after_battle.png", "recharge.png", "events.png",
+                                 "research.png", "upgrade.png", "mine.png", "championship.png", "achievements.png"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected << "\n" << run.out;
     names.push_back("battle_tutorial.png");  // written by the fight, while the battle's tutorial shows
     for (const std::string& name : names) {
