@@ -13,7 +13,7 @@ namespace host::playthrough {
 
 // The scene's name by id ("home", "loadout"), or "scene <id>".
 std::string sceneName(int sceneId);
-// The scene and popup on top now, e.g. "the home scene with the popup TestPopup".
+// The scene and popup on top now, e.g. "the home scene with the popup RewardPopup".
 std::string onTopNow();
 // The class name of the popup the back key would close, or "".
 std::string topPopupName();
