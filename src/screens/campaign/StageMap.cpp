@@ -289,6 +289,9 @@ void StageMap::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
             getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
         if (getBoundingBox().containsPoint(point)) touchStates_[touch->getId()] = 1;
     }
+    // A second finger makes a pinch, and no finger of a pinch selects, the resting one included.
+    if (touchStates_.size() > 1)
+        for (auto& [id, state] : touchStates_) state = 2;
 }
 
 void StageMap::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "base/LabelEx.h"
+#include "base/SoundsConst.h"
 #include "base/util/EventDef.h"
 #include "engine/base/Ref.h"
+#include "engine/core/TouchTracker.h"
 #include "managers/GameDays.h"
 #include "managers/MaterialMgr.h"
 #include "managers/MissionManager.h"
@@ -149,6 +151,41 @@ TEST_F(StageMapTest, AThirdFingerNeitherPansNorZooms) {
     map->onTouchesMoved(list({&a, &b, &c}), nullptr);
     EXPECT_FLOAT_EQ(map->getMapNode()->getScale(), scale);
     EXPECT_EQ(map->getMapNode()->getPosition(), position);
+}
+
+// Whichever finger of a pinch lifts last, resting or moved, and whether they went down together.
+TEST_F(StageMapTest, NoFingerOfAPinchSelects) {
+    struct Case {
+        bool together;
+        bool restingLiftsLast;
+    };
+    for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.together << c.restingLiftsLast);
+        map->showStage();
+        map->resetMission();
+        const engine::Vec2 resting = screenPoint(mainCube());
+        const engine::Vec2 from(resting.x + 100, resting.y);
+        const engine::Vec2 to(resting.x + 200, resting.y);
+        engine::TouchTracker tracker;
+        if (c.together) {
+            tracker.began({{1, resting}, {2, from}});
+        } else {
+            tracker.began(1, resting);
+            tracker.began(2, from);
+        }
+        tracker.moved(2, to);
+        if (c.restingLiftsLast) {
+            tracker.ended(2, to);
+            tracker.ended(1, resting);
+        } else {
+            tracker.ended(1, resting);
+            tracker.ended(2, to);
+        }
+        EXPECT_EQ(map->getSelectedCube(), -1);
+        EXPECT_EQ(effectsPlayed(SoundsConst::BUTTON_ELECTRON), 0);
+    }
+    engine::TouchTracker().tap(screenPoint(mainCube()));  // a lone finger still selects
+    EXPECT_EQ(map->getSelectedCube(), mainCube());
 }
 
 TEST_F(StageMapTest, MissionsOffTheGridAreSkippedAndMissionsSharingACubeStaySelectable) {
