@@ -7,6 +7,8 @@
 #include "base/LabelEx.h"
 #include "base/TabCtrl.h"
 #include "base/util/EventDef.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
 #include "engine/core/MenuItem.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -106,18 +108,24 @@ TEST_F(ResearchTest, UnlockingAWeaponPaysCrystalsOrShowsTheShortage) {
     EXPECT_EQ(game()->getMaterial(100), 0);
 }
 
-TEST_F(ResearchTest, TheCardGridKeepsOneTouchListenerAcrossEntries) {
+// Removal with clean-up drops the node's listeners, removal without keeps them: either way the
+// grid answers taps with one live listener when it is back.
+TEST_F(ResearchTest, TheCardGridKeepsOneLiveTouchListenerAcrossEntries) {
     go(SceneManager::HOME);
     engine::RefPtr<AccessoryListPanel> grid(engine::createAutoreleased<AccessoryListPanel>());
     ASSERT_TRUE(grid);
     int calls = 0;
     grid->setSelectCallback([&calls](engine::Ref*) { ++calls; });
     engine::Scene* scene = scenes()->getRunningScene();
-    for (int entry = 0; entry < 3; ++entry) {
+    engine::EventDispatcher& dispatcher = engine::EventDispatcher::getInstance();
+    const std::size_t others = dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey);
+    for (bool cleanup : {true, false, true}) {
         scene->addChild(grid.get());
-        grid->removeFromParent(false);
+        EXPECT_EQ(dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey), others + 1);
+        grid->removeFromParent(cleanup);
     }
     scene->addChild(grid.get());
+    EXPECT_EQ(dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey), others + 1);
     grid->setPosition(engine::Vec2(100, 100));
     grid->loadData(1);
     ASSERT_GT(grid->getCardCount(), 1u);
