@@ -75,6 +75,8 @@ public:
     int getSlotLeftTime();
     // The pool of the next draw, by the player's stage group and the pools' weights; 0 when none.
     int getSlotPoolId();
+    // The player's stage group, whose pool weights the draws use: 1 below stage 20, 2 below 40, else 3.
+    static int getSlotPoolGroup();
     ItemAmount getSlotPoolItem(int pool);
     // The percent chance that a draw of the group picks the pool: its weight among the group's
     // weights, as getSlotPoolId draws; 0 when the group has no weight.
