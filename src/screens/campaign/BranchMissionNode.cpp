@@ -445,13 +445,16 @@ void BranchMissionNode::moveMissionAction(Node* node, int rows, float delay) {
 Node* BranchMissionNode::getSearchNode() const { return searchButton_; }
 
 bool BranchMissionNode::initTouchEvents() {
-    if (touchListener_ != nullptr) return true;
-    Node* holder = Node::create();
-    addChild(holder, 88);
+    // Entering again keeps a live listener; a clean-up on removal dropped it, so it is made anew.
+    if (touchListener_ != nullptr && touchListener_->isRegistered()) return true;
+    if (touchHolder_ == nullptr) {
+        touchHolder_ = Node::create();
+        addChild(touchHolder_, 88);
+    }
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    EventDispatcher::getInstance().addNodeListener(touchListener_, holder);
+    EventDispatcher::getInstance().addNodeListener(touchListener_, touchHolder_);
     return true;
 }
 

@@ -105,5 +105,7 @@ private:
     engine::Sprite* costIcon_ = nullptr;
     LabelEx* costLabel_ = nullptr;
     float scrolledY_ = 0;
+    // The empty child at z 88 that the touch listener is bound to.
+    engine::Node* touchHolder_ = nullptr;
     std::shared_ptr<engine::EventListenerTouchOneByOne> touchListener_;
 };

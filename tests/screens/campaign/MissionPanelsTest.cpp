@@ -236,6 +236,17 @@ TEST_F(BranchListTest, TheSelectionStaysWithItsMissionWhileEntriesLeaveAndCome) 
     tapEntry(2);
     EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 2);
     EXPECT_TRUE(list->getItem(0)->isSelected());
+
+    // Removed with clean-up and added again, the list still answers taps.
+    missions()->addMission(104, expire, 63);
+    pass();
+    engine::RefPtr<BranchMissionNode> keep(list);
+    engine::Node* parent = list->getParent();
+    list->removeFromParent(true);
+    parent->addChild(list);
+    frames(60);
+    tapEntry(4);
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 4);
 }
 
 }  // namespace
