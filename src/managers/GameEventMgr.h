@@ -31,8 +31,6 @@ public:
     static constexpr int GIFTPACK_SHOW_TIME = 86400;
     // Seconds of one week of weekly missions.
     static constexpr int WEEKLY_MISSION_TIME = 604800;
-    // Supply-box pool groups by the reached stage: 1 below stage 20, 2 below 40, 3 from 40.
-    static constexpr int SLOT_POOL_GROUPS = 3;
     // Offers that pop up at a time.
     static constexpr int MAX_POPUPS = 2;
 
