@@ -278,7 +278,10 @@ void ResearchScreen::slideShow(bool out) {
         engine::MoveBy::create(kDuration, Vec2(sign * researchPanel_->getContentSize().width, 0)));
     if (background_ != nullptr) {
         // The background keeps its fit to a wide screen: it grows from and returns to that scale.
-        if (out) backgroundScaleX_ = background_->getScaleX(), backgroundScaleY_ = background_->getScaleY();
+        if (out) {
+            backgroundScaleX_ = background_->getScaleX();
+            backgroundScaleY_ = background_->getScaleY();
+        }
         const float factor = out ? kFullScale : 1.0f;
         background_->runAction(
             engine::ScaleTo::create(kDuration, backgroundScaleX_ * factor, backgroundScaleY_ * factor));
