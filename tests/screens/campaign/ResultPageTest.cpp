@@ -168,6 +168,27 @@ TEST_F(ResultPageTest, AnAnswerAfterTheShowClosesTheWaitingPopupAndTheTapsFinish
     EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
 }
 
+TEST_F(ResultPageTest, AnAnswerBeforeTheWaitingPopupCanCloseStillClosesItOnceItCan) {
+    fight();
+    ChampionshipResultPage* page = open();
+    for (int i = 0; i < 400 && !page->isShowFinished(); ++i) frames(1, 0.025f);
+    ASSERT_TRUE(page->isShowFinished());
+    ConnectionPopup* waiting = topPopup<ConnectionPopup>();
+    ASSERT_NE(waiting, nullptr);
+    engine::RefPtr<ConnectionPopup> keep(waiting);
+    EXPECT_FALSE(scenes()->isKeybackEanbled());
+    frames(3);
+    commitReply(R"({"errorcode":0,"score":7})");
+    frames(9);  // past the popup's minimum time, before its close is armed
+    ASSERT_FALSE(waiting->isArmed());
+    frames(30);
+    EXPECT_EQ(waiting->getParent(), nullptr);
+    EXPECT_TRUE(PopupMgr::getInstance()->getQueue().empty());
+    EXPECT_TRUE(scenes()->isKeybackEanbled());
+    tapPage();
+    EXPECT_EQ(page->getLastStep(), 5) << "the page takes the player's tap";
+}
+
 TEST_F(ResultPageTest, AStaleRefusalDoesNotShowWhenThereIsNothingToCommit) {
     commitReply(R"({"errorcode":1,"score":0})");
     ASSERT_TRUE(ChampionshipService::getInst()->getCommitCupErrorCode());

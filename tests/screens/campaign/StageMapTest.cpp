@@ -12,7 +12,9 @@
 #include "managers/MissionManager.h"
 #include "managers/UIDataMgr.h"
 #include "scenes/UIDataCache.h"
+#include "screens/campaign/MainMissionNode.h"
 #include "screens/campaign/MapGrid.h"
+#include "screens/campaign/MissionMainButton.h"
 #include "screens/campaign/StageDropPanel.h"
 #include "screens/campaign/StageMap.h"
 #include "tests/screens/campaign/CampaignMapTestKit.h"
@@ -234,6 +236,32 @@ TEST_F(StageMapTest, TheFirstDrawingShowsTheLastVisitAndTheUpdateAdvancesTheStag
     map->updateMission();
     EXPECT_EQ(map->getShownStageId(), 3);
     EXPECT_EQ(map->getSeqToCube().at(0), mainCube());
+}
+
+TEST_F(StageMapTest, OnAClearedMapTheMainMissionKeepsItsOldPointAndPickingItClearsTheSelection) {
+    const int last = UIDataMgr::getStageMap().rbegin()->first;
+    missions()->setDifficultStageId(0, last);
+    UIDataCache::getInstance()->snapshotMission();
+    auto* card = host(engine::createAutoreleased<MainMissionNode>());
+    ASSERT_NE(card, nullptr);
+    frames(90);  // the map draws the last stage's point
+    const int oldPoint = map->getSeqToCube().at(0);
+    missions()->setDifficultStageId(0, last + 1);
+    ASSERT_TRUE(MissionManager::getInstance()->isMapClear(last + 1));
+    map->updateMission();
+    frames(60);
+    EXPECT_EQ(map->getSeqToCube().at(0), oldPoint);
+    EXPECT_EQ(map->getCubeToSeq().count(oldPoint), 0u) << "the point leads nowhere";
+
+    MissionMainButton* button = card->getMainButton();
+    engine::TouchTracker touches;
+    const engine::Size size = button->getContentSize();
+    touches.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    frames(1);
+    EXPECT_FALSE(button->isSelected()) << "the card does not stay highlighted";
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), -1);
+    EXPECT_EQ(map->getSelectedCube(), -1);
+    EXPECT_FALSE(map->getFightButton()->isVisible());
 }
 
 TEST_F(StageMapTest, OnlyLaterUpdatesZoomOntoTheNewestMission) {
