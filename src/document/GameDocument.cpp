@@ -187,9 +187,11 @@ bool GameDocument::save() {
     const engine::WriteResult written = files.writeFile(documentPath_, text);
     if (!written) {
         if (!unsaved_) {
-            QV_LOGE("saving fails at the %s step (%s); the previous save file is kept and every save point tries again",
+            QV_LOGE("saving fails at the %s step (%s); %s and every save point tries again",
                     engine::writeStepName(written.failedStep),
-                    written.error ? std::strerror(written.error) : "no error code");
+                    written.error ? std::strerror(written.error) : "no error code",
+                    FileHelper::isFileExist(documentPath_) ? "the previous save file is kept"
+                                                           : "there is no save file yet, the progress is only in memory");
         }
         unsaved_ = true;
         return false;
