@@ -190,8 +190,9 @@ bool GameDocument::save() {
             QV_LOGE("saving fails at the %s step (%s); %s and every save point tries again",
                     engine::writeStepName(written.failedStep),
                     written.error ? std::strerror(written.error) : "no error code",
-                    FileHelper::isFileExist(documentPath_) ? "the previous save file is kept"
-                                                           : "there is no save file yet, the progress is only in memory");
+                    FileHelper::isFileExist(documentPath_)
+                        ? "the previous save file is kept"
+                        : "there is no save file yet, the progress is only in memory");
         }
         unsaved_ = true;
         return false;
