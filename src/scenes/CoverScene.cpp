@@ -102,8 +102,16 @@ bool CoverScene::initBackground() {
 
 bool CoverScene::initButtons() {
     startButton_ = HighlightButton::create(TexturesConst::COVER_BUTTON, [this](engine::Ref*) { onStart(); });
-    if (startButton_ == nullptr) return false;
     promptLabel_ = LabelManager::createLabel(TextDefine::PRESS_TO_START, 0, 36, 0xFDB239, false);
+    if (startButton_ == nullptr) {
+        // A tap anywhere starts as well: the prompt shows on its own.
+        QV_LOGW("cover: the start button has no picture; the prompt shows without it");
+        if (promptLabel_ != nullptr) {
+            getUILayer()->addChild(promptLabel_, 20);
+            promptLabel_->setVisible(false);
+        }
+        return true;
+    }
     if (promptLabel_ != nullptr) startButton_->addChild(promptLabel_);
     menu_ = engine::Menu::create({startButton_});
     if (menu_ == nullptr) return false;
@@ -120,7 +128,8 @@ bool CoverScene::initLabels() {
     const LoadingBar loadingBar = addLoadingBar(this, getUILayer());
     barBackground_ = loadingBar.background;
     progressBar_ = loadingBar.bar;
-    if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
+    // The cover runs without its bar: the label still says that it loads.
+    if (progressBar_ == nullptr) QV_LOGW("cover: the loading bar's pictures are missing; the cover shows no bar");
     return true;
 }
 
@@ -149,9 +158,13 @@ void CoverScene::layout() {
     if (smoke1_ != nullptr) smoke1_->setPosition(926 - 640, 518 - 480);
     if (smoke2_ != nullptr) smoke2_->setPosition(960 - 640, 514 - 480);
     if (logo_ != nullptr) LayoutUtil::layoutParentRightTop(logo_, -280, -180);
-    menu_->setContentSize(getUILayer()->getContentSize());
-    LayoutUtil::layoutParentBottom(startButton_, 0, 40);
-    if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+    if (startButton_ != nullptr) {
+        menu_->setContentSize(getUILayer()->getContentSize());
+        LayoutUtil::layoutParentBottom(startButton_, 0, 40);
+        if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+    } else if (promptLabel_ != nullptr) {
+        LayoutUtil::layoutParentBottom(promptLabel_, 0, 80);
+    }
     layoutLoadingBar(LoadingBar{barBackground_, progressBar_}, loadingLabel_);
 }
 
@@ -187,7 +200,7 @@ void CoverScene::update(float) {
         cache->resume();
     }
     const float percent = cache != nullptr ? cache->getPercent() : 100.0f;
-    progressBar_->setPercentage(percent);
+    if (progressBar_ != nullptr) progressBar_->setPercentage(percent);
     if (percent == 100.0f && isLoadFinished()) {
         unscheduleUpdate();
         onCacheFinished();
@@ -196,13 +209,14 @@ void CoverScene::update(float) {
 
 void CoverScene::onCacheFinished() {
     if (loadingLabel_ != nullptr) loadingLabel_->setVisible(false);
-    barBackground_->setVisible(false);
+    if (barBackground_ != nullptr) barBackground_->setVisible(false);
     if (promptLabel_ != nullptr) {
         promptLabel_->setString(StringManager::getInstance()->getString(TextDefine::PRESS_TO_START));
-        LayoutUtil::layoutParentCenter(promptLabel_);
+        if (startButton_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
     }
     auto showButton = [this] {
-        startButton_->setVisible(true);
+        if (startButton_ != nullptr) startButton_->setVisible(true);
+        if (startButton_ == nullptr && promptLabel_ != nullptr) promptLabel_->setVisible(true);
         ready_ = true;
     };
     if (logo_ == nullptr) {
