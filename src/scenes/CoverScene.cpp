@@ -13,6 +13,7 @@
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "config/TextDefine.h"
+#include "document/GameDocument.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -27,6 +28,8 @@
 #include "scenes/CoverCache.h"
 #include "scenes/LoadingBar.h"
 #include "scenes/SceneManager.h"
+#include "ui/GameMessageBox.h"
+#include "ui/PopupMgr.h"
 
 namespace {
 
@@ -173,6 +176,7 @@ void CoverScene::onEnter() {
     auto touches = engine::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(false);
     touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        // A tap that closes a message box does not start the game as well.
         if (ready_) onStart();
         return true;
     };
@@ -207,7 +211,28 @@ void CoverScene::update(float) {
     }
 }
 
+void CoverScene::showSaveNotices() {
+    std::string text;
+    for (const GameDocument::Notice notice : GameDocument::getInstance()->takeNotices()) {
+        int id = TextDefine::SAVE_IMPOSSIBLE;
+        if (notice == GameDocument::Notice::LoadedTemporary) id = TextDefine::SAVE_FROM_TEMPORARY;
+        if (notice == GameDocument::Notice::LoadedBackup) id = TextDefine::SAVE_FROM_BACKUP;
+        if (notice == GameDocument::Notice::NewAfterDamage) id = TextDefine::SAVE_ALL_DAMAGED;
+        text += (text.empty() ? "" : "\n") + StringManager::getInstance()->getString(id);
+    }
+    if (text.empty()) return;
+    QV_LOGW("cover: the player is told: %s", text.c_str());
+    GameMessageBox* box = GameMessageBox::create(text, GameMessageBox::OK_ONLY, nullptr, nullptr);
+    if (box == nullptr) {
+        QV_LOGE("cover: the message box about the save could not be built");
+        return;
+    }
+    box->setName("save_notice");
+    PopupMgr::getInstance()->addPopup(box, false);
+}
+
 void CoverScene::onCacheFinished() {
+    showSaveNotices();
     if (loadingLabel_ != nullptr) loadingLabel_->setVisible(false);
     if (barBackground_ != nullptr) barBackground_->setVisible(false);
     if (promptLabel_ != nullptr) {

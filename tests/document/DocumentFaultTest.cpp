@@ -193,6 +193,19 @@ TEST(FirstSaveFault, SaysThatThereIsNoSaveFileYet) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("there is no save file yet"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[0].find("previous save file is kept"), std::string::npos) << errors[0];
+    // The player is told once, and again when saving fails after it had worked once more.
+    using Notices = std::vector<GameDocument::Notice>;
+    EXPECT_EQ(doc.takeNotices(), Notices{GameDocument::Notice::CannotSave});
+    EXPECT_EQ(doc.takeNotices(), Notices{});
+    EXPECT_TRUE(doc.saveIfUnsaved());
+    EXPECT_EQ(doc.takeNotices(), Notices{});
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Rename, 28 /* ENOSPC */);
+        engine::ScopedFileSystem use(faults);
+        EXPECT_FALSE(doc.save());
+    }
+    EXPECT_EQ(doc.takeNotices(), Notices{GameDocument::Notice::CannotSave});
     EXPECT_TRUE(doc.saveIfUnsaved());
 }
 
