@@ -58,7 +58,8 @@ POSTERS = "/poster/"
 RANK_TYPES = {1: "power", 2: "userlevel", 3: "stage", 101: "survive", 102: "bossrush"}
 SAFE_NAME = re.compile(r"^[A-Za-z0-9._-]{1,128}$")
 POSTER_NAME = re.compile(r"^[0-9a-f]{32}\.(png|jpg)$")
-MAX_BODY = 4 * 1024 * 1024
+# Past the game's own 4 MiB caps, so that tests can script an answer just over them.
+MAX_BODY = 8 * 1024 * 1024
 LISTEN_QUEUE = 128
 REQUEST_TIMEOUT = 10
 REQUEST_DEADLINE = 30

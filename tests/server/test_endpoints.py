@@ -223,7 +223,7 @@ class Endpoints(unittest.TestCase):
 
     def test_a_body_past_the_cap_is_refused_unread(self):
         answer = self.raw_exchange(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: %d\r\n\r\n"
-                                   % (4 * 1024 * 1024 + 1))
+                                   % (8 * 1024 * 1024 + 1))
         self.assertIn(" 413 ", answer.split("\r\n")[0])
         self.assertIn("longer than", answer)
 
