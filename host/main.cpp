@@ -26,6 +26,8 @@
 #include "ui/PopupMgr.h"
 #endif
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -180,6 +182,7 @@ int main(int argc, char** argv) {
                                                                 *application, [&] { return steppedSeconds; },
                                                                 [&](double) { steppedSeconds += 1.0 / 60.0; })
                                                           : engine::ApplicationRunner(*application);
+    if (view) runner.setFrameEnd([&view] { view->context().endFrame(); });
     if (!runner.launch(
             engine::Size(static_cast<float>(options->windowWidth), static_cast<float>(options->windowHeight)))) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
@@ -206,6 +209,8 @@ int main(int argc, char** argv) {
         options->fixedStep ? (seconds > 0 ? frames / seconds : 0.0) : runner.framesPerSecond();
     std::printf("qv_host: %ld frames%s, %.1f frames/s%s\n", frames, options->fixedStep ? " of 1/60 s" : "",
                 framesPerSecond, engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) == 0) std::printf("qv_host: peak memory %ld MiB\n", usage.ru_maxrss / 1024);
 
     int status = 0;
 #ifdef QV_HOST_HAS_GAME

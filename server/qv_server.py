@@ -26,8 +26,10 @@ Control endpoints, for tests:
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
 
 Under load: the listen queue takes 128 waiting connections, a client that sends nothing for
-REQUEST_TIMEOUT seconds is dropped, and the request log keeps the newest requests within
-LOG_BYTES of bodies (older ones are dropped first). SIGTERM ends the server at once.
+REQUEST_TIMEOUT seconds is dropped, and so is one that has not sent its whole request within
+--request-deadline seconds; a body longer than MAX_BODY is refused with 413 unread; the request
+log keeps the newest requests within LOG_BYTES of bodies (older ones are dropped first).
+SIGTERM ends the server at once.
 """
 
 import argparse
@@ -35,6 +37,7 @@ import email.parser
 import email.policy
 import gzip
 import hashlib
+import io
 import json
 import os
 import re
@@ -55,9 +58,11 @@ POSTERS = "/poster/"
 RANK_TYPES = {1: "power", 2: "userlevel", 3: "stage", 101: "survive", 102: "bossrush"}
 SAFE_NAME = re.compile(r"^[A-Za-z0-9._-]{1,128}$")
 POSTER_NAME = re.compile(r"^[0-9a-f]{32}\.(png|jpg)$")
-MAX_BODY = 64 * 1024 * 1024
+# Past the game's own 4 MiB caps, so that tests can script an answer just over them.
+MAX_BODY = 8 * 1024 * 1024
 LISTEN_QUEUE = 128
 REQUEST_TIMEOUT = 10
+REQUEST_DEADLINE = 30
 LOG_BYTES = 8 * 1024 * 1024
 SCRIPT_MODES = {
     "canned": "status and body as given",
@@ -102,11 +107,26 @@ class ProtocolError(Exception):
     pass
 
 
+class BodyTooLong(Exception):
+    pass
+
+
 def to_int(text, default=0):
     try:
         return int(text)
     except (TypeError, ValueError):
         return default
+
+
+def parse_json(text, what, kind=None):
+    """A JSON value sent by a client; too deep, malformed or not of `kind` is a protocol error."""
+    try:
+        value = json.loads(text, parse_constant=reject_constant)
+    except (ValueError, RecursionError) as error:
+        raise ProtocolError(f"{what} is not JSON") from error
+    if kind is not None and not isinstance(value, kind):
+        raise ProtocolError(f"{what} is not a JSON {kind.__name__}")
+    return value
 
 
 def md5(text):
@@ -200,13 +220,36 @@ def reject_constant(name):
     raise ValueError(f"{name} is not a number")
 
 
+class DeadlineReader(io.RawIOBase):
+    """Reads a connection until a fixed moment: a client that drips its request is dropped then."""
+
+    def __init__(self, connection, deadline):
+        super().__init__()
+        self.connection = connection
+        self.deadline = deadline
+
+    def readable(self):
+        return True
+
+    def readinto(self, buffer):
+        left = self.deadline - time.monotonic()
+        if left <= 0:
+            raise TimeoutError("the request was not complete within its deadline")
+        self.connection.settimeout(min(left, REQUEST_TIMEOUT))
+        try:
+            return self.connection.recv_into(buffer)
+        finally:
+            self.connection.settimeout(REQUEST_TIMEOUT)
+
+
 class Server(ThreadingHTTPServer):
     daemon_threads = True
     allow_reuse_address = True
     request_queue_size = LISTEN_QUEUE
 
-    def __init__(self, address, files_dir, key, verbose):
+    def __init__(self, address, files_dir, key, verbose, request_deadline=REQUEST_DEADLINE):
         super().__init__(address, Handler)
+        self.request_deadline = request_deadline
         self.state = GameState(files_dir)
         self.scripts = Scripts()
         self.key = key
@@ -228,6 +271,11 @@ class Server(ThreadingHTTPServer):
             while self.received_bytes > LOG_BYTES and len(self.received) > 1:
                 self.received_bytes -= len(self.received.pop(0).get("body", ""))
 
+    def received_json(self):
+        """The request log as JSON text, made under the lock (entries change while they are answered)."""
+        with self.log_lock:
+            return json.dumps(self.received, separators=(",", ":"), ensure_ascii=False)
+
     def forget_requests(self):
         with self.log_lock:
             self.received.clear()
@@ -243,6 +291,11 @@ class Handler(BaseHTTPRequestHandler):
     # The socket time-out of every read: a half-sent request does not hold its thread for ever.
     timeout = REQUEST_TIMEOUT
 
+    def setup(self):
+        super().setup()
+        deadline = time.monotonic() + self.server.request_deadline
+        self.rfile = io.BufferedReader(DeadlineReader(self.connection, deadline))
+
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         if self.server.verbose:
             sys.stderr.write("qv_server: " + (format % args) + "\n")
@@ -255,7 +308,7 @@ class Handler(BaseHTTPRequestHandler):
             raise ProtocolError("Content-Length is not a length")
         length = int(text)
         if length > MAX_BODY:
-            raise ProtocolError("body too long")
+            raise BodyTooLong(f"a body of {length} bytes is longer than the {MAX_BODY} that are read")
         return self.rfile.read(length) if length else b""
 
     def answer(self, status, body, content_type="application/json", encoding=None):
@@ -319,8 +372,7 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
         if path == "/_qv/requests":
-            with self.server.log_lock:
-                self.answer_json(self.server.received)
+            self.answer(200, self.server.received_json())
             return
         self.server.record({"method": "GET", "path": path})
         folder = None
@@ -348,6 +400,10 @@ class Handler(BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         try:
             raw = self.read_body()
+        except BodyTooLong as error:
+            self.close_connection = True
+            self.answer_json({"errorcode": -100, "error": str(error)}, 413)
+            return
         except (ProtocolError, ValueError) as error:
             self.answer_json({"errorcode": -100, "error": str(error)}, 400)
             return
@@ -425,10 +481,10 @@ class Handler(BaseHTTPRequestHandler):
         if rule == "season":
             return md5("#".join([v["score"], GAME, v["userid"], key, "1"]))
         if rule == "scores":
+            scores = parse_json(v["type2scores"], "type2scores", dict)
             try:
-                scores = json.loads(v["type2scores"], parse_constant=reject_constant)
                 total = sum(int(s) for s in scores.values())
-            except (ValueError, AttributeError, TypeError, OverflowError) as error:
+            except (ValueError, TypeError, OverflowError) as error:
                 raise ProtocolError("type2scores is not an object of numbers") from error
             return md5("#".join([GAME, v["userid"], key, str(total)]))
         text = v["data"] if rule == "social:data" else v["scores"]
@@ -534,7 +590,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.day_rank_answer(v)
         if endpoint == "zombie/saveuserscore.php":
             with state.lock:
-                state.scores[v["userid"]] = json.loads(v["type2scores"], parse_constant=reject_constant)
+                state.scores[v["userid"]] = parse_json(v["type2scores"], "type2scores", dict)
             return {"errorcode": 0}
         if endpoint == "zombie/saveuserinfo.php":
             return {"errorcode": 0}
@@ -546,17 +602,11 @@ class Handler(BaseHTTPRequestHandler):
                 state.cloud[v["facebookid"]] = v["data"]
             return ""
         if endpoint == "loadscore.php":
-            try:
-                ids = json.loads(v["facebookids"])
-            except ValueError as error:
-                raise ProtocolError("facebookids is not a JSON array") from error
+            ids = parse_json(v["facebookids"], "facebookids", list)
             with state.lock:
                 return {str(i): state.social_scores.get(str(i), {}) for i in ids}
         if endpoint == "savescore.php":
-            try:
-                scores = json.loads(v["scores"])
-            except ValueError as error:
-                raise ProtocolError("scores is not JSON") from error
+            scores = parse_json(v["scores"], "scores")
             with state.lock:
                 state.social_scores[v["facebookid"]] = scores
             return ""
@@ -568,11 +618,8 @@ class Handler(BaseHTTPRequestHandler):
 
     @staticmethod
     def type_names(types_text):
-        try:
-            names = json.loads(types_text)
-        except ValueError as error:
-            raise ProtocolError("types is not a JSON array") from error
-        if not isinstance(names, list) or any(n not in RANK_TYPES.values() for n in names):
+        names = parse_json(types_text, "types", list)
+        if any(n not in RANK_TYPES.values() for n in names):
             raise ProtocolError("types holds an unknown rank type")
         return names
 
@@ -619,9 +666,9 @@ class Handler(BaseHTTPRequestHandler):
     def control(self, path, raw):
         if path == "/_qv/script":
             try:
-                script = json.loads(raw or b"{}", parse_constant=reject_constant)
+                script = parse_json(raw or b"{}", "the script")
                 check_script(script)
-            except ValueError as error:
+            except (ProtocolError, ValueError) as error:
                 self.answer_json({"error": str(error)}, 400)
                 return
             self.server.scripts.add(script)
@@ -644,6 +691,28 @@ def write_port_file(path, port):
     os.replace(temporary, path)
 
 
+def fail(message):
+    """A one-line error on standard error and exit status 2, as for a bad option."""
+    sys.stderr.write(f"qv_server: {message}\n")
+    sys.exit(2)
+
+
+def port_number(text):
+    if not text.isdigit() or int(text) > 65535:
+        raise argparse.ArgumentTypeError(f"{text!r} is not a port from 0 to 65535")
+    return int(text)
+
+
+def positive_seconds(text):
+    try:
+        seconds = float(text)
+    except ValueError:
+        seconds = 0
+    if not 0 < seconds <= 3600:
+        raise argparse.ArgumentTypeError(f"{text!r} is not a number of seconds above 0 and up to 3600")
+    return seconds
+
+
 def main():
     modes = "\n".join(f"  {name:9} {what}" for name, what in SCRIPT_MODES.items())
     parser = argparse.ArgumentParser(
@@ -652,21 +721,38 @@ def main():
         epilog="Tests script answers with POST /_qv/script {\"path\": ..., \"mode\": MODE, \"body\": TEXT, "
         "\"status\": 200, \"delay\": SECONDS, \"times\": 1};\n"
         "GET /_qv/requests lists what was received, POST /_qv/reset forgets it all. Modes:\n" + modes)
-    parser.add_argument("--port", type=int, default=0, help="port to bind; 0 picks a free one")
-    parser.add_argument("--port-file", help="file to write the bound port into")
+    parser.error = fail
+    parser.add_argument("--port", type=port_number, default=0, help="port to bind; 0 picks a free one")
+    parser.add_argument("--port-file", help="file to write the bound port into (its folder must exist)")
     parser.add_argument("--files", help="static files: cfg/ (configuration files) and battle/ (recordings)")
+    parser.add_argument("--request-deadline", type=positive_seconds, default=REQUEST_DEADLINE,
+                        help=f"seconds a client has to send its whole request (default {REQUEST_DEADLINE})")
     parser.add_argument("--verbose", action="store_true", help="log each request line to standard error")
     args = parser.parse_args()
 
+    if args.port_file and not os.path.isdir(os.path.dirname(os.path.abspath(args.port_file))):
+        fail(f"--port-file {args.port_file}: its folder does not exist")
+    if args.files and os.path.exists(args.files) and not os.path.isdir(args.files):
+        fail(f"--files {args.files}: not a folder")
     files_dir = args.files or tempfile.mkdtemp(prefix="qv_server_")
-    for folder in ("cfg", "battle", "poster"):
-        os.makedirs(os.path.join(files_dir, folder), exist_ok=True)
+    try:
+        for folder in ("cfg", "battle", "poster"):
+            os.makedirs(os.path.join(files_dir, folder), exist_ok=True)
+    except OSError as error:
+        fail(f"--files {files_dir}: {error.strerror or error}")
     key = os.environ.get("QV_SIGNING_KEY", DEFAULT_SIGNING_KEY)
-    server = Server(("127.0.0.1", args.port), files_dir, key, args.verbose)
+    try:
+        server = Server(("127.0.0.1", args.port), files_dir, key, args.verbose, args.request_deadline)
+    except OSError as error:
+        fail(f"cannot listen on 127.0.0.1:{args.port}: {error.strerror or error}")
     port = server.server_address[1]
     print(f"qv_server: listening on http://127.0.0.1:{port}", flush=True)
     if args.port_file:
-        write_port_file(args.port_file, port)
+        try:
+            write_port_file(args.port_file, port)
+        except OSError as error:
+            server.server_close()
+            fail(f"--port-file {args.port_file}: {error.strerror or error}")
     try:
         server.serve_forever(poll_interval=0.1)
     except KeyboardInterrupt:

@@ -7,9 +7,6 @@
 namespace host::playthrough {
 
 namespace {
-// Beyond the request's own time-out, for its reply to be handled.
-constexpr double REQUEST_MARGIN_SECONDS = 5;
-
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -23,8 +20,8 @@ std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
     settings.pictureDir = pictureDir;
     settings.camera = std::move(camera);
     settings.onTop = onTopNow;
-    settings.requestSeconds =
-        static_cast<double>(RequestUtil::getInstance()->getTimeouts().total) + REQUEST_MARGIN_SECONDS;
+    const RequestUtil::Timeouts timeouts = RequestUtil::getInstance()->getTimeouts();
+    settings.requestSeconds = requestAllowanceSeconds(timeouts.total, timeouts.connect, timeouts.lowSpeedTime);
     return std::make_unique<ScriptRunner>(playOrder(), std::move(settings));
 }
 

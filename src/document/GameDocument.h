@@ -63,6 +63,11 @@ public:
     bool isLoaded() const { return loaded_; }
 
     Source getLoadSource() const { return source_; }
+
+    // What the player is to be told about the save, each once: the progress that the last load
+    // lost, then that saving fails (told again after saving has worked once more).
+    enum class Notice { LoadedTemporary, LoadedBackup, NewAfterDamage, CannotSave };
+    std::vector<Notice> takeNotices();
     const std::string& getDocumentPath() const { return documentPath_; }
     const std::string& getTemporaryPath() const { return temporaryPath_; }
     // The save before the last one.
@@ -93,4 +98,6 @@ private:
     // The text of the file that "doc" holds now: the next successful save keeps it as the backup.
     std::string savedText_;
     bool unsaved_ = false;
+    std::vector<Notice> loadNotices_;  // not yet taken
+    bool unsavedTold_ = false;
 };

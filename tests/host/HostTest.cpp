@@ -145,6 +145,15 @@ TEST(HostCommandLine, ASecondHostOnOneWritableDirectoryIsRefused) {
     EXPECT_NE(run.err.find("is in use by process " + std::to_string(::getpid())), std::string::npos) << run.err;
     host::WritableDirectoryLock again;
     EXPECT_NE(again.acquire(dir.path()), "") << "a lock within one process is refused as well";
+    // A holder whose id cannot be read is not named by a made-up one.
+    for (const char* written : {"", "\n", "12ab\n"}) {
+        SCOPED_TRACE(written);
+        test_support::writeRaw(dir / host::WritableDirectoryLock::FILE_NAME, written);
+        host::WritableDirectoryLock third;
+        const std::string busy = third.acquire(dir.path());
+        EXPECT_NE(busy.find("is in use by another process (its id could not be read)"), std::string::npos) << busy;
+        EXPECT_EQ(busy.find("process ?"), std::string::npos) << busy;
+    }
 }
 
 TEST(HostCommandLine, AGameRunWithoutGlSaysOnceThatItDrawsNothing) {

@@ -1,6 +1,7 @@
 #include "BattleSimulation.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -184,20 +185,26 @@ bool loadPackage(const std::string& packageDir, std::string* error) {
     return true;
 }
 
+bool validStep(float step) { return step >= Options::MIN_STEP && std::isfinite(step); }
+
 Result run(const Options& options) {
     Result result;
     if (!loadPackage(options.packageDir, &result.error)) return result;
-    if (!(options.step > 0)) {
-        result.error = "the time step must be above 0";
+    if (!validStep(options.step)) {
+        result.error = "the time step must be a number of seconds from 0.001";
         return result;
     }
+    // The writable path moves to a scratch folder: a relative save file is taken from here.
+    std::error_code ec;
+    const std::string documentPath =
+        options.documentPath.empty() ? std::string() : std::filesystem::absolute(options.documentPath, ec).string();
     ScratchDir scratch;
     engine::FileUtils::getInstance().setWritablePath(scratch.path());
     GameDocument document;
     document.init();
     if (options.documentPath.empty()) {
         document.load();
-    } else if (!document.loadFile(options.documentPath)) {
+    } else if (!document.loadFile(documentPath)) {
         result.error = "the save file " + options.documentPath + " was not accepted";
         return result;
     }
@@ -211,7 +218,6 @@ Result run(const Options& options) {
     SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, options.recordPath);
     BattleServices::setChampionshipTransport(&transport);
     if (!options.opponentPath.empty()) {
-        std::error_code ec;
         std::filesystem::copy_file(options.opponentPath, scratch.path() + BattleServices::DOWNLOAD_FILE, ec);
         if (ec) {
             result.error = "the opponent file " + options.opponentPath + " cannot be read";

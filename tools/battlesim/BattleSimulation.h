@@ -10,6 +10,9 @@
 namespace battlesim {
 
 struct Options {
+    // The shortest time step: below it a battle of --max-seconds takes millions of frames, and a
+    // step lost in the float battle time stops time altogether.
+    static constexpr float MIN_STEP = 0.001f;
     int stageMode = 0;
     int stageId = 1;
     int difficulty = 0;
@@ -63,6 +66,8 @@ struct Result {
     std::string recordError;  // why the recording could not be written to the requested file
 };
 
+// A time step that run() accepts: finite and from Options::MIN_STEP.
+bool validStep(float step);
 // Loads the package's configuration and monster data once per process (later calls reuse them).
 bool loadPackage(const std::string& packageDir, std::string* error);
 Result run(const Options& options);

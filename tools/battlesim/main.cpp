@@ -21,8 +21,9 @@ const char* const kUsage =
     "  --stage N         stage id (default 1)\n"
     "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
     "  --boss            play the stage's boss mission\n"
-    "  --seed N          64-bit seed, not 0 (default 1)\n"
-    "  --step S          seconds per frame (default 1/60)\n"
+    "  --seed N          signed 64-bit seed, -9223372036854775808 to 9223372036854775807, not 0\n"
+    "                    (default 1)\n"
+    "  --step S          seconds per frame, from 0.001 (default 1/60)\n"
     "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
     "  --package DIR     the generated package (default: this build's)\n"
     "  --document FILE   a save file to play with (default: a fresh document)\n"
@@ -84,11 +85,21 @@ int main(int argc, char** argv) {
             options.packageDir = argv[++i];
         } else if (arg == "--document" && hasValue) {
             options.documentPath = argv[++i];
-        } else if (arg == "--step" && hasValue && parseFloat(argv[i + 1], options.step)) {
+        } else if (arg == "--step" && hasValue) {
+            if (!parseFloat(argv[i + 1], options.step) || !battlesim::validStep(options.step)) {
+                return cli::usageError(name, std::string("bad value \"") + argv[i + 1] + "\" for --step", kUsage);
+            }
             ++i;
         } else if (arg == "--max-seconds" && hasValue && parseFloat(argv[i + 1], options.maxSeconds)) {
             ++i;
-        } else if (arg == "--seed" && hasValue && parseLong(argv[i + 1], number)) {
+        } else if (arg == "--seed" && hasValue) {
+            if (!parseLong(argv[i + 1], number)) {
+                return cli::usageError(name,
+                                       std::string("bad value \"") + argv[i + 1] +
+                                           "\" for --seed: a whole number from -9223372036854775808 to "
+                                           "9223372036854775807",
+                                       kUsage);
+            }
             ++i;
             options.seed = number;
         } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--cups") && hasValue) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -139,8 +141,31 @@ TEST(BattleSimulationTest, ASaveFileGivesItsPlayersWall) {
     battlesim::Options fresh = options(1, 42);
     fresh.autoAttack = false;
     EXPECT_GT(r.battleTime, battlesim::run(fresh).battleTime);
+    // A path relative to the working folder names the same file, whatever the writable folder is.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    withSave.documentPath = "doc";
+    const battlesim::Result relative = battlesim::run(withSave);
+    std::filesystem::current_path(workingFolder);
+    EXPECT_TRUE(relative.started) << relative.error;
+    EXPECT_EQ(relative.digest, r.digest);
     withSave.documentPath = dir / "missing";
     EXPECT_FALSE(battlesim::run(withSave).started);
+}
+
+TEST(BattleSimulationTest, AStepThatCouldNotEndTheBattleIsRefused) {
+    for (const float step :
+         {1e-9f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        battlesim::Options o = options(1, 42);
+        o.step = step;
+        const battlesim::Result r = battlesim::run(o);
+        EXPECT_FALSE(r.started) << step;
+        EXPECT_NE(r.error.find("time step"), std::string::npos) << r.error;
+    }
+    battlesim::Options shortest = options(1, 42);
+    shortest.step = battlesim::Options::MIN_STEP;
+    shortest.maxSeconds = 0.05f;
+    EXPECT_TRUE(battlesim::run(shortest).started);
 }
 
 TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
