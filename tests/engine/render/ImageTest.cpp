@@ -282,44 +282,23 @@ TEST(Image, EightBitPicturesDecodeAsTheSimplifiedReaderDoes) {
     EXPECT_NE(errors[0].find("decoding failed"), std::string::npos) << errors[0];
 }
 
-// A grey 16-bit interlaced picture of one shade, written row by row: a few kilobytes of file.
-std::string greyInterlaced16(uint32_t side) {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, side, side, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(side * 2, 0x80);
-    const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass)
-        for (uint32_t y = 0; y < side; ++y) png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+// A grey 16-bit interlaced picture of one shade: a few kilobytes of file.
+std::string greyInterlaced16(int side) {
+    std::vector<std::vector<png_byte>> rows(side, std::vector<png_byte>(side * 2, 0x80));
+    return writePNG(side, side, 16, PNG_COLOR_TYPE_GRAY, true, rows);
 }
 
 // A small file of a large 16-bit interlaced picture decodes straight into the texture's bytes:
 // nothing twice its size (a 16-bit copy) is allocated on the way.
 TEST(Image, SixteenBitInterlacedPicturesTakeNoMoreMemoryThanTheirTexture) {
-    const uint32_t side = 2048;
+    const int side = 2048;
     const std::string file = greyInterlaced16(side);
     ASSERT_FALSE(file.empty());
     EXPECT_LT(file.size(), 64u * 1024);
     const long before = peakKilobytes();
     Image image;
     ASSERT_TRUE(image.loadPNG(file));
-    ASSERT_EQ(image.width(), int(side));
+    ASSERT_EQ(image.width(), side);
     // The shade as the same picture without interlacing decodes.
     std::vector<std::vector<png_byte>> twinRows(1, std::vector<png_byte>(2, 0x80));
     const std::vector<uint8_t> twin = simplifiedRgba(writePNG(1, 1, 16, PNG_COLOR_TYPE_GRAY, false, twinRows));
