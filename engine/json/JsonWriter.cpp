@@ -64,8 +64,20 @@ public:
     }
     void put(char c) { *cursor_++ = c; }
     void put(const char* s, std::size_t n) {
-        if (n == 0) return;  // an empty view may have no bytes at all
-        std::memcpy(cursor_, s, n);
+        // Short pieces (names, numbers) as two overlapping copies of fixed size, not a call.
+        if (n >= 8 && n <= 16) {
+            copyFixed<8>(cursor_, s);
+            copyFixed<8>(cursor_ + n - 8, s + n - 8);
+        } else if (n >= 4 && n < 8) {
+            copyFixed<4>(cursor_, s);
+            copyFixed<4>(cursor_ + n - 4, s + n - 4);
+        } else if (n > 16) {
+            std::memcpy(cursor_, s, n);
+        } else if (n) {  // an empty view may have no bytes at all
+            cursor_[0] = s[0];
+            cursor_[n / 2] = s[n / 2];
+            cursor_[n - 1] = s[n - 1];
+        }
         cursor_ += n;
     }
     void write(std::string_view s) {
@@ -74,15 +86,57 @@ public:
     }
 
     // The text in quotes with the minimal escapes; bytes that are not valid UTF-8 become U+FFFD.
-    void string(std::string_view text) {
+    // before (when not 0) is written ahead of it and after (when not 0) behind it.
+    void string(std::string_view text, char before = 0, char after = 0) {
+        if (isPlainAscii(text)) {
+            reserve(text.size() + 4);
+            if (before) put(before);
+            put('"');
+            put(text.data(), text.size());
+            put('"');
+            if (after) put(after);
+            return;
+        }
+        if (before) {
+            reserve(1);
+            put(before);
+        }
         if (holdsByteAbove7F(text) && firstInvalidUtf8(text) != std::string_view::npos) {
             escaped(replaceInvalidUtf8(text));
         } else {
             escaped(text);
         }
+        if (after) {
+            reserve(1);
+            put(after);
+        }
     }
 
 private:
+    template <std::size_t N>
+    static void copyFixed(char* to, const char* from) {
+        char bytes[N];
+        std::memcpy(bytes, from, N);
+        std::memcpy(to, bytes, N);
+    }
+
+    // True when no byte of the text needs an escape and none is above 0x7F.
+    static bool isPlainAscii(std::string_view text) {
+        const char* p = text.data();
+        const char* end = p + text.size();
+#if defined(__SSE2__)
+        for (; end - p >= 16; p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (json_scan::stringStopMask(block) | static_cast<unsigned>(_mm_movemask_epi8(block))) return false;
+        }
+#endif
+        for (; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 0x80 || kEscapes.of[c] != kNoEscape) return false;
+        }
+        return true;
+    }
+
     // From p to the first byte that needs an escape (a quote, a backslash, a control byte) or end.
     static const char* plainRun(const char* p, const char* end) {
 #if defined(__SSE2__)
@@ -154,14 +208,11 @@ void writeNode(const JsonNode& node, Output& out) {
             out.reserve(1);
             out.put(object ? '{' : '[');
             for (std::uint32_t i = 0; i < c->count; ++i) {
-                if (i) {
+                if (object) {
+                    out.string(c->keys[i], i ? ',' : 0, ':');
+                } else if (i) {
                     out.reserve(1);
                     out.put(',');
-                }
-                if (object) {
-                    out.string(c->keys[i]);
-                    out.reserve(1);
-                    out.put(':');
                 }
                 writeNode(c->values[i], out);
             }

@@ -127,19 +127,23 @@ TEST(JsonNode, CopiesShareUntilChanged) {
 }
 
 TEST(JsonNode, ValuesOutliveTheirDocument) {
-    // Enough values to fill several blocks of parsed data.
+    // Enough values to fill several blocks of parsed data, and a text too long for a shared block.
+    const std::string longText(100000, 'x');
     std::string text = "[";
     for (int i = 0; i < 20000; ++i) text += "\"v" + std::to_string(i) + "\"," + std::to_string(i) + ",";
-    text += "0]";
+    text += "\"" + longText + "\",0]";
     JsonNode kept;
     JsonNode keptNumber;
+    JsonNode keptLong;
     {
         JsonNode root = parse(text);
         kept = root.at(2 * 12345);
         keptNumber = root.at(2 * 19999 + 1);
+        keptLong = root.at(40000);
     }
     EXPECT_EQ(kept.text(), "v12345");
     EXPECT_EQ(keptNumber.number(), 19999);
+    EXPECT_EQ(keptLong.text(), longText);
 
     // Released on another thread while this one still holds a part.
     JsonNode root = parse(text);

@@ -62,12 +62,18 @@ TEST(JsonWriter, InvalidUtf8IsReplaced) {
     EXPECT_EQ(writeJson(node), "{\"k\xEF\xBF\xBD\":\"a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\"}");
 }
 
-// Strings are scanned in blocks and the output grows as it goes: escapes at every position, texts
-// much longer than the output's first room, and bytes above 0x7F after a long ASCII run.
+// Strings are scanned in blocks and the output grows as it goes: plain texts, names and numbers of
+// every short length, escapes at every position, texts much longer than the output's first room,
+// and bytes above 0x7F after a long ASCII run.
 TEST(JsonWriter, EscapesAtEveryPositionAndLongTexts) {
     for (std::size_t length = 0; length <= 40; ++length) {
         std::string plain;
         for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
+        const std::string digits = "1" + std::string(length, '0');
+        JsonNode row = JsonNode::object();
+        row.add(plain, JsonNode::string(plain));
+        row.add("n", JsonNode::numberText(digits));
+        EXPECT_EQ(writeJson(row), "{\"" + plain + "\":\"" + plain + "\",\"n\":" + digits + "}");
         for (std::size_t at = 0; at <= length; ++at) {
             const std::string text = plain.substr(0, at) + "\x01" + plain.substr(at) + "\"";
             EXPECT_EQ(writeJson(JsonNode::string(text)),
