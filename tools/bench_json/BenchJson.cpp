@@ -259,7 +259,8 @@ void registerDocumentBenchmarks() {
     }
 }
 
-// Keeps the time of each run by name, so that the ratios can be printed after the table.
+// Keeps the time of each run by name, so that the ratios can be printed after the table. CPU time:
+// on a shared core, time spent waiting for it is not the code's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
@@ -272,13 +273,13 @@ public:
             const bool aggregate = run.run_type == Run::RT_Aggregate;
             if (aggregate && run.aggregate_name != "median") continue;
             const std::string name = run.run_name.function_name;
-            if (aggregate || !seenMedian_.count(name)) times_[name] = run.GetAdjustedRealTime();
+            if (aggregate || !seenMedian_.count(name)) times_[name] = run.GetAdjustedCPUTime();
             if (aggregate) seenMedian_[name] = true;
         }
     }
 
     void printRatios() const {
-        std::printf("\nRatios (RapidJSON's time over the project's; above 1 is faster than RapidJSON):\n");
+        std::printf("\nRatios (RapidJSON's CPU time over the project's; above 1 is faster than RapidJSON):\n");
         for (const Ratio& r : ratios()) ratio(r.what, r.ours, r.theirs);
         ratio("compact text, read into kept trees, strict", "BM_ReadCompactStrict", "BM_RapidJsonReadCompactStrict");
         ratio("save check, one pass against three", "BM_SaveCheckOnePass", "BM_SaveCheckSeparatePasses");
