@@ -74,10 +74,22 @@ TEST(JsonWriter, EscapesAtEveryPositionAndLongTexts) {
         row.add(plain, JsonNode::string(plain));
         row.add("n", JsonNode::numberText(digits));
         EXPECT_EQ(writeJson(row), "{\"" + plain + "\":\"" + plain + "\",\"n\":" + digits + "}");
-        for (std::size_t at = 0; at <= length; ++at) {
-            const std::string text = plain.substr(0, at) + "\x01" + plain.substr(at) + "\"";
-            EXPECT_EQ(writeJson(JsonNode::string(text)),
-                      "\"" + plain.substr(0, at) + "\\u0001" + plain.substr(at) + "\\\"\"");
+        // Bytes at the edges of the classes: escaped, kept, replaced.
+        const struct {
+            const char* byte;
+            const char* written;
+        } specials[] = {{"\x01", "\\u0001"}, {"\x1F", "\\u001F"},     {" ", " "}, {"\"", "\\\""}, {"\\", "\\\\"},
+                        {"\x7F", "\x7F"},    {"\xFF", "\xEF\xBF\xBD"}};
+        for (const auto& special : specials) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                SCOPED_TRACE(testing::Message() << length << " " << at << " " << special.written);
+                const std::string text = plain.substr(0, at) + special.byte + plain.substr(at);
+                const std::string quoted = "\"" + plain.substr(0, at) + special.written + plain.substr(at) + "\"";
+                EXPECT_EQ(writeJson(JsonNode::string(text)), quoted);
+                JsonNode named = JsonNode::object();
+                named.add(text, JsonNode());
+                EXPECT_EQ(writeJson(named), "{" + quoted + ":null}");
+            }
         }
     }
     EXPECT_EQ(writeJson(JsonNode::string(std::string(100000, '"'))).size(), 200002u);
