@@ -76,11 +76,11 @@ public:
     void put(const char* s, std::size_t n) {
         // Short pieces (names, numbers) as two overlapping copies of fixed size, not a call.
         if (n >= 8 && n <= 16) {
-            copyFixed<8>(cursor_, s);
-            copyFixed<8>(cursor_ + n - 8, s + n - 8);
+            std::memcpy(cursor_, s, 8);
+            std::memcpy(cursor_ + n - 8, s + n - 8, 8);
         } else if (n >= 4 && n < 8) {
-            copyFixed<4>(cursor_, s);
-            copyFixed<4>(cursor_ + n - 4, s + n - 4);
+            std::memcpy(cursor_, s, 4);
+            std::memcpy(cursor_ + n - 4, s + n - 4, 4);
         } else if (n > 16) {
             std::memcpy(cursor_, s, n);
         } else if (n) {  // an empty view may have no bytes at all
@@ -123,13 +123,6 @@ public:
     }
 
 private:
-    template <std::size_t N>
-    static void copyFixed(char* to, const char* from) {
-        char bytes[N];
-        std::memcpy(bytes, from, N);
-        std::memcpy(to, bytes, N);
-    }
-
     // True when no byte of the text needs an escape and none is above 0x7F.
     static bool isPlainAscii(std::string_view text) {
         const char* p = text.data();
