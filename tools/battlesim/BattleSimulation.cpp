@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/util/FileHelper.h"
 #include "battle/model/BattleDigest.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
@@ -24,13 +25,19 @@
 #include "config/ConfigsManager.h"
 #include "config/StageInfoConfig.h"
 #include "document/ChampionshipSaver.h"
+#include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
+#include "document/SkillItemSaver.h"
+#include "document/WeaponItemSaver.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ManagerSetup.h"
 #include "managers/MissionManager.h"
+#include "managers/ResultCode.h"
+#include "managers/SkillMgr.h"
+#include "managers/WeaponMgr.h"
 
 namespace battlesim {
 
@@ -155,6 +162,116 @@ public:
     RunServices& operator=(const RunServices&) = delete;
 };
 
+// Plays the chosen battle on the document set up to its processed result (or the time limit)
+// and fills the result; the battle is cleared afterwards.
+void fight(const Options& options, bool chosen, const SimulatedTransport& transport, Result& result) {
+    const int coinsBefore = GameDataMgr::getInst(0)->getMaterial(101);
+    BattleModelMgr* manager = BattleModelMgr::getInstance();
+    if (chosen && manager->init(options.stageMode, options.stageId, options.seed)) {
+        BattleModel* battle = manager->getBattle(0);
+        BattleModel* opponent = manager->getBattle(1);
+        result.started = true;
+        float skillPause = 0;
+        int frame = 0;
+        auto traceFrame = [&] {
+            ++frame;
+            if (!options.trace) return;
+            const std::optional<uint64_t> opponentDigest =
+                opponent ? std::optional<uint64_t>(BattleDigest::of(*opponent)) : std::nullopt;
+            options.trace(frame, BattleDigest::of(*battle), opponentDigest);
+        };
+        const auto loopStart = std::chrono::steady_clock::now();
+        while (!battle->isResultProcessed() && battle->getBattleTime() < options.maxSeconds) {
+            if (options.skills) BattleReplayCtrl::castReadySkills(*battle, options.step, skillPause);
+            battle->update(options.step);
+            // The opponent's miniature steps beside the player's battle.
+            if (opponent) opponent->update(options.step);
+            traceFrame();
+        }
+        // The opponent's battle plays on to its own end.
+        while (opponent && !opponent->isFinished() && opponent->getBattleTime() < options.maxSeconds) {
+            opponent->update(options.step);
+            traceFrame();
+        }
+        result.loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
+        result.finished = battle->isResultProcessed();
+        result.win = result.finished && battle->isWin();
+        result.battleTime = battle->getBattleTime();
+        result.kills = battle->getData()->getKills();
+        // Collected coins move to the document when the result is processed.
+        result.coins = GameDataMgr::getInst(0)->getMaterial(101) - coinsBefore + battle->getData()->getCoin();
+        result.wallHp = battle->getCastle()->getHp();
+        result.wallFullHp = battle->getCastle()->getFullHp();
+        result.frames = battle->getTimeSeqId();
+        result.spawned = battle->getMonsterGenerator()->getSeqCounter();
+        result.digest = BattleDigest::of(*battle);
+        result.score = missionScore(*battle);
+        if (opponent) describeOpponent(*opponent, result.opponent);
+        result.recorded = transport.recorded();
+        result.recordError = transport.writeError();
+    } else if (result.error.empty()) {
+        result.error = "the battle did not start (see the log)";
+    }
+    manager->clear();
+}
+
+// Fills each open tower slot of the loadout with the strongest unlocked tower not yet equipped,
+// as a player does on the loadout.
+void equipOpenTowerSlots() {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const int stage = data->getMissionSaver()->getStageId();
+    for (const int slot : {2, 3}) {
+        if (data->getEquippedWeapon(slot) != 0 || stage < WeaponMgr::getEquipPosStage(slot)) continue;
+        const std::vector<int> towers = GameConstants::towerIds();
+        for (auto tower = towers.rbegin(); tower != towers.rend(); ++tower) {
+            const WeaponItemSaver* weapon = data->getWeapon(*tower);
+            if (weapon == nullptr || weapon->getLevel() == 0 || data->isWeaponEquipped(*tower)) continue;
+            data->equip(slot, *tower, false);
+            break;
+        }
+    }
+}
+
+// Spends the coins as a player on the upgrade pages does: the cheapest upgrade of an equipped
+// weapon or of its skill, as long as one is affordable. The count of upgrades bought.
+int spendOnUpgrades() {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    int bought = 0;
+    for (;;) {
+        // The cheapest affordable step: its weapon key, whether it is the skill, its cost.
+        int bestKey = 0;
+        bool bestSkill = false;
+        int bestCost = 0;
+        auto consider = [&](int key, bool skill, int cost) {
+            if (bestKey == 0 || cost < bestCost) {
+                bestKey = key;
+                bestSkill = skill;
+                bestCost = cost;
+            }
+        };
+        for (int slot = 0; slot < 4; ++slot) {
+            const int key = data->getEquippedWeapon(slot);
+            const WeaponItemSaver* weapon = key != 0 ? data->getWeapon(key) : nullptr;
+            if (weapon == nullptr || weapon->getLevel() == 0) continue;
+            if (WeaponMgr::upgrade(key, weapon->getItemId(), weapon->getLevel(), true) == ResultCode::OK)
+                consider(key, false, WeaponMgr::getUpgradeCost(key, weapon->getLevel())->amount);
+            const SkillItemSaver* skill = data->getSkill(key);
+            if (skill != nullptr && SkillMgr::upgrade(key, skill->getLevel(), true) == ResultCode::OK)
+                consider(key, true, SkillMgr::getUpgradeCost(skill->getLevel())->amount);
+        }
+        if (bestKey == 0) return bought;
+        int code = ResultCode::OK;
+        if (bestSkill) {
+            code = SkillMgr::upgrade(bestKey, data->getSkill(bestKey)->getLevel(), false);
+        } else {
+            const WeaponItemSaver* weapon = data->getWeapon(bestKey);
+            code = WeaponMgr::upgrade(bestKey, weapon->getItemId(), weapon->getLevel(), false);
+        }
+        if (code != ResultCode::OK) return bought;
+        ++bought;
+    }
+}
+
 std::string g_loadedPackage;
 
 }  // namespace
@@ -222,55 +339,84 @@ Result run(const Options& options) {
     // The game-wide stream (critical hits, coin drops) follows the seed too.
     RandomManager::getGameRandom().setSeed(options.seed);
 
-    const int coinsBefore = GameDataMgr::getInst(0)->getMaterial(101);
-    BattleModelMgr* manager = BattleModelMgr::getInstance();
-    if (chosen && manager->init(options.stageMode, options.stageId, options.seed)) {
-        BattleModel* battle = manager->getBattle(0);
-        BattleModel* opponent = manager->getBattle(1);
-        result.started = true;
-        float skillPause = 0;
-        int frame = 0;
-        auto traceFrame = [&] {
-            ++frame;
-            if (!options.trace) return;
-            const std::optional<uint64_t> opponentDigest =
-                opponent ? std::optional<uint64_t>(BattleDigest::of(*opponent)) : std::nullopt;
-            options.trace(frame, BattleDigest::of(*battle), opponentDigest);
-        };
-        const auto loopStart = std::chrono::steady_clock::now();
-        while (!battle->isResultProcessed() && battle->getBattleTime() < options.maxSeconds) {
-            if (options.skills) BattleReplayCtrl::castReadySkills(*battle, options.step, skillPause);
-            battle->update(options.step);
-            // The opponent's miniature steps beside the player's battle.
-            if (opponent) opponent->update(options.step);
-            traceFrame();
-        }
-        // The opponent's battle plays on to its own end.
-        while (opponent && !opponent->isFinished() && opponent->getBattleTime() < options.maxSeconds) {
-            opponent->update(options.step);
-            traceFrame();
-        }
-        result.loopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
-        result.finished = battle->isResultProcessed();
-        result.win = result.finished && battle->isWin();
-        result.battleTime = battle->getBattleTime();
-        result.kills = battle->getData()->getKills();
-        // Collected coins move to the document when the result is processed.
-        result.coins = GameDataMgr::getInst(0)->getMaterial(101) - coinsBefore + battle->getData()->getCoin();
-        result.wallHp = battle->getCastle()->getHp();
-        result.wallFullHp = battle->getCastle()->getFullHp();
-        result.frames = battle->getTimeSeqId();
-        result.spawned = battle->getMonsterGenerator()->getSeqCounter();
-        result.digest = BattleDigest::of(*battle);
-        result.score = missionScore(*battle);
-        if (opponent) describeOpponent(*opponent, result.opponent);
-        result.recorded = transport.recorded();
-        result.recordError = transport.writeError();
-    } else if (result.error.empty()) {
-        result.error = "the battle did not start (see the log)";
-    }
-    manager->clear();
+    fight(options, chosen, transport, result);
     return result;
+}
+
+CampaignResult playCampaign(const CampaignOptions& options) {
+    CampaignResult result;
+    if (!loadPackage(options.packageDir, &result.error)) return result;
+    ScratchDir scratch;
+    engine::FileUtils::getInstance().setWritablePath(scratch.path());
+    // The game's own document: a new one gets its starting goods there.
+    GameDocument& document = *GameDocument::getInstance();
+    document.init();
+    if (options.documentPath.empty()) {
+        document.load();
+    } else if (!document.loadFile(options.documentPath)) {
+        result.error = "the save file " + options.documentPath + " was not accepted";
+        return result;
+    }
+    Difficulty difficulty(0);
+    OfflineUpload upload;
+    const RunServices services(document, difficulty, upload);
+    SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, std::string());
+    BattleServices::setChampionshipTransport(&transport);
+    // The simulated player fires at will; the player's own setting is given back before the save.
+    // As the game does once a document is loaded: the weapons that the reached stage unlocks.
+    WeaponMgr::initData();
+    GameDataMgr::getInst(0)->checkWeaponUnlock();
+    auto* player = static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME));
+    const bool ownAutoAttack = player->getAutoAtk();
+    player->setAutoAtk(true);
+    MissionStageSaver* stages = GameDataMgr::getInst(0)->getMissionSaver();
+    while (stages->getStageId() < options.targetStage && result.battles < options.maxBattles) {
+        equipOpenTowerSlots();
+        result.upgrades += spendOnUpgrades();
+        MissionManager::getInstance()->init();
+        MissionManager::getInstance()->takeMission(0);
+        Options battle;
+        battle.packageDir = options.packageDir;
+        battle.stageId = stages->getStageId();
+        battle.seed = options.seed + result.battles;
+        RandomManager::getGameRandom().setSeed(battle.seed);
+        Result fought;
+        fight(battle, true, transport, fought);
+        if (!fought.started) {
+            result.error = "the battle of stage " + std::to_string(battle.stageId) + " did not start: " + fought.error;
+            break;
+        }
+        ++result.battles;
+        if (fought.win) ++result.wins;
+    }
+    result.upgrades += spendOnUpgrades();
+    result.stage = stages->getStageId();
+    player->setAutoAtk(ownAutoAttack);
+    if (!result.error.empty()) return result;
+    if (result.stage < options.targetStage) {
+        result.error = "stage " + std::to_string(options.targetStage) + " not reached in " +
+                       std::to_string(result.battles) + " battles (stage " + std::to_string(result.stage) + ")";
+        return result;
+    }
+    if (!document.save()) {
+        result.error = "the document could not be saved";
+        return result;
+    }
+    if (!options.savePath.empty()) {
+        const std::string text = FileHelper::read(document.getDocumentPath());
+        if (text.empty() || !FileHelper::write(options.savePath, text))
+            result.error = "cannot write " + options.savePath;
+    }
+    return result;
+}
+
+std::string describe(const CampaignOptions& options, const CampaignResult& result) {
+    std::string out = "campaign: " + std::to_string(result.battles) + " battles, " + std::to_string(result.wins) +
+                      " won, " + std::to_string(result.upgrades) + " upgrades, stage " + std::to_string(result.stage) +
+                      " reached\n";
+    if (!result.error.empty()) return out + "campaign: " + result.error + "\n";
+    if (!options.savePath.empty()) out += "document: written to " + options.savePath + "\n";
+    return out;
 }
 
 std::string describe(const Options& options, const Result& result) {
