@@ -24,10 +24,10 @@ Control endpoints, for tests:
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
-  POST /_qv/season    {"ends_after_commits": N}  The championship season (1 at the start) ends once
-                      N more cup commits (seasonscore.php) have been answered, at once for 0: its
-                      players are ranked by their cups (the last season's ranks that
-                      seasonlastrank.php answers, whose rewards the game mails) and the next
+  POST /_qv/season    {"ends_after_matches": N}  The championship season (1 at the start) ends once
+                      N more duel matches (matchbattle.php) have been answered, at once for 0: the
+                      players of its cup ranking are ranked by their cups (the last season's ranks
+                      that seasonlastrank.php answers, whose rewards the game mails) and the next
                       season begins with no cups.
 
 Under load: the listen queue takes 128 waiting connections, a client that sends nothing for
@@ -148,14 +148,13 @@ class GameState:
         self.recordings = []  # (user id, battle id)
         self.season = 1
         self.last_ranks = {}  # user id -> rank in the season that ended last
-        self.season_commits_left = None  # commits until the season ends; None: it does not end
+        self.season_matches_left = None  # matches until the season ends; None: it does not end
 
-    def commit_cups(self, user, cups):
+    def count_match(self):
         with self.lock:
-            self.cups[user] = cups
-            if self.season_commits_left is not None:
-                self.season_commits_left -= 1
-                if self.season_commits_left <= 0:
+            if self.season_matches_left is not None:
+                self.season_matches_left -= 1
+                if self.season_matches_left <= 0:
                     self.end_season()
 
     def end_season(self):
@@ -164,7 +163,7 @@ class GameState:
         self.last_ranks = {user: rank for rank, (user, _) in enumerate(table, 1)}
         self.cups = {}
         self.season += 1
-        self.season_commits_left = None
+        self.season_matches_left = None
 
     def register(self, anonymous):
         with self.lock:
@@ -524,6 +523,7 @@ class Handler(BaseHTTPRequestHandler):
         if endpoint == "loadposter.php":
             return self.poster_answer()
         if endpoint == "matchbattle.php":
+            state.count_match()
             with state.lock:
                 others = [b for u, b in state.recordings if u != v["userid"]]
             if not others:
@@ -533,7 +533,8 @@ class Handler(BaseHTTPRequestHandler):
             return {"errorcode": 0, "curtime": now, "endtime": self.season_end(now), "changeflag": 0,
                     "season": state.season}
         if endpoint == "zombie/seasonscore.php":
-            state.commit_cups(v["userid"], to_int(v["score"]))
+            with state.lock:
+                state.cups[v["userid"]] = to_int(v["score"])
             return {"errorcode": 0, "score": to_int(v["score"])}
         if endpoint == "zombie/seasonlastrank.php":
             with state.lock:
@@ -655,18 +656,18 @@ class Handler(BaseHTTPRequestHandler):
         elif path == "/_qv/season":
             try:
                 season = json.loads(raw or b"{}", parse_constant=reject_constant)
-                commits = season.get("ends_after_commits") if isinstance(season, dict) else None
-                if isinstance(commits, bool) or not isinstance(commits, int) or not 0 <= commits <= 1_000_000:
-                    raise ValueError("ends_after_commits must be a whole number from 0 to 1000000")
+                matches = season.get("ends_after_matches") if isinstance(season, dict) else None
+                if isinstance(matches, bool) or not isinstance(matches, int) or not 0 <= matches <= 1_000_000:
+                    raise ValueError("ends_after_matches must be a whole number from 0 to 1000000")
             except ValueError as error:
                 self.answer_json({"error": str(error)}, 400)
                 return
             state = self.server.state
             with state.lock:
-                if commits == 0:
+                if matches == 0:
                     state.end_season()
                 else:
-                    state.season_commits_left = commits
+                    state.season_matches_left = matches
                 season_now = state.season
             self.answer_json({"ok": True, "season": season_now})
         elif path == "/_qv/reset":
