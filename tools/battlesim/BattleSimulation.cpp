@@ -272,6 +272,16 @@ int spendOnUpgrades() {
     }
 }
 
+// A new document in the scratch directory, or the save file; why not, or "".
+std::string loadDocument(GameDocument& document, const std::string& path) {
+    document.init();
+    if (path.empty()) {
+        document.load();
+        return {};
+    }
+    return document.loadFile(path) ? std::string() : "the save file " + path + " was not accepted";
+}
+
 std::string g_loadedPackage;
 
 }  // namespace
@@ -311,13 +321,8 @@ Result run(const Options& options) {
     ScratchDir scratch;
     engine::FileUtils::getInstance().setWritablePath(scratch.path());
     GameDocument document;
-    document.init();
-    if (options.documentPath.empty()) {
-        document.load();
-    } else if (!document.loadFile(options.documentPath)) {
-        result.error = "the save file " + options.documentPath + " was not accepted";
-        return result;
-    }
+    result.error = loadDocument(document, options.documentPath);
+    if (!result.error.empty()) return result;
     Difficulty difficulty(options.difficulty);
     OfflineUpload upload;
     const RunServices services(document, difficulty, upload);
@@ -350,13 +355,8 @@ CampaignResult playCampaign(const CampaignOptions& options) {
     engine::FileUtils::getInstance().setWritablePath(scratch.path());
     // The game's own document: a new one gets its starting goods there.
     GameDocument& document = *GameDocument::getInstance();
-    document.init();
-    if (options.documentPath.empty()) {
-        document.load();
-    } else if (!document.loadFile(options.documentPath)) {
-        result.error = "the save file " + options.documentPath + " was not accepted";
-        return result;
-    }
+    result.error = loadDocument(document, options.documentPath);
+    if (!result.error.empty()) return result;
     Difficulty difficulty(0);
     OfflineUpload upload;
     const RunServices services(document, difficulty, upload);
