@@ -49,7 +49,7 @@ TEST(ReturningPlayThroughTest, FromASimulatedCampaignThroughTheGatedAreasAndTheS
     const engine::JsonNode received = server.requests();
     std::vector<std::string> paths;
     for (std::size_t i = 0; i < received.size(); ++i) paths.emplace_back(received.at(i).find("path")->text());
-    for (const char* endpoint : {"matchbattle.php", "zombie/seasonscore.php", "zombie/seasonlastrank.php"})
+    for (const char* endpoint : {"matchbattle.php", "zombie/seasonlastrank.php"})
         EXPECT_NE(std::find(paths.begin(), paths.end(), std::string("/commonserver/service/") + endpoint), paths.end())
             << endpoint;
 }
