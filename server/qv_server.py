@@ -24,6 +24,11 @@ Control endpoints, for tests:
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
+  POST /_qv/season    {"ends_after_matches": N}  The championship season (1 at the start) ends once
+                      N more duel matches (matchbattle.php) have been answered, at once for 0: the
+                      players of its cup ranking are ranked by their cups (the last season's ranks
+                      that seasonlastrank.php answers, whose rewards the game mails) and the next
+                      season begins with no cups.
 
 Under load: the listen queue takes 128 waiting connections, a client that sends nothing for
 REQUEST_TIMEOUT seconds is dropped, and so is one that has not sent its whole request within
@@ -161,6 +166,24 @@ class GameState:
         self.social_scores = {}
         self.used_codes = set()
         self.recordings = []  # (user id, battle id)
+        self.season = 1
+        self.last_ranks = {}  # user id -> rank in the season that ended last
+        self.season_matches_left = None  # matches until the season ends; None: it does not end
+
+    def count_match(self):
+        with self.lock:
+            if self.season_matches_left is not None:
+                self.season_matches_left -= 1
+                if self.season_matches_left <= 0:
+                    self.end_season()
+
+    def end_season(self):
+        """Ranks the season's players by their cups and starts the next season (the lock held)."""
+        table = sorted(self.cups.items(), key=lambda item: -item[1])
+        self.last_ranks = {user: rank for rank, (user, _) in enumerate(table, 1)}
+        self.cups = {}
+        self.season += 1
+        self.season_matches_left = None
 
     def register(self, anonymous):
         with self.lock:
@@ -556,19 +579,23 @@ class Handler(BaseHTTPRequestHandler):
         if endpoint == "loadposter.php":
             return self.poster_answer()
         if endpoint == "matchbattle.php":
+            state.count_match()
             with state.lock:
                 others = [b for u, b in state.recordings if u != v["userid"]]
             if not others:
                 return {"errorcode": 1, "need": True}
             return {"errorcode": 0, "battleid": others[-1], "need": False}
         if endpoint == "zombie/seasontime.php":
-            return {"errorcode": 0, "curtime": now, "endtime": self.season_end(now), "changeflag": 0, "season": 1}
+            return {"errorcode": 0, "curtime": now, "endtime": self.season_end(now), "changeflag": 0,
+                    "season": state.season}
         if endpoint == "zombie/seasonscore.php":
             with state.lock:
                 state.cups[v["userid"]] = to_int(v["score"])
             return {"errorcode": 0, "score": to_int(v["score"])}
         if endpoint == "zombie/seasonlastrank.php":
-            return {"errorcode": 0, "lastrank": -1, "lastseason": 1}
+            with state.lock:
+                return {"errorcode": 0, "lastrank": state.last_ranks.get(v["userid"], -1),
+                        "lastseason": max(1, state.season - 1)}
         if endpoint == "zombie/seasonrank.php":
             with state.lock:
                 state.cups[v["userid"]] = to_int(v["score"])
@@ -580,7 +607,7 @@ class Handler(BaseHTTPRequestHandler):
             return {"errorcode": 0, "me": {"score": to_int(v["score"]), "rank": mine["rank"] if mine else -1},
                     "rank": rows}
         if endpoint == "zombie/getseason.php":
-            return {"erorcode": 0, "curtime": now, "endtime": self.season_end(now), "season": 1}
+            return {"erorcode": 0, "curtime": now, "endtime": self.season_end(now), "season": state.season}
         if endpoint == "zombie/getlastrank.php":
             answer = {"erorcode": 0}
             for name in self.type_names(v["types"]):
@@ -673,6 +700,23 @@ class Handler(BaseHTTPRequestHandler):
                 return
             self.server.scripts.add(script)
             self.answer_json({"ok": True})
+        elif path == "/_qv/season":
+            try:
+                season = json.loads(raw or b"{}", parse_constant=reject_constant)
+                matches = season.get("ends_after_matches") if isinstance(season, dict) else None
+                if isinstance(matches, bool) or not isinstance(matches, int) or not 0 <= matches <= 1_000_000:
+                    raise ValueError("ends_after_matches must be a whole number from 0 to 1000000")
+            except ValueError as error:
+                self.answer_json({"error": str(error)}, 400)
+                return
+            state = self.server.state
+            with state.lock:
+                if matches == 0:
+                    state.end_season()
+                else:
+                    state.season_matches_left = matches
+                season_now = state.season
+            self.answer_json({"ok": True, "season": season_now})
         elif path == "/_qv/reset":
             self.server.scripts.clear()
             self.server.forget_requests()

@@ -14,4 +14,7 @@ constexpr int BATTLE_FRAMES = 60 * 60 * 5;
 
 Step fightBattle(const std::string& pictureName, int pictureFrame);
 
+// The battle's result page has counted its figures and waits for the tap.
+bool battleResultSettled();
+
 }  // namespace host::playthrough

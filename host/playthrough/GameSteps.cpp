@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventKeyboard.h"
 #include "scenes/SceneManager.h"
 
 namespace host::playthrough {
@@ -46,6 +48,20 @@ Step waitScene(int sceneId, int frames, Covers covers) {
 Step waitNoPopup(int frames) {
     return waitUntil(
         "no popup", [] { return PopupMgr::getInstance()->getTopPopup() == nullptr; }, frames);
+}
+
+Step closePopups(const std::string& what) {
+    return {"close-" + what, [](StepContext& context) {
+                PopupBase* top = PopupMgr::getInstance()->getTopPopup();
+                if (top == nullptr) return StepState::Done;
+                if (context.frames >= static_cast<float>(APPEAR_FRAMES) * 4)
+                    return context.fail("the popups to close by the back key");
+                if (!top->isClosing() && top->isArmed()) {
+                    engine::EventKeyboard released(engine::KeyCode::Back, false);
+                    engine::EventDispatcher::getInstance().dispatch(released);
+                }
+                return StepState::Running;
+            }};
 }
 
 }  // namespace host::playthrough

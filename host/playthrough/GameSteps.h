@@ -21,6 +21,9 @@ Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = {});
 // Until no popup is managed.
 Step waitNoPopup(int frames = APPEAR_FRAMES);
 
+// The back key, once the popup on top is up and not closing, until no popup is left.
+Step closePopups(const std::string& what);
+
 // Until the popup on top is a `Popup`.
 template <class Popup>
 Step waitPopup(const std::string& what, int frames = APPEAR_FRAMES) {

@@ -95,6 +95,11 @@ std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode
     return {};
 }
 
+std::string GameDocument::checkText(const std::string& text) const {
+    engine::JsonNode data;
+    return rejectReason(text, data);
+}
+
 bool GameDocument::loadData(const std::string& text) {
     const std::string reason = applyText(text);
     if (!reason.empty()) QV_LOGW("document text rejected: %s", reason.c_str());

@@ -44,6 +44,8 @@ public:
     // text does not name keep their values (also when a cloud copy is adopted), and pointers to
     // savers never dangle. A rejected text changes nothing.
     bool loadData(const std::string& text);
+    // Why a load would reject the text ("" when it would take it); nothing changes.
+    std::string checkText(const std::string& text) const;
     // A new document with the starting goods.
     void loadNewDoc();
 

@@ -105,6 +105,39 @@ class Endpoints(unittest.TestCase):
                      ("verify", md5('{"101":5}#' + GAME + "#fb1#" + KEY)))
         self.assertEqual(self.service("loadscore.php", ("facebookids", '["fb1"]')), {"fb1": {"101": 5}})
 
+    def test_a_scripted_season_ends_after_its_matches_and_ranks_its_players_by_cups(self):
+        def commit(user, cups):
+            signed = md5("#".join([str(cups), GAME, user, KEY, "1"]))
+            self.service("zombie/seasonscore.php", ("userid", user), ("score", cups), ("cversion", 1), ("verify", signed))
+
+        def match(user):
+            self.service("matchbattle.php", ("userid", user), ("version", 3), ("time", 30))
+
+        def last_rank(user):
+            return self.service("zombie/seasonlastrank.php", ("userid", user), ("cversion", 1))
+
+        status, _, _ = self.post("/_qv/season", '{"ends_after_matches": 2}')
+        self.assertEqual(status, 200)
+        commit("7", 30)
+        commit("8", 55)
+        match("7")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 1)
+        match("8")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 2)
+        self.assertEqual(self.service("zombie/getseason.php", ("userid", "7"))["season"], 2)
+        self.assertEqual(last_rank("8"), {"errorcode": 0, "lastrank": 1, "lastseason": 1})
+        self.assertEqual(last_rank("7")["lastrank"], 2)
+        self.assertEqual(last_rank("9")["lastrank"], -1)
+        # The new season starts without cups and does not end by itself.
+        commit("9", 5)
+        match("9")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 2)
+        self.assertEqual(json.loads(self.post("/_qv/season", '{"ends_after_matches": 0}')[1])["season"], 3)
+        self.assertEqual(last_rank("9"), {"errorcode": 0, "lastrank": 1, "lastseason": 2})
+        self.assertEqual(last_rank("8")["lastrank"], -1)
+        for bad in ('{"ends_after_matches": -1}', '{"ends_after_matches": true}', '{}', '[1]'):
+            self.assertEqual(self.post("/_qv/season", bad)[0], 400, bad)
+
     def test_a_recording_goes_up_and_another_player_is_matched_with_it(self):
         boundary = "qvboundary"
         parts = [("game", GAME), ("function", "2"), ("userid", "501")]

@@ -68,6 +68,31 @@ struct Result {
 
 // A time step that run() accepts: finite and from Options::MIN_STEP.
 bool validStep(float step);
+
+// The campaign played in order, as a player who only fights does: the main mission of the
+// reached stage again and again, won or lost, and between battles the coins spent on upgrades
+// of the equipped weapons, until the stage is reached. Rewards, stages and unlocks come from
+// each battle's own result processing; the document is saved through the game's save.
+struct CampaignOptions {
+    std::string packageDir;
+    std::string documentPath;  // the save to go on from; empty for a new document
+    int targetStage = 19;      // the reached stage to stop at
+    int64_t seed = 1;          // the first battle's seed; each later battle takes the next
+    int maxBattles = 400;      // a campaign that has not reached the stage by then fails
+    std::string savePath;      // where the saved document is copied; empty for none
+};
+
+struct CampaignResult {
+    std::string error;  // empty when the stage was reached (and the document written)
+    int battles = 0;
+    int wins = 0;
+    int upgrades = 0;
+    int stage = 0;  // the reached stage at the end
+};
+
+CampaignResult playCampaign(const CampaignOptions& options);
+std::string describe(const CampaignOptions& options, const CampaignResult& result);
+
 // Loads the package's configuration and monster data once per process (later calls reuse them).
 bool loadPackage(const std::string& packageDir, std::string* error);
 Result run(const Options& options);

@@ -10,6 +10,7 @@
 
 #include "battle/model/BattleDigest.h"
 #include "document/GameDocument.h"
+#include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
@@ -291,3 +292,48 @@ TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {
 }
 
 }  // namespace
+
+// The campaign is played from a new document, and what it saves is a document the game loads
+// and goes on from.
+TEST(BattleSimulationTest, TheCampaignReachesItsStageAndSavesALoadableDocument) {
+    test_support::TempDir out;
+    battlesim::CampaignOptions campaign;
+    campaign.packageDir = QV_PACKAGE_DIR;
+    campaign.targetStage = 9;
+    campaign.savePath = out / "returning.json";
+    const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+    ASSERT_EQ(played.error, "");
+    EXPECT_EQ(played.stage, 9);
+    // Each stage's normal missions fill its experience, then its boss mission moves it on.
+    EXPECT_GE(played.wins, 2 + 1 + 7 * 4);
+    EXPECT_GT(played.upgrades, 0);
+    {
+        GameDocument loaded;
+        loaded.init();
+        ASSERT_TRUE(loaded.loadFile(campaign.savePath));
+        EXPECT_EQ(static_cast<MissionStageSaver*>(loaded.getSaver(MissionStageSaver::NAME))->getStageId(), 9);
+    }
+    battlesim::CampaignOptions onwards = campaign;
+    onwards.documentPath = campaign.savePath;
+    onwards.targetStage = 10;
+    onwards.savePath = out / "onwards.json";
+    const battlesim::CampaignResult further = battlesim::playCampaign(onwards);
+    ASSERT_EQ(further.error, "");
+    EXPECT_EQ(further.stage, 10);
+    EXPECT_LT(further.battles, played.battles);
+}
+
+TEST(BattleSimulationTest, ACampaignThatFallsShortSaysSoAndWritesNothing) {
+    test_support::TempDir out;
+    battlesim::CampaignOptions campaign;
+    campaign.packageDir = QV_PACKAGE_DIR;
+    campaign.targetStage = 30;
+    campaign.maxBattles = 3;
+    campaign.savePath = out / "short.json";
+    const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+    EXPECT_EQ(played.battles, 3);
+    EXPECT_NE(played.error.find("stage 30 not reached in 3 battles"), std::string::npos) << played.error;
+    EXPECT_FALSE(std::filesystem::exists(campaign.savePath));
+    campaign.documentPath = out / "missing.json";
+    EXPECT_NE(battlesim::playCampaign(campaign).error.find("was not accepted"), std::string::npos);
+}
