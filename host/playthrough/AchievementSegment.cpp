@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
 #include "engine/core/EventDispatcher.h"

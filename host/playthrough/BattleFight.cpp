@@ -12,6 +12,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "battle/view/BattleResultPage.h"
 #include "battle/view/SkillButton.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchTracker.h"
@@ -144,6 +145,11 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
               }};
     if (!pictureName.empty()) step.picture = pictureName + ".png";
     return step;
+}
+
+bool battleResultSettled() {
+    auto* page = dynamic_cast<BattleResultPage*>(findNamed("result_page"));
+    return page != nullptr && page->isCountingDone() && page->isArmed();
 }
 
 }  // namespace host::playthrough

@@ -19,4 +19,7 @@ Step fightBattle(const std::string& pictureName, int pictureFrame);
 // `pictures` the loading, the battle and the result are taken.
 std::vector<Step> battleToResult(bool pictures);
 
+// The battle's result page has counted its figures and waits for the tap.
+bool battleResultSettled();
+
 }  // namespace host::playthrough

@@ -14,32 +14,14 @@
 #include "document/GameDocument.h"
 #include "document/ShopSaver.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventKeyboard.h"
 #include "engine/core/TouchTracker.h"
 #include "host/device/JvmDevice.h"
 #include "scenes/SceneManager.h"
 #include "ui/RewardPopup.h"
 
 namespace host::playthrough {
-
-namespace {
-constexpr int TOWN_FINGER = 9;
-// A drag moves over these frames and rests before its release, so that the town does not fling.
-constexpr int DRAG_FRAMES = 20;
-constexpr int REST_FRAMES = 10;
-// The town's signs fold away near the window's edges; a sign is tapped once it is unfolded with
-// its centre inside this share of the window around the middle.
-constexpr float TAP_BAND = 0.8f;
-constexpr int DRAGS = 8;
-constexpr int UNFOLD_FRAMES = 30;
-
-struct TownDrag {
-    engine::Vec2 from;
-    engine::Vec2 to;
-    float began = -1;  // frame of the drag under way, -1 for none
-    int drags = 0;
-    int folded = 0;  // frames the sign has been inside the band but folded
-};
-}  // namespace
 
 std::string sceneName(int sceneId) {
     static const char* const names[] = {
@@ -80,46 +62,16 @@ Step waitNoPopup(int frames) {
         "no popup", [] { return PopupMgr::getInstance()->getTopPopup() == nullptr; }, frames);
 }
 
-Step tapBuilding(const std::string& sign) {
-    auto drag = std::make_shared<TownDrag>();
-    return {"tap-" + sign, [sign, drag](StepContext& context) {
-                if (drag->began >= 0) {
-                    const float progress = (context.frames - drag->began) / DRAG_FRAMES;
-                    const engine::Vec2 at = drag->from + (drag->to - drag->from) * std::min(1.0f, progress);
-                    context.finger.moved(TOWN_FINGER, at);
-                    if (context.frames - drag->began >= DRAG_FRAMES + REST_FRAMES) {
-                        context.finger.ended(TOWN_FINGER, at);
-                        drag->began = -1;
-                    }
-                    return StepState::Running;
+Step closePopups(const std::string& what) {
+    return {"close-" + what, [](StepContext& context) {
+                PopupBase* top = PopupMgr::getInstance()->getTopPopup();
+                if (top == nullptr) return StepState::Done;
+                if (context.frames >= static_cast<float>(APPEAR_FRAMES) * 4)
+                    return context.fail("the popups to close by the back key");
+                if (!top->isClosing() && top->isArmed()) {
+                    engine::EventKeyboard released(engine::KeyCode::Back, false);
+                    engine::EventDispatcher::getInstance().dispatch(released);
                 }
-                engine::Node* plate = findNamed(sign);
-                engine::Node* town = findNamed("town");
-                if (plate == nullptr || town == nullptr) {
-                    if (context.frames < static_cast<float>(APPEAR_FRAMES)) return StepState::Running;
-                    return context.fail("the home town with the sign \"" + sign + "\"");
-                }
-                const float width = engine::Director::getInstance()->getWinSize().width;
-                const engine::Vec2 centre = worldCentre(plate);
-                const float offCentre = centre.x - width / 2;
-                if (std::abs(offCentre) <= width * TAP_BAND / 2) {
-                    if (plate->getScaleY() < 1.0f && ++drag->folded < UNFOLD_FRAMES) return StepState::Running;
-                    if (plate->getScaleY() >= 1.0f) {
-                        if (!whyNotTappable(plate).empty()) return context.fail("a shown sign \"" + sign + "\"");
-                        context.finger.tap(centre, TOWN_FINGER);
-                        return StepState::Done;
-                    }
-                }
-                drag->folded = 0;
-                if (tutorialOnScreen()) return context.fail("the town free of a tutorial dialog, to drag it");
-                if (drag->drags == DRAGS) return context.fail("the town dragged to the sign \"" + sign + "\"");
-                // Drags by at most two fifths of the window towards the sign.
-                const float by = std::clamp(-offCentre, -width * 0.4f, width * 0.4f);
-                drag->from = worldCentre(town);
-                drag->to = drag->from + engine::Vec2(by, 0);
-                drag->began = context.frames;
-                ++drag->drags;
-                context.finger.began(TOWN_FINGER, drag->from);
                 return StepState::Running;
             }};
 }

@@ -21,9 +21,6 @@ std::string topPopupName();
 Step waitScene(int sceneId, int frames = APPEAR_FRAMES, Covers covers = {});
 // Until no popup is managed.
 Step waitNoPopup(int frames = APPEAR_FRAMES);
-// Drags the home town sideways until the building's sign (`building_weapon`) is well inside the
-// window, then taps it.
-Step tapBuilding(const std::string& sign);
 
 // How long the JVM device's store may take to answer a purchase (its video: two seconds).
 constexpr int STORE_FRAMES = 60 * 5;
@@ -31,6 +28,9 @@ constexpr int STORE_FRAMES = 60 * 5;
 // accepted order (from 1) is delivered with more crystals than before and closes the popup of
 // the bought crystals.
 std::vector<Step> buyCrystalPack(int pack, int order);
+
+// The back key, once the popup on top is up and not closing, until no popup is left.
+Step closePopups(const std::string& what);
 
 // Until the popup on top is a `Popup`.
 template <class Popup>

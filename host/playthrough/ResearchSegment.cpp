@@ -1,4 +1,5 @@
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "Segments.h"
 #include "scenes/SceneManager.h"
 #include "screens/progression/SkinPreview.h"

@@ -24,8 +24,14 @@ Segment achievementSegment();
 Segment combatSegment();
 Segment rankingSegment();
 Segment championshipSegment();
+// A returning player's start, the daily sign-in and the season's reward mail.
+Segment returnSegment();
+Segment signInSegment();
+Segment seasonMailSegment();
 
-// The segments in play order.
+// A new player's segments in play order.
 std::vector<Segment> playOrder();
+// A returning player's segments (past the stage gates), in play order.
+std::vector<Segment> returningPlayOrder();
 
 }  // namespace host::playthrough

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
 #include "document/GameConstants.h"

@@ -310,3 +310,21 @@ TEST_F(ScriptKitTest, APinchMovesTwoFingersFromOneGapToTheOther) {
 }
 
 }  // namespace
+
+namespace {
+// Each request that a wait covers gets at least the longest that one post can last by the request
+// layer's own time-outs: a chain of four outlasts five posts run to their time-outs (a retry
+// slipping in) and 5 s of a loaded machine for each reply to be handled.
+TEST(RequestAllowance, AWaitOutlastsThePostsItCoversRunToTheirTimeOuts) {
+    struct Row {
+        long total, connect, lowSpeedTime;
+        double longestPost;
+    };
+    const Row rows[] = {{15, 8, 20, 15}, {0, 8, 20, 28}, {60, 8, 20, 28}, {5, 8, 20, 5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.total) + " s total");
+        const double allowance = host::playthrough::requestAllowanceSeconds(row.total, row.connect, row.lowSpeedTime);
+        EXPECT_GE(4 * allowance, 5 * row.longestPost + 4 * 5);
+    }
+}
+}  // namespace
