@@ -86,7 +86,8 @@ int GameEventMgr::getGiftpackCD(int eventId) {
 bool GameEventMgr::giftpackOfferShowing(int eventId) {
     const int64_t s = serverNow();
     const int64_t u = localGiftpack(eventId)->getUpdateTime();
-    return u < s && s - u < GIFTPACK_SHOW_TIME;
+    // The start second is inside the offer.
+    return u <= s && s - u < GIFTPACK_SHOW_TIME;
 }
 
 void GameEventMgr::startGiftpackShowing(int eventId, int count) {
@@ -204,10 +205,13 @@ int GameEventMgr::claimWeeklyMissionReward(int kind, int day) {
 
 int GameEventMgr::getSlotLeftTime() { return leftOf(saver()->getLastSlotTime() + SLOT_FREE_CD); }
 
-int GameEventMgr::getSlotPoolId() {
+int GameEventMgr::getSlotPoolGroup() {
     const int stage = reachedStage();
-    const int group = stage < 20 ? 1 : (stage < 40 ? 2 : 3);
-    const auto rows = PoolInfoConfig::getConfig()->getItemsByConfigId(group);
+    return stage < 20 ? 1 : (stage < 40 ? 2 : 3);
+}
+
+int GameEventMgr::getSlotPoolId() {
+    const auto rows = PoolInfoConfig::getConfig()->getItemsByConfigId(getSlotPoolGroup());
     int64_t total = 0;
     for (const PoolInfoConfigItem* row : rows) total += std::max(row->getWeight(), 0) * int64_t{100};
     if (total <= 0 || total > INT32_MAX) return 0;

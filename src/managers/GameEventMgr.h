@@ -31,8 +31,6 @@ public:
     static constexpr int GIFTPACK_SHOW_TIME = 86400;
     // Seconds of one week of weekly missions.
     static constexpr int WEEKLY_MISSION_TIME = 604800;
-    // Supply-box pool groups by the reached stage: 1 below stage 20, 2 below 40, 3 from 40.
-    static constexpr int SLOT_POOL_GROUPS = 3;
     // Offers that pop up at a time.
     static constexpr int MAX_POPUPS = 2;
 
@@ -75,6 +73,8 @@ public:
     int getSlotLeftTime();
     // The pool of the next draw, by the player's stage group and the pools' weights; 0 when none.
     int getSlotPoolId();
+    // The player's stage group, whose pool weights the draws use: 1 below stage 20, 2 below 40, else 3.
+    static int getSlotPoolGroup();
     ItemAmount getSlotPoolItem(int pool);
     // The percent chance that a draw of the group picks the pool: its weight among the group's
     // weights, as getSlotPoolId draws; 0 when the group has no weight.

@@ -76,7 +76,7 @@ void ChampionshipService::responseSeasonInfo(int code, const std::string& body) 
         return;
     }
     seasonId_ = JSONHelper::optInt(*reply, "season", -1);
-    if (getSeasonLeftDuration() <= SEASON_ENDING_TIME) {
+    if (!isSeasonEnding()) {
         ChampionshipSaver* saver = saverOf<ChampionshipSaver>();
         if (saver->getSeasonId() != seasonId_) {
             if (saver->getSeasonId() != 0) {

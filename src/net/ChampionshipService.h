@@ -97,6 +97,8 @@ public:
     int64_t getSeasonEnd() const { return seasonEnd_; }
     // max(0, season end - server time + 10).
     int getSeasonLeftDuration() const;
+    // The season's ending window: more than SEASON_ENDING_TIME left, no duels and no commits.
+    bool isSeasonEnding() const { return getSeasonLeftDuration() > SEASON_ENDING_TIME; }
     void loadRankRequestReset() { lastRankLoadTime_ = 0; }
     // Only empties the reward items (nothing fills them); the season and rank are not used.
     void initSeasonRewardItems(int seasonId, int rank);

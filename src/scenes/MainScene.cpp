@@ -97,13 +97,14 @@ void MainScene::startEnterAction() {
 bool MainScene::showHonor() {
     PlayerMgr* player = PlayerMgr::getInstance();
     if (!player->isShowHonor()) return false;
-    PopupBase* view = honorViewFactory() ? honorViewFactory()() : nullptr;
-    if (view == nullptr) {
-        // The gain stays pending for the visit on which the popup exists.
-        QV_LOGW("command centre: the honour popup is not built yet; the honour gain stays pending");
+    const HonorView view = honorViewFactory() ? honorViewFactory()() : HonorView{};
+    if (view.popup == nullptr) {
+        // The gain stays pending for a visit on which the view can be made.
+        QV_LOGW("command centre: no honour view could be made; the honour gain stays pending");
         return false;
     }
-    PopupMgr::getInstance()->addPopup(view, false);
+    PopupMgr::getInstance()->addPopup(view.popup, false);
+    if (view.startEnterAction) view.startEnterAction();
     player->setShowedHonor();
     return true;
 }

@@ -27,8 +27,13 @@ public:
 
 class MainScene : public MenuScene {
 public:
-    // The honour popup of the profile screens (auto-released, or null); it starts its own entry.
-    using HonorViewFactory = std::function<PopupBase*()>;
+    // The honour popup of the profile screens (auto-released, or null) and the start of its
+    // show, run once the popup is queued.
+    struct HonorView {
+        PopupBase* popup = nullptr;
+        std::function<void()> startEnterAction;
+    };
+    using HonorViewFactory = std::function<HonorView()>;
     static void setHonorViewFactory(HonorViewFactory factory);
 
     MainScene();

@@ -14,6 +14,10 @@ MenuScene::Setup MenuScene::menuSetup(int sceneId, int titleTextId, const char* 
     return Setup{sceneId, titleTextId, TexturesConst::EQUIP_BG, waitsFor};
 }
 
+engine::Size MenuScene::screenSize(const engine::Size& window, float barHeight) const {
+    return engine::Size(window.width, window.height - barHeight);
+}
+
 bool MenuScene::init() {
     if (!BaseScene::init()) return false;
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -35,7 +39,8 @@ bool MenuScene::init() {
         LayoutUtil::layoutParentTop(topBar_);
         barHeight = topBar_->getBoundingBox().size.height;
     }
-    screen_ = SceneScreens::create(setup_.sceneId, *this, window.width, window.height - barHeight);
+    const engine::Size screen = screenSize(window, barHeight);
+    screen_ = SceneScreens::create(setup_.sceneId, *this, screen.width, screen.height);
     if (screen_ != nullptr) {
         ui->addChild(screen_, 1);
         if (topBar_ != nullptr) {

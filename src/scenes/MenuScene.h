@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/base/Size.h"
 #include "scenes/BaseScene.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
 protected:
     // Extra content of a scene, after the bar and the screen.
     virtual bool initExtras() { return true; }
+    // The size the scene's screen is made with: the window less the top bar.
+    virtual engine::Size screenSize(const engine::Size& window, float barHeight) const;
 
 private:
     Setup setup_;

@@ -31,11 +31,15 @@ constexpr float kTabHeight = 76;
 
 RankScene::RankScene() : MenuScene(MenuScene::menuSetup(SceneManager::RANK, TextDefine::Rank_List, "ranking panels")) {}
 
+engine::Size RankScene::screenSize(const engine::Size& window, float barHeight) const {
+    return engine::Size(window.width, window.height - (barHeight - UNDER_BAR));
+}
+
 bool RankScene::initExtras() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     notch_ = PlatformHelper::isNotch();
     const float barHeight = getTopBar() != nullptr ? getTopBar()->getBoundingBox().size.height : 0;
-    const float height = window.height - (barHeight - 14);
+    const float height = screenSize(window, barHeight).height;
     engine::Layer* ui = getUILayer();
     tabColumn_ = UIHelper::createScale9Sprite(TexturesConst::RESEARCH_PANEL_BG_MASK, 64, 64, 20, 20, 20, 20);
     pageFrame_ = UIHelper::createScale9Sprite(TexturesConst::SHOP_MASK_WHITE, 64, 64, 16, 16, 16, 16);
@@ -100,7 +104,7 @@ bool RankScene::initTab() {
 }
 
 void RankScene::layout() {
-    if (getTopBar() != nullptr) LayoutUtil::layoutBottomLeft(tabColumn_, getTopBar(), notch_ ? 64 : 0, 14);
+    if (getTopBar() != nullptr) LayoutUtil::layoutBottomLeft(tabColumn_, getTopBar(), notch_ ? 64 : 0, UNDER_BAR);
     LayoutUtil::layoutRight(pageFrame_, tabColumn_);
     LayoutUtil::layoutParentLeft(pageArea_);
     LayoutUtil::layoutParentTop(tabBar_, 0, -20);

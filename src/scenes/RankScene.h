@@ -31,8 +31,13 @@ public:
     TabCtrl* getTabBar() const { return tabBar_; }
     engine::Node* getPageArea() const { return pageArea_; }
 
+    // How far the tab column and the page reach up under the top bar.
+    static constexpr float UNDER_BAR = 14;
+
 protected:
     bool initExtras() override;
+    // The page area's height: the window less the part of the bar the page does not reach under.
+    engine::Size screenSize(const engine::Size& window, float barHeight) const override;
 
 private:
     void addTabItem(int textId, const char* name);

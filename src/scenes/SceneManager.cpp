@@ -1,8 +1,11 @@
 #include "scenes/SceneManager.h"
 
+#include <algorithm>
+
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/util/TestConst.h"
+#include "config/ItemAutoSupplyConfig.h"
 #include "config/TextDefine.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr int CRYSTAL = 100;
+constexpr int COIN = 101;
 
 const char* entrySound(int sceneId) {
     switch (sceneId) {
@@ -269,6 +273,24 @@ void SceneManager::showLackView(const ItemAmounts* needs, std::function<void()> 
     }
     if (shortages.size() == 1 && shortages.front().first == CRYSTAL) {
         showRecharge();
+        return;
+    }
+    if (shortages.empty()) {
+        QV_LOGW("scenes: a shortage view for needs that are all held; nothing to offer");
+        return;
+    }
+    const ItemAutoSupplyConfig* supplies = ItemAutoSupplyConfig::getConfig();
+    const bool fillable = std::any_of(shortages.begin(), shortages.end(), [supplies](const ItemAmount& shortage) {
+        const auto supply = supplies->getSupply(shortage.first, shortage.second);
+        return supply && supply->units > 0;
+    });
+    if (!fillable) {
+        // Nothing to buy: name what is missing, and offer the top-up when crystals are short too.
+        const int first = shortages.front().first;
+        showGameError(first == COIN ? 1 : first == CRYSTAL ? 2 : 3, nullptr);
+        const bool crystalsShort = std::any_of(shortages.begin(), shortages.end(),
+                                               [](const ItemAmount& shortage) { return shortage.first == CRYSTAL; });
+        if (crystalsShort) showRecharge();
         return;
     }
     auto* popup = engine::createAutoreleased<LackItemsPopup>();

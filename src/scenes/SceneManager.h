@@ -73,7 +73,8 @@ public:
     // The reward popup under a title text (0: its usual title); an empty list shows nothing.
     void showRewards(const ItemAmounts& rewards, int titleTextId, std::function<void(PopupBase*)> callback);
     void showReward(int itemId, int count, std::function<void(PopupBase*)> callback);
-    // The needs (material id, needed count); null does nothing.
+    // The needs (material id, needed count); null does nothing. Shortages that auto-fill cannot
+    // buy get the error toast of what is missing instead of an empty offer.
     void showLackView(const ItemAmounts* needs, std::function<void()> callback);
     void showRecharge();
     void showNetworkError();

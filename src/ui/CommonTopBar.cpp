@@ -40,6 +40,8 @@ bool CommonTopBar::initButtons() {
     backButton_ = HighlightButton::create(TexturesConst::COMMON_BTN_BACK, [this](Ref*) { onBack(); });
     shopButton_ = HighlightButton::create(TexturesConst::SHOP_TAB_SHOP, [this](Ref*) { onShop(); });
     if (backButton_ == nullptr || shopButton_ == nullptr) return false;
+    backButton_->setName("top_bar_back");
+    shopButton_->setName("top_bar_shop");
     menu_ = Menu::create({backButton_, shopButton_});
     menu_->setPosition(0, 0);
     menu_->setContentSize(background_->getContentSize());

@@ -93,6 +93,8 @@ void ConnectionPopup::update(float dt) {
     if (dots_ != shownDots_ && !failed_) showDots();
     if (!ended_ || reported_) return;
     if (static_cast<int64_t>(GetMonotonicTime() - startTime_) <= minimumMillis_) return;
+    // Callers close the popup on the report: not before it accepts closing.
+    if (!isArmed()) return;
     unscheduleUpdate();
     reported_ = true;
     RefPtr<ConnectionPopup> keep(this);

@@ -2,8 +2,8 @@
 // The waiting popup shown while a server request runs: a walking dog and a waiting text whose
 // dots cycle. It sends the request once it has opened, waits for the named custom event (or the
 // network-error event), keeps the back key off while it is on screen and reports the outcome
-// exactly once, no earlier than its minimum time after it was made. After a failure a tap
-// anywhere closes it.
+// exactly once, no earlier than its minimum time after it was made and than its arming, so that
+// the report may close it. After a failure a tap anywhere closes it.
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "LayoutCheck.h"
+#include "ui/LayoutCheck.h"
 
 #include <cxxabi.h>
 
@@ -242,7 +242,10 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         if (isCover(node)) {
             Rect cover = contentBox(node);
             if (const std::optional<Rect> clip = clipOf(node)) cover = intersection(cover, *clip);
-            const auto hidden = [&cover](const Seen& seen) { return overshoot(seen.box, cover) <= SLACK; };
+            // Its ancestors are not under it: a button's own picture does not hide the button.
+            const auto hidden = [&cover, node](const Seen& seen) {
+                return overshoot(seen.box, cover) <= SLACK && !isAncestor(seen.node, node);
+            };
             std::erase_if(texts, hidden);
             std::erase_if(icons, hidden);
             std::erase_if(controls, hidden);

@@ -211,6 +211,7 @@ TEST_P(EventTest, WeaponOfferShowsADayEveryThreeDaysUntilBought) {
         bool showing;
         int count;
     } steps[] = {{s, true, 0},
+                 {s, true, 0},  // asked again in the second it started
                  {s + DAY - 1, true, 0},
                  {s + DAY, false, 0},
                  {s + 3 * DAY, false, 0},
@@ -242,16 +243,14 @@ TEST_P(EventTest, OfferConditionsAndAtMostTwoPopups) {
     mgr_->addPopupedEvents(popups);
     EXPECT_TRUE(mgr_->getPopupEvents().empty());
     mgr_->resetPopupEvent(202);
-    // An offer started this second shows from the next one.
-    EXPECT_TRUE(mgr_->getPopupEvents().empty());
-    clock_.set(local(2027, 6, 10, 12, 0, 1));
+    // An offer started this second is showing already.
     EXPECT_EQ(mgr_->getPopupEvents(), (std::vector<int>{202}));
 
     // The accessory offer shows for a day after the popup queue opens it.
     GiftpackSaver* accessory = saverOf<ShopSaver>()->createGiftpackLocal(2);
     accessory->setUpdateTime(local(2027, 6, 10, 11));
     EXPECT_TRUE(mgr_->checkGiftpackEvent(203));
-    EXPECT_EQ(mgr_->getLeftTime(203), DAY - 3601);
+    EXPECT_EQ(mgr_->getLeftTime(203), DAY - 3600);
     clock_.set(local(2027, 6, 11, 11));
     EXPECT_FALSE(mgr_->checkGiftpackEvent(203));
 }

@@ -224,19 +224,24 @@ TEST_F(SceneManagerTest, TheShortageViewListsWhatIsMissing) {
     EXPECT_EQ(managed(), 0u);
     ItemAmounts enough{{100, crystals}};
     scenes()->showLackView(&enough, nullptr);
-    ASSERT_EQ(managed(), 1u) << "an empty shortage list still opens the popup";
-    EXPECT_EQ(topShortages(), 0u);
-    ItemAmounts both{{100, crystals + 500}, {2001, 3}};
+    EXPECT_EQ(managed(), 0u) << "nothing short, nothing offered";
+    // Neither crystals nor this material can be auto-filled: a toast instead of an empty offer.
+    ItemAmounts unfillable{{100, crystals + 500}, {2001, 3}};
+    scenes()->showLackView(&unfillable, nullptr);
+    EXPECT_EQ(managed(), 0u);
+    EXPECT_EQ(toasts(), 1);
+    ItemAmounts both{{1001, 7}, {2001, 3}};
     scenes()->showLackView(&both, nullptr);
-    ASSERT_EQ(managed(), 2u);
+    ASSERT_EQ(managed(), 1u);
+    EXPECT_EQ(topShortages(), 1u) << "only what auto-fill can buy";
     // Only crystals short: the top-up opens instead, through the screens' factory (none here).
     ItemAmounts crystalsOnly{{100, crystals + 500}, {101, 0}};
     scenes()->showLackView(&crystalsOnly, nullptr);
-    EXPECT_EQ(managed(), 2u);
+    EXPECT_EQ(managed(), 1u);
     scenes()->showRewards({}, nullptr);
-    EXPECT_EQ(managed(), 2u) << "no rewards, no popup";
+    EXPECT_EQ(managed(), 1u) << "no rewards, no popup";
     scenes()->showRewards({{101, 5}}, nullptr);
-    EXPECT_EQ(managed(), 3u);
+    EXPECT_EQ(managed(), 2u);
 }
 
 TEST_F(SceneManagerTest, TheMenuShellsShowTheirFrameAndTopBar) {

@@ -57,6 +57,11 @@ protected:
         button->setPosition(150, 50);
         button->setName("ok");
         panel->addChild(button);
+        // The button's own picture, as an image button draws it.
+        engine::Sprite* face = engine::Sprite::create(picture);
+        face->setAnchorPoint(Vec2());
+        face->setScale(100.0f / 32, 40.0f / 32);
+        button->addChild(face, -1);
         label = text("OK");
         label->setPosition(50, 20);
         label->setName("label");

@@ -72,7 +72,9 @@ void MissionPk::processResult(bool win) {
     cupOffset_ = ChampionshipMgr::getInst()->processResult(info_->getConfigId(), currentTime_ / 1000, win);
     // Kept in the document with the result, so that no restart before the commit loses it.
     BattleServices::keepCupChange(cupOffset_);
-    if (win) local->updateMaterials(getPreviewRewardItems(), 0, true);
+    // The result page shows what was credited.
+    rewardItems_ = win ? getPreviewRewardItems() : ItemAmounts{};
+    local->updateMaterials(rewardItems_, 0, true);
     // The coins collected are credited win or lose.
     local->updateMaterial(GameConstants::MATERIAL_COIN, battle_->getData()->getCoin(), 0);
     battle_->getData()->resetCoin();

@@ -299,15 +299,20 @@ MissionBranchButton* BranchMissionNode::getItem(int index) const {
 
 // Selection ---------------------------------------------------------------------------------------
 
+int BranchMissionNode::getSelectedIndex() const {
+    if (selectedSeqId_ == -1) return -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->getSeqId() == selectedSeqId_) return static_cast<int>(i);
+    return -1;
+}
+
+// The selection follows the mission, so entries that leave or come never shift it to another one.
 void BranchMissionNode::selectedItem(int index, bool notify) {
-    if (index == selectedIndex_) return;
-    if (MissionBranchButton* old = getItem(selectedIndex_)) old->unselected();
-    int seq = -1;
-    if (MissionBranchButton* next = getItem(index)) {
-        next->selected();
-        seq = next->getSeqId();
-    }
-    selectedIndex_ = index;
+    MissionBranchButton* next = getItem(index);
+    const int seq = next != nullptr ? next->getSeqId() : -1;
+    if (seq == selectedSeqId_) return;
+    if (MissionBranchButton* old = getItem(getSelectedIndex())) old->unselected();
+    if (next != nullptr) next->selected();
     selectedSeqId_ = seq;
     if (notify) {
         UIDataCache::getInstance()->setMissionSeqId(seq);
@@ -332,7 +337,7 @@ bool BranchMissionNode::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = frame_->convertToNodeSpace(touch->getLocation());
     if (listClip_->getBoundingBox().containsPoint(point)) {
         const int index = getItemIndex(container_->convertToNodeSpace(touch->getLocation()));
-        if (index != -1 && index != selectedIndex_) {
+        if (index != -1 && index != getSelectedIndex()) {
             selectedItem(index, true);
             return true;
         }
@@ -459,13 +464,16 @@ void BranchMissionNode::moveMissionAction(Node* node, int rows, float delay) {
 Node* BranchMissionNode::getSearchNode() const { return searchButton_; }
 
 bool BranchMissionNode::initTouchEvents() {
-    if (touchListener_ != nullptr) return true;
-    Node* holder = Node::create();
-    addChild(holder, 88);
+    // Entering again keeps a live listener; a clean-up on removal dropped it, so it is made anew.
+    if (touchListener_ != nullptr && touchListener_->isRegistered()) return true;
+    if (touchHolder_ == nullptr) {
+        touchHolder_ = Node::create();
+        addChild(touchHolder_, 88);
+    }
     touchListener_ = EventListenerTouchOneByOne::create();
     touchListener_->setSwallowTouches(true);
     touchListener_->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    EventDispatcher::getInstance().addNodeListener(touchListener_, holder);
+    EventDispatcher::getInstance().addNodeListener(touchListener_, touchHolder_);
     return true;
 }
 

@@ -66,7 +66,8 @@ public:
     engine::Node* getSearchNode() const;
     bool initTouchEvents();
 
-    int getSelectedIndex() const { return selectedIndex_; }
+    // The index of the selected mission's entry; -1 when none is selected or shown.
+    int getSelectedIndex() const;
     int getSelectedSeqId() const { return selectedSeqId_; }
     bool isPassBusy() const { return passBusy_; }
     LabelEx* getEnergyLabel() const { return energyLabel_; }
@@ -83,7 +84,6 @@ private:
     void showCost();
 
     std::vector<engine::RefPtr<MissionBranchButton>> entries_;
-    int selectedIndex_ = -1;
     int selectedSeqId_ = -1;
     int shownRecoverLeft_ = -1;
     int shownEnergy_ = -1;
@@ -106,5 +106,7 @@ private:
     engine::Sprite* costIcon_ = nullptr;
     LabelEx* costLabel_ = nullptr;
     float scrolledY_ = 0;
+    // The empty child at z 88 that the touch listener is bound to.
+    engine::Node* touchHolder_ = nullptr;
     std::shared_ptr<engine::EventListenerTouchOneByOne> touchListener_;
 };

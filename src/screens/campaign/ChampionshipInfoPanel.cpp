@@ -178,8 +178,7 @@ void ChampionshipInfoPanel::update(float) {
     if (timeLabel_ != nullptr)
         timeLabel_->setString(
             MStringUtils::toTimeStringMinuteSecond(ChampionshipMgr::getInst()->getNextEnergyLeftTime()));
-    const bool ending =
-        ChampionshipService::getInst()->getSeasonLeftDuration() > ChampionshipService::SEASON_ENDING_TIME;
+    const bool ending = ChampionshipService::getInst()->isSeasonEnding();
     if (ending != seasonEnding_ || fightButton_->isEnabled() == ending) {
         seasonEnding_ = ending;
         fightButton_->setText(

@@ -61,14 +61,16 @@ void ChampionshipTopBar::onEnter() {
 void ChampionshipTopBar::update(float) {
     ChampionshipService* service = ChampionshipService::getInst();
     const int left = service->getSeasonLeftDuration();
-    const int ending = ChampionshipService::SEASON_ENDING_TIME;
-    if (left < ending) {
+    const bool ending = service->isSeasonEnding();
+    if (!ending) {
         if (timeLabel_ != nullptr) timeLabel_->setString(MStringUtils::toTimeStringHourMinuteSecond(left));
     } else {
         endingWindow_ = true;
-        if (timeLabel_ != nullptr) timeLabel_->setString(MStringUtils::toTimeStringHourMinuteSecond(left - ending));
+        if (timeLabel_ != nullptr)
+            timeLabel_->setString(
+                MStringUtils::toTimeStringHourMinuteSecond(left - ChampionshipService::SEASON_ENDING_TIME));
     }
-    if (!reRequested_ && (left == 0 || (left < ending && endingWindow_))) {
+    if (!reRequested_ && (left == 0 || (!ending && endingWindow_))) {
         reRequested_ = true;
         service->requestSeasonInfo();
     }

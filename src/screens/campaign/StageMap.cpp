@@ -289,6 +289,9 @@ void StageMap::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
             getParent() != nullptr ? getParent()->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
         if (getBoundingBox().containsPoint(point)) touchStates_[touch->getId()] = 1;
     }
+    // A second finger makes a pinch, and no finger of a pinch selects, the resting one included.
+    if (touchStates_.size() > 1)
+        for (auto& [id, state] : touchStates_) state = 2;
 }
 
 void StageMap::onTouchesMoved(const std::vector<Touch*>& touches, Event*) {
@@ -538,9 +541,11 @@ void StageMap::updateMission() {
         const std::map<int, int> stages = UIDataMgr::getStageMap();
         auto main = seqToCube_.find(0);
         if (main != seqToCube_.end()) {
+            // The main mission keeps its old point until a new stage replaces it: on a cleared map
+            // the point leads nowhere and selecting it clears the selection.
             const int oldPoint = main->second;
             removeMissionPoint(oldPoint, 0.5f);
-            forgetMission(oldPoint);
+            cubeToSeq_.erase(oldPoint);
         }
         auto oldStage = stages.find(shownStageId_);
         if (oldStage != stages.end()) {
@@ -727,8 +732,16 @@ void StageMap::onSelectedMission() {
         if (selectRing_ != nullptr) selectRing_->setVisible(false);
         return;
     }
+    // A mission without a point of its own on the map (the main mission of a cleared map, one
+    // not drawn yet) clears the selection, so that the lists and the map agree.
     auto entry = seqToCube_.find(seq);
-    if (entry != seqToCube_.end()) goCube(entry->second);
+    auto owner = entry != seqToCube_.end() ? cubeToSeq_.find(entry->second) : cubeToSeq_.end();
+    if (owner == cubeToSeq_.end() || owner->second != seq) {
+        mapNode_->stopAllActions();
+        resetMission();
+        return;
+    }
+    goCube(entry->second);
 }
 
 void StageMap::onMainMissionChanged() {

@@ -18,7 +18,12 @@ void registerAll() {
     // The events scene builds its own frames around the event tabs and pages.
     EventScene::setPages(EventPageMgr::getInstance());
     // The command centre shows an honour gain with the profile screens' honour view.
-    MainScene::setHonorViewFactory([]() -> PopupBase* { return engine::createAutoreleased<HonorShowView>(); });
+    MainScene::setHonorViewFactory([]() -> MainScene::HonorView {
+        HonorShowView* view = engine::createAutoreleased<HonorShowView>();
+        if (view == nullptr) return {};
+        engine::RefPtr<HonorShowView> held(view);
+        return {view, [held] { held->startEnterAction(); }};
+    });
 }
 
 void unregisterAll() {

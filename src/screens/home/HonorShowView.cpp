@@ -160,6 +160,9 @@ void HonorShowView::onEnterAction() {
     if (getParent() == nullptr) return;
     setAnchorPoint(Vec2(0.5f, 1));
     LayoutUtil::layoutParentTop(this);
+    if (!enterPending_) return;
+    enterPending_ = false;
+    startEnterAction();
 }
 
 void HonorShowView::onCloseAction() {
@@ -169,6 +172,11 @@ void HonorShowView::onCloseAction() {
 
 void HonorShowView::startEnterAction() {
     busy_ = true;
+    if (!isRunning()) {
+        // Queued behind another popup: the slide starts from the top edge once it is shown.
+        enterPending_ = true;
+        return;
+    }
     setPosition(getPosition() + Vec2(0, getContentSize().height));
     runAction(Sequence::create({MoveBy::create(SLIDE_SECONDS, Vec2(0, -getContentSize().height)),
                                 CallFunc::create([this] { startZombieClearShowAction(); })}));

@@ -29,6 +29,7 @@ public:
     void onEnterAction() override;
     void onCloseAction() override;
 
+    // Slides in, then runs the show; a view not yet on screen starts when it is shown.
     void startEnterAction();
     void setExp(int value);
     void startZombieClearShowAction();
@@ -69,4 +70,5 @@ private:
     ProgressCursorEffect* cursor_ = nullptr;
     int fullExp_ = 1;
     bool busy_ = false;
+    bool enterPending_ = false;
 };

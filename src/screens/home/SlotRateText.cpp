@@ -1,6 +1,5 @@
 #include "screens/home/SlotRateText.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/util/MStringUtils.h"
@@ -22,15 +21,6 @@ std::string percent(double value, bool spaced) {
 int SlotRateText::poolOfType(int poolType) { return poolType + 1; }
 
 std::string SlotRateText::rateText(int poolType, const std::string& languageText) {
-    const int pool = poolOfType(poolType);
-    double low = 100.0;
-    double high = 0.0;
-    for (int group = 1; group <= GameEventMgr::SLOT_POOL_GROUPS; ++group) {
-        const double rate = GameEventMgr::getSlotPoolRate(group, pool);
-        low = std::min(low, rate);
-        high = std::max(high, rate);
-    }
-    const bool spaced = languageText.find(" %") != std::string::npos;
-    if (std::fabs(high - low) < 0.05) return percent(high, spaced);
-    return percent(low, spaced) + " - " + percent(high, spaced);
+    const double rate = GameEventMgr::getSlotPoolRate(GameEventMgr::getSlotPoolGroup(), poolOfType(poolType));
+    return percent(rate, languageText.find(" %") != std::string::npos);
 }

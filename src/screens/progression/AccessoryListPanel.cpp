@@ -46,8 +46,8 @@ void AccessoryListPanel::onEnter() {
 }
 
 void AccessoryListPanel::initEvents() {
-    // Entering again (the panel leaves and returns with its scene) keeps the one listener.
-    if (listener_) return;
+    // Entering again keeps a live listener; a clean-up on removal dropped it, so it is made anew.
+    if (listener_ && listener_->isRegistered()) return;
     listener_ = engine::EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch); };

@@ -27,6 +27,7 @@
 #include "engine/core/InstantActions.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TransformActions.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -259,6 +260,49 @@ void ResearchScreen::showWeaponStage(bool shown) {
 void ResearchScreen::onWeaponDesc() {
     descriptionShown_ = !descriptionShown_;
     descriptionPanel_->setVisible(descriptionShown_);
+}
+
+void ResearchScreen::onFullShow() {
+    if (fullView_ || showMoving_) return;
+    slideShow(true);
+}
+
+void ResearchScreen::onResumeShow() {
+    if (!fullView_ || showMoving_) return;
+    slideShow(false);
+}
+
+void ResearchScreen::slideShow(bool out) {
+    constexpr float kDuration = 0.5f;
+    constexpr float kFullScale = 1.3f;
+    const float sign = out ? 1.0f : -1.0f;
+    showMoving_ = true;
+    if (topBar_ != nullptr) {
+        topBar_->runAction(engine::MoveBy::create(kDuration, Vec2(0, sign * topBar_->getContentSize().height)));
+    }
+    thumbGroup_->runAction(
+        engine::MoveBy::create(kDuration, Vec2(-sign * (thumbGroup_->getContentSize().width + 20), 0)));
+    researchPanel_->runAction(
+        engine::MoveBy::create(kDuration, Vec2(sign * researchPanel_->getContentSize().width, 0)));
+    if (background_ != nullptr) {
+        // The background keeps its fit to a wide screen: it grows from and returns to that scale.
+        if (out) {
+            backgroundScaleX_ = background_->getScaleX();
+            backgroundScaleY_ = background_->getScaleY();
+        }
+        const float factor = out ? kFullScale : 1.0f;
+        background_->runAction(
+            engine::ScaleTo::create(kDuration, backgroundScaleX_ * factor, backgroundScaleY_ * factor));
+    }
+    runAction(engine::Sequence::create({engine::DelayTime::create(kDuration), engine::CallFunc::create([this, out] {
+                                            fullView_ = out;
+                                            showMoving_ = false;
+                                        })}));
+}
+
+void ResearchScreen::onChangeWeapon(bool towers) {
+    const int group = towers ? 1 : 0;
+    if (tabBar_->getSelectedIndex() != group) tabBar_->selected(group, false);
 }
 
 void ResearchScreen::onEnter() {

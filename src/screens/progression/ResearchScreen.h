@@ -42,6 +42,15 @@ public:
     void onWeaponDesc();
     void checkTutorial();
     void layout();
+    // The weapon picture alone: the bar, the thumbnails and the page slide off over 0.5 s while
+    // the background grows; onResumeShow brings them back. Ignored while a slide runs.
+    void onFullShow();
+    void onResumeShow();
+    // Shows the towers (true) or the cannons as a tap on their tab does, with the group's
+    // selected weapon.
+    void onChangeWeapon(bool towers);
+    bool isFullView() const { return fullView_; }
+    bool isShowMoving() const { return showMoving_; }
 
     CannonThumbGroup* getThumbGroup() const { return thumbGroup_; }
     ResearchPanel* getResearchPanel() const { return researchPanel_; }
@@ -65,6 +74,7 @@ private:
     void initEvents();
     bool onTouchBegan(engine::Touch* touch);
     void onTouchEnded();
+    void slideShow(bool out);
 
     engine::Node* background_;
     CommonTopBar* topBar_;
@@ -83,5 +93,9 @@ private:
     TabCtrl* tabBar_ = nullptr;
     int shownModelId_ = 0;
     bool descriptionShown_ = false;
+    bool fullView_ = false;
+    bool showMoving_ = false;
+    float backgroundScaleX_ = 1;
+    float backgroundScaleY_ = 1;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

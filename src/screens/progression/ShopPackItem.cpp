@@ -67,7 +67,6 @@ bool ShopPackItem::initBackground() {
     background_->addChild(nameLabel_, 3);
     background_->addChild(buysLeft_);
     background_->addChild(countdown_, 1);
-    countdown_->setVisible(row_->getMaxNum() > 1);
 
     if (SpineData* data = SpineDataCache::getInstance()->addSpineData(SpinesConst::UI_SHOP_GIFTPACK[1], 1.0f)) {
         animation_ = SkeletonAnimationExt::create(data);
@@ -124,6 +123,7 @@ bool ShopPackItem::initItems() {
     contents_->loadData(ShopMgr::getInstance()->getGiftpackItems(row_->getConfigId()), ItemContainerSimple::CENTRED);
     contents_->setScale(0.6f);
     updateNum();
+    showCountdown();
     return true;
 }
 
@@ -163,14 +163,14 @@ int ShopPackItem::getRefillLeft() const {
     return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
-void ShopPackItem::update(float) {
+void ShopPackItem::update(float) { showCountdown(); }
+
+void ShopPackItem::showCountdown() {
+    // Only a pack that refills counts down, and only while it is short of its maximum.
     const GiftpackSaver* saver = saverOf<ShopSaver>()->getGiftpack(row_->getConfigId());
-    if (saver->getNum() >= row_->getMaxNum()) {
-        countdown_->setVisible(false);
-        return;
-    }
-    countdown_->setVisible(true);
-    countdown_->setString(MStringUtils::toTimeStringHourMinuteSecond(getRefillLeft()));
+    const bool refilling = row_->getRecoverHour() != 0 && saver->getNum() < row_->getMaxNum();
+    countdown_->setVisible(refilling);
+    if (refilling) countdown_->setString(MStringUtils::toTimeStringHourMinuteSecond(getRefillLeft()));
 }
 
 void ShopPackItem::onBuy() {

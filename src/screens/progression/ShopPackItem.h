@@ -41,6 +41,8 @@ public:
 private:
     bool initBackground();
     bool initItems();
+    // The countdown to the next refill, shown while a refilling pack is short of its maximum.
+    void showCountdown();
 
     engine::Scale9Sprite* background_ = nullptr;
     LabelEx* nameLabel_ = nullptr;

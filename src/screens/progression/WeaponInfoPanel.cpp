@@ -9,6 +9,7 @@
 #include "base/SoundsConst.h"
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
+#include "config/ConfigMath.h"
 #include "config/TextDefine.h"
 #include "document/GameDataMgr.h"
 #include "document/WeaponItemSaver.h"
@@ -29,13 +30,12 @@
 
 WeaponInfoPanel::~WeaponInfoPanel() { ResourceManager::getInstance()->releaseResources(this); }
 
+// Whole numbers of the document in integer maths: a float of 1.05 would show 100 as 104.
 int WeaponInfoPanel::withBonus(int value, int bonusPerMille) {
-    return static_cast<int>(static_cast<float>(value) * (1.0f + static_cast<float>(bonusPerMille) / 1000.0f));
+    return saturateToInt(std::int64_t{value} * (1000 + std::int64_t{bonusPerMille}) / 1000);
 }
 
-int WeaponInfoPanel::percentOf(int perMille) {
-    return static_cast<int>(static_cast<float>(perMille) / 1000.0f * 100.0f + 0.5f);
-}
+int WeaponInfoPanel::percentOf(int perMille) { return saturateToInt((std::int64_t{perMille} + 5) / 10); }
 
 bool WeaponInfoPanel::init() {
     if (!Node::init()) return false;

@@ -149,8 +149,9 @@ void WeaponUpgradePanel::loadData(int weaponId) {
 
     UIDataMgr* stats = UIDataMgr::getInst(0);
     const SkillItemSaver* skill = data->getSkill(weaponId);
-    const int power = stats->getCapacity(weapon, skill, false);
-    const int nextPower = stats->getOffsetCapacity(weapon, skill, target, starStep, levelStep, false);
+    // The weapon's combat power counts its skill, as the research page and the loadout show it.
+    const int power = stats->getCapacity(weapon, skill, true);
+    const int nextPower = stats->getOffsetCapacity(weapon, skill, target, starStep, levelStep, true);
     const WeaponData current = *stats->getWeaponData(weapon, false);
     const WeaponData preview = *stats->getWeaponOffsetData(weapon, target, starStep, levelStep, evoStep, false);
 

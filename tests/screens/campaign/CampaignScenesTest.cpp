@@ -114,8 +114,9 @@ TEST_F(CampaignScenesTest, TheClearCountChoosesTheCommandCentresTutorial) {
 TEST_F(CampaignScenesTest, TheThirdClearsTutorialWaitsBehindTheHonourPopup) {
     missions()->setStageClearTimes(3);
     PlayerMgr::getInstance()->addHonorExp(10);
-    MainScene::setHonorViewFactory(
-        []() -> PopupBase* { return GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr); });
+    MainScene::setHonorViewFactory([]() -> MainScene::HonorView {
+        return {GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr), nullptr};
+    });
     open<MainScene>(SceneManager::MAIN);
     MainScene::setHonorViewFactory({});
     auto* dialog = dynamic_cast<TutorialDialog*>(scenes()->getTutorialNode());
@@ -178,14 +179,20 @@ TEST_F(HonorTest, TheHonourGainIsShownOnceAndStaysPendingWithoutItsPopup) {
     EXPECT_FALSE(scene->showHonor());
     EXPECT_TRUE(player->isShowHonor());
     int opened = 0;
-    MainScene::setHonorViewFactory([&opened]() -> PopupBase* {
+    int started = 0;
+    MainScene::setHonorViewFactory([&opened, &started]() -> MainScene::HonorView {
         ++opened;
-        return GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr);
+        PopupBase* box = GameMessageBox::create("honour", GameMessageBox::OK_ONLY, nullptr, nullptr);
+        return {box, [&started, box] {
+                    EXPECT_EQ(PopupMgr::getInstance()->getQueue().back().get(), box) << "queued before its show";
+                    ++started;
+                }};
     });
     EXPECT_TRUE(scene->showHonor());
     EXPECT_FALSE(player->isShowHonor());
     EXPECT_FALSE(scene->showHonor());
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(started, 1);
 }
 
 TEST_F(HonorTest, AnEmptyHonourRewardOpensNothingAndKeepsItsId) {

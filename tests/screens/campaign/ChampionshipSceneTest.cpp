@@ -96,9 +96,11 @@ TEST_F(ChampionshipSceneTest, TheCountdownMarksTheEndingWindowAndAsksAgainAtMost
         bool endingWindow, asked;
     };
     const Case cases[] = {
-        {"exactly the ending time", ENDING, ENDING, "00:00:00", true, false},
-        {"the window closing while open", ENDING + 3725, ENDING - 1,
-         MStringUtils::toTimeStringHourMinuteSecond(ENDING - 1), true, true},
+        {"one second into the ending window", ENDING + 1, ENDING + 1, "00:00:01", true, false},
+        {"exactly the ending time is the open season", ENDING, ENDING,
+         MStringUtils::toTimeStringHourMinuteSecond(ENDING), false, false},
+        {"the window closing while open", ENDING + 3725, ENDING, MStringUtils::toTimeStringHourMinuteSecond(ENDING),
+         true, true},
         {"the season running out", 120, 0, "00:00:00", false, true},
         {"well inside the season", 500000, 499000, MStringUtils::toTimeStringHourMinuteSecond(499000), false, false},
     };
@@ -110,7 +112,7 @@ TEST_F(ChampionshipSceneTest, TheCountdownMarksTheEndingWindowAndAsksAgainAtMost
         ASSERT_NE(bar, nullptr);
         scenes()->getCurrentScene()->getUILayer()->addChild(bar);
         frames(1);
-        if (c.enter >= ENDING) {
+        if (c.enter > ENDING) {
             EXPECT_EQ(bar->getTimeLabel()->getString(), MStringUtils::toTimeStringHourMinuteSecond(c.enter - ENDING));
         }
         seasonLeft(c.later);
@@ -130,9 +132,13 @@ TEST_F(ChampionshipSceneTest, FightWaitsForTheEndingWindowAndForEnoughEnergy) {
     EXPECT_FALSE(info->getFightButton()->isEnabled());
     EXPECT_TRUE(info->isShowingSeasonEnding());
     EXPECT_EQ(info->getTimeLabel()->getString(), "00:00");  // full energy
+    EXPECT_TRUE(page()->getTopBar()->isInEndingWindow());
+    EXPECT_EQ(page()->getTopBar()->getTimeLabel()->getString(), "00:00:01");
     seasonLeft(ENDING);
     frames(1);
+    // One boundary: the second Fight opens, the bar counts the season itself.
     EXPECT_TRUE(info->getFightButton()->isEnabled());
+    EXPECT_EQ(page()->getTopBar()->getTimeLabel()->getString(), MStringUtils::toTimeStringHourMinuteSecond(ENDING));
 
     // Fewer than 5 points: Fight offers the championship energy instead of leaving.
     champion()->setEnergyNum(4);

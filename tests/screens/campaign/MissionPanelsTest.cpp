@@ -10,6 +10,7 @@
 #include "engine/core/EventCustom.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/MenuItem.h"
+#include "engine/core/TouchTracker.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "managers/GameDays.h"
@@ -190,6 +191,62 @@ TEST_F(BranchListTest, ATapSelectsAnEntryAndTheMainMissionClearsTheSelection) {
     list->onSelectedMission();
     EXPECT_EQ(list->getSelectedIndex(), -1);
     EXPECT_FALSE(list->getItem(0)->isSelected());
+}
+
+TEST_F(BranchListTest, TheSelectionStaysWithItsMissionWhileEntriesLeaveAndCome) {
+    const int64_t expire = GameDays::deviceNow() + 600;
+    missions()->addMission(101, expire, 60);
+    missions()->addMission(102, expire, 61);
+    auto* list = host(engine::createAutoreleased<BranchMissionNode>());
+    frames(60);
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto tapEntry = [list](int seq) {
+        for (int i = 0; i < list->getItemCount(); ++i) {
+            MissionBranchButton* entry = list->getItem(i);
+            if (entry->getSeqId() != seq) continue;
+            const engine::Size size = entry->getContentSize();
+            engine::TouchTracker().tap(entry->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+            return;
+        }
+        ADD_FAILURE() << "no entry for mission " << seq;
+    };
+    auto pass = [this] {
+        engine::EventCustom update(EventDef::UI_dailyMissionUpdate);
+        engine::EventDispatcher::getInstance().dispatch(update);
+        frames(60);
+    };
+    tapEntry(2);
+    ASSERT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 2);
+    missions()->removeMission(1);  // the mission above the selected one leaves
+    pass();
+    missions()->addMission(103, expire, 62);  // and a search brings one to its old place
+    pass();
+    ASSERT_EQ(list->getItemCount(), 2);
+    EXPECT_EQ(list->getSelectedIndex(), 0);
+    EXPECT_TRUE(list->getItem(0)->isSelected());
+    EXPECT_FALSE(list->getItem(1)->isSelected());
+    tapEntry(3);
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 3);
+    EXPECT_FALSE(list->getItem(0)->isSelected());
+    EXPECT_TRUE(list->getItem(1)->isSelected());
+    missions()->removeMission(3);  // the selected one leaves: nothing stays highlighted
+    pass();
+    ASSERT_EQ(list->getItemCount(), 1);
+    EXPECT_EQ(list->getSelectedIndex(), -1);
+    tapEntry(2);
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 2);
+    EXPECT_TRUE(list->getItem(0)->isSelected());
+
+    // Removed with clean-up and added again, the list still answers taps.
+    missions()->addMission(104, expire, 63);
+    pass();
+    engine::RefPtr<BranchMissionNode> keep(list);
+    engine::Node* parent = list->getParent();
+    list->removeFromParent(true);
+    parent->addChild(list);
+    frames(60);
+    tapEntry(4);
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "screens/campaign/RankPanel.h"
 #include "screens/campaign/RankRewardButton.h"
 #include "tests/screens/campaign/CampaignTestKit.h"
+#include "ui/CommonTopBar.h"
 
 namespace campaign_test {
 namespace {
@@ -62,6 +63,25 @@ TEST_F(RankSceneTest, ARankingThatIsNotActiveInTheSeasonHidesTheBadge) {
     openInSeason(0);  // no season known: nothing is active
     ASSERT_NE(page(), nullptr);
     EXPECT_FALSE(page()->getRewardButton()->isVisible());
+}
+
+// The ranking page fills the page area, which reaches up under the top bar.
+TEST_F(RankSceneTest, TheRankingPageFillsThePageArea) {
+    openInSeason(1);
+    ASSERT_NE(page(), nullptr);
+    auto* scene = dynamic_cast<RankScene*>(director()->getRunningScene());
+    engine::Node* area = scene->getPageArea();
+    const auto worldBox = [](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const engine::Rect areaBox = worldBox(area);
+    const engine::Rect panelBox = worldBox(page()->getRankPanel());
+    EXPECT_FLOAT_EQ(panelBox.getMinY(), areaBox.getMinY());
+    EXPECT_FLOAT_EQ(panelBox.getMaxY(), areaBox.getMaxY());
+    EXPECT_FLOAT_EQ(areaBox.getMaxY(), worldBox(scene->getTopBar()).getMinY() + RankScene::UNDER_BAR);
 }
 
 }  // namespace

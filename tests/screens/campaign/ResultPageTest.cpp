@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/LabelEx.h"
+#include "base/SoundsConst.h"
 #include "base/util/EventDef.h"
 #include "battle/model/BattleConstants.h"
 #include "battle/model/BattleModel.h"
@@ -14,6 +15,7 @@
 #include "net/ChampionshipService.h"
 #include "screens/campaign/ChampionshipResultPage.h"
 #include "tests/screens/campaign/CampaignTestKit.h"
+#include "ui/CommonItem.h"
 #include "ui/ConnectionPopup.h"
 #include "ui/GameMessageBox.h"
 #include "ui/PopupMgr.h"
@@ -38,6 +40,14 @@ protected:
         ASSERT_TRUE(battles->init(StageMode::CHAMPIONSHIP, 1, 5));
         battles->getBattle(1)->setFinished(opponentFinished);
         battles->getBattle(0)->setFinished(true);
+        battles->getBattle(0)->proccessResult();
+    }
+    // A duel held out as long as the finished opponent: won.
+    void winDuel() {
+        BattleModelMgr* battles = BattleModelMgr::getInstance();
+        ASSERT_TRUE(battles->init(StageMode::CHAMPIONSHIP, 1, 5));
+        battles->getBattle(1)->setFinished(true);
+        ASSERT_TRUE(battles->getBattle(0)->isWin());
         battles->getBattle(0)->proccessResult();
     }
     ChampionshipResultPage* open() {
@@ -158,6 +168,27 @@ TEST_F(ResultPageTest, AnAnswerAfterTheShowClosesTheWaitingPopupAndTheTapsFinish
     EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
 }
 
+TEST_F(ResultPageTest, AnAnswerBeforeTheWaitingPopupCanCloseStillClosesItOnceItCan) {
+    fight();
+    ChampionshipResultPage* page = open();
+    for (int i = 0; i < 400 && !page->isShowFinished(); ++i) frames(1, 0.025f);
+    ASSERT_TRUE(page->isShowFinished());
+    ConnectionPopup* waiting = topPopup<ConnectionPopup>();
+    ASSERT_NE(waiting, nullptr);
+    engine::RefPtr<ConnectionPopup> keep(waiting);
+    EXPECT_FALSE(scenes()->isKeybackEanbled());
+    frames(3);
+    commitReply(R"({"errorcode":0,"score":7})");
+    frames(9);  // past the popup's minimum time, before its close is armed
+    ASSERT_FALSE(waiting->isArmed());
+    frames(30);
+    EXPECT_EQ(waiting->getParent(), nullptr);
+    EXPECT_TRUE(PopupMgr::getInstance()->getQueue().empty());
+    EXPECT_TRUE(scenes()->isKeybackEanbled());
+    tapPage();
+    EXPECT_EQ(page->getLastStep(), 5) << "the page takes the player's tap";
+}
+
 TEST_F(ResultPageTest, AStaleRefusalDoesNotShowWhenThereIsNothingToCommit) {
     commitReply(R"({"errorcode":1,"score":0})");
     ASSERT_TRUE(ChampionshipService::getInst()->getCommitCupErrorCode());
@@ -188,6 +219,28 @@ TEST_F(ResultPageTest, ThePageShowsBothSidesAndTheSignedCupChange) {
     EXPECT_LT(page->getLastStep(), 5);
     frames(2);
     EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
+}
+
+TEST_F(ResultPageTest, AWonDuelShowsTheRewardsItCreditedWithTheirSound) {
+    winDuel();
+    auto* duel = dynamic_cast<MissionPk*>(BattleModelMgr::getInstance()->getBattle(0)->getMission());
+    ASSERT_NE(duel, nullptr);
+    const ItemAmounts rewards = duel->getPreviewRewardItems();
+    ASSERT_FALSE(rewards.empty()) << "the package's duel has a reward";
+    EXPECT_EQ(duel->getRewardItems(), rewards);
+    ChampionshipResultPage* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isWon());
+    ASSERT_EQ(page->getRewardItems().size(), rewards.size());
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        EXPECT_EQ(page->getRewardItems()[i]->getItemId(), rewards[i].first) << i;
+    commitReply(R"({"errorcode":0,"score":7})");
+    show(page);
+    tapPage();  // the cups and rewards
+    for (int i = 0; i < 100 && !page->isContinueArmed(); ++i) frames(1, 0.05f);
+    ASSERT_TRUE(page->isContinueArmed());
+    EXPECT_EQ(effectsPlayed(SoundsConst::ITEM_SHOW), static_cast<int>(rewards.size()));
+    for (const auto& cell : page->getRewardItems()) EXPECT_TRUE(cell->isVisible());
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <cmath>
 
 #include "base/LabelEx.h"
+#include "base/SoundsConst.h"
 #include "base/util/EventDef.h"
 #include "engine/base/Ref.h"
+#include "engine/core/TouchTracker.h"
 #include "managers/GameDays.h"
 #include "managers/MaterialMgr.h"
 #include "managers/MissionManager.h"
 #include "managers/UIDataMgr.h"
 #include "scenes/UIDataCache.h"
+#include "screens/campaign/MainMissionNode.h"
 #include "screens/campaign/MapGrid.h"
+#include "screens/campaign/MissionMainButton.h"
 #include "screens/campaign/StageDropPanel.h"
 #include "screens/campaign/StageMap.h"
 #include "tests/screens/campaign/CampaignMapTestKit.h"
@@ -151,6 +155,41 @@ TEST_F(StageMapTest, AThirdFingerNeitherPansNorZooms) {
     EXPECT_EQ(map->getMapNode()->getPosition(), position);
 }
 
+// Whichever finger of a pinch lifts last, resting or moved, and whether they went down together.
+TEST_F(StageMapTest, NoFingerOfAPinchSelects) {
+    struct Case {
+        bool together;
+        bool restingLiftsLast;
+    };
+    for (const Case& c : {Case{false, true}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.together << c.restingLiftsLast);
+        map->showStage();
+        map->resetMission();
+        const engine::Vec2 resting = screenPoint(mainCube());
+        const engine::Vec2 from(resting.x + 100, resting.y);
+        const engine::Vec2 to(resting.x + 200, resting.y);
+        engine::TouchTracker tracker;
+        if (c.together) {
+            tracker.began({{1, resting}, {2, from}});
+        } else {
+            tracker.began(1, resting);
+            tracker.began(2, from);
+        }
+        tracker.moved(2, to);
+        if (c.restingLiftsLast) {
+            tracker.ended(2, to);
+            tracker.ended(1, resting);
+        } else {
+            tracker.ended(1, resting);
+            tracker.ended(2, to);
+        }
+        EXPECT_EQ(map->getSelectedCube(), -1);
+        EXPECT_EQ(effectsPlayed(SoundsConst::BUTTON_ELECTRON), 0);
+    }
+    engine::TouchTracker().tap(screenPoint(mainCube()));  // a lone finger still selects
+    EXPECT_EQ(map->getSelectedCube(), mainCube());
+}
+
 TEST_F(StageMapTest, MissionsOffTheGridAreSkippedAndMissionsSharingACubeStaySelectable) {
     const int64_t expire = GameDays::deviceNow() + 600;
     missions()->addMission(101, expire, -1);
@@ -197,6 +236,32 @@ TEST_F(StageMapTest, TheFirstDrawingShowsTheLastVisitAndTheUpdateAdvancesTheStag
     map->updateMission();
     EXPECT_EQ(map->getShownStageId(), 3);
     EXPECT_EQ(map->getSeqToCube().at(0), mainCube());
+}
+
+TEST_F(StageMapTest, OnAClearedMapTheMainMissionKeepsItsOldPointAndPickingItClearsTheSelection) {
+    const int last = UIDataMgr::getStageMap().rbegin()->first;
+    missions()->setDifficultStageId(0, last);
+    UIDataCache::getInstance()->snapshotMission();
+    auto* card = host(engine::createAutoreleased<MainMissionNode>());
+    ASSERT_NE(card, nullptr);
+    frames(90);  // the map draws the last stage's point
+    const int oldPoint = map->getSeqToCube().at(0);
+    missions()->setDifficultStageId(0, last + 1);
+    ASSERT_TRUE(MissionManager::getInstance()->isMapClear(last + 1));
+    map->updateMission();
+    frames(60);
+    EXPECT_EQ(map->getSeqToCube().at(0), oldPoint);
+    EXPECT_EQ(map->getCubeToSeq().count(oldPoint), 0u) << "the point leads nowhere";
+
+    MissionMainButton* button = card->getMainButton();
+    engine::TouchTracker touches;
+    const engine::Size size = button->getContentSize();
+    touches.tap(button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    frames(1);
+    EXPECT_FALSE(button->isSelected()) << "the card does not stay highlighted";
+    EXPECT_EQ(UIDataCache::getInstance()->getMissionSeqId(), -1);
+    EXPECT_EQ(map->getSelectedCube(), -1);
+    EXPECT_FALSE(map->getFightButton()->isVisible());
 }
 
 TEST_F(StageMapTest, OnlyLaterUpdatesZoomOntoTheNewestMission) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
@@ -11,7 +13,9 @@
 #include "config/PoolInfoConfig.h"
 #include "config/TPoolConfig.h"
 #include "document/GameConstants.h"
+#include "document/GameDataMgr.h"
 #include "document/GameEventSaver.h"
+#include "document/MissionStageSaver.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +27,7 @@
 #include "screens/home/SlotRulePopup.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
 #include "tests/support/ManagerTestKit.h"
+#include "ui/PopupMgr.h"
 #include "ui/PriceNode.h"
 
 namespace home_test {
@@ -59,31 +64,44 @@ protected:
     test_support::ConfigFixture config;
 };
 
-TEST_F(SupplyBoxTest, RateTextsFollowTheDrawsWeights) {
-    // The package's texts agree with its weights.
-    for (const TPoolConfigItem* row : TPoolConfig::getConfig()->rows)
-        EXPECT_EQ(SlotRateText::rateText(row->getConfigId(), row->getRate()), row->getRate()) << row->getConfigId();
-
+// The rates popup shows the chances of the player's own stage group, the weights his draws use.
+TEST_F(SupplyBoxTest, RateTextsAreThePlayersOwnGroupsChances) {
     config.load<PoolInfoConfig>(R"([{"id":1,"weight":3,"pool":1},{"id":1,"weight":1,"pool":2},
         {"id":2,"weight":1,"pool":1},{"id":2,"weight":1,"pool":2},{"id":3,"weight":1,"pool":1},
-        {"id":3,"weight":2,"pool":2},{"id":3,"weight":1,"pool":3}])");
+        {"id":3,"weight":2,"pool":2},{"id":3,"weight":1,"pool":3},{"id":3,"weight":4,"pool":4}])");
     const struct {
-        int poolType;
-        const char* table;
-        const char* shown;
+        int stage;
+        std::vector<std::string> shown;  // pool types 0 to 3
     } cases[] = {
-        {0, "40% - 70%", "25% - 75%"},
-        {1, "25 % - 30 %", "25 % - 50 %"},
-        {2, "5%", "0% - 25%"},
-        {3, "0% - 2%", "0%"},
+        {19, {"75%", "25%", "0%", "0%"}},
+        {20, {"50%", "50%", "0%", "0%"}},
+        {40, {"12.5%", "25%", "12.5%", "50%"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SlotRateText::rateText(c.poolType, c.table), c.shown) << c.poolType;
-    auto* rules = engine::createAutoreleased<SlotRulePopup>();
-    ASSERT_NE(rules, nullptr);
-    ASSERT_EQ(rules->getRateTexts().size(), TPoolConfig::getConfig()->rows.size());
-    EXPECT_EQ(rules->getRateTexts().front(),
-              SlotRateText::rateText(0, TPoolConfig::getConfig()->rows.front()->getRate()));
-    EXPECT_FLOAT_EQ(rules->getContentSize().height, 32 * rules->getRateTexts().size() + 114);
+    EventSupplyBoxPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        GameDataMgr::getInst(0)->getMissionSaver()->setDifficultStageId(0, c.stage);
+        PopupMgr::getInstance()->clear();
+        ASSERT_TRUE(tap(page, "slot_info"));
+        SlotRulePopup* rules = nullptr;
+        for (const auto& popup : PopupMgr::getInstance()->getQueue())
+            if (auto* found = dynamic_cast<SlotRulePopup*>(popup.get())) rules = found;
+        ASSERT_NE(rules, nullptr);
+        const auto& rows = TPoolConfig::getConfig()->rows;
+        ASSERT_EQ(rules->getRateTexts().size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int type = rows[i]->getConfigId();
+            if (type < static_cast<int>(c.shown.size())) {
+                EXPECT_EQ(rules->getRateTexts()[i], c.shown[static_cast<std::size_t>(type)]) << type;
+            }
+        }
+        EXPECT_FLOAT_EQ(rules->getContentSize().height, 32 * rules->getRateTexts().size() + 114);
+    }
+    // A language that spaces its percent sign keeps its typography.
+    GameDataMgr::getInst(0)->getMissionSaver()->setDifficultStageId(0, 40);
+    EXPECT_EQ(SlotRateText::rateText(0, "40 % - 70 %"), "12.5 %");
+    PopupMgr::getInstance()->clear();
 }
 
 TEST_F(SupplyBoxTest, TheFreeDrawShowsFreeAndRestartsTheTimer) {

@@ -205,5 +205,39 @@ TEST_F(HonourTest, NoChangeMovesNothingAndATapWhileBusyIsIgnored) {
     EXPECT_TRUE(view->isClosing());
 }
 
+TEST_F(HonourTest, TheCommandCentreRunsTheShowAndOnlyATapAfterItCloses) {
+    clock.advance(1000);  // the clock restarts per test: clear of the sound guard of earlier plays
+    PlayerMgr* honours = PlayerMgr::getInstance();
+    const int full = honours->getFullExp(3);
+    setHonour(3, full - 5);
+    UIDataCache::getInstance()->snapshotPlayer();
+    honours->addHonorExp(10);  // to level 4 with 5, the next medal
+    ASSERT_EQ(saverOf<PlayerSaver>()->getHonorLevel(), 4);
+    ASSERT_NE(honours->getMetal(3), honours->getMetal(4));
+    go(SceneManager::MAIN);
+    auto* view = managedPopup<HonorShowView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isBusy());
+    EXPECT_EQ(view->getExpText()->getString(), std::to_string(full - 5) + "/" + std::to_string(full));
+
+    frames(40);
+    tap(engine::Vec2(640, 60));  // armed, but the show has not run
+    frames(2);
+    EXPECT_FALSE(view->isClosing());
+    frames(200);
+    EXPECT_FALSE(view->isBusy());
+    EXPECT_EQ(view->getMedal()->getShownMedal(), honours->getMetal(4));
+    EXPECT_EQ(view->getExpText()->getString(), "5/" + std::to_string(honours->getFullExp(4)));
+    EXPECT_EQ(effectsPlayed(SoundsConst::PLAYER_UPGRADE), 1);
+    EXPECT_EQ(rewardPopups(), 1);
+
+    PopupMgr::getInstance()->removeTopPopup();  // the reward popup
+    frames(30);
+    ASSERT_EQ(rewardPopups(), 0);
+    tap(engine::Vec2(640, 60));
+    frames(2);
+    EXPECT_TRUE(view->isClosing());
+}
+
 }  // namespace
 }  // namespace home_test

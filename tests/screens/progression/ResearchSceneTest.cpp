@@ -7,6 +7,8 @@
 #include "base/LabelEx.h"
 #include "base/TabCtrl.h"
 #include "base/util/EventDef.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
 #include "engine/core/MenuItem.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +23,7 @@
 #include "screens/progression/WeaponUnlockNode.h"
 #include "tests/screens/progression/ResearchTestKit.h"
 #include "tests/support/ManagerTestKit.h"
+#include "ui/CommonTopBar.h"
 
 namespace {
 
@@ -106,18 +109,24 @@ TEST_F(ResearchTest, UnlockingAWeaponPaysCrystalsOrShowsTheShortage) {
     EXPECT_EQ(game()->getMaterial(100), 0);
 }
 
-TEST_F(ResearchTest, TheCardGridKeepsOneTouchListenerAcrossEntries) {
+// Removal with clean-up drops the node's listeners, removal without keeps them: either way the
+// grid answers taps with one live listener when it is back.
+TEST_F(ResearchTest, TheCardGridKeepsOneLiveTouchListenerAcrossEntries) {
     go(SceneManager::HOME);
     engine::RefPtr<AccessoryListPanel> grid(engine::createAutoreleased<AccessoryListPanel>());
     ASSERT_TRUE(grid);
     int calls = 0;
     grid->setSelectCallback([&calls](engine::Ref*) { ++calls; });
     engine::Scene* scene = scenes()->getRunningScene();
-    for (int entry = 0; entry < 3; ++entry) {
+    engine::EventDispatcher& dispatcher = engine::EventDispatcher::getInstance();
+    const std::size_t others = dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey);
+    for (bool cleanup : {true, false, true}) {
         scene->addChild(grid.get());
-        grid->removeFromParent(false);
+        EXPECT_EQ(dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey), others + 1);
+        grid->removeFromParent(cleanup);
     }
     scene->addChild(grid.get());
+    EXPECT_EQ(dispatcher.countListeners(engine::EventListenerTouchOneByOne::kKey), others + 1);
     grid->setPosition(engine::Vec2(100, 100));
     grid->loadData(1);
     ASSERT_GT(grid->getCardCount(), 1u);
@@ -142,6 +151,70 @@ TEST_F(ResearchTest, TheSkillTabShowsTheSameWeaponsSkillAndClosesTheAccessoryPan
     EXPECT_EQ(WeaponInfoPanel::percentOf(155), 16);
     EXPECT_EQ(WeaponInfoPanel::percentOf(154), 15);
     EXPECT_EQ(WeaponInfoPanel::withBonus(1000, 150), 1150);
+}
+
+TEST_F(ResearchTest, TheFullViewSlidesThePartsOffAndBackAndIgnoresARepeatWhileSliding) {
+    ResearchScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    auto* scene = dynamic_cast<MenuScene*>(scenes()->getCurrentScene());
+    ASSERT_NE(scene->getTopBar(), nullptr);
+    engine::Node* parts[] = {scene->getTopBar(), screen->getThumbGroup(), screen->getResearchPanel()};
+    const engine::Vec2 moves[] = {
+        engine::Vec2(0, scene->getTopBar()->getContentSize().height),
+        engine::Vec2(-(screen->getThumbGroup()->getContentSize().width + 20), 0),
+        engine::Vec2(screen->getResearchPanel()->getContentSize().width, 0),
+    };
+    engine::Vec2 start[3];
+    for (int i = 0; i < 3; ++i) start[i] = parts[i]->getPosition();
+    engine::Node* background = scene->getBackground();
+    const float scaleX = background->getScaleX(), scaleY = background->getScaleY();
+
+    screen->onFullShow();
+    seconds(0.25f);
+    screen->onFullShow();  // a second call while sliding must not add a second move
+    EXPECT_FALSE(screen->isFullView());
+    seconds(0.3f);
+    EXPECT_TRUE(screen->isFullView());
+    EXPECT_FALSE(screen->isShowMoving());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(parts[i]->getPositionX(), start[i].x + moves[i].x, 0.01f) << i;
+        EXPECT_NEAR(parts[i]->getPositionY(), start[i].y + moves[i].y, 0.01f) << i;
+    }
+    EXPECT_FLOAT_EQ(background->getScaleX(), scaleX * 1.3f);
+    EXPECT_FLOAT_EQ(background->getScaleY(), scaleY * 1.3f);
+
+    screen->onResumeShow();
+    seconds(0.25f);
+    EXPECT_TRUE(screen->isShowMoving());
+    screen->onResumeShow();
+    seconds(0.3f);
+    EXPECT_FALSE(screen->isFullView());
+    EXPECT_FALSE(screen->isShowMoving());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(parts[i]->getPositionX(), start[i].x, 0.01f) << i;
+        EXPECT_NEAR(parts[i]->getPositionY(), start[i].y, 0.01f) << i;
+    }
+    EXPECT_FLOAT_EQ(background->getScaleX(), scaleX);
+    EXPECT_FLOAT_EQ(background->getScaleY(), scaleY);
+}
+
+TEST_F(ResearchTest, ChangingTheWeaponGroupSelectsItsTabAndShowsItsWeapon) {
+    ResearchScreen* screen = open();
+    ASSERT_NE(screen, nullptr);
+    test_support::EventRecorder events({EventDef::UI_updateWeapon});
+    const std::string cannonName = screen->getNameLabel()->getString();
+    screen->onChangeWeapon(true);
+    EXPECT_EQ(screen->getTabBar()->getSelectedIndex(), 1);
+    EXPECT_EQ(screen->getThumbGroup()->getShownGroup(), 1);
+    EXPECT_EQ(UIDataCache::getInstance()->getWeaponId(), 21);
+    EXPECT_NE(screen->getNameLabel()->getString(), cannonName) << "the page shows the tower";
+    screen->onChangeWeapon(true);
+    EXPECT_EQ(screen->getThumbGroup()->getShownGroup(), 1) << "the shown group is kept";
+    EXPECT_EQ(events.events.size(), 1u);
+    screen->onChangeWeapon(false);
+    EXPECT_EQ(screen->getThumbGroup()->getShownGroup(), 0);
+    EXPECT_EQ(UIDataCache::getInstance()->getWeaponId(), 11);
+    EXPECT_EQ(screen->getNameLabel()->getString(), cannonName);
 }
 
 TEST(ResearchTutorialTest, GroupsSevenAndEightByFocusIndex) {

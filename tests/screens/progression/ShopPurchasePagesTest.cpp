@@ -172,4 +172,28 @@ TEST_F(ShopPackPageTest, ShortCrystalsSwitchToTheCrystalPageAndTheCountdownNever
     EXPECT_FALSE(cell(page, 1)->getCountdownLabel()->isVisible());
 }
 
+// A fresh cell shows what every later frame shows: the count and, while short, the countdown.
+TEST_F(ShopPackPageTest, ARefillingPackOfOneShowsItsCountdownFromTheStart) {
+    config.load<ShopGiftpackConfig>(R"([
+        {"id":3,"start_lv":0,"end_lv":99,"vip_lv":0,"max_num":1,"recover_hour":8,"price":50,"item1":1002,"num1":1}])");
+    document.setMaterial(CRYSTAL, 50);
+    ShopPackPage* page = open();
+    ASSERT_EQ(page->getCells().size(), 1u);
+    EXPECT_EQ(cell(page, 0)->getBuysLeftLabel()->getString(), "1 / 1");
+    EXPECT_FALSE(cell(page, 0)->getCountdownLabel()->isVisible());
+    tap(centreOf(cell(page, 0)->getBuyButton()));
+    frames(1);
+    ASSERT_EQ(crystals(), 0);
+    page->removeFromParent();
+    page = ShopPackPage::createWithSize(Size(1150, 600));  // built again, before its first frame
+    ASSERT_NE(page, nullptr);
+    uiLayer->addChild(page);
+    ShopPackItem* rebuilt = cell(page, 0);
+    EXPECT_EQ(rebuilt->getBuysLeftLabel()->getString(), "0 / 1");
+    EXPECT_TRUE(rebuilt->getCountdownLabel()->isVisible());
+    EXPECT_EQ(rebuilt->getCountdownLabel()->getString(), "08:00:00");
+    frames(1);
+    EXPECT_TRUE(rebuilt->getCountdownLabel()->isVisible());
+}
+
 }  // namespace

@@ -2,33 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/BrightenSprite.h"
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
+#include "base/NumberLabel.h"
 #include "base/SoundsConst.h"
 #include "base/TabCtrl.h"
 #include "config/TextDefine.h"
 #include "document/AccessoryItemSaver.h"
+#include "document/GameDataMgr.h"
 #include "document/SkillItemSaver.h"
 #include "document/WeaponItemSaver.h"
 #include "managers/AccessoryMgr.h"
 #include "managers/SkillMgr.h"
 #include "managers/StringManager.h"
+#include "managers/UIDataMgr.h"
 #include "managers/WeaponMgr.h"
 #include "scenes/UpgradeScene.h"
 #include "screens/progression/AccessoryUpgradePanel.h"
+#include "screens/progression/ResearchPanel.h"
+#include "screens/progression/ResearchScreen.h"
 #include "screens/progression/SkillUpgradePanel.h"
+#include "screens/progression/WeaponInfoPanel.h"
 #include "screens/progression/WeaponUpgradePanel.h"
 #include "tests/screens/progression/ProgressionTestKit.h"
 #include "ui/AttributeCompareNode.h"
+#include "ui/AttributeNode.h"
 #include "ui/CommonTopBar.h"
 #include "ui/LackItemsPopup.h"
 #include "ui/PopupMgr.h"
 #include "ui/PriceNode.h"
 #include "ui/RewardPopup.h"
 #include "ui/StarLvNode.h"
+#include "ui/ToarstView.h"
 #include "ui/TutorialDialog.h"
 
 namespace progression_test {
@@ -114,6 +124,41 @@ TEST_F(UpgradePagesTest, AWeaponUpgradeSpendsTheCostAndShowsTheNewLevel) {
     EXPECT_EQ(page->getPrice()->getLabel()->getString(), std::to_string(WeaponMgr::getUpgradeCost(WEAPON, 4)->amount));
 }
 
+TEST_F(UpgradePagesTest, TheUpgradePageAndTheResearchPageShowOneCombatPowerWithTheSkill) {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    WeaponItemSaver* weapon = data->createWeapon(WEAPON);
+    weapon->setLevel(19);
+    const SkillItemSaver* skill = data->createSkill(WEAPON);
+    ASSERT_NE(skill, nullptr);
+    UIDataMgr* stats = UIDataMgr::getInst(0);
+    const int power = stats->getCapacity(weapon, skill, true);
+    ASSERT_GT(power, stats->getCapacity(weapon, skill, false)) << "the skill adds to the power";
+
+    UIDataCache::getInstance()->setWeaponId(WEAPON);
+    auto* page = open<WeaponUpgradePanel>(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getAttribute(0)->getCurrentLabel()->getString(), std::to_string(power));
+
+    go(SceneManager::RESEARCH);
+    auto* scene = dynamic_cast<MenuScene*>(director()->getRunningScene());
+    auto* research = scene != nullptr ? dynamic_cast<ResearchScreen*>(scene->getScreen()) : nullptr;
+    ASSERT_NE(research, nullptr);
+    EXPECT_EQ(research->getResearchPanel()->getWeaponPanel()->getLine(0)->getNumberLabel()->getTargetNumber(), power);
+}
+
+TEST(WeaponInfoPanelTest, BonusesAndRatesAreWholeNumbersOfTheirPerMilleValues) {
+    struct Case {
+        int value, bonus, shown;
+    };
+    for (const Case& c : {Case{100, 50, 105}, Case{1000, 150, 1150}, Case{999, 1, 999}, Case{7, -500, 3},
+                          Case{2000000000, 1000, 2147483647}}) {
+        EXPECT_EQ(WeaponInfoPanel::withBonus(c.value, c.bonus), c.shown) << c.value << " with " << c.bonus;
+    }
+    for (const Case& c : {Case{155, 0, 16}, Case{154, 0, 15}, Case{5, 0, 1}, Case{0, 0, 0}, Case{1500, 0, 150}}) {
+        EXPECT_EQ(WeaponInfoPanel::percentOf(c.value), c.shown) << c.value;
+    }
+}
+
 TEST_F(UpgradePagesTest, AtTheLevelLimitTheWeaponPageOffersNoUpgrade) {
     WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(WEAPON);
     weapon->setLevel(WeaponMgr::getMaxLevel(weapon->getItemId()));
@@ -177,6 +222,33 @@ TEST_F(UpgradePagesTest, AShortageOpensTheLackPopupWhoseRetryRunsTheSameAction) 
     frames(30);
     EXPECT_EQ(accessory->getLevel(), 2);
     EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(COIN), 0);
+}
+
+TEST_F(UpgradePagesTest, AShortageThatAutoFillCannotBuyNamesWhatIsMissingInsteadOfAnEmptyOffer) {
+    clock.advance(1000);  // the clock restarts per test: clear of the sound guard of earlier plays
+    WeaponItemSaver* weapon = GameDataMgr::getInst(0)->createWeapon(WEAPON);
+    weapon->setLevel(3);
+    const BaseCost cost = *WeaponMgr::getUpgradeCost(WEAPON, 3);
+    hold(cost);
+    setMaterial(COIN, cost.amount - 1);  // coins are not sold by auto-fill
+    setMaterial(CRYSTAL, 500);
+    UIDataCache::getInstance()->setWeaponId(WEAPON);
+    ASSERT_NE(open<WeaponUpgradePanel>(0), nullptr);
+
+    tap("upgrade");
+    EXPECT_EQ(weapon->getLevel(), 3);
+    EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr) << "no empty purchase";
+    std::vector<std::string> toasts;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+        if (auto* label = dynamic_cast<LabelEx*>(node)) toasts.push_back(label->getString());
+        for (engine::Node* child : node->getChildren()) collect(child);
+    };
+    for (engine::Node* child : scenes()->getSystemLayer()->getChildren())
+        if (dynamic_cast<ToarstView*>(child) != nullptr) collect(child);
+    EXPECT_EQ(toasts, std::vector<std::string>{text(TextDefine::Insufficient_coin)});
+    EXPECT_EQ(effectsPlayed(SoundsConst::ERROR), 1);
+    EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(CRYSTAL), 500);
+    EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(COIN), cost.amount - 1);
 }
 
 TEST_F(UpgradePagesTest, TheResetTakesExactlyItsPriceAndShowsTheRefund) {

@@ -68,9 +68,9 @@ protected:
         d->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
         d->setRenderer(std::move(gl));
     }
-    // 2.1 s: the bars are in and the signs' lights are between two flashes.
-    engine::Image settle() {
-        frames(126);
+    // By default 2.1 s: the bars are in and the signs' lights are between two flashes.
+    engine::Image settle(int count = 126) {
+        frames(count);
         director()->mainLoop(0);
         return renderer->readFrame();
     }
@@ -139,7 +139,8 @@ TEST_F(HomeDrawTest, TheHomeScreensAreLaidOutAsAPlayerReadsThemInEnglishAndGerma
             PopupBase* popup = open();
             ASSERT_NE(popup, nullptr);
             PopupMgr::getInstance()->addPopup(popup, false);
-            const engine::Image image = settle();
+            // A popup is in after its 0.2 s entry.
+            const engine::Image image = settle(20);
             std::ofstream(std::string(QV_BINARY_DIR) + "/layout_" + name + suffix + ".png", std::ios::binary)
                 << image.encodePNG();
             test_support::expectCleanLayout(name + suffix);
