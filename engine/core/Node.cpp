@@ -41,11 +41,14 @@ Node::Node() = default;
 
 Node::~Node() {
     NodeHooks::notifyDestroyed(this);
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
+    // Every child leaves before any is released: a child's destructor may take a sibling off this
+    // node (a skill's unit its beam), and with no parent left that removal does nothing.
+    while (!children_.empty()) {
+        std::vector<Node*> leaving;
+        leaving.swap(children_);
+        for (Node* child : leaving) child->parent_ = nullptr;
+        for (Node* child : leaving) child->release();
     }
-    children_.clear();
 }
 
 bool Node::init() { return true; }

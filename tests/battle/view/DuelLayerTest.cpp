@@ -6,6 +6,7 @@
 #include "BattleViewKit.h"
 #include "battle/model/CastleModel.h"
 #include "battle/view/BattleScene.h"
+#include "battle/view/LaserBeamView.h"
 #include "engine/core/EventTouch.h"
 #include "engine/core/Touch.h"
 #include "engine/render/ClippingNode.h"
@@ -129,6 +130,37 @@ TEST_F(DuelLayerTest, TheMiniaturesExitLeavesTheBattlesToTheScene) {
     frames(1);
     EXPECT_EQ(model(0), nullptr);
     EXPECT_EQ(model(1), nullptr);
+}
+
+// A beam still firing in the miniature when the duel's scene goes outlives its skill's node; the
+// unit takes its beam and backdrop off the battlefield as it goes, and every other node there is
+// given back once.
+TEST_F(DuelLayerTest, ABeamStillFiringWhenTheDuelGoesLeavesTheBattlefieldOnce) {
+    startDuel();
+    engine::Node* field = opponentLayer()->getBattlefield();
+    LaserBeamUnit* unit = engine::createAutoreleased<LaserBeamUnit>();
+    unit->setBattleId(1);
+    unit->initSprites();
+    field->addChild(unit, 800);  // a unit's place at 200 units up, below its beam's
+    unit->setStatus(LaserBeamUnit::GATHER);
+    frames(1);
+    // Two references of ours on every node but the unit, so that one given back twice stays alive.
+    std::vector<engine::RefPtr<engine::Node>> held;
+    for (engine::Node* child : field->getChildren()) {
+        if (child == unit) continue;
+        held.emplace_back(child);
+        child->retain();
+    }
+    ASSERT_GE(held.size(), 3u);
+
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frames(1);
+    engine::AutoreleasePool::instance().drain();
+    for (const engine::RefPtr<engine::Node>& node : held) {
+        EXPECT_EQ(node->getReferenceCount(), 2u) << node->getName();
+        EXPECT_EQ(node->getParent(), nullptr) << node->getName();
+        node->release();
+    }
 }
 
 }  // namespace

@@ -171,6 +171,41 @@ TEST_F(NodeLifeTest, AChildLeavingDuringItsOwnExitCanBeRemovedNormallyLater) {
     child->release();
 }
 
+// Keeps a part of its own under its parent, as a skill's unit keeps its beam on the battlefield,
+// and takes the part along when it goes.
+class PartOwner : public LoggingNode {
+public:
+    PartOwner(std::vector<std::string>* log, Node* part) : LoggingNode("owner", log), part_(part) {}
+    ~PartOwner() override {
+        if (part_->getParent()) part_->removeFromParent();
+    }
+
+private:
+    engine::RefPtr<Node> part_;
+};
+
+TEST_F(NodeLifeTest, AChildDestroyedWithItsParentMayRemoveASiblingThatComesAfterIt) {
+    Node* parent = Node::create();
+    parent->retain();
+    LoggingNode* part = LoggingNode::make("part", &log);
+    parent->addChild(engine::createAutoreleased<PartOwner>(&log, part));
+    parent->addChild(part);
+    LoggingNode* last = LoggingNode::make("last", &log);
+    parent->addChild(last);
+    last->retain();
+    last->retain();
+    engine::AutoreleasePool::instance().drain();
+    ASSERT_EQ(last->getReferenceCount(), 3u);
+
+    parent->release();
+    EXPECT_EQ(log, (std::vector<std::string>{"destroyed owner", "destroyed part"}));
+    // The parent's reference on each child is given back once.
+    EXPECT_EQ(last->getReferenceCount(), 2u);
+    EXPECT_EQ(last->getParent(), nullptr);
+    last->release();
+    last->release();
+}
+
 TEST_F(EngineTest, WalkInDrawOrderVisitsInvisibleNodesToo) {
     Node* root = Node::create();
     root->setTag(0);

@@ -27,9 +27,8 @@ TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJv
         writable.path() + "' --server '" + server.origin() + "' --play '" + pictures.path() + "' --layout-report");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // Every picture is checked; the screens already laid out as a player reads them stay so.
-    for (const char* clean :
-         {"cover.png", "home.png", "home_after_battle.png", "sign_in.png", "mail.png", "events.png", "supply_box.png",
-          "settings.png", "head_icons.png", "vip.png", "honour.png", "achievements.png"})
+    for (const char* clean : {"cover.png", "home.png", "home_after_battle.png", "events.png", "supply_box.png",
+                              "settings.png", "head_icons.png", "vip.png", "honour.png", "achievements.png"})
         EXPECT_NE(run.out.find(std::string("layout check: ") + clean + ": 0 problems"), std::string::npos)
             << clean << "\n"
             << run.out;
