@@ -113,7 +113,7 @@ World& world() {
     return w;
 }
 
-// The towers of the lower and upper slot; 0 leaves a slot as a fresh document has it.
+// The towers of the lower and upper slot; 0 leaves a slot empty.
 struct Towers {
     int lower = 0;
     int upper = 0;
@@ -125,8 +125,9 @@ bool startBattle(World& w, int stageId, Towers towers = {}) {
     w.document->init();
     w.document->load();
     GameDataMgr::getInst(0)->setup(w.document.get());
-    if (towers.lower) GameDataMgr::getInst(0)->equip(WeaponModelMgr::LOWER_TOWER_SLOT, towers.lower, true);
-    if (towers.upper) GameDataMgr::getInst(0)->equip(WeaponModelMgr::UPPER_TOWER_SLOT, towers.upper, true);
+    // Both slots set each time: the document saved by an earlier battle keeps its towers.
+    GameDataMgr::getInst(0)->equip(WeaponModelMgr::LOWER_TOWER_SLOT, towers.lower, true);
+    GameDataMgr::getInst(0)->equip(WeaponModelMgr::UPPER_TOWER_SLOT, towers.upper, true);
     MissionManager::setSelectedDifficulty(&w.difficulty);
     BattleServices::setSelectedDifficulty(&w.difficulty);
     BattleServices::setDocumentUpload(&w.upload);
