@@ -11,6 +11,13 @@ function(qv_library target)
   endif()
 endfunction()
 
+# qv_exact_floats(<target>): the target's own sources round each product and sum on its own,
+# whatever the compiler's default: no multiply and add fused into one rounding (a fused
+# multiply-add rounds once, so fused and unfused builds give other battles).
+function(qv_exact_floats target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
+endfunction()
+
 # qv_test(<target> LABEL <unit|gl|net|jvm> SOURCES <files...> DEPS <targets...>)
 # One GoogleTest executable per folder, registered with CTest under its label.
 function(qv_test target)

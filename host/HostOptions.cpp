@@ -53,8 +53,8 @@ bool parseServerOrigin(std::string text, std::string& out) {
 const char* hostUsage() {
     return "usage: qv_host [--frames N] [--fixed-step] [--package DIR] [--writable DIR] [--window WxH]\n"
            "               [--language CODE] [--demo] [--page N] [--screenshot FILE] [--server URL]\n"
-           "               [--play DIR] [--jvm | --no-jvm] [--store accept|cancel|fail] [--phases]\n"
-           "               [--help] [--version]\n"
+           "               [--play DIR] [--document FILE] [--layout-report] [--jvm | --no-jvm]\n"
+           "               [--store accept|cancel|fail] [--phases] [--help] [--version]\n"
            "  --frames N      run N frames, then stop (default: until the application ends)\n"
            "  --fixed-step    step each frame by 1/60 s as fast as the machine allows (default: real time)\n"
            "  --package DIR   the application package (default: the current directory)\n"
@@ -67,7 +67,13 @@ const char* hostUsage() {
            "  --screenshot FILE  draw off-screen with OpenGL ES and write the last frame as PNG\n"
            "  --server URL    the game server as scheme://host[:port] (default: none, the game runs offline)\n"
            "  --play DIR      play the scripted play-through (cover, home, a stage, the battle, back to the\n"
-           "                  menus) drawing off-screen, and write a picture of each scene into DIR\n"
+           "                  menus) drawing off-screen, and write a picture of each scene into DIR; it needs\n"
+           "                  a writable directory without a player's save, or --document; the layout of\n"
+           "                  each picture is checked and a problem fails the play-through\n"
+           "  --layout-report print the play-through's layout problems without failing on them\n"
+           "  --document FILE start from this player's document (a save file, e.g. one that qv_battlesim\n"
+           "                  --campaign-to writes): checked, then copied into the writable directory, which\n"
+           "                  must hold no save yet; with --play the returning player's segments are played\n"
            "  --jvm           answer the game's platform calls (store, videos, rating, statistics) with the\n"
            "                  project's Java stand-ins in an embedded Java VM, as a phone's app does (default)\n"
            "  --no-jvm        no Java VM: the platform calls answer as on a phone without the services (failed)\n"
@@ -97,6 +103,8 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
             options.version = true;
         } else if (arg == "--fixed-step") {
             options.fixedStep = true;
+        } else if (arg == "--layout-report") {
+            options.layoutReport = true;
         } else if (arg == "--phases") {
             options.phases = true;
         } else if (arg == "--jvm") {
@@ -132,6 +140,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         } else if (arg == "--play") {
             if (!value(v) || v.empty()) return fail("--play needs a directory for the pictures");
             options.playDir = v;
+        } else if (arg == "--document") {
+            if (!value(v) || v.empty()) return fail("--document needs a save file");
+            options.documentFile = v;
         } else if (arg == "--language") {
             if (!value(v) || v.size() < 2) return fail("--language needs a language code like fr");
             options.language = v;
@@ -150,6 +161,8 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     if (!options.screenshot.empty() && options.frames == 0) return fail("--screenshot needs at least one frame");
     if (options.phases && options.frames == 0) return fail("--phases needs at least one frame");
     if (!options.playDir.empty() && options.demo) return fail("--play runs the game; it cannot go with --demo");
+    if (!options.documentFile.empty() && options.demo)
+        return fail("--document starts the game; it cannot go with --demo");
     return options;
 }
 

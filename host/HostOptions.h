@@ -13,16 +13,18 @@ struct HostOptions {
     std::string writableDir;  // "" : the engine's default
     int windowWidth = 1280;
     int windowHeight = 720;
-    std::string language;    // "" : the device's (environment's) language
-    bool demo = false;       // run the toolkit showcase even when the game is linked
-    int page = 0;            // showcase page 1 to 3 shown throughout; 0: the pages take turns
-    std::string screenshot;  // "" : no drawing; else draw off-screen and write the last frame here
-    std::string server;      // "" : offline; else the game server as scheme://host[:port]
-    std::string playDir;     // "" : no play-through; else the scripted play-through writes its pictures here
-    bool jvm = true;         // answer the platform calls with the Java stand-ins in an embedded VM
+    std::string language;      // "" : the device's (environment's) language
+    bool demo = false;         // run the toolkit showcase even when the game is linked
+    int page = 0;              // showcase page 1 to 3 shown throughout; 0: the pages take turns
+    std::string screenshot;    // "" : no drawing; else draw off-screen and write the last frame here
+    std::string server;        // "" : offline; else the game server as scheme://host[:port]
+    std::string playDir;       // "" : no play-through; else the scripted play-through writes its pictures here
+    std::string documentFile;  // "" : the writable directory's own save; else a returning player's document
+    bool jvm = true;           // answer the platform calls with the Java stand-ins in an embedded VM
     std::string storeAnswer = "accept";  // the device's store: "accept", "cancel" or "fail"
     bool fixedStep = false;              // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool phases = false;                 // draw off-screen and print the start-up's phases at the first frame
+    bool layoutReport = false;           // the play-through prints its layout problems without failing on them
     bool help = false;
     bool version = false;
 };

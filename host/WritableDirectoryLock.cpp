@@ -28,9 +28,11 @@ std::string WritableDirectoryLock::acquire(const std::string& directory) {
         ::close(fd);
         if (error != EWOULDBLOCK)
             return "cannot lock the writable directory " + directory + ": " + std::strerror(error);
-        const std::string holder = got > 0 ? std::string(text, static_cast<size_t>(got)) : std::string("?");
-        return "the writable directory " + directory + " is in use by process " +
-               holder.substr(0, holder.find_first_of("\r\n"));
+        const std::string holder = got > 0 ? std::string(text, static_cast<size_t>(got)) : std::string();
+        const std::string pid = holder.substr(0, holder.find_first_of("\r\n"));
+        const bool named = !pid.empty() && pid.size() <= 10 && pid.find_first_not_of("0123456789") == std::string::npos;
+        return "the writable directory " + directory + " is in use by " +
+               (named ? "process " + pid : std::string("another process (its id could not be read)"));
     }
     // The holder's process id, for the message of a second host.
     const std::string pid = std::to_string(::getpid()) + "\n";

@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "OnlineStart.h"
 #include "ShowcaseApplication.h"
+#include "StartDocument.h"
 #include "StartupPhases.h"
 #include "WritableDirectoryLock.h"
 
@@ -26,6 +27,8 @@
 #include "ui/PopupMgr.h"
 #endif
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +40,11 @@
 namespace {
 // The JVM device, or with --no-jvm none: then the platform calls fail as on a phone without them.
 // The VM starts on a thread of its own while the GL context is made; the platform calls wait for it.
+// A run given a document plays the returning player's segments.
+host::playthrough::Player playerOf(const host::HostOptions& options) {
+    return options.documentFile.empty() ? host::playthrough::Player::New : host::playthrough::Player::Returning;
+}
+
 bool startDevice(const host::HostOptions& options) {
     if (!options.jvm) {
         std::printf("qv_host: no Java VM (--no-jvm): the store, videos and rating answer as a phone without them\n");
@@ -76,7 +84,9 @@ int main(int argc, char** argv) {
         std::printf("%s", host::hostUsage());
 #ifdef QV_HOST_HAS_GAME
         std::printf("the play-through's segments, in play order, with their pictures:\n%s",
-                    host::playthrough::describeSegments().c_str());
+                    host::playthrough::describeSegments(host::playthrough::Player::New).c_str());
+        std::printf("with --document, the returning player's segments:\n%s",
+                    host::playthrough::describeSegments(host::playthrough::Player::Returning).c_str());
 #endif
         return 0;
     }
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
     if (!options->playDir.empty())
         problems.push_back(host::writableDirectoryProblem(options->playDir, "picture directory"));
+    if (!options->documentFile.empty()) problems.push_back(host::documentFileProblem(options->documentFile));
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -112,6 +123,23 @@ int main(int argc, char** argv) {
     if (const std::string busy = writableLock.acquire(files.getWritablePath()); !busy.empty()) {
         std::fprintf(stderr, "qv_host: %s\n", busy.c_str());
         return 2;
+    }
+    if (!options->documentFile.empty()) {
+        if (const std::string problem = host::installDocument(options->documentFile); !problem.empty()) {
+            std::fprintf(stderr, "qv_host: %s\n", problem.c_str());
+            return 2;
+        }
+        std::printf("qv_host: the player's document %s copied into the writable directory\n",
+                    options->documentFile.c_str());
+    } else if (!options->playDir.empty()) {
+        // The segments play a new player's first visit; a played folder would show another game.
+        if (const std::vector<std::string> saved = host::savedDocumentFiles(); !saved.empty()) {
+            std::fprintf(stderr,
+                         "qv_host: the play-through needs a new player's folder: %s is a player's save (give an "
+                         "empty --writable, or --document for a returning player)\n",
+                         saved.front().c_str());
+            return 2;
+        }
     }
     if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
     std::printf("qv_host: package %s, writable %s\n",
@@ -151,7 +179,8 @@ int main(int argc, char** argv) {
         host::useServer(options->server);
         if (!options->playDir.empty()) {
             playThrough = host::playthrough::makePlayThrough(
-                options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); });
+                options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); },
+                playerOf(*options), !options->layoutReport);
         }
     }
 #else
@@ -180,6 +209,7 @@ int main(int argc, char** argv) {
                                                                 *application, [&] { return steppedSeconds; },
                                                                 [&](double) { steppedSeconds += 1.0 / 60.0; })
                                                           : engine::ApplicationRunner(*application);
+    if (view) runner.setFrameEnd([&view] { view->context().endFrame(); });
     if (!runner.launch(
             engine::Size(static_cast<float>(options->windowWidth), static_cast<float>(options->windowHeight)))) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
@@ -206,6 +236,8 @@ int main(int argc, char** argv) {
         options->fixedStep ? (seconds > 0 ? frames / seconds : 0.0) : runner.framesPerSecond();
     std::printf("qv_host: %ld frames%s, %.1f frames/s%s\n", frames, options->fixedStep ? " of 1/60 s" : "",
                 framesPerSecond, engine::Director::getInstance()->hasEnded() ? ", the application ended" : "");
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) == 0) std::printf("qv_host: peak memory %ld MiB\n", usage.ru_maxrss / 1024);
 
     int status = 0;
 #ifdef QV_HOST_HAS_GAME
@@ -222,7 +254,7 @@ int main(int argc, char** argv) {
             if (errorsLogged != 0) status = 1;
         }
         std::printf("qv_host: the play-through's segments and their pictures:\n%s",
-                    host::playthrough::describeSegments().c_str());
+                    host::playthrough::describeSegments(playerOf(*options)).c_str());
         playThrough.reset();
     }
 #endif

@@ -24,10 +24,17 @@ Control endpoints, for tests:
   GET  /_qv/requests  the requests received so far, oldest first (JSON), each with its arrival
                       time "at" in seconds of a monotonic clock.
   POST /_qv/reset     forgets scripts, recorded requests and the game state.
+  POST /_qv/season    {"ends_after_matches": N}  The championship season (1 at the start) ends once
+                      N more duel matches (matchbattle.php) have been answered, at once for 0: the
+                      players of its cup ranking are ranked by their cups (the last season's ranks
+                      that seasonlastrank.php answers, whose rewards the game mails) and the next
+                      season begins with no cups.
 
 Under load: the listen queue takes 128 waiting connections, a client that sends nothing for
-REQUEST_TIMEOUT seconds is dropped, and the request log keeps the newest requests within
-LOG_BYTES of bodies (older ones are dropped first). SIGTERM ends the server at once.
+REQUEST_TIMEOUT seconds is dropped, and so is one that has not sent its whole request within
+--request-deadline seconds; a body longer than MAX_BODY is refused with 413 unread; the request
+log keeps the newest requests within LOG_BYTES of bodies (older ones are dropped first).
+SIGTERM ends the server at once.
 """
 
 import argparse
@@ -35,6 +42,7 @@ import email.parser
 import email.policy
 import gzip
 import hashlib
+import io
 import json
 import os
 import re
@@ -55,9 +63,11 @@ POSTERS = "/poster/"
 RANK_TYPES = {1: "power", 2: "userlevel", 3: "stage", 101: "survive", 102: "bossrush"}
 SAFE_NAME = re.compile(r"^[A-Za-z0-9._-]{1,128}$")
 POSTER_NAME = re.compile(r"^[0-9a-f]{32}\.(png|jpg)$")
-MAX_BODY = 64 * 1024 * 1024
+# Past the game's own 4 MiB caps, so that tests can script an answer just over them.
+MAX_BODY = 8 * 1024 * 1024
 LISTEN_QUEUE = 128
 REQUEST_TIMEOUT = 10
+REQUEST_DEADLINE = 30
 LOG_BYTES = 8 * 1024 * 1024
 SCRIPT_MODES = {
     "canned": "status and body as given",
@@ -102,11 +112,26 @@ class ProtocolError(Exception):
     pass
 
 
+class BodyTooLong(Exception):
+    pass
+
+
 def to_int(text, default=0):
     try:
         return int(text)
     except (TypeError, ValueError):
         return default
+
+
+def parse_json(text, what, kind=None):
+    """A JSON value sent by a client; too deep, malformed or not of `kind` is a protocol error."""
+    try:
+        value = json.loads(text, parse_constant=reject_constant)
+    except (ValueError, RecursionError) as error:
+        raise ProtocolError(f"{what} is not JSON") from error
+    if kind is not None and not isinstance(value, kind):
+        raise ProtocolError(f"{what} is not a JSON {kind.__name__}")
+    return value
 
 
 def md5(text):
@@ -141,6 +166,24 @@ class GameState:
         self.social_scores = {}
         self.used_codes = set()
         self.recordings = []  # (user id, battle id)
+        self.season = 1
+        self.last_ranks = {}  # user id -> rank in the season that ended last
+        self.season_matches_left = None  # matches until the season ends; None: it does not end
+
+    def count_match(self):
+        with self.lock:
+            if self.season_matches_left is not None:
+                self.season_matches_left -= 1
+                if self.season_matches_left <= 0:
+                    self.end_season()
+
+    def end_season(self):
+        """Ranks the season's players by their cups and starts the next season (the lock held)."""
+        table = sorted(self.cups.items(), key=lambda item: -item[1])
+        self.last_ranks = {user: rank for rank, (user, _) in enumerate(table, 1)}
+        self.cups = {}
+        self.season += 1
+        self.season_matches_left = None
 
     def register(self, anonymous):
         with self.lock:
@@ -200,13 +243,36 @@ def reject_constant(name):
     raise ValueError(f"{name} is not a number")
 
 
+class DeadlineReader(io.RawIOBase):
+    """Reads a connection until a fixed moment: a client that drips its request is dropped then."""
+
+    def __init__(self, connection, deadline):
+        super().__init__()
+        self.connection = connection
+        self.deadline = deadline
+
+    def readable(self):
+        return True
+
+    def readinto(self, buffer):
+        left = self.deadline - time.monotonic()
+        if left <= 0:
+            raise TimeoutError("the request was not complete within its deadline")
+        self.connection.settimeout(min(left, REQUEST_TIMEOUT))
+        try:
+            return self.connection.recv_into(buffer)
+        finally:
+            self.connection.settimeout(REQUEST_TIMEOUT)
+
+
 class Server(ThreadingHTTPServer):
     daemon_threads = True
     allow_reuse_address = True
     request_queue_size = LISTEN_QUEUE
 
-    def __init__(self, address, files_dir, key, verbose):
+    def __init__(self, address, files_dir, key, verbose, request_deadline=REQUEST_DEADLINE):
         super().__init__(address, Handler)
+        self.request_deadline = request_deadline
         self.state = GameState(files_dir)
         self.scripts = Scripts()
         self.key = key
@@ -228,6 +294,11 @@ class Server(ThreadingHTTPServer):
             while self.received_bytes > LOG_BYTES and len(self.received) > 1:
                 self.received_bytes -= len(self.received.pop(0).get("body", ""))
 
+    def received_json(self):
+        """The request log as JSON text, made under the lock (entries change while they are answered)."""
+        with self.log_lock:
+            return json.dumps(self.received, separators=(",", ":"), ensure_ascii=False)
+
     def forget_requests(self):
         with self.log_lock:
             self.received.clear()
@@ -243,6 +314,11 @@ class Handler(BaseHTTPRequestHandler):
     # The socket time-out of every read: a half-sent request does not hold its thread for ever.
     timeout = REQUEST_TIMEOUT
 
+    def setup(self):
+        super().setup()
+        deadline = time.monotonic() + self.server.request_deadline
+        self.rfile = io.BufferedReader(DeadlineReader(self.connection, deadline))
+
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         if self.server.verbose:
             sys.stderr.write("qv_server: " + (format % args) + "\n")
@@ -255,7 +331,7 @@ class Handler(BaseHTTPRequestHandler):
             raise ProtocolError("Content-Length is not a length")
         length = int(text)
         if length > MAX_BODY:
-            raise ProtocolError("body too long")
+            raise BodyTooLong(f"a body of {length} bytes is longer than the {MAX_BODY} that are read")
         return self.rfile.read(length) if length else b""
 
     def answer(self, status, body, content_type="application/json", encoding=None):
@@ -319,8 +395,7 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self):
         path = urllib.parse.urlsplit(self.path).path
         if path == "/_qv/requests":
-            with self.server.log_lock:
-                self.answer_json(self.server.received)
+            self.answer(200, self.server.received_json())
             return
         self.server.record({"method": "GET", "path": path})
         folder = None
@@ -348,6 +423,10 @@ class Handler(BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         try:
             raw = self.read_body()
+        except BodyTooLong as error:
+            self.close_connection = True
+            self.answer_json({"errorcode": -100, "error": str(error)}, 413)
+            return
         except (ProtocolError, ValueError) as error:
             self.answer_json({"errorcode": -100, "error": str(error)}, 400)
             return
@@ -425,10 +504,10 @@ class Handler(BaseHTTPRequestHandler):
         if rule == "season":
             return md5("#".join([v["score"], GAME, v["userid"], key, "1"]))
         if rule == "scores":
+            scores = parse_json(v["type2scores"], "type2scores", dict)
             try:
-                scores = json.loads(v["type2scores"], parse_constant=reject_constant)
                 total = sum(int(s) for s in scores.values())
-            except (ValueError, AttributeError, TypeError, OverflowError) as error:
+            except (ValueError, TypeError, OverflowError) as error:
                 raise ProtocolError("type2scores is not an object of numbers") from error
             return md5("#".join([GAME, v["userid"], key, str(total)]))
         text = v["data"] if rule == "social:data" else v["scores"]
@@ -500,19 +579,23 @@ class Handler(BaseHTTPRequestHandler):
         if endpoint == "loadposter.php":
             return self.poster_answer()
         if endpoint == "matchbattle.php":
+            state.count_match()
             with state.lock:
                 others = [b for u, b in state.recordings if u != v["userid"]]
             if not others:
                 return {"errorcode": 1, "need": True}
             return {"errorcode": 0, "battleid": others[-1], "need": False}
         if endpoint == "zombie/seasontime.php":
-            return {"errorcode": 0, "curtime": now, "endtime": self.season_end(now), "changeflag": 0, "season": 1}
+            return {"errorcode": 0, "curtime": now, "endtime": self.season_end(now), "changeflag": 0,
+                    "season": state.season}
         if endpoint == "zombie/seasonscore.php":
             with state.lock:
                 state.cups[v["userid"]] = to_int(v["score"])
             return {"errorcode": 0, "score": to_int(v["score"])}
         if endpoint == "zombie/seasonlastrank.php":
-            return {"errorcode": 0, "lastrank": -1, "lastseason": 1}
+            with state.lock:
+                return {"errorcode": 0, "lastrank": state.last_ranks.get(v["userid"], -1),
+                        "lastseason": max(1, state.season - 1)}
         if endpoint == "zombie/seasonrank.php":
             with state.lock:
                 state.cups[v["userid"]] = to_int(v["score"])
@@ -524,7 +607,7 @@ class Handler(BaseHTTPRequestHandler):
             return {"errorcode": 0, "me": {"score": to_int(v["score"]), "rank": mine["rank"] if mine else -1},
                     "rank": rows}
         if endpoint == "zombie/getseason.php":
-            return {"erorcode": 0, "curtime": now, "endtime": self.season_end(now), "season": 1}
+            return {"erorcode": 0, "curtime": now, "endtime": self.season_end(now), "season": state.season}
         if endpoint == "zombie/getlastrank.php":
             answer = {"erorcode": 0}
             for name in self.type_names(v["types"]):
@@ -534,7 +617,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.day_rank_answer(v)
         if endpoint == "zombie/saveuserscore.php":
             with state.lock:
-                state.scores[v["userid"]] = json.loads(v["type2scores"], parse_constant=reject_constant)
+                state.scores[v["userid"]] = parse_json(v["type2scores"], "type2scores", dict)
             return {"errorcode": 0}
         if endpoint == "zombie/saveuserinfo.php":
             return {"errorcode": 0}
@@ -546,17 +629,11 @@ class Handler(BaseHTTPRequestHandler):
                 state.cloud[v["facebookid"]] = v["data"]
             return ""
         if endpoint == "loadscore.php":
-            try:
-                ids = json.loads(v["facebookids"])
-            except ValueError as error:
-                raise ProtocolError("facebookids is not a JSON array") from error
+            ids = parse_json(v["facebookids"], "facebookids", list)
             with state.lock:
                 return {str(i): state.social_scores.get(str(i), {}) for i in ids}
         if endpoint == "savescore.php":
-            try:
-                scores = json.loads(v["scores"])
-            except ValueError as error:
-                raise ProtocolError("scores is not JSON") from error
+            scores = parse_json(v["scores"], "scores")
             with state.lock:
                 state.social_scores[v["facebookid"]] = scores
             return ""
@@ -568,11 +645,8 @@ class Handler(BaseHTTPRequestHandler):
 
     @staticmethod
     def type_names(types_text):
-        try:
-            names = json.loads(types_text)
-        except ValueError as error:
-            raise ProtocolError("types is not a JSON array") from error
-        if not isinstance(names, list) or any(n not in RANK_TYPES.values() for n in names):
+        names = parse_json(types_text, "types", list)
+        if any(n not in RANK_TYPES.values() for n in names):
             raise ProtocolError("types holds an unknown rank type")
         return names
 
@@ -619,13 +693,30 @@ class Handler(BaseHTTPRequestHandler):
     def control(self, path, raw):
         if path == "/_qv/script":
             try:
-                script = json.loads(raw or b"{}", parse_constant=reject_constant)
+                script = parse_json(raw or b"{}", "the script")
                 check_script(script)
-            except ValueError as error:
+            except (ProtocolError, ValueError) as error:
                 self.answer_json({"error": str(error)}, 400)
                 return
             self.server.scripts.add(script)
             self.answer_json({"ok": True})
+        elif path == "/_qv/season":
+            try:
+                season = json.loads(raw or b"{}", parse_constant=reject_constant)
+                matches = season.get("ends_after_matches") if isinstance(season, dict) else None
+                if isinstance(matches, bool) or not isinstance(matches, int) or not 0 <= matches <= 1_000_000:
+                    raise ValueError("ends_after_matches must be a whole number from 0 to 1000000")
+            except ValueError as error:
+                self.answer_json({"error": str(error)}, 400)
+                return
+            state = self.server.state
+            with state.lock:
+                if matches == 0:
+                    state.end_season()
+                else:
+                    state.season_matches_left = matches
+                season_now = state.season
+            self.answer_json({"ok": True, "season": season_now})
         elif path == "/_qv/reset":
             self.server.scripts.clear()
             self.server.forget_requests()
@@ -644,6 +735,28 @@ def write_port_file(path, port):
     os.replace(temporary, path)
 
 
+def fail(message):
+    """A one-line error on standard error and exit status 2, as for a bad option."""
+    sys.stderr.write(f"qv_server: {message}\n")
+    sys.exit(2)
+
+
+def port_number(text):
+    if not text.isdigit() or int(text) > 65535:
+        raise argparse.ArgumentTypeError(f"{text!r} is not a port from 0 to 65535")
+    return int(text)
+
+
+def positive_seconds(text):
+    try:
+        seconds = float(text)
+    except ValueError:
+        seconds = 0
+    if not 0 < seconds <= 3600:
+        raise argparse.ArgumentTypeError(f"{text!r} is not a number of seconds above 0 and up to 3600")
+    return seconds
+
+
 def main():
     modes = "\n".join(f"  {name:9} {what}" for name, what in SCRIPT_MODES.items())
     parser = argparse.ArgumentParser(
@@ -652,21 +765,38 @@ def main():
         epilog="Tests script answers with POST /_qv/script {\"path\": ..., \"mode\": MODE, \"body\": TEXT, "
         "\"status\": 200, \"delay\": SECONDS, \"times\": 1};\n"
         "GET /_qv/requests lists what was received, POST /_qv/reset forgets it all. Modes:\n" + modes)
-    parser.add_argument("--port", type=int, default=0, help="port to bind; 0 picks a free one")
-    parser.add_argument("--port-file", help="file to write the bound port into")
+    parser.error = fail
+    parser.add_argument("--port", type=port_number, default=0, help="port to bind; 0 picks a free one")
+    parser.add_argument("--port-file", help="file to write the bound port into (its folder must exist)")
     parser.add_argument("--files", help="static files: cfg/ (configuration files) and battle/ (recordings)")
+    parser.add_argument("--request-deadline", type=positive_seconds, default=REQUEST_DEADLINE,
+                        help=f"seconds a client has to send its whole request (default {REQUEST_DEADLINE})")
     parser.add_argument("--verbose", action="store_true", help="log each request line to standard error")
     args = parser.parse_args()
 
+    if args.port_file and not os.path.isdir(os.path.dirname(os.path.abspath(args.port_file))):
+        fail(f"--port-file {args.port_file}: its folder does not exist")
+    if args.files and os.path.exists(args.files) and not os.path.isdir(args.files):
+        fail(f"--files {args.files}: not a folder")
     files_dir = args.files or tempfile.mkdtemp(prefix="qv_server_")
-    for folder in ("cfg", "battle", "poster"):
-        os.makedirs(os.path.join(files_dir, folder), exist_ok=True)
+    try:
+        for folder in ("cfg", "battle", "poster"):
+            os.makedirs(os.path.join(files_dir, folder), exist_ok=True)
+    except OSError as error:
+        fail(f"--files {files_dir}: {error.strerror or error}")
     key = os.environ.get("QV_SIGNING_KEY", DEFAULT_SIGNING_KEY)
-    server = Server(("127.0.0.1", args.port), files_dir, key, args.verbose)
+    try:
+        server = Server(("127.0.0.1", args.port), files_dir, key, args.verbose, args.request_deadline)
+    except OSError as error:
+        fail(f"cannot listen on 127.0.0.1:{args.port}: {error.strerror or error}")
     port = server.server_address[1]
     print(f"qv_server: listening on http://127.0.0.1:{port}", flush=True)
     if args.port_file:
-        write_port_file(args.port_file, port)
+        try:
+            write_port_file(args.port_file, port)
+        except OSError as error:
+            server.server_close()
+            fail(f"--port-file {args.port_file}: {error.strerror or error}")
     try:
         server.serve_forever(poll_interval=0.1)
     except KeyboardInterrupt:

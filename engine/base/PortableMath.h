@@ -1,8 +1,8 @@
 #pragma once
 // Trigonometry that gives the same floats on every platform: built only from +, -, *, / and sqrt,
 // which IEEE 754 rounds the same everywhere, so results never depend on the platform's maths
-// library. Needs the build's -ffp-contract=off (a fused multiply-add would round differently)
-// and float arithmetic without excess precision (SSE or NEON, not the x87 unit).
+// library. Its library is built without fused multiply-adds (qv_exact_floats: one would round
+// differently), and needs float arithmetic without excess precision (SSE or NEON, not the x87 unit).
 //
 // Accuracy against correctly rounded results: within 2 ulp for sin, cos and atan, 3 ulp for
 // atan2, 4 ulp for tan and 1 ulp for hypot. The angle reduction is exact for |x| up to about

@@ -51,6 +51,7 @@ long ApplicationRunner::run(long maxFrames) {
         const double dt = frameStart - last;
         last = frameStart;
         director->mainLoop(static_cast<float>(dt));
+        if (frameEnd_) frameEnd_();
         ++frames;
         const double spent = clock_() - frameStart;
         sleeper_(director->getAnimationInterval() - spent);

@@ -32,6 +32,10 @@ public:
     void enterForeground();
     bool isInBackground() const { return background_; }
 
+    // Called after every frame, where a window would swap its buffers (an off-screen view ends
+    // its frame there).
+    void setFrameEnd(std::function<void()> frameEnd) { frameEnd_ = std::move(frameEnd); }
+
     // Frames per second of the last run (0 before any frame).
     double framesPerSecond() const { return fps_; }
 
@@ -39,6 +43,7 @@ private:
     Application& application_;
     Clock clock_;
     Sleeper sleeper_;
+    std::function<void()> frameEnd_;
     bool launched_ = false;
     bool background_ = false;
     double fps_ = 0.0;

@@ -66,8 +66,8 @@ JsonHeapContainer* newContainer(JsonKind kind, bool named) {
 }
 
 JsonArena* arenaOf(const JsonNode::Data* d) noexcept {
-    auto address = reinterpret_cast<std::uintptr_t>(d) & ~static_cast<std::uintptr_t>(JsonSlabPool::kSlabBytes - 1);
-    return reinterpret_cast<const BlockHeader*>(address)->arena;
+    const auto* block = reinterpret_cast<const unsigned char*>(d) - d->refs.load(std::memory_order_relaxed);
+    return reinterpret_cast<const BlockHeader*>(block)->arena;
 }
 
 void freeArena(JsonArena* arena) noexcept {
@@ -195,19 +195,20 @@ JsonSlabPool::~JsonSlabPool() {
     if (arena_) releaseArena(arena_);
 }
 
-void* JsonSlabPool::allocateSlow(std::size_t bytes) {
+unsigned char* JsonSlabPool::allocateSlow(std::size_t bytes, unsigned char*& block) {
     if (!arena_) arena_ = new JsonArena;
-    // A large piece gets a block of its own, its start still within the first slab's span.
+    // A large piece gets a block of its own; the slab being filled stays.
     const bool own = bytes > kSlabBytes / 4;
-    const std::size_t size = own ? (kBlockHeaderBytes + bytes + kSlabBytes - 1) / kSlabBytes * kSlabBytes : kSlabBytes;
-    void* memory = std::aligned_alloc(kSlabBytes, size);
+    const std::size_t size = own ? kBlockHeaderBytes + bytes : kSlabBytes;
+    auto* memory = static_cast<unsigned char*>(std::malloc(size));
     if (!memory) throw std::bad_alloc();
-    auto* block = new (memory) BlockHeader{arena_, arena_->blocks};
-    arena_->blocks = block;
-    unsigned char* room = static_cast<unsigned char*>(memory) + kBlockHeaderBytes;
+    arena_->blocks = new (memory) BlockHeader{arena_, arena_->blocks};
+    block = memory;
+    unsigned char* room = memory + kBlockHeaderBytes;
     if (!own) {
+        slab_ = memory;
         cur_ = room + bytes;
-        end_ = static_cast<unsigned char*>(memory) + size;
+        end_ = memory + size;
     }
     return room;
 }

@@ -124,8 +124,9 @@ private:
 };
 
 // The data behind a node. The reader and the writer make and read it (JsonNodeData.h); everybody
-// else goes through JsonNode. Data that a parse made lives in that parse's arena: its refs are
-// unused, a handle to it counts on the arena instead, and the arena goes with its last handle.
+// else goes through JsonNode. Data that a parse made lives in that parse's arena: its refs hold its
+// distance from the start of its arena block, a handle to it counts on the arena instead, and the
+// arena goes with its last handle.
 struct JsonNode::Data {
     std::atomic<std::uint32_t> refs{1};
     JsonKind kind = JsonKind::Null;

@@ -22,21 +22,20 @@ public:
 
     // Room of 8-byte alignment; throws std::bad_alloc when memory runs out.
     void* allocate(std::size_t bytes) {
-        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
-        if (static_cast<std::size_t>(end_ - cur_) >= bytes) {
-            void* room = cur_;
-            cur_ += bytes;
-            return room;
-        }
-        return allocateSlow(bytes);
+        unsigned char* block;
+        return allocateIn(bytes, block);
     }
 
-    // Node data with `extra` bytes after it.
+    // Node data with `extra` bytes after it. Its refs hold its distance from the start of its
+    // block, where the block's header names the arena.
     template <typename T>
     T* make(std::size_t extra = 0) {
         static_assert(alignof(T) <= kAlign);
-        T* object = new (allocate(sizeof(T) + extra)) T;
+        unsigned char* block;
+        unsigned char* room = allocateIn(sizeof(T) + extra, block);
+        T* object = new (room) T;
         object->pooled = true;
+        object->refs.store(static_cast<std::uint32_t>(room - block), std::memory_order_relaxed);
         return object;
     }
 
@@ -48,15 +47,27 @@ public:
         return std::string_view(room, text.size());
     }
 
-    // Blocks are aligned to their size, so that data finds its arena from its own address.
+    // The size of an arena's blocks; a larger piece gets a block of its own.
     static constexpr std::size_t kSlabBytes = 32 * 1024;
 
 private:
     static constexpr std::size_t kAlign = 8;
 
-    void* allocateSlow(std::size_t bytes);
+    // Room, and the start of the block that holds it.
+    unsigned char* allocateIn(std::size_t bytes, unsigned char*& block) {
+        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+        if (static_cast<std::size_t>(end_ - cur_) >= bytes) {
+            unsigned char* room = cur_;
+            cur_ += bytes;
+            block = slab_;
+            return room;
+        }
+        return allocateSlow(bytes, block);
+    }
+    unsigned char* allocateSlow(std::size_t bytes, unsigned char*& block);
 
     JsonArena* arena_ = nullptr;
+    unsigned char* slab_ = nullptr;
     unsigned char* cur_ = nullptr;
     unsigned char* end_ = nullptr;
 };

@@ -156,15 +156,30 @@ private:
             if (++scalars_ < kSeenAfter) return nullptr;
             seen_.resize(kSeenSlots);
         }
-        std::uint64_t key = 0;
-        std::memcpy(&key, text.data(), text.size());
-        key |= static_cast<std::uint64_t>(text.size() << 1 | kind) << 56;
+        std::uint64_t key = shortTextBits(text) | static_cast<std::uint64_t>(text.size() << 1 | kind) << 56;
         Seen& slot = seen_[(key * 0x9E3779B97F4A7C15u) >> (64 - kSeenBits)];
         if (slot.key != key) {
             slot.key = key;
             slot.data = nullptr;
         }
         return &slot.data;
+    }
+
+    // The bytes of a text of at most 7 bytes as a little-endian number, from loads of fixed size
+    // (a copy of variable size into a number stalls the load that reads it back).
+    static std::uint64_t shortTextBits(std::string_view text) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const std::size_t n = text.size();
+        if (n >= 4) {
+            std::uint32_t low;
+            std::uint32_t high;
+            std::memcpy(&low, p, 4);
+            std::memcpy(&high, p + n - 4, 4);
+            return low | static_cast<std::uint64_t>(high) << (8 * (n - 4));
+        }
+        if (n == 0) return 0;
+        return static_cast<std::uint64_t>(p[0]) | static_cast<std::uint64_t>(p[n / 2]) << (8 * (n / 2)) |
+               static_cast<std::uint64_t>(p[n - 1]) << (8 * (n - 1));
     }
 
     Shape& shape(std::size_t depth) {

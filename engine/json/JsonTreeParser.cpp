@@ -72,7 +72,21 @@ public:
     std::optional<JsonNode> run();
 
 private:
-    bool skipBlanks();
+    // White space (and comments when relaxed); false when the text cannot be settled here.
+    bool skipBlanks() {
+        // Most calls meet no white space at all, or a single blank before the next token.
+        if (end_ - p_ >= 2) {
+            const char c = *p_;
+            if (!isBlank(c)) {
+                if (strict_ || c != '/') return true;
+            } else if (!compact_ && !isBlank(p_[1]) && (strict_ || p_[1] != '/')) {
+                ++p_;
+                return true;
+            }
+        }
+        return skipBlanksSlow();
+    }
+    bool skipBlanksSlow();
     bool skipComment();
     const char* scanPlain(const char* q, bool& high) const;
     bool readString(std::string_view& out);
@@ -166,9 +180,8 @@ std::optional<JsonNode> TreeParser::run() {
     }
 }
 
-bool TreeParser::skipBlanks() {
+bool TreeParser::skipBlanksSlow() {
     for (;;) {
-        // Most calls meet no white space at all, or a single blank.
         if (p_ != end_ && isBlank(*p_)) {
             if (compact_) return false;
             ++p_;

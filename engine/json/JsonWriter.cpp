@@ -1,8 +1,12 @@
 #include "engine/json/JsonWriter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/base/Utf8.h"
 #include "engine/json/JsonNodeData.h"
@@ -44,28 +48,46 @@ bool holdsByteAbove7F(std::string_view text) {
     return false;
 }
 
-// Writes into a std::string through a raw cursor; the string is cut to the written length at the end.
+// Writes through a raw cursor into a buffer of its own that grows by realloc (large blocks move by
+// remapping, not by copying); finish appends the text to the string.
 class Output {
 public:
-    explicit Output(std::string& out) : out_(out), length_(out.size()) {
-        out_.resize(std::max<std::size_t>(out_.capacity(), length_ + 256));
-        cursor_ = out_.data() + length_;
-        end_ = out_.data() + out_.size();
-    }
-    ~Output() { out_.resize(static_cast<std::size_t>(cursor_ - out_.data())); }
+    explicit Output(std::string& out) : out_(out) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() { std::free(begin_); }
+
+    void finish() { out_.append(begin_, static_cast<std::size_t>(cursor_ - begin_)); }
 
     // Room for count more bytes.
     void reserve(std::size_t count) {
         if (static_cast<std::size_t>(end_ - cursor_) >= count) return;
-        const std::size_t used = static_cast<std::size_t>(cursor_ - out_.data());
-        out_.resize(std::max(out_.size() * 2, used + count + 256));
-        cursor_ = out_.data() + used;
-        end_ = out_.data() + out_.size();
+        constexpr std::size_t kFirstRoom = 4096;
+        const std::size_t used = static_cast<std::size_t>(cursor_ - begin_);
+        const std::size_t size =
+            std::max({static_cast<std::size_t>(end_ - begin_) * 2, used + count + 256, kFirstRoom});
+        char* grown = static_cast<char*>(std::realloc(begin_, size));
+        if (!grown) throw std::bad_alloc();
+        begin_ = grown;
+        cursor_ = grown + used;
+        end_ = grown + size;
     }
     void put(char c) { *cursor_++ = c; }
     void put(const char* s, std::size_t n) {
-        if (n == 0) return;  // an empty view may have no bytes at all
-        std::memcpy(cursor_, s, n);
+        // Short pieces (names, numbers) as two overlapping copies of fixed size, not a call.
+        if (n >= 8 && n <= 16) {
+            std::memcpy(cursor_, s, 8);
+            std::memcpy(cursor_ + n - 8, s + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(cursor_, s, 4);
+            std::memcpy(cursor_ + n - 4, s + n - 4, 4);
+        } else if (n > 16) {
+            std::memcpy(cursor_, s, n);
+        } else if (n) {  // an empty view may have no bytes at all
+            cursor_[0] = s[0];
+            cursor_[n / 2] = s[n / 2];
+            cursor_[n - 1] = s[n - 1];
+        }
         cursor_ += n;
     }
     void write(std::string_view s) {
@@ -74,15 +96,75 @@ public:
     }
 
     // The text in quotes with the minimal escapes; bytes that are not valid UTF-8 become U+FFFD.
-    void string(std::string_view text) {
+    // before (when not 0) is written ahead of it and after (when not 0) behind it.
+    void string(std::string_view text, char before = 0, char after = 0) {
+        if (isPlainAscii(text)) {
+            reserve(text.size() + 4);
+            if (before) put(before);
+            put('"');
+            put(text.data(), text.size());
+            put('"');
+            if (after) put(after);
+            return;
+        }
+        if (before) {
+            reserve(1);
+            put(before);
+        }
         if (holdsByteAbove7F(text) && firstInvalidUtf8(text) != std::string_view::npos) {
             escaped(replaceInvalidUtf8(text));
         } else {
             escaped(text);
         }
+        if (after) {
+            reserve(1);
+            put(after);
+        }
     }
 
 private:
+    // True when no byte of the text needs an escape and none is above 0x7F.
+    static bool isPlainAscii(std::string_view text) {
+        const char* p = text.data();
+        const char* end = p + text.size();
+#if defined(__SSE2__)
+        for (; end - p >= 16; p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (json_scan::stringStopMask(block) | static_cast<unsigned>(_mm_movemask_epi8(block))) return false;
+        }
+#endif
+        const std::size_t n = static_cast<std::size_t>(end - p);
+        if (n >= 8) {
+            // Eight bytes at a time, the last eight overlapping those before.
+            for (; end - p > 8; p += 8) {
+                if (!isPlainAscii8(load<8>(p))) return false;
+            }
+            return isPlainAscii8(load<8>(end - 8));
+        }
+        if (n >= 4) return isPlainAscii8(load<4>(p) | load<4>(end - 4) << 32);
+        for (; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 0x80 || kEscapes.of[c] != kNoEscape) return false;
+        }
+        return true;
+    }
+
+    template <std::size_t N>
+    static std::uint64_t load(const char* p) {
+        std::conditional_t<N == 8, std::uint64_t, std::uint32_t> bits;
+        std::memcpy(&bits, p, N);
+        return bits;
+    }
+
+    // No byte of the eight is above 0x7F, below 0x20, a quote or a backslash.
+    static bool isPlainAscii8(std::uint64_t x) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        const auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        const std::uint64_t control = (x - 0x20 * kOnes) & ~x;
+        return ((x | control | zeroByte(x ^ ('"' * kOnes)) | zeroByte(x ^ ('\\' * kOnes))) & kHigh) == 0;
+    }
+
     // From p to the first byte that needs an escape (a quote, a backslash, a control byte) or end.
     static const char* plainRun(const char* p, const char* end) {
 #if defined(__SSE2__)
@@ -126,7 +208,7 @@ private:
     }
 
     std::string& out_;
-    std::size_t length_;
+    char* begin_ = nullptr;
     char* cursor_ = nullptr;
     char* end_ = nullptr;
 };
@@ -154,14 +236,13 @@ void writeNode(const JsonNode& node, Output& out) {
             out.reserve(1);
             out.put(object ? '{' : '[');
             for (std::uint32_t i = 0; i < c->count; ++i) {
-                if (i) {
+                // The data of the values lies elsewhere in memory: fetched ahead of its turn.
+                if (i + 2 < c->count) __builtin_prefetch(JsonNodeAccess::data(c->values[i + 2]));
+                if (object) {
+                    out.string(c->keys[i], i ? ',' : 0, ':');
+                } else if (i) {
                     out.reserve(1);
                     out.put(',');
-                }
-                if (object) {
-                    out.string(c->keys[i]);
-                    out.reserve(1);
-                    out.put(':');
                 }
                 writeNode(c->values[i], out);
             }
@@ -177,6 +258,7 @@ void writeNode(const JsonNode& node, Output& out) {
 void writeJson(const JsonNode& node, std::string& out) {
     Output output(out);
     writeNode(node, output);
+    output.finish();
 }
 
 std::string writeJson(const JsonNode& node) {

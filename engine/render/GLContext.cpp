@@ -37,6 +37,27 @@ EGLDisplay sharedDisplay() {
     return display;
 }
 
+// The fence calls of EGL_KHR_fence_sync; null where the display lacks them.
+struct FenceCalls {
+    PFNEGLCREATESYNCKHRPROC create = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroy = nullptr;
+};
+
+const FenceCalls& fenceCalls(EGLDisplay display) {
+    static const FenceCalls calls = [display] {
+        FenceCalls found;
+        const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+        if (!extensions || !std::strstr(extensions, "EGL_KHR_fence_sync")) return found;
+        found.create = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+        found.wait = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+        found.destroy = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+        if (!found.create || !found.wait || !found.destroy) return FenceCalls{};
+        return found;
+    }();
+    return calls;
+}
+
 }  // namespace
 
 std::unique_ptr<GLContext> GLContext::createOffscreen(int width, int height) {
@@ -78,6 +99,7 @@ std::unique_ptr<GLContext> GLContext::createOffscreen(int width, int height) {
 
 GLContext::~GLContext() {
     if (!context_) return;
+    dropFramesInFlight();
     if (eglGetCurrentContext() == context_ || makeCurrent()) destroyBuffers();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
@@ -131,6 +153,34 @@ bool GLContext::resize(int width, int height) {
 }
 
 void GLContext::finish() { glFinish(); }
+
+void GLContext::endFrame() {
+    const FenceCalls& fences = fenceCalls(display_);
+    if (!fences.create) {
+        // No fences: the frame is finished before the next one starts.
+        glFinish();
+        return;
+    }
+    EGLSyncKHR fence = fences.create(display_, EGL_SYNC_FENCE_KHR, nullptr);
+    glFlush();
+    if (fence == EGL_NO_SYNC_KHR) {
+        glFinish();
+        dropFramesInFlight();
+        return;
+    }
+    framesInFlight_.push_back(fence);
+    while (framesInFlight_.size() > MAX_FRAMES_IN_FLIGHT) {
+        fences.wait(display_, framesInFlight_.front(), 0, EGL_FOREVER_KHR);
+        fences.destroy(display_, framesInFlight_.front());
+        framesInFlight_.pop_front();
+    }
+}
+
+void GLContext::dropFramesInFlight() {
+    const FenceCalls& fences = fenceCalls(display_);
+    for (void* fence : framesInFlight_) fences.destroy(display_, fence);
+    framesInFlight_.clear();
+}
 
 std::vector<uint8_t> GLContext::readPixels() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -2,7 +2,9 @@
 // An off-screen OpenGL ES 2.0 context: EGL's surfaceless platform, drawing into a framebuffer
 // object with a colour buffer and a packed depth-stencil buffer.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
     unsigned framebuffer() const { return framebuffer_; }
     // Waits until every GL command issued on this context has been carried out.
     void finish();
+    // Ends a frame as a window's buffer swap does: its commands go to the driver, and at most
+    // MAX_FRAMES_IN_FLIGHT frames stay unfinished (the oldest is waited for). Without it nothing
+    // bounds the work that an off-screen driver holds on to.
+    void endFrame();
+    static constexpr std::size_t MAX_FRAMES_IN_FLIGHT = 2;
+    // Frames ended and not yet known to be finished.
+    std::size_t framesInFlight() const { return framesInFlight_.size(); }
     // The whole frame as RGBA bytes, top row first.
     std::vector<uint8_t> readPixels() const;
 
@@ -32,6 +41,7 @@ private:
     GLContext() = default;
     bool createBuffers(int width, int height);
     void destroyBuffers();
+    void dropFramesInFlight();
 
     void* display_ = nullptr;
     void* context_ = nullptr;
@@ -40,6 +50,7 @@ private:
     unsigned depthStencilBuffer_ = 0;
     int width_ = 0;
     int height_ = 0;
+    std::deque<void*> framesInFlight_;  // one EGL fence per frame, oldest first
 };
 
 // True when some GL context is current on this thread (GL calls do nothing without one).

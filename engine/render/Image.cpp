@@ -2,8 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -49,7 +47,7 @@ std::string chunkFault(std::string_view bytes) {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     if (bytes.size() < 8 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
     uint64_t rowBytes = 0, width = 0, height = 0, imageData = 0;
-    bool sawHeader = false;
+    bool sawHeader = false, sawEnd = false;
     size_t at = 8;
     while (bytes.size() - at >= 8) {
         const uint32_t length = bigEndian32(bytes, at);
@@ -69,10 +67,13 @@ std::string chunkFault(std::string_view bytes) {
         } else if (type == "IDAT") {
             imageData += length;
         } else if (type == "IEND") {
+            sawEnd = true;
             break;
         }
         at += 12 + size_t(length);
     }
+    // Every decoder takes a file without its end as cut short.
+    if (sawHeader && !sawEnd) return "no IEND chunk: the file is cut short";
     // At least rowBytes * height bytes come out of the image data, whatever the interlacing.
     const uint64_t mostPixelBytes = (imageData + 1) * kMaxDeflateRatio;
     if (rowBytes > 0 && height > mostPixelBytes / rowBytes) {
@@ -86,29 +87,9 @@ std::string chunkFault(std::string_view bytes) {
     return {};
 }
 // An interlaced picture of 16 bits a channel: libpng's simplified reader, asked for 8-bit output,
-// decodes such pictures with rows off, while its 16-bit output is right.
+// decodes such pictures with rows off, so they go through the row reader.
 bool isInterlaced16(std::string_view bytes) {
     return bytes.size() >= 29 && bytes.substr(12, 4) == "IHDR" && uint8_t(bytes[24]) == 16 && uint8_t(bytes[28]) == 1;
-}
-
-// The 8-bit byte of a linear intensity as libpng's own 8-bit output of the same picture without
-// interlacing encodes it: a 1/2.2 power (it differs in the darkest tones only, by a few steps).
-uint8_t sRgbFromLinear(double linear) {
-    linear = std::clamp(linear, 0.0, 1.0);
-    const double encoded = std::pow(linear, 1.0 / 2.2);
-    return static_cast<uint8_t>(std::lround(encoded * 255.0));
-}
-
-// The 8-bit sRGB pixels, unassociated alpha, of libpng's 16-bit linear output with associated alpha.
-std::vector<uint8_t> reduceLinear16(const std::vector<uint16_t>& linear) {
-    std::vector<uint8_t> rgba(linear.size());
-    for (size_t i = 0; i + 3 < linear.size(); i += 4) {
-        const uint16_t alpha = linear[i + 3];
-        rgba[i + 3] = static_cast<uint8_t>((uint32_t{alpha} * 255 + 32767) / 65535);
-        if (alpha == 0) continue;
-        for (size_t c = 0; c < 3; ++c) rgba[i + c] = sRgbFromLinear(double(linear[i + c]) / alpha);
-    }
-    return rgba;
 }
 
 // 8-bit RGB or RGBA, not interlaced, with no chunk that changes its colours (transparency, gamma,
@@ -139,10 +120,36 @@ struct PngReader {
     std::jmp_buf failed;
 };
 
-// Decodes an isPlainRgb8 picture into rgba (width x height x 4). The chunks' CRCs guard the image
-// data, so zlib's own checksum of it is not computed a second time. False (reason in the reader)
-// on any fault.
-bool readPlainRgb8(PngReader& reader, std::vector<uint8_t>& rgba, uint32_t& width, uint32_t& height) {
+// Sets the conversions of an isPlainRgb8 picture to 8-bit RGBA: an opaque alpha after RGB. The
+// chunks' CRCs guard the image data, so zlib's own checksum of it is not computed a second time.
+void convertPlainRgb8(png_structp png, png_infop info) {
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+}
+
+// Sets the conversions of an isInterlaced16 picture to the 8-bit RGBA that the simplified reader
+// gives for the same picture without interlacing: grey spread to RGB, transparency to alpha, and
+// the samples, linear unless a gamma chunk says otherwise, encoded for sRGB.
+void convertInterlaced16(png_structp png, png_infop info) {
+    const png_byte colorType = png_get_color_type(png, info);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+    png_fixed_point fileGamma = PNG_GAMMA_LINEAR;
+    png_get_gAMA_fixed(png, info, &fileGamma);
+    png_set_gamma_fixed(png, PNG_DEFAULT_sRGB, fileGamma);
+    png_set_scale_16(png);
+    png_set_interlace_handling(png);
+}
+
+// Decodes with libpng's row reader, the conversions set by `convert`, straight into rgba
+// (width x height x 4): nothing else of the picture's size is allocated. False (reason in the
+// reader) on any fault.
+bool readRgba8(PngReader& reader, void (*convert)(png_structp, png_infop), std::vector<uint8_t>& rgba, uint32_t& width,
+               uint32_t& height) {
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, &reader,
         [](png_structp p, png_const_charp message) {
@@ -163,13 +170,10 @@ bool readPlainRgb8(PngReader& reader, std::vector<uint8_t>& rgba, uint32_t& widt
         std::memcpy(out, r->bytes.data() + r->at, size);
         r->at += size;
     });
-#ifdef PNG_IGNORE_ADLER32
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
-    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    convert(png, info);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected row size");
     rgba.resize(size_t(width) * height * 4);
@@ -199,12 +203,13 @@ bool Image::loadPNG(std::string_view bytes) {
         QV_LOGE("Image: PNG refused: %s", fault.c_str());
         return false;
     }
-    if (isPlainRgb8(bytes)) {
+    const bool plain = isPlainRgb8(bytes);
+    if (plain || isInterlaced16(bytes)) {
         PngReader reader;
         reader.bytes = bytes;
         std::vector<uint8_t> pixels;
         uint32_t width = 0, height = 0;
-        if (!readPlainRgb8(reader, pixels, width, height)) {
+        if (!readRgba8(reader, plain ? convertPlainRgb8 : convertInterlaced16, pixels, width, height)) {
             QV_LOGE("Image: PNG decoding failed (%s)", reader.message);
             return false;
         }
@@ -224,24 +229,12 @@ bool Image::loadPNG(std::string_view bytes) {
         png_image_free(&image);
         return false;
     }
-    std::vector<uint8_t> pixels;
-    if (isInterlaced16(bytes)) {
-        image.format = PNG_FORMAT_LINEAR_RGB_ALPHA;
-        std::vector<uint16_t> linear(PNG_IMAGE_SIZE(image) / sizeof(uint16_t));
-        if (!png_image_finish_read(&image, nullptr, linear.data(), 0, nullptr)) {
-            QV_LOGE("Image: PNG decoding failed (%s)", image.message);
-            png_image_free(&image);
-            return false;
-        }
-        pixels = reduceLinear16(linear);
-    } else {
-        image.format = PNG_FORMAT_RGBA;
-        pixels.resize(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-            QV_LOGE("Image: PNG decoding failed (%s)", image.message);
-            png_image_free(&image);
-            return false;
-        }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        QV_LOGE("Image: PNG decoding failed (%s)", image.message);
+        png_image_free(&image);
+        return false;
     }
     width_ = static_cast<int>(image.width);
     height_ = static_cast<int>(image.height);

@@ -115,6 +115,9 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform, uint32_t flags) override;
     // Measures and lays out now if something changed (done before drawing and reading the size).
     void updateContent();
+    // The box the letters' pictures cover, their outline included, in node space; empty when no
+    // letter draws.
+    Rect getInkBox();
 
 private:
     struct Pass {

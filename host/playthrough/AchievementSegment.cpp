@@ -1,6 +1,7 @@
 #include <string>
 
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
 #include "engine/core/EventDispatcher.h"
@@ -44,11 +45,7 @@ Step backKeyWhenPopup() {
 Segment achievementSegment() {
     return {"achievements",
             {
-                forScreen("open-achievements", "the home screen's achievement button",
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::ACHIEVEMENT, true);
-                              return std::string();
-                          }),
+                tapBuilding("building_achievement"),
                 waitScene(SceneManager::ACHIEVEMENT),
                 settle(),
                 claimOneWhenReached(),

@@ -12,6 +12,7 @@
 #include "battle/model/BattleModelMgr.h"
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
+#include "battle/view/BattleResultPage.h"
 #include "battle/view/SkillButton.h"
 #include "engine/core/Node.h"
 #include "engine/core/TouchTracker.h"
@@ -134,7 +135,7 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                           context.finger.began(SKILL_FINGER, *fight->skillFrom);
                       }
                   }
-                  if (!fight->pictured && context.frames >= pictureFrame) {
+                  if (!pictureName.empty() && !fight->pictured && context.frames >= pictureFrame) {
                       fight->pictured = true;
                       if (!context.camera(pictureName + ".png"))
                           return context.fail("the picture " + pictureName + ".png to be written");
@@ -142,8 +143,13 @@ Step fightBattle(const std::string& pictureName, int pictureFrame) {
                   if (context.frames >= BATTLE_FRAMES) return context.fail("the battle to end");
                   return StepState::Running;
               }};
-    step.picture = pictureName + ".png";
+    if (!pictureName.empty()) step.picture = pictureName + ".png";
     return step;
+}
+
+bool battleResultSettled() {
+    auto* page = dynamic_cast<BattleResultPage*>(findNamed("result_page"));
+    return page != nullptr && page->isCountingDone() && page->isArmed();
 }
 
 }  // namespace host::playthrough

@@ -29,32 +29,25 @@ bool resultSettled() {
 }
 }  // namespace
 
-Segment battleSegment() {
-    return {"battle",
-            {
-                waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers{1}),
-                picture("loading"),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
-                fightBattle("battle", BATTLE_PICTURE_FRAME),
-                waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
-                settle(),
-                picture("result"),
-                tapNode("result_page"),
-                waitScene(SceneManager::MAIN),
-                // After the first clear the command centre's tutorial leads through the loadout,
-                // a second battle and the research area; the other areas are played first.
-                settle(70),
-                picture("command_centre_tutorial"),
-                forScreen("leave-the-command-centre-tutorial", "the tutorial chain after the first clear",
-                          [] {
-                              SceneManager::getInstance()->releaseTutorial();
-                              return std::string();
-                          }),
-                backKey(),
-                waitScene(SceneManager::HOME),
-                settle(),
-                picture("home_after_battle"),
-            }};
+std::vector<Step> battleToResult(bool pictures) {
+    std::vector<Step> steps;
+    if (pictures) {
+        steps.push_back(waitUntil("the loading bar half way", loadingHalfWay, LOADING_FRAMES, Covers{1}));
+        steps.push_back(picture("loading"));
+    }
+    for (Step& step : std::vector<Step>{
+             waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
+             fightBattle(pictures ? "battle" : "", BATTLE_PICTURE_FRAME),
+             waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
+             settle(),
+         })
+        steps.push_back(std::move(step));
+    if (pictures) steps.push_back(picture("result"));
+    steps.push_back(tapNode("result_page"));
+    steps.push_back(waitScene(SceneManager::MAIN));
+    return steps;
 }
+
+Segment battleSegment() { return {"battle", battleToResult(true)}; }
 
 }  // namespace host::playthrough

@@ -1,11 +1,14 @@
 #include "BattleFight.h"
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
+#include "TutorialSteps.h"
 #include "base/HighlightButton.h"
 #include "engine/core/TouchTracker.h"
 #include "scenes/SceneManager.h"
 #include "screens/campaign/ChampionshipResultPage.h"
+#include "ui/ConnectionPopup.h"
 #include "ui/GameMessageBox.h"
 #include "ui/PopupMgr.h"
 
@@ -13,6 +16,7 @@ namespace host::playthrough {
 
 namespace {
 constexpr int LOADING_FRAMES = 60 * 60;
+constexpr int TUTORIAL_FRAMES = 60 * 30;
 constexpr int DUEL_PICTURE_FRAME = 60 * 6;
 // The page's show, and its wait for the cup commit up to its own time-out.
 constexpr int RESULT_FRAMES = 60 * 45;
@@ -46,29 +50,26 @@ Step finishResultPage() {
 }
 }  // namespace
 
-// The championship, and a duel fought to its own result page and back.
+// The championship, opened by its building as the home town's tutorial points at it (stage 5 on),
+// and a duel fought through the loadout's Fight: the match request and the energy it spends, the
+// battle, its own result page and back.
 Segment championshipSegment() {
     return {"championship",
             {
-                forScreen("open-championship", "the home screen's championship building",
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::CHAMPIONSHIP, true);
-                              return std::string();
-                          }),
-                waitScene(SceneManager::CHAMPIONSHIP),
+                followTutorialIntoBuilding("the championship"),
+                waitScene(SceneManager::CHAMPIONSHIP, APPEAR_FRAMES, Covers{2}),
                 settle(),
                 picture("championship"),
+                tutorialUpTo("duel", TUTORIAL_FRAMES),
                 tapNode("duel"),
                 waitScene(SceneManager::EQUIP),
                 settle(),
-                picture("loadout"),
-                settle(),
-                forScreen("fight-the-duel", "the loadout screen's fight button",
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::LOADING, true);
-                              return std::string();
-                          }),
-                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
+                throughTutorial("loadout", TUTORIAL_FRAMES),
+                tapNode("fight"),
+                waitPopup<ConnectionPopup>("the loadout's matching"),
+                settle(10),
+                picture("duel_match"),
+                waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{2}),
                 fightBattle("duel", DUEL_PICTURE_FRAME),
                 waitUntil("the duel's result page to end its show", resultShown, RESULT_FRAMES, Covers{1}),
                 settle(),

@@ -2,10 +2,24 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
+#include "NodeFinder.h"
+#include "TutorialSteps.h"
+#include "document/GameConstants.h"
+#include "document/GameDataMgr.h"
+#include "document/GameDocument.h"
+#include "document/ShopSaver.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventKeyboard.h"
+#include "engine/core/TouchTracker.h"
+#include "host/device/JvmDevice.h"
 #include "scenes/SceneManager.h"
+#include "ui/RewardPopup.h"
 
 namespace host::playthrough {
 
@@ -46,6 +60,47 @@ Step waitScene(int sceneId, int frames, Covers covers) {
 Step waitNoPopup(int frames) {
     return waitUntil(
         "no popup", [] { return PopupMgr::getInstance()->getTopPopup() == nullptr; }, frames);
+}
+
+Step closePopups(const std::string& what) {
+    return {"close-" + what, [](StepContext& context) {
+                PopupBase* top = PopupMgr::getInstance()->getTopPopup();
+                if (top == nullptr) return StepState::Done;
+                if (context.frames >= static_cast<float>(APPEAR_FRAMES) * 4)
+                    return context.fail("the popups to close by the back key");
+                if (!top->isClosing() && top->isArmed()) {
+                    engine::EventKeyboard released(engine::KeyCode::Back, false);
+                    engine::EventDispatcher::getInstance().dispatch(released);
+                }
+                return StepState::Running;
+            }};
+}
+
+std::vector<Step> buyCrystalPack(int pack, int order) {
+    auto before = std::make_shared<int>(0);
+    auto crystals = [] { return GameDataMgr::getInst(0)->getMaterial(GameConstants::MATERIAL_CRYSTAL); };
+    const std::string orderId = JvmDevice::orderId(order);
+    return {
+        waitUntil(
+            "the crystals before the purchase",
+            [before, crystals] {
+                *before = crystals();
+                return true;
+            },
+            0),
+        tapNode("buy_crystal_" + std::to_string(pack)),
+        waitUntil(
+            "the store's order " + orderId + " delivered into the document",
+            [before, crystals, orderId] {
+                auto* shop = dynamic_cast<ShopSaver*>(GameDocument::getInstance()->getSaver(ShopSaver::NAME));
+                return shop != nullptr && shop->isOrderDelivered(orderId) && crystals() > *before;
+            },
+            STORE_FRAMES, Covers{1}),
+        waitPopup<RewardPopup>("the purchased crystals"),
+        settle(),
+        backKey(),
+        waitNoPopup(),
+    };
 }
 
 }  // namespace host::playthrough

@@ -2,16 +2,12 @@
 #include <cstdint>
 
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
-#include "base/HighlightButton.h"
+#include "TutorialSteps.h"
 #include "base/util/GameClock.h"
-#include "document/GameDataMgr.h"
-#include "document/MissionStageSaver.h"
-#include "engine/core/TouchTracker.h"
-#include "managers/MineMgr.h"
 #include "scenes/SceneManager.h"
-#include "scenes/TestPopup.h"
 #include "ui/PopupMgr.h"
 #include "ui/RewardPopup.h"
 
@@ -19,9 +15,7 @@ namespace host::playthrough {
 
 namespace {
 
-constexpr const char* MINE_BUILDING = "the home screen's mine building";
-// Frames between two taps on the picker's +1, past the buttons' sound guard.
-constexpr int TAP_GAP = 6;
+constexpr int TUTORIAL_FRAMES = 60 * 30;
 // The longest work of a level-1 mine is two hours; the phone is left for a little longer.
 constexpr int64_t AWAY_SECONDS = 2 * 3600 + 60;
 
@@ -53,20 +47,6 @@ Step leaveThePhone(int64_t seconds) {
             }};
 }
 
-// Taps the stage picker's +1 until the campaign has reached the stage.
-Step raiseStageTo(int stage) {
-    return {"raise-the-stage-to-" + std::to_string(stage), [stage](StepContext& context) {
-                if (GameDataMgr::getInst(0)->getMissionSaver()->getStageId() >= stage) return StepState::Done;
-                auto* picker = dynamic_cast<TestPopup*>(PopupMgr::getInstance()->getTopPopup());
-                engine::Node* plus = picker != nullptr ? picker->getButton(0) : nullptr;
-                if (plus == nullptr) return context.fail("the stage picker's +1");
-                if (context.tick % TAP_GAP == 1) context.finger.tap(worldCentre(plus));
-                if (context.frames > static_cast<float>(APPEAR_FRAMES * 4))
-                    return context.fail("stage " + std::to_string(stage));
-                return StepState::Running;
-            }};
-}
-
 bool shown(const char* name) {
     engine::Node* node = findNamed(name);
     return node != nullptr && whyNotTappable(node).empty();
@@ -74,38 +54,25 @@ bool shown(const char* name) {
 
 }  // namespace
 
+// The mines, opened by their building as the home town's tutorial points at it (stage 8 on):
+// their unlock reward, their tutorial's works started, the phone left past their end and the
+// first mine's work claimed.
 Segment mineSegment() {
     return {"mine",
             {
-                // The mines open at stage 8: the developer's stage picker takes the campaign there.
-                forScreen("open-stage-picker", "the home screen's test button",
-                          [] {
-                              PopupMgr::getInstance()->addPopup(TestPopup::create(), false);
-                              return std::string();
-                          }),
-                waitPopup<TestPopup>("the stage picker"),
-                settle(),
-                raiseStageTo(MineMgr::UNLOCK_STAGE),
-                backKey(),
-                waitNoPopup(),
-                forScreen("open-mines", MINE_BUILDING,
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::MINE, true);
-                              return std::string();
-                          }),
+                followTutorialIntoBuilding("the mines"),
                 waitScene(SceneManager::MINE),
                 // The first visit after the mines open grants their unlock reward.
                 waitPopup<RewardPopup>("the mines' unlock reward"),
                 settle(),
-                backKey(),
+                // While the mines' tutorial waits for the scene, the back key is not taken.
+                tapNode("ok"),
                 waitNoPopup(),
+                // The mines' tutorial starts a work in each of the first two mines.
+                throughTutorial("mine", TUTORIAL_FRAMES),
                 settle(),
                 picture("mine"),
                 tapNode("mine_0"),
-                settle(),
-                tapNode("mine_work"),
-                settle(),
-                tapNode("mine_start"),
                 waitUntil(
                     "the working page", [] { return findNamed("mine_claim") != nullptr && !shown("mine_work"); },
                     APPEAR_FRAMES),
@@ -117,7 +84,8 @@ Segment mineSegment() {
                 tapNode("mine_claim"),
                 waitPopup<RewardPopup>("the mine's reward"),
                 settle(),
-                backKey(),
+                picture("mine_claimed"),
+                tapNode("ok"),
                 waitNoPopup(),
                 backKey(),
                 waitScene(SceneManager::HOME),

@@ -8,11 +8,17 @@
 
 namespace host::playthrough {
 
-// The runner of every segment, writing its pictures into the directory through the camera.
-std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
-                                              std::function<bool(const std::string& path)> camera);
+// Who plays: a new player from the first start, or a returning player from a document.
+enum class Player { New, Returning };
 
-// One line per segment with its pictures, then the steps still taken for a screen not built.
-std::string describeSegments();
+// The runner of the player's segments, writing its pictures into the directory through the camera
+// and checking the layout of each; with layoutProblemsFail false the problems are only printed.
+std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
+                                              std::function<bool(const std::string& path)> camera, Player player,
+                                              bool layoutProblemsFail = true);
+
+// One line per segment of the player with its pictures, then the steps still taken for a screen
+// not built.
+std::string describeSegments(Player player);
 
 }  // namespace host::playthrough

@@ -1,20 +1,18 @@
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "Segments.h"
 #include "scenes/SceneManager.h"
 #include "screens/progression/SkinPreview.h"
 
 namespace host::playthrough {
 
-// The research scene by taps: a locked weapon's thumbnail and back to the first cannon, its information page, an
-// accessory slot with its card grid, wearing a skin from the grid and previewing another.
+// The research scene by taps, from the town's weapon building: a locked weapon's thumbnail and back to the first
+// cannon, its information page, an accessory slot with its card grid, wearing a skin from the grid and previewing
+// another.
 Segment researchSegment() {
     return {"research",
             {
-                forScreen("open-research", "the command centre's research building",
-                          [] {
-                              SceneManager::getInstance()->goScene(SceneManager::RESEARCH, true);
-                              return std::string();
-                          }),
+                tapBuilding("building_weapon"),
                 waitScene(SceneManager::RESEARCH),
                 settle(),
                 tapNode("weapon_12"),

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/util/GameClock.h"
 #include "engine/base/Log.h"
@@ -46,8 +47,20 @@ bool ScriptRunner::writePicture(const std::string& fileName) {
     return true;
 }
 
+void ScriptRunner::checkLayout(const std::string& fileName) {
+    if (!settings_.layoutCheck) return;
+    const std::vector<std::string> problems = settings_.layoutCheck();
+    std::printf("layout check: %s: %zu problems\n", fileName.c_str(), problems.size());
+    for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
+    if (!problems.empty()) badLayouts_.push_back(fileName);
+}
+
 void ScriptRunner::finish() {
     finished_ = true;
+    if (failure_.empty() && !badLayouts_.empty() && settings_.layoutProblemsFail) {
+        failure_ = "the layout check found problems in " + std::to_string(badLayouts_.size()) + " pictures:";
+        for (const std::string& picture : badLayouts_) failure_ += " " + picture;
+    }
     finger_->cancelAll();
     if (settings_.endApplication) {
         if (engine::Director* director = engine::Director::getInstance()) director->end();
@@ -70,7 +83,11 @@ void ScriptRunner::tick(float dt) {
     context.realSeconds = static_cast<double>(GetMonotonicTime() - stepStartedMs_) / 1000.0;
     context.requestSeconds = settings_.requestSeconds;
     context.tick = ticks_;
-    context.camera = [this](const std::string& fileName) { return writePicture(fileName); };
+    context.camera = [this](const std::string& fileName) {
+        if (!writePicture(fileName)) return false;
+        checkLayout(fileName);
+        return true;
+    };
     switch (step.tick(context)) {
         case StepState::Running:
             return;

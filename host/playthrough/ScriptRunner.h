@@ -1,7 +1,8 @@
 #pragma once
 // Plays segments of steps on the Director's scheduler, one tick a frame. A failed step stops
 // the run: its name, what it waited for and what was on top are kept, and a picture
-// failed-<step>.png is written.
+// failed-<step>.png is written. Each picture is followed by the layout check of what it shows;
+// a picture with a layout problem fails the run once the script is over.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ public:
         std::string pictureDir;
         // Writes a picture of the last frame to the path; false when it could not.
         std::function<bool(const std::string& path)> camera;
+        // The layout problems of what is on screen, one line each (unset: no check).
+        std::function<std::vector<std::string>()> layoutCheck;
+        // False: the problems are printed and the run still succeeds.
+        bool layoutProblemsFail = true;
         // What the player sees on top, for a failure ("" when unknown).
         std::function<std::string()> onTop;
         // How long a wait that covers a request lasts at least, in real seconds.
@@ -47,12 +52,15 @@ public:
     const std::string& failedStep() const { return failedStep_; }
     // Paths of the pictures written, in order.
     const std::vector<std::string>& pictures() const { return pictures_; }
+    // The pictures whose layout check found problems, in order.
+    const std::vector<std::string>& badLayouts() const { return badLayouts_; }
     const std::vector<Segment>& segments() const { return segments_; }
 
 private:
     void beginStep();
     void finish();
     bool writePicture(const std::string& fileName);
+    void checkLayout(const std::string& fileName);
 
     std::vector<Segment> segments_;
     Settings settings_;
@@ -67,6 +75,7 @@ private:
     std::string failure_;
     std::string failedStep_;
     std::vector<std::string> pictures_;
+    std::vector<std::string> badLayouts_;
 };
 
 }  // namespace host::playthrough

@@ -14,16 +14,30 @@ std::vector<Segment> playOrder() {
         homeSegment(),
         campaignSegment(),
         battleSegment(),
+        commandCentreTutorialSegment(),
         shopSegment(),
         eventsSegment(),
         homeTourSegment(),
         researchSegment(),
         upgradeSegment(),
+        achievementSegment(),
+    };
+    // clang-format on
+}
+
+// A returning player's document opens the gated areas: the home town's tutorials lead into the
+// championship and the mines, then the sign-in, the combat centre, the rankings and, once the
+// championship's season has ended, its reward mail.
+std::vector<Segment> returningPlayOrder() {
+    // clang-format off
+    return {
+        returnSegment(),
+        championshipSegment(),
         mineSegment(),
+        signInSegment(),
         combatSegment(),
         rankingSegment(),
-        championshipSegment(),
-        achievementSegment(),
+        seasonMailSegment(),
     };
     // clang-format on
 }

@@ -13,6 +13,8 @@ Segment homeSegment();
 Segment homeTourSegment();
 Segment campaignSegment();
 Segment battleSegment();
+// The tutorials of the command centre after the first clear, with the battles they lead to.
+Segment commandCentreTutorialSegment();
 Segment eventsSegment();
 Segment shopSegment();
 Segment researchSegment();
@@ -22,8 +24,14 @@ Segment achievementSegment();
 Segment combatSegment();
 Segment rankingSegment();
 Segment championshipSegment();
+// A returning player's start, the daily sign-in and the season's reward mail.
+Segment returnSegment();
+Segment signInSegment();
+Segment seasonMailSegment();
 
-// The segments in play order.
+// A new player's segments in play order.
 std::vector<Segment> playOrder();
+// A returning player's segments (past the stage gates), in play order.
+std::vector<Segment> returningPlayOrder();
 
 }  // namespace host::playthrough

@@ -25,8 +25,9 @@
 namespace host::playthrough {
 
 namespace {
-// The JVM device's store answers from its own thread; its video completes after two seconds.
-constexpr int STORE_FRAMES = 60 * 5;
+constexpr int FIRST_PACK = 1;
+// A first purchase of 1,300 crystals pays double: enough for the events' ten boxes.
+constexpr int TEN_BOXES_PACK = 4;
 // The exchange of fragment 2011 costs 20 of material 1230 (sold as "shop_item" 9).
 constexpr int EXCHANGE_MATERIAL_COUNT = 20;
 // The light runs at least 1.5 s and flashes before the prize window.
@@ -81,29 +82,20 @@ Segment shopSegment() {
         waitScene(SceneManager::SHOP),
         settle(),
         picture("shop"),
-        // Crystals: the tap starts the purchase; the device's store delivers it into the document.
-        waitUntil(
+    };
+    // Crystals: the tap starts the purchase; the device's store delivers it into the document.
+    if (store == JvmDevice::StoreAnswer::Accept) {
+        for (Step& step : buyCrystalPack(FIRST_PACK, 1)) steps.push_back(std::move(step));
+    } else {
+        // Cancelled, failed or no store: nothing may come, and the rest needs what was bought.
+        steps.push_back(waitUntil(
             "the crystals before the purchase",
             [before] {
                 *before = crystals();
                 return true;
             },
-            0),
-        tapNode("buy_crystal_1"),
-    };
-    if (store == JvmDevice::StoreAnswer::Accept) {
-        for (Step& step : std::vector<Step>{
-                 waitUntil(
-                     "the store's order delivered into the document",
-                     [before] { return firstOrderDelivered() && crystals() > *before; }, STORE_FRAMES, Covers{1}),
-                 waitPopup<RewardPopup>("the purchased crystals"),
-                 settle(),
-                 backKey(),
-                 waitNoPopup(),
-             })
-            steps.push_back(std::move(step));
-    } else {
-        // Cancelled, failed or no store: nothing may come, and the rest needs what was bought.
+            0));
+        steps.push_back(tapNode("buy_crystal_" + std::to_string(FIRST_PACK)));
         steps.push_back(settle(STORE_FRAMES / 5));
         steps.push_back(waitUntil(
             "no goods from a purchase the store did not accept",
@@ -152,12 +144,15 @@ Segment shopSegment() {
         backKey(),
         waitNoPopup(),
         settle(),
+    };
+    for (const Step& step : rest) steps.push_back(step);
+    // The crystals of the events' ten boxes (a purchase that raises the VIP rank, so after the packs).
+    for (Step& step : std::vector<Step>{tapNode("tab_crystal"), settle()}) steps.push_back(std::move(step));
+    for (Step& step : buyCrystalPack(TEN_BOXES_PACK, 2)) steps.push_back(std::move(step));
+    const std::vector<Step> last = {
+        settle(),
         // The top-up window.
-        forScreen("open-recharge", "the top bar's crystal counter",
-                  [] {
-                      SceneManager::getInstance()->showRecharge();
-                      return std::string();
-                  }),
+        tapNode("crystal_counter"),
         waitPopup<RechargePopup>("the recharge"),
         settle(),
         picture("recharge"),
@@ -218,7 +213,7 @@ Segment shopSegment() {
         backKey(),
         waitScene(SceneManager::HOME),
     };
-    for (const Step& step : rest) steps.push_back(step);
+    for (const Step& step : last) steps.push_back(step);
     return {"shop", std::move(steps)};
 }
 

@@ -1,5 +1,7 @@
 #include "Steps.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -148,6 +150,16 @@ Step typeText(const std::string& text) {
                 if (!box->insertText(text)) return context.fail("the open edit box to take \"" + text + "\"");
                 return StepState::Done;
             }};
+}
+
+double requestAllowanceSeconds(long total, long connect, long lowSpeedTime) {
+    // A post connects within the connect time-out and is dropped once it stalls for the low-speed
+    // time; a total time-out ends it sooner.
+    const long stalled = connect + lowSpeedTime;
+    const double longest = static_cast<double>(total > 0 ? std::min(total, stalled) : stalled);
+    // A quarter more: a retry of the server time may slip into a chain of four; and 5 s for the
+    // reply to be handled and the next request queued on a loaded machine.
+    return longest * 1.25 + 5.0;
 }
 
 Step waitUntil(const std::string& what, std::function<bool()> condition, int frames, Covers covers) {

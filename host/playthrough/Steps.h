@@ -21,6 +21,9 @@ constexpr int SETTLE_FRAMES = 30;
 struct Covers {
     int requests = 0;
 };
+// How long a wait allows for each request it covers, from the request layer's time-outs in
+// seconds (total 0: none): the longest one form post can last by them, and a margin.
+double requestAllowanceSeconds(long total, long connect, long lowSpeedTime);
 
 // Taps the centre of the topmost node of that name once it shows and can be pressed.
 Step tapNode(const std::string& name, int appearFrames = APPEAR_FRAMES);

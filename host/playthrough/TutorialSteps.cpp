@@ -1,11 +1,14 @@
 #include "TutorialSteps.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "NodeFinder.h"
 #include "Steps.h"
 #include "engine/core/TouchTracker.h"
 #include "scenes/SceneManager.h"
+#include "ui/PopupMgr.h"
 #include "ui/TutorialDialog.h"
 
 namespace host::playthrough {
@@ -36,7 +39,30 @@ bool holeOver(TutorialDialog* dialog, const std::string& name) {
     return dialog->getHoleRect().containsPoint(local);
 }
 
+// "group 7 at focus 8, paused off screen", for a failure.
+std::string whereTutorialIs() {
+    auto* dialog = dynamic_cast<TutorialDialog*>(SceneManager::getInstance()->getTutorialNode());
+    if (dialog == nullptr) return "no tutorial held";
+    // The copy holds a reference on each node.
+    const TutorialDialog::FocusNodes nodes = dialog->getFocusNodes();
+    for (engine::Node* node : nodes) node->release();
+    return "group " + std::to_string(dialog->getGroupId()) + " at focus " + std::to_string(dialog->getFocusIndex()) +
+           " of " + std::to_string(nodes.size()) +
+           (dialog->getParent() != nullptr ? ", on screen" : ", paused off screen");
+}
+
 int g_wait = 0;
+// Where the last tap through a hole went.
+std::optional<engine::Vec2> g_lastHole;
+
+// A paused dialog waits for the scene that its last tap leads to; when a popup took that tap
+// (a shortage shown by an upgrade the player cannot pay), the scene stays and the player taps
+// the same control again once the popup has gone.
+struct PausedWait {
+    int scene = -1;
+    float since = 0;
+};
+constexpr int RETAP_FRAMES = 90;
 }  // namespace
 
 bool tutorialOnScreen() { return dialogOnScreen() != nullptr; }
@@ -56,6 +82,7 @@ bool playTutorial(engine::TouchTracker& finger) {
             finger.ended(TUTORIAL_FINGER, to);
         } else {
             finger.tap(from, TUTORIAL_FINGER);
+            g_lastHole = from;
         }
         return true;
     }
@@ -64,9 +91,13 @@ bool playTutorial(engine::TouchTracker& finger) {
     return true;
 }
 
-Step throughTutorial(const std::string& what, int frames, int pictureScene, const std::string& picture) {
+Step throughTutorial(const std::string& what, int frames, int pictureScene, const std::string& picture,
+                     std::function<bool()> until) {
     auto settled = std::make_shared<int>(0);
-    Step step{"tutorial-" + what, [what, frames, pictureScene, picture, settled](StepContext& context) {
+    auto paused = std::make_shared<PausedWait>();
+    Step step{"tutorial-" + what,
+              [what, frames, pictureScene, picture, settled, paused, until = std::move(until)](StepContext& context) {
+                  if (until && until()) return StepState::Done;
                   if (!picture.empty() && *settled >= 0 &&
                       SceneManager::getInstance()->getCurrentSceneType() == pictureScene) {
                       // The scene settles before its picture; the dialog waits meanwhile.
@@ -74,9 +105,24 @@ Step throughTutorial(const std::string& what, int frames, int pictureScene, cons
                       *settled = -1;
                       if (!context.camera(picture + ".png")) return context.fail("the picture " + picture + ".png");
                   }
-                  if (!playTutorial(context.finger)) return StepState::Done;
+                  SceneManager* scenes = SceneManager::getInstance();
+                  if (playTutorial(context.finger)) {
+                      paused->scene = -1;
+                  } else {
+                      if (scenes->getTutorialNode() == nullptr) return StepState::Done;
+                      // Paused between two scenes, the dialog is held off screen.
+                      const int scene = scenes->getCurrentSceneType();
+                      if (scene != paused->scene) {
+                          paused->scene = scene;
+                          paused->since = context.frames;
+                      } else if (context.frames - paused->since >= RETAP_FRAMES && g_lastHole &&
+                                 PopupMgr::getInstance()->getTopPopup() == nullptr) {
+                          context.finger.tap(*g_lastHole, TUTORIAL_FINGER);
+                          paused->since = context.frames;
+                      }
+                  }
                   if (context.frames >= static_cast<float>(frames))
-                      return context.fail("the " + what + " tutorial to end");
+                      return context.fail("the " + what + " tutorial to end (" + whereTutorialIs() + ")");
                   return StepState::Running;
               }};
     if (!picture.empty()) step.picture = picture + ".png";

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "GameSteps.h"
+#include "HomeTown.h"
 #include "NodeFinder.h"
 #include "Segments.h"
 #include "document/GameConstants.h"
@@ -8,18 +9,12 @@
 #include "document/WeaponItemSaver.h"
 #include "managers/WeaponMgr.h"
 #include "scenes/SceneManager.h"
-#include "scenes/UIDataCache.h"
 
 namespace host::playthrough {
 
 namespace {
 
 constexpr int WEAPON = 21;  // the first tower: a new player holds its parts after the first battle
-constexpr int CANNON = 11;  // its skill
-constexpr int ACCESSORY = 2011;
-constexpr const char* WEAPON_PANEL = "the research screen's weapon information panel";
-constexpr const char* SKILL_PANEL = "the research screen's skill information panel";
-constexpr const char* ACCESSORY_PANEL = "the research screen's accessory information panel";
 
 // What the document held before the upgrade.
 struct Before {
@@ -28,26 +23,25 @@ struct Before {
     int price = 0;
 };
 
-// Opens the upgrade scene on a page as the research screen's information panels do.
-Step openPage(const std::string& name, const char* panel, int index, int id) {
-    return forScreen(name, panel, [index, id] {
-        UIDataCache* cache = UIDataCache::getInstance();
-        cache->setUpgradeIndex(index);
-        if (index == 0) cache->setWeaponId(id);
-        if (index == 1) cache->setSkillId(id);
-        if (index == 2) cache->setAccessoryId(id);
-        SceneManager::getInstance()->goScene(SceneManager::UPGRADE, true);
-        return std::string();
-    });
-}
-
 }  // namespace
 
+// The upgrade pages opened by the research panels' buttons: the tower's weapon page (one level
+// bought) and the cannon's skill page. A new player owns no accessory yet (the first one's
+// fragments come five a day from the shop's exchange), so its page is not reached here.
 Segment upgradeSegment() {
     auto before = std::make_shared<Before>();
     return {"upgrade",
             {
-                openPage("open-weapon-upgrade", WEAPON_PANEL, 0, WEAPON),
+                tapBuilding("building_weapon"),
+                waitScene(SceneManager::RESEARCH),
+                settle(),
+                tapNode("tab_towers"),
+                settle(),
+                tapNode("weapon_" + std::to_string(WEAPON)),
+                settle(),
+                tapNode("tab_weapon_info"),
+                settle(),
+                tapNode("weapon_research"),
                 waitScene(SceneManager::UPGRADE),
                 settle(),
                 Step("note-the-weapon",
@@ -73,19 +67,21 @@ Segment upgradeSegment() {
                 tapNode("tab_upstar"),
                 settle(),
                 backKey(),
-                waitScene(SceneManager::HOME),
-                openPage("open-skill-upgrade", SKILL_PANEL, 1, CANNON),
+                waitScene(SceneManager::RESEARCH),
+                settle(),
+                tapNode("tab_cannons"),
+                settle(),
+                tapNode("weapon_11"),
+                settle(),
+                tapNode("tab_skill_info"),
+                settle(),
+                tapNode("skill_research"),
                 waitScene(SceneManager::UPGRADE),
                 settle(),
                 picture("upgrade_skill"),
                 backKey(),
-                waitScene(SceneManager::HOME),
-                openPage("open-accessory-upgrade", ACCESSORY_PANEL, 2, ACCESSORY),
-                waitScene(SceneManager::UPGRADE),
+                waitScene(SceneManager::RESEARCH),
                 settle(),
-                tapNode("tab_reset"),
-                settle(),
-                picture("upgrade_accessory"),
                 backKey(),
                 waitScene(SceneManager::HOME),
             }};

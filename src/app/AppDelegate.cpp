@@ -11,16 +11,20 @@
 #include "app/ScreenPopups.h"
 #include "base/Screen.h"
 #include "base/util/EventDef.h"
+#include "base/util/FileHelper.h"
 #include "base/util/GameClock.h"
 #include "battle/model/BattleModelSetup.h"
+#include "config/ConfigsManager.h"
 #include "document/GameDocument.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerSetup.h"
 #include "managers/StringManager.h"
 #include "net/CommonServerService.h"
+#include "net/GameCfgService.h"
 #include "platform/PlatformHelper.h"
 #include "platform/PlatformServices.h"
 #include "scenes/CoverScene.h"
@@ -32,6 +36,24 @@
 #include "ui/PopupMgr.h"
 #include "ui/RedDotMgr.h"
 
+namespace {
+// Why the game cannot run on this package (its configuration document damaged, a font
+// missing), naming the file; empty when it can.
+std::string packageProblem() {
+    ConfigsManager::getInstance()->init();
+    if (std::string problem = GameCfgService::getInstance()->getPackagedProblem(); !problem.empty()) return problem;
+    static const char* const fonts[] = {
+#define QV_FONT(name, path) path,
+#include "base/assets/Fonts.def"
+#undef QV_FONT
+    };
+    for (const char* font : fonts) {
+        if (!FileHelper::isFileExist(font)) return std::string("the package has no font ") + font;
+    }
+    return {};
+}
+}  // namespace
+
 AppDelegate::AppDelegate() : backgroundTime_(0) {}
 
 AppDelegate::~AppDelegate() { engine::AudioEngine::current().end(); }
@@ -41,6 +63,10 @@ void AppDelegate::onGLContextAttributes() {
 }
 
 bool AppDelegate::onLaunch() {
+    if (const std::string problem = packageProblem(); !problem.empty()) {
+        QV_LOGE("start: %s; the game does not start on this package", problem.c_str());
+        return false;
+    }
     PlatformHelper::initException();
     // The services the lower layers call up through, registered before any document exists.
     PlatformServices::registerAll();
@@ -74,6 +100,11 @@ bool AppDelegate::onLaunch() {
     PlatformHelper::initPurchase();
     GameController::getInstance()->init();
     SceneManager::getInstance()->goScene(SceneManager::COVER, true);
+    if (SceneManager::getInstance()->getRunningScene() == nullptr) {
+        // Nothing else would ever show: a black screen for good.
+        QV_LOGE("start: the cover scene could not be built; the game does not start");
+        return false;
+    }
     return true;
 }
 

@@ -65,6 +65,8 @@ void HighlightButton::setText(const std::string& text, int fontStyle, int fontSi
     engine::Node* images[] = {getNormalImage(), getSelectedImage(), getDisabledImage()};
     for (int i = 0; i < 3; ++i) {
         if (!images[i]) continue;
+        // A second call restyles the caption instead of writing a second one over it.
+        while (engine::Node* old = images[i]->getChildByTag(TEXT_TAG)) images[i]->removeChild(old);
         LabelEx* label = LabelManager::createLabel(text, fontStyle, fontSize, i == 2 ? 0xFFFFFF : rgb, false);
         if (!label) continue;
         label->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);

@@ -23,7 +23,8 @@ public:
                                              float right, float bottom, const engine::Size& preferredSize,
                                              Callback callback);
 
-    // Adds the three labels, centred in their images and moved by the offset. Call once.
+    // Adds the three labels, centred in their images and moved by the offset, in place of any
+    // set before.
     void setText(const std::string& text, int fontStyle, int fontSize, int rgb, const engine::Vec2& offset);
     // Changes the text of the labels; nothing on a button without text.
     void setText(const std::string& text);

@@ -1,5 +1,5 @@
 #pragma once
-// Arithmetic on configuration values that never overflows: huge or negative values from a document
+// Arithmetic that never overflows: huge or negative values from a configuration document or a save
 // saturate at the int range instead of wrapping, and floats are truncated without undefined behaviour.
 
 #include <cmath>
@@ -19,6 +19,13 @@ constexpr std::int64_t addSaturating(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// a - b, limited to the int64 range: the time between a clock and a stored time of any value.
+constexpr std::int64_t subtractSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 // Truncation toward zero, limited to the int range; NaN gives 0.

@@ -16,6 +16,10 @@ struct TextDefine {
     static constexpr int UID = 1011;
     static constexpr int SIGN_IN_WITH_APPLE = 1013;
     static constexpr int SIGN_IN_WITH_FB = 1014;
+    static constexpr int SAVE_FROM_TEMPORARY = 1020;
+    static constexpr int SAVE_FROM_BACKUP = 1021;
+    static constexpr int SAVE_ALL_DAMAGED = 1022;
+    static constexpr int SAVE_IMPOSSIBLE = 1023;
     static constexpr int COMING_SOON = 1100;
     static constexpr int LOCKED = 1101;
     static constexpr int LV = 1102;
@@ -226,6 +230,10 @@ struct TextDefine {
                                   UID,
                                   SIGN_IN_WITH_APPLE,
                                   SIGN_IN_WITH_FB,
+                                  SAVE_FROM_TEMPORARY,
+                                  SAVE_FROM_BACKUP,
+                                  SAVE_ALL_DAMAGED,
+                                  SAVE_IMPOSSIBLE,
                                   COMING_SOON,
                                   LOCKED,
                                   LV,

@@ -1,5 +1,7 @@
 #include "document/ChampionshipSaver.h"
 
+#include <algorithm>
+
 #include "base/util/JSONHelper.h"
 
 const char* const ChampionshipSaver::NAME = "championship";
@@ -16,8 +18,9 @@ ChampionshipSaver::ChampionshipSaver() : BaseSaver(NAME) {}
 
 void ChampionshipSaver::parse(const engine::JsonNode& node) {
     setEnergyTime(JSONHelper::optLong(node, KEY_ENERGY_TIME, 0));
-    setEnergyNum(JSONHelper::optInt(node, KEY_ENERGY_NUM, -1));
-    setEnergyBuyTimes(JSONHelper::optInt(node, KEY_ENERGY_BUY_TIMES, 0));
+    // -1 is energy never credited; lower counts are read as it, buy counts below 0 as 0.
+    setEnergyNum(std::max(JSONHelper::optInt(node, KEY_ENERGY_NUM, -1), -1));
+    setEnergyBuyTimes(std::max(JSONHelper::optInt(node, KEY_ENERGY_BUY_TIMES, 0), 0));
     setEnergyBuyUpdate(JSONHelper::optLong(node, KEY_ENERGY_BUY_UPDATE, 0));
     setStageId(JSONHelper::optInt(node, KEY_STAGE_ID, 1));
     setCup(JSONHelper::optInt(node, KEY_CUP, 0));

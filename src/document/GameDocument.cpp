@@ -95,6 +95,11 @@ std::string GameDocument::rejectReason(const std::string& text, engine::JsonNode
     return {};
 }
 
+std::string GameDocument::checkText(const std::string& text) const {
+    engine::JsonNode data;
+    return rejectReason(text, data);
+}
+
 bool GameDocument::loadData(const std::string& text) {
     const std::string reason = applyText(text);
     if (!reason.empty()) QV_LOGW("document text rejected: %s", reason.c_str());
@@ -126,6 +131,7 @@ bool GameDocument::loadFile(const std::string& path) { return loadFileReason(pat
 bool GameDocument::load() {
     savedText_.clear();
     unsaved_ = false;
+    loadNotices_.clear();
     const std::string docReason = loadFileReason(documentPath_, &savedText_);
     if (docReason.empty()) {
         source_ = Source::Document;
@@ -141,15 +147,23 @@ bool GameDocument::load() {
         if (tmpReason.empty()) {
             QV_LOGW("save loaded from %s", temporaryPath_.c_str());
             source_ = Source::Temporary;
+            loadNotices_.push_back(Notice::LoadedTemporary);
         } else if (const std::string backupReason = loadFileReason(getBackupPath(), &savedText_);
                    backupReason.empty()) {
             if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
             QV_LOGW("save loaded from the backup %s: the last save's progress is lost", getBackupPath().c_str());
             source_ = Source::Backup;
+            loadNotices_.push_back(Notice::LoadedBackup);
         } else {
             if (tmpReason != kMissing) QV_LOGW("temporary save file: %s", tmpReason.c_str());
             if (backupReason != kMissing) QV_LOGW("backup save file: %s", backupReason.c_str());
-            QV_LOGI("starting a new document");
+            const bool damaged = docReason != kMissing || tmpReason != kMissing || backupReason != kMissing;
+            if (damaged) {
+                QV_LOGW("no save file could be taken: starting a new document, the earlier progress is lost");
+                loadNotices_.push_back(Notice::NewAfterDamage);
+            } else {
+                QV_LOGI("starting a new document");
+            }
             loadNewDoc();
             source_ = Source::New;
         }
@@ -187,15 +201,19 @@ bool GameDocument::save() {
     const engine::WriteResult written = files.writeFile(documentPath_, text);
     if (!written) {
         if (!unsaved_) {
-            QV_LOGE("saving fails at the %s step (%s); the previous save file is kept and every save point tries again",
+            QV_LOGE("saving fails at the %s step (%s); %s and every save point tries again",
                     engine::writeStepName(written.failedStep),
-                    written.error ? std::strerror(written.error) : "no error code");
+                    written.error ? std::strerror(written.error) : "no error code",
+                    FileHelper::isFileExist(documentPath_)
+                        ? "the previous save file is kept"
+                        : "there is no save file yet, the progress is only in memory");
         }
         unsaved_ = true;
         return false;
     }
     if (unsaved_) QV_LOGI("saving works again");
     unsaved_ = false;
+    unsavedTold_ = false;
     // The save that this one replaced stays as the backup generation.
     if (!savedText_.empty() && savedText_ != text && !files.writeFile(getBackupPath(), savedText_))
         QV_LOGW("could not keep the previous save as %s", getBackupPath().c_str());
@@ -204,3 +222,13 @@ bool GameDocument::save() {
 }
 
 bool GameDocument::saveIfUnsaved() { return !unsaved_ || save(); }
+
+std::vector<GameDocument::Notice> GameDocument::takeNotices() {
+    std::vector<Notice> notices = std::move(loadNotices_);
+    loadNotices_.clear();
+    if (unsaved_ && !unsavedTold_) {
+        notices.push_back(Notice::CannotSave);
+        unsavedTold_ = true;
+    }
+    return notices;
+}

@@ -44,6 +44,8 @@ public:
     // text does not name keep their values (also when a cloud copy is adopted), and pointers to
     // savers never dangle. A rejected text changes nothing.
     bool loadData(const std::string& text);
+    // Why a load would reject the text ("" when it would take it); nothing changes.
+    std::string checkText(const std::string& text) const;
     // A new document with the starting goods.
     void loadNewDoc();
 
@@ -63,6 +65,11 @@ public:
     bool isLoaded() const { return loaded_; }
 
     Source getLoadSource() const { return source_; }
+
+    // What the player is to be told about the save, each once: the progress that the last load
+    // lost, then that saving fails (told again after saving has worked once more).
+    enum class Notice { LoadedTemporary, LoadedBackup, NewAfterDamage, CannotSave };
+    std::vector<Notice> takeNotices();
     const std::string& getDocumentPath() const { return documentPath_; }
     const std::string& getTemporaryPath() const { return temporaryPath_; }
     // The save before the last one.
@@ -93,4 +100,6 @@ private:
     // The text of the file that "doc" holds now: the next successful save keeps it as the backup.
     std::string savedText_;
     bool unsaved_ = false;
+    std::vector<Notice> loadNotices_;  // not yet taken
+    bool unsavedTold_ = false;
 };

@@ -1,5 +1,7 @@
 #include "document/MissionStageSaver.h"
 
+#include <algorithm>
+
 #include "base/util/JSONHelper.h"
 #include "document/SaturatingMath.h"
 #include "document/SaverJson.h"
@@ -60,9 +62,10 @@ void MissionStageSaver::parse(const engine::JsonNode& node) {
                              [this](int i, const engine::JsonNode& v) { difficultViewed_[i] = saverjson::toBool(v); });
 
     setStageClearTimes(JSONHelper::optInt(node, KEY_STAGE_CLEAR_TIMES, 0));
-    setEnergyCount(JSONHelper::optInt(node, KEY_ENERGY_COUNT, getEnergyCount()));
+    // Counts below 0 mean nothing; they are read as 0.
+    setEnergyCount(std::max(JSONHelper::optInt(node, KEY_ENERGY_COUNT, getEnergyCount()), 0));
     setEnergyTime(JSONHelper::optLong(node, KEY_ENERGY_TIME, getEnergyTime()));
-    setEnergyBuyTimes(JSONHelper::optInt(node, KEY_ENERGY_BUY_TIMES, getEnergyBuyTimes()));
+    setEnergyBuyTimes(std::max(JSONHelper::optInt(node, KEY_ENERGY_BUY_TIMES, getEnergyBuyTimes()), 0));
     setEnergyBuyUpdate(JSONHelper::optLong(node, KEY_ENERGY_BUY_UPDATE, getEnergyBuyUpdate()));
     genSeqId_ = JSONHelper::optInt(node, KEY_MISSION_GEN_SEQ_ID, 0);
     setRankSeasonId(JSONHelper::optInt(node, KEY_RANK_SEASON_ID, -1));

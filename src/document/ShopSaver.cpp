@@ -51,7 +51,7 @@ void ShopSaver::parse(const engine::JsonNode& node) {
                              [this](int id, const engine::JsonNode& v) { exchangeTimes_[id] = saverjson::toLong(v); });
     setMonthCardDays(JSONHelper::optInt(node, KEY_MONTHCARD_DAYS, 0));
     setMonthCardClaimTime(JSONHelper::optLong(node, KEY_MONTHCARD_CLAIM_TIME, 0));
-    setMonthCardsUndated(std::max(JSONHelper::optInt(node, KEY_MONTHCARD_UNDATED, 0), 0));
+    setMonthCardsUndated(std::clamp(JSONHelper::optInt(node, KEY_MONTHCARD_UNDATED, 0), 0, MAX_MONTH_CARDS_UNDATED));
     setForeverCard(JSONHelper::optBool(node, KEY_FOREVERCARD, false));
     setForeverCardClaimTime(JSONHelper::optLong(node, KEY_FOREVERCARD_CLAIM_TIME, 0));
     deliveredOrders_.clear();

@@ -36,7 +36,9 @@ public:
     virtual void setMonthCardDays(int v) { monthCardDays_ = v; }
     virtual int64_t getMonthCardClaimTime() const { return monthCardClaimTime_; }
     virtual void setMonthCardClaimTime(int64_t v) { monthCardClaimTime_ = v; }
-    // Month cards bought before the server clock was known: dated at the first sync.
+    // Month cards bought before the server clock was known: dated at the first sync. Kept within
+    // 0 and MAX_MONTH_CARDS_UNDATED (more cards than anyone buys before a sync: 82 years of days).
+    static constexpr int MAX_MONTH_CARDS_UNDATED = 1000;
     int getMonthCardsUndated() const { return monthCardsUndated_; }
     void setMonthCardsUndated(int v) { monthCardsUndated_ = v; }
     virtual bool getForeverCard() const { return foreverCard_; }

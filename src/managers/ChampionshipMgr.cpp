@@ -6,9 +6,11 @@
 #include "base/util/ServerClock.h"
 #include "config/BattleInfoConfig.h"
 #include "config/BattleSeasonRewardConfig.h"
+#include "config/ConfigMath.h"
 #include "document/ChampionshipSaver.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
+#include "document/SaturatingMath.h"
 #include "managers/GameDays.h"
 #include "managers/ManagerDocs.h"
 #include "managers/ResultCode.h"
@@ -37,7 +39,7 @@ ChampionshipSaver* ChampionshipMgr::saver() const { return saverOf<ChampionshipS
 void ChampionshipMgr::updateEnergy() {
     ChampionshipSaver* s = saver();
     if (s->getEnergyNum() >= ENERGY_MAX) return;
-    const int64_t elapsed = ServerClock::getServerTime() - s->getEnergyTime();
+    const int64_t elapsed = subtractSaturating(ServerClock::getServerTime(), s->getEnergyTime());
     if (elapsed < ENERGY_CD) return;
     const int64_t periods = elapsed / ENERGY_CD;
     s->setEnergyNum(static_cast<int>(std::min<int64_t>(s->getEnergyNum() + periods, ENERGY_MAX)));
@@ -50,7 +52,7 @@ int ChampionshipMgr::getNextEnergyLeftTime() {
     updateEnergy();
     const ChampionshipSaver* s = saver();
     if (s->getEnergyNum() >= ENERGY_MAX) return 0;
-    const int64_t left = s->getEnergyTime() + ENERGY_CD - ServerClock::getServerTime();
+    const int64_t left = addSaturating(subtractSaturating(s->getEnergyTime(), ServerClock::getServerTime()), ENERGY_CD);
     return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
@@ -84,7 +86,7 @@ int ChampionshipMgr::buyEnergy(bool battery) {
             return ResultCode::NOT_ENOUGH_CRYSTAL;
     }
     ChampionshipSaver* s = saver();
-    s->setEnergyNum(s->getEnergyNum() + ENERGY_RECHARGE_COUNT);
+    s->setEnergyNum(saturatingAdd(s->getEnergyNum(), ENERGY_RECHARGE_COUNT));
     if (battery) {
         data->updateMaterial(GameConstants::MATERIAL_BATTERY, -1, 0);
     } else {

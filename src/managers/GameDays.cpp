@@ -5,6 +5,7 @@
 #include "base/util/GameClock.h"
 #include "base/util/LocalTime.h"
 #include "base/util/ServerClock.h"
+#include "config/ConfigMath.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 int64_t GameDays::deviceNow() { return GetCurrentSeconds(); }
 
-int64_t GameDays::localDate(int64_t t) { return floorDiv(t + LocalTime::utcOffset(t), DAY); }
+int64_t GameDays::localDate(int64_t t) { return floorDiv(addSaturating(t, LocalTime::utcOffset(t)), DAY); }
 
 bool GameDays::isNewDay(int64_t u, int64_t t) { return localDate(u) < localDate(t); }
 

@@ -6,6 +6,7 @@
 #include "base/util/EventDef.h"
 #include "base/util/GameRandom.h"
 #include "config/BatteryPriceConfig.h"
+#include "config/ConfigMath.h"
 #include "config/MissionCubeSetConfig.h"
 #include "config/MissionInfoConfig.h"
 #include "config/StageInfoConfig.h"
@@ -16,6 +17,7 @@
 #include "document/MissionItemSaver.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
+#include "document/SaturatingMath.h"
 #include "engine/base/Log.h"
 #include "managers/GameDays.h"
 #include "managers/GameEventMgr.h"
@@ -149,7 +151,8 @@ void MissionManager::takeMission(int seqId) {
 int MissionManager::getMissionExpireLeft(int seqId) const {
     const MissionItemSaver* branch = seqId == 0 ? nullptr : saver()->getMissionItem(seqId);
     if (!branch) return 0;
-    return static_cast<int>(std::clamp<int64_t>(branch->getExpireTime() - GameDays::deviceNow(), 0, INT32_MAX));
+    const int64_t left = subtractSaturating(branch->getExpireTime(), GameDays::deviceNow());
+    return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
 void MissionManager::claimMissionReward(int seqId) {
@@ -180,18 +183,20 @@ int MissionManager::getEnergyFull() const {
 void MissionManager::updateEnergy() {
     MissionStageSaver* s = saver();
     const int64_t now = GameDays::deviceNow();
-    const int cap = getEnergyFull();
-    while (now - s->getEnergyTime() >= ENERGY_COOL_DOWN && s->getEnergyCount() < cap) {
-        s->setEnergyTime(s->getEnergyTime() + ENERGY_COOL_DOWN);
-        s->setEnergyCount(s->getEnergyCount() + 1);
-        ManagerHooks::redDots().checkEnergy();
-    }
+    const int64_t elapsed = subtractSaturating(now, s->getEnergyTime());
+    const int64_t missing = int64_t{getEnergyFull()} - s->getEnergyCount();
+    if (elapsed < ENERGY_COOL_DOWN || missing <= 0) return;
+    // One point per whole cool-down, up to the cap; the time moves on by the points added.
+    const int64_t points = std::min(elapsed / ENERGY_COOL_DOWN, missing);
+    s->setEnergyTime(s->getEnergyTime() + points * ENERGY_COOL_DOWN);
+    s->setEnergyCount(static_cast<int>(s->getEnergyCount() + points));
+    ManagerHooks::redDots().checkEnergy();
 }
 
 int MissionManager::getNextEnergyRecoverLeft() const {
     const MissionStageSaver* s = saver();
     if (s->getEnergyCount() >= getEnergyFull()) return 0;
-    const int64_t left = s->getEnergyTime() + ENERGY_COOL_DOWN - GameDays::deviceNow();
+    const int64_t left = addSaturating(subtractSaturating(s->getEnergyTime(), GameDays::deviceNow()), ENERGY_COOL_DOWN);
     return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
@@ -233,14 +238,14 @@ int MissionManager::buyEnergy(bool battery) {
     if (battery) {
         if (data->getMaterial(GameConstants::MATERIAL_BATTERY) < RECHARGE_COST_BATTERY)
             return ResultCode::NOT_ENOUGH_MATERIAL;
-        s->setEnergyCount(s->getEnergyCount() + ENERGY_RECHARGE_COUNT);
+        s->setEnergyCount(saturatingAdd(s->getEnergyCount(), ENERGY_RECHARGE_COUNT));
         data->updateMaterial(GameConstants::MATERIAL_BATTERY, -RECHARGE_COST_BATTERY, 0);
     } else {
         if (getEnergyBuyTimesLeft() < 1) return ResultCode::AT_MAXIMUM;
         const int price = getEnergyPrice();
         if (price < 0) return ResultCode::AT_MAXIMUM;
         if (data->getMaterial(GameConstants::MATERIAL_CRYSTAL) < price) return ResultCode::NOT_ENOUGH_CRYSTAL;
-        s->setEnergyCount(s->getEnergyCount() + ENERGY_RECHARGE_COUNT);
+        s->setEnergyCount(saturatingAdd(s->getEnergyCount(), ENERGY_RECHARGE_COUNT));
         data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, -price, 0);
         s->setEnergyBuyTimes(s->getEnergyBuyTimes() + 1);
     }

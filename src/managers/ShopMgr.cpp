@@ -6,6 +6,7 @@
 #include "base/util/GameClock.h"
 #include "base/util/GameRandom.h"
 #include "base/util/ServerClock.h"
+#include "config/ConfigMath.h"
 #include "config/GiftAccessoryConfig.h"
 #include "config/GiftAccessoryV2Config.h"
 #include "config/GiftResearchConfig.h"
@@ -60,6 +61,16 @@ int shortageCode(int materialId) {
     return ResultCode::NOT_ENOUGH_MATERIAL;
 }
 
+// The row's first-purchase bonus and the discount's, each when asked.
+int crystalBonus(const ShopPurchaseConfigItem& row, bool firstPurchase, bool withDiscount) {
+    int64_t bonus = 0;
+    // A missing or zero "first_rate", or a discount below 0 (a reply without one), gives no bonus
+    // rather than taking crystals away.
+    if (firstPurchase) bonus = int64_t{row.getNum()} * std::max(row.getFirstRate() - 1, 0);
+    if (withDiscount) bonus += int64_t{std::max(ServerDiscount::getDiscountExtra(), 0)} * row.getNum() / 100;
+    return clampToInt(bonus);
+}
+
 void cardsChanged() {
     GameDataMgr::updateEvent(EventDef::UI_CardUpdate, nullptr);
     ManagerHooks::redDots().checkGameEvents();
@@ -76,12 +87,7 @@ ShopSaver* ShopMgr::saver() const { return saverOf<ShopSaver>(); }
 
 int ShopMgr::getCrystalExtra(int configId) const {
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
-    if (!row) return 0;
-    int64_t bonus = 0;
-    // A missing or zero "first_rate" gives no bonus rather than taking crystals away.
-    if (saver()->getPurchaseTimes(configId) == 0) bonus = int64_t{row->getNum()} * std::max(row->getFirstRate() - 1, 0);
-    if (ServerDiscount::isInDiscount()) bonus += int64_t{ServerDiscount::getDiscountExtra()} * row->getNum() / 100;
-    return clampToInt(bonus);
+    return row ? crystalBonus(*row, saver()->getPurchaseTimes(configId) == 0, ServerDiscount::isInDiscount()) : 0;
 }
 
 void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
@@ -127,7 +133,15 @@ ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
     pending_.end(std::to_string(configId));
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
-    const int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
+    // The kept bonus comes from a file: never more than the row offers, its first-purchase bonus
+    // (gone meanwhile when another purchase came first) and the last announced discount's (which
+    // may have ended since the purchase started).
+    const int most = crystalBonus(*row, true, true);
+    int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
+    if (extra > most) {
+        QV_LOGW("shop: the kept bonus of %d crystals is more than offer %d gives; %d given", extra, configId, most);
+        extra = most;
+    }
     const int amount = clampToInt(int64_t{row->getNum()} + extra);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
@@ -140,7 +154,8 @@ ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
 void ShopMgr::onPurchasedMonthCard() {
     endPurchases(OFFER_MONTH_CARD);
     ShopSaver* s = saver();
-    if (ServerClock::isServerTimeCorrected()) {
+    if (ServerClock::isServerTimeCorrected() || s->getMonthCardsUndated() >= ShopSaver::MAX_MONTH_CARDS_UNDATED) {
+        // Past the most undated cards, a card is dated by the clock there is rather than lost.
         startMonthCard(ServerClock::getServerTime());
     } else {
         // The device clock can be days off: the card is dated at the first sync.
@@ -184,6 +199,8 @@ void ShopMgr::onPurchasedForeverCard() {
 int ShopMgr::onClaimMonthCard(bool checkOnly) {
     ShopSaver* s = saver();
     const int days = s->getMonthCardDays();
+    // A card bought before the first sync is owned; it is dated, and claimable, after the sync.
+    if (s->getMonthCardsUndated() > 0) return ResultCode::CLAIMED_TODAY;
     const int elapsed = GameDays::serverDayNum(s->getMonthCardClaimTime());
     if (days < elapsed || days <= 0) return ResultCode::NOT_ACTIVE;
     if (elapsed < 1) return ResultCode::CLAIMED_TODAY;
@@ -240,7 +257,7 @@ void ShopMgr::updateGiftpack(const std::vector<const ShopGiftpackConfigItem*>& r
         const GiftpackSaver* held = saver()->getGiftpack(row->getConfigId());
         if (held->getUpdateTime() == 0 || held->getNum() >= row->getMaxNum()) continue;
         const int64_t period = int64_t{row->getRecoverHour()} * 3600;
-        const int64_t elapsed = now - held->getUpdateTime();
+        const int64_t elapsed = subtractSaturating(now, held->getUpdateTime());
         if (elapsed < period) continue;
         const int64_t periods = std::min<int64_t>(elapsed / period, int64_t{row->getMaxNum()} - held->getNum());
         GiftpackSaver* pack = saver()->createGiftpack(row->getConfigId());

@@ -54,7 +54,8 @@ public:
     // Forgets every pending purchase (another document; tests).
     void clearPendingPurchases() { pending_.clear(); }
     // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
-    // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now.
+    // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now;
+    // never more bonus than the row's first-purchase bonus and the last announced discount's.
     // Empty when the product has no row: nothing was delivered.
     ItemAmounts onCrystalPurchased(int configId, int offeredExtra);
     // Card deliveries; the purchase bridge saves.

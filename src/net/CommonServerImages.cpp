@@ -11,6 +11,7 @@
 #include "net/RequestUtil.h"
 #include "net/ServerConstants.h"
 #include "net/ServerReply.h"
+#include "net/UrlPath.h"
 
 void CommonServerService::requestLoadPoster() {
     RequestUtil* requests = RequestUtil::getInstance();
@@ -43,6 +44,10 @@ bool CommonServerService::isImageFileName(const std::string& name) {
 }
 
 bool CommonServerService::downloadImage(const std::string& url) {
+    if (!UrlPath::isWebAddress(url)) {
+        QV_LOGW("image: an address that is not http or https is not downloaded");
+        return false;
+    }
     const std::string name = getFileNameByUrl(url);
     // The name becomes a file of the writable directory and its MD5 the content test.
     if (!isImageFileName(name)) {

@@ -7,6 +7,7 @@
 #include "base/util/GameClock.h"
 #include "base/util/JSONHelper.h"
 #include "base/util/LocalTime.h"
+#include "config/ConfigMath.h"
 #include "document/GameDataMgr.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
@@ -138,7 +139,7 @@ void CommonServerService::finish(bool callBack, bool synced) {
 bool CommonServerService::isRateShow() {
     const PlayerSaver* player = saverOf<PlayerSaver>();
     if (player->getRated()) return false;
-    if (getServerTime() - player->getRateTime() < rateInterval_) return false;
+    if (subtractSaturating(getServerTime(), player->getRateTime()) < rateInterval_) return false;
     if (GameDataMgr::getInst(0)->getMissionSaver()->getStageId() <= rateStart_) return false;
     return rateShow_;
 }

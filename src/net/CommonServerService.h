@@ -101,7 +101,8 @@ public:
     void requestLoadPoster();
     void responseLoadPoster(int code, const std::string& body);
     // Downloads the image into the writable directory under the URL's last segment, tested
-    // against the MD5 that names it; a name that is not <32 hex digits>.png or .jpg is refused.
+    // against the MD5 that names it; an address that is not http or https, or a name that is not
+    // <32 hex digits>.png or .jpg, is refused.
     // False when nothing was requested.
     bool downloadImage(const std::string& url);
     void responseDownloadImage(int code, const std::string& body);

@@ -31,6 +31,17 @@ std::optional<engine::JsonNode> parseDocument(const std::string& text) {
     return std::move(parsed.root);
 }
 
+// The first data table that the document lacks; empty when it names them all.
+std::string missingTable(const engine::JsonNode& root) {
+    for (const auto& [name, table] : ConfigsManager::getInstance()->getTables()) {
+        (void)table;
+        if (isLanguageTable(name)) continue;
+        const engine::JsonNode* rows = root.find(name);
+        if (rows == nullptr || !(rows->isArray() || rows->isObject())) return name;
+    }
+    return {};
+}
+
 }  // namespace
 
 GameCfgService* GameCfgService::getInstance() {
@@ -58,16 +69,20 @@ int GameCfgService::getDataVersion() const { return engine::UserSettings::getIns
 
 bool GameCfgService::isCompleteDocument(const engine::JsonNode& root) {
     if (!root.isObject()) return false;
-    for (const auto& [name, table] : ConfigsManager::getInstance()->getTables()) {
-        (void)table;
-        if (isLanguageTable(name)) continue;
-        const engine::JsonNode* rows = root.find(name);
-        if (rows == nullptr || !(rows->isArray() || rows->isObject())) {
-            QV_LOGW("configuration: the document lacks the table %s", name.c_str());
-            return false;
-        }
-    }
-    return true;
+    const std::string missing = missingTable(root);
+    if (!missing.empty()) QV_LOGW("configuration: the document lacks the table %s", missing.c_str());
+    return missing.empty();
+}
+
+std::string GameCfgService::getPackagedProblem() const {
+    const std::string& path = packagedPath_;
+    const std::optional<std::string> text = engine::FileUtils::getInstance().getContents(path, MAX_FILE_BYTES);
+    if (!text) return "the package's " + path + " is missing or unreadable";
+    const std::optional<engine::JsonNode> root = parseDocument(*text);
+    if (!root || !root->isObject()) return "the package's " + path + " is no JSON document";
+    const std::string missing = missingTable(*root);
+    if (!missing.empty()) return "the package's " + path + " lacks the table " + missing;
+    return {};
 }
 
 bool GameCfgService::loadConfigFile(const std::string& path, bool withCallback) {

@@ -45,6 +45,9 @@ public:
     // True when the root is an object naming every data table of the registry (the language
     // tables "t_..." come from the language documents) with rows (an array or object).
     static bool isCompleteDocument(const engine::JsonNode& root);
+    // Why the packaged document cannot be played on (missing, unreadable, no JSON, a data table
+    // missing), naming the file; empty when it is complete.
+    std::string getPackagedProblem() const;
 
     // Steps of updateCfg, reachable for tests.
     void check();

@@ -1,5 +1,7 @@
 #include "net/UrlPath.h"
 
+#include <cctype>
+
 std::string UrlPath::escape(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -28,4 +30,13 @@ std::string UrlPath::escapeSegment(std::string_view value) {
         return dots;
     }
     return out;
+}
+
+bool UrlPath::isWebAddress(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view rest = url.substr(colon + 3);
+    return (scheme == "http" || scheme == "https") && !rest.empty() && rest.front() != '/';
 }

@@ -13,4 +13,8 @@ std::string escape(std::string_view value);
 // "..") nor start a query or fragment.
 std::string escapeSegment(std::string_view value);
 
+// An address the game may fetch: "http://" or "https://" (either in any case) and a host, so that
+// an address from outside never reaches a file or another scheme whatever the transport.
+bool isWebAddress(std::string_view url);
+
 }  // namespace UrlPath

@@ -60,7 +60,9 @@ void PayCache::load() {
             JSONHelper::optString(record, KEY_PRODUCT_ID), JSONHelper::optString(record, KEY_PAYLOAD),
             JSONHelper::optString(record, KEY_STORE_TEXT), JSONHelper::optInt(record, KEY_STORE_VALUE, 0),
             JSONHelper::optInt(record, KEY_OFFER_EXTRA, -1)};
-        if (!record.isObject() || purchase.productId.empty())
+        // A kept bonus is a count of crystals: a negative one is no bonus the game kept.
+        const bool badExtra = record.find(KEY_OFFER_EXTRA) != nullptr && purchase.offeredExtra < 0;
+        if (!record.isObject() || purchase.productId.empty() || badExtra)
             ++unreadable;
         else
             items_.push_back(std::move(purchase));

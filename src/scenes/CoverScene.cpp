@@ -13,6 +13,7 @@
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
 #include "config/TextDefine.h"
+#include "document/GameDocument.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -27,6 +28,8 @@
 #include "scenes/CoverCache.h"
 #include "scenes/LoadingBar.h"
 #include "scenes/SceneManager.h"
+#include "ui/GameMessageBox.h"
+#include "ui/PopupMgr.h"
 
 namespace {
 
@@ -102,8 +105,16 @@ bool CoverScene::initBackground() {
 
 bool CoverScene::initButtons() {
     startButton_ = HighlightButton::create(TexturesConst::COVER_BUTTON, [this](engine::Ref*) { onStart(); });
-    if (startButton_ == nullptr) return false;
     promptLabel_ = LabelManager::createLabel(TextDefine::PRESS_TO_START, 0, 36, 0xFDB239, false);
+    if (startButton_ == nullptr) {
+        // A tap anywhere starts as well: the prompt shows on its own.
+        QV_LOGW("cover: the start button has no picture; the prompt shows without it");
+        if (promptLabel_ != nullptr) {
+            getUILayer()->addChild(promptLabel_, 20);
+            promptLabel_->setVisible(false);
+        }
+        return true;
+    }
     if (promptLabel_ != nullptr) startButton_->addChild(promptLabel_);
     menu_ = engine::Menu::create({startButton_});
     if (menu_ == nullptr) return false;
@@ -120,7 +131,8 @@ bool CoverScene::initLabels() {
     const LoadingBar loadingBar = addLoadingBar(this, getUILayer());
     barBackground_ = loadingBar.background;
     progressBar_ = loadingBar.bar;
-    if (barBackground_ == nullptr || progressBar_ == nullptr) return false;
+    // The cover runs without its bar: the label still says that it loads.
+    if (progressBar_ == nullptr) QV_LOGW("cover: the loading bar's pictures are missing; the cover shows no bar");
     return true;
 }
 
@@ -149,9 +161,13 @@ void CoverScene::layout() {
     if (smoke1_ != nullptr) smoke1_->setPosition(926 - 640, 518 - 480);
     if (smoke2_ != nullptr) smoke2_->setPosition(960 - 640, 514 - 480);
     if (logo_ != nullptr) LayoutUtil::layoutParentRightTop(logo_, -280, -180);
-    menu_->setContentSize(getUILayer()->getContentSize());
-    LayoutUtil::layoutParentBottom(startButton_, 0, 40);
-    if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+    if (startButton_ != nullptr) {
+        menu_->setContentSize(getUILayer()->getContentSize());
+        LayoutUtil::layoutParentBottom(startButton_, 0, 40);
+        if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+    } else if (promptLabel_ != nullptr) {
+        LayoutUtil::layoutParentBottom(promptLabel_, 0, 80);
+    }
     layoutLoadingBar(LoadingBar{barBackground_, progressBar_}, loadingLabel_);
 }
 
@@ -160,6 +176,7 @@ void CoverScene::onEnter() {
     auto touches = engine::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(false);
     touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        // A tap that closes a message box does not start the game as well.
         if (ready_) onStart();
         return true;
     };
@@ -187,22 +204,44 @@ void CoverScene::update(float) {
         cache->resume();
     }
     const float percent = cache != nullptr ? cache->getPercent() : 100.0f;
-    progressBar_->setPercentage(percent);
+    if (progressBar_ != nullptr) progressBar_->setPercentage(percent);
     if (percent == 100.0f && isLoadFinished()) {
         unscheduleUpdate();
         onCacheFinished();
     }
 }
 
+void CoverScene::showSaveNotices() {
+    std::string text;
+    for (const GameDocument::Notice notice : GameDocument::getInstance()->takeNotices()) {
+        int id = TextDefine::SAVE_IMPOSSIBLE;
+        if (notice == GameDocument::Notice::LoadedTemporary) id = TextDefine::SAVE_FROM_TEMPORARY;
+        if (notice == GameDocument::Notice::LoadedBackup) id = TextDefine::SAVE_FROM_BACKUP;
+        if (notice == GameDocument::Notice::NewAfterDamage) id = TextDefine::SAVE_ALL_DAMAGED;
+        text += (text.empty() ? "" : "\n") + StringManager::getInstance()->getString(id);
+    }
+    if (text.empty()) return;
+    QV_LOGW("cover: the player is told: %s", text.c_str());
+    GameMessageBox* box = GameMessageBox::create(text, GameMessageBox::OK_ONLY, nullptr, nullptr);
+    if (box == nullptr) {
+        QV_LOGE("cover: the message box about the save could not be built");
+        return;
+    }
+    box->setName("save_notice");
+    PopupMgr::getInstance()->addPopup(box, false);
+}
+
 void CoverScene::onCacheFinished() {
+    showSaveNotices();
     if (loadingLabel_ != nullptr) loadingLabel_->setVisible(false);
-    barBackground_->setVisible(false);
+    if (barBackground_ != nullptr) barBackground_->setVisible(false);
     if (promptLabel_ != nullptr) {
         promptLabel_->setString(StringManager::getInstance()->getString(TextDefine::PRESS_TO_START));
-        LayoutUtil::layoutParentCenter(promptLabel_);
+        if (startButton_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
     }
     auto showButton = [this] {
-        startButton_->setVisible(true);
+        if (startButton_ != nullptr) startButton_->setVisible(true);
+        if (startButton_ == nullptr && promptLabel_ != nullptr) promptLabel_->setVisible(true);
         ready_ = true;
     };
     if (logo_ == nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
 // Scene 0, the title screen: the layered cover animation, a bar fed by the start-up preload, and,
 // once the preload is complete and the loading chain has finished, the logo and the press-to-start
-// prompt; a tap then opens the home scene.
+// prompt (and a message box when the save lost progress); a tap then opens the home scene.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +32,8 @@ public:
     void onStart();
     void onCacheStart();
     void onCacheFinished();
+    // The game's message box about progress that the save lost or cannot keep, once each.
+    void showSaveNotices();
 
     bool isReady() const { return ready_; }
     engine::ProgressTimer* getProgressBar() const { return progressBar_; }

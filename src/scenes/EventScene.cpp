@@ -33,7 +33,7 @@ void EventScene::setPages(EventPages* pages) { g_pages = pages; }
 
 EventPages* EventScene::getPages() { return g_pages; }
 
-EventScene::EventScene() : MenuScene(MenuScene::menuSetup(SceneManager::EVENT, TextDefine::EVENT, "event pages")) {}
+EventScene::EventScene() : MenuScene(MenuScene::menuSetup(SceneManager::EVENT, TextDefine::EVENT, nullptr)) {}
 
 bool EventScene::initExtras() {
     if (getTopBar() == nullptr || !initBackgrounds() || !initItems()) return false;

@@ -93,6 +93,9 @@ bool HomeScene::initExtras() {
     wheel_->setVisible(false);
     LayoutUtil::layoutParentRightTop(event_, -10, -100);
     LayoutUtil::layoutBottom(wheel_, event_, 0, -10);
+    // Centred under the event button it would run past the screen's right edge; it keeps 10 in.
+    const float overRight = wheel_->getBoundingBox().getMaxX() - (getUILayer()->getContentSize().width - 10);
+    if (overRight > 0) wheel_->setPositionX(wheel_->getPositionX() - overRight);
     checkAdVideoReady();
     RedDotMgr::getInstance()->addGameEventDot(event_, 0, 0);
     return true;

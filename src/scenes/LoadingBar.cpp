@@ -25,9 +25,9 @@ LoadingBar addLoadingBar(ResourceManager::Owner owner, engine::Node* parent) {
 void layoutLoadingBar(const LoadingBar& loadingBar, engine::Node* label) {
     if (label != nullptr) {
         LayoutUtil::layoutParentBottom(label, 0, 20);
-        LayoutUtil::layoutTop(loadingBar.background, label);
-    } else {
+        if (loadingBar.background != nullptr) LayoutUtil::layoutTop(loadingBar.background, label);
+    } else if (loadingBar.background != nullptr) {
         LayoutUtil::layoutParentBottom(loadingBar.background, 0, 20);
     }
-    LayoutUtil::layoutParentCenter(loadingBar.bar);
+    if (loadingBar.bar != nullptr) LayoutUtil::layoutParentCenter(loadingBar.bar);
 }

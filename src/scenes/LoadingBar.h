@@ -19,5 +19,5 @@ struct LoadingBar {
 // A missing frame leaves both null; a missing bar leaves only the bar null.
 LoadingBar addLoadingBar(ResourceManager::Owner owner, engine::Node* parent);
 // Puts the label (null: none) 20 units above the parent's bottom and the frame on top of it, or the
-// frame there without a label, and centres the bar in its frame. Both parts must exist.
+// frame there without a label, and centres the bar in its frame. A missing part is left out.
 void layoutLoadingBar(const LoadingBar& loadingBar, engine::Node* label);

@@ -31,6 +31,8 @@ bool CommonPopup::init() {
     if (closeButton_ == nullptr || okButton_ == nullptr) return false;
     okButton_->setText(StringManager::getInstance()->getString(TextDefine::OK), 0, 30, 0xFDB239, Vec2(0, 0));
     closeButton_->setTouchScale(2.0f);
+    okButton_->setName("ok");
+    closeButton_->setName("close");
     menu_ = Menu::create({okButton_, closeButton_});
     background_->addChild(menu_, 1);
 

@@ -40,6 +40,8 @@ bool CommonTopBar::initButtons() {
     backButton_ = HighlightButton::create(TexturesConst::COMMON_BTN_BACK, [this](Ref*) { onBack(); });
     shopButton_ = HighlightButton::create(TexturesConst::SHOP_TAB_SHOP, [this](Ref*) { onShop(); });
     if (backButton_ == nullptr || shopButton_ == nullptr) return false;
+    backButton_->setName("top_bar_back");
+    shopButton_->setName("top_bar_shop");
     menu_ = Menu::create({backButton_, shopButton_});
     menu_->setPosition(0, 0);
     menu_->setContentSize(background_->getContentSize());
@@ -70,7 +72,8 @@ void CommonTopBar::layoutBase() {
     LayoutUtil::layoutParentRightTop(crystal_, -95, -16);
     LayoutUtil::layoutLeft(coin_, crystal_, -30, 0);
     LayoutUtil::layoutRight(title_, backButton_, 20, 8);
-    LayoutUtil::layoutParentRight(shopButton_, 10, 10);
+    // Wholly on screen: a few units in from the right edge, its top no higher than the strip's.
+    LayoutUtil::layoutParentRight(shopButton_, -6, 3);
 }
 
 void CommonTopBar::updateData() {

@@ -85,6 +85,8 @@ bool CurrencyNode::init() {
 
 void CurrencyNode::loadItem(int id) {
     materialId_ = id;
+    // Only the crystal counter takes a tap.
+    setName(id == CRYSTAL ? "crystal_counter" : "");
     const std::string path = iconPathOf(id);
     if (path == iconPath_) return;
     iconPath_ = path;

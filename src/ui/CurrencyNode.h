@@ -1,6 +1,7 @@
 #pragma once
 // A currency counter: the material's icon and the owned count, refreshed on every material
-// change while it is in the running scene. Touching the crystal counter opens the top-up.
+// change while it is in the running scene. Touching the crystal counter ("crystal_counter") opens
+// the top-up.
 
 #include <memory>
 #include <string>

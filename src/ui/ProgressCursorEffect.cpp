@@ -29,6 +29,12 @@ bool ProgressCursorEffect::init() {
 
 void ProgressCursorEffect::setPercent(float percent) {
     stars_->setEmissionRate(std::min(maxRate_, percent * length_ / 100.0f * stars_->getScale() / 30.0f));
+    // The head ends at the fill point and, on a bar of known length, never starts before the
+    // bar does: its light stays on the bar.
+    const float half = head_->getContentSize().width * head_->getScaleX() / 2;
+    float offset = -half;
+    if (length_ > 0) offset = std::max(offset, half - length_ * percent / 100.0f);
+    head_->setPosition(offset, 0);
     setVisible(percent != 0.0f && percent != 100.0f);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The glowing head at the end of a progress bar's fill, spraying stars in proportion to how far
-// the bar is filled. The caller places it at the fill point.
+// the bar is filled. The caller places it at the fill point; the head's light ends there.
 
 #include "engine/core/Node.h"
 
@@ -15,6 +15,7 @@ public:
     ~ProgressCursorEffect() override;
 
     bool init() override;
+    // The bar's length, in the units of the node's parent.
     void setLength(float length) { length_ = length; }
     // Percent 0 to 100: the star rate follows it; hidden at exactly 0 and 100.
     void setPercent(float percent);
@@ -24,6 +25,7 @@ public:
     using engine::Node::setScale;
 
     engine::ParticleSystem* getStars() const { return stars_; }
+    engine::Sprite* getHead() const { return head_; }
     float getMaxEmissionRate() const { return maxRate_; }
 
 private:

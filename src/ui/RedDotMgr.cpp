@@ -29,6 +29,7 @@ void RedDotMgr::addRedDot(RedDotTree* tree, Node* node, float dx, float dy) {
     // The badge picture is shared by every screen and stays loaded for the run.
     engine::Sprite* badge = ResourceManager::getInstance()->createSprite(this, TexturesConst::COMMON_RED_DOT, true);
     if (badge == nullptr) return;
+    badge->setName("red_dot");
     node->addChild(badge, Z_RED_DOT, TAG_RED_DOT);
     LayoutUtil::layoutParentRightTop(badge, dx, dy);
     tree->dots.emplace_back(badge);

@@ -130,6 +130,7 @@ void TutorialDialog::buildParts() {
         nameLabel_->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 0);
         nameLabel_->setPosition(128, 60);
         nameBg_->addChild(nameLabel_);
+        fitName();
     }
     UIHelper::setCascadeOpacityEnabled(textBox_);
     textBox_->setVisible(false);
@@ -145,6 +146,13 @@ void TutorialDialog::layout() {
     if (textLabel_ != nullptr) LayoutUtil::layoutParentLeftTop(textLabel_, 10, -10);
     LayoutUtil::layoutParentRightBottom(nextArrow_, -47, 25);
     LayoutUtil::layoutTopLeft(nameBg_, textClip_, -120, -20);
+}
+
+// A long name is narrowed to stay on its plate, right of the actor's picture.
+void TutorialDialog::fitName() {
+    nameLabel_->setScaleX(LabelEx::getLanguageScaleX());
+    nameLabel_->setScaleY(1);
+    UIHelper::fitWidth(nameLabel_, nameBg_->getContentSize().width - 128 - 24);
 }
 
 TutorialDialog::FocusNodes TutorialDialog::getFocusNodes() const {
@@ -207,7 +215,10 @@ void TutorialDialog::step() {
 
 void TutorialDialog::showNpc(int npcId) {
     npcId_ = npcId;
-    if (nameLabel_ != nullptr) nameLabel_->setString(StringManager::getInstance()->getNPCName(npcId));
+    if (nameLabel_ != nullptr) {
+        nameLabel_->setString(StringManager::getInstance()->getNPCName(npcId));
+        fitName();
+    }
     if (SpriteFrame* frame = ResourceManager::getInstance()->createFrame(this, ResourceClass::getNpcImg(npcId)))
         actor_->setSpriteFrame(frame);
 }

@@ -55,6 +55,7 @@ public:
     bool isFocusShown() const { return focusShown_; }
     bool isAccepting() const { return accepting_; }
     LabelEx* getTextLabel() const { return textLabel_; }
+    LabelEx* getNameLabel() const { return nameLabel_; }
     engine::Scale9Sprite* getTextBox() const { return textBox_; }
     engine::Sprite* getNextArrow() const { return nextArrow_; }
     engine::Sprite* getHand() const { return hand_; }
@@ -64,6 +65,7 @@ public:
     int getShownBytes() const { return bytesShown_; }
 
 private:
+    void fitName();
     void buildParts();
     void layout();
     void step();

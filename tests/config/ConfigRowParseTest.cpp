@@ -20,7 +20,7 @@ engine::JsonNode parse(const std::string& text) {
 
 }  // namespace
 
-TEST(ConfigRowParse, IntegerFieldsTakeTheLow32BitsOfTheTruncatedValue) {
+TEST(ConfigRowParse, IntegerFieldsTakeTheTruncatedValueLimitedToTheIntRange) {
     const struct {
         const char* value;
         int expected;
@@ -29,15 +29,16 @@ TEST(ConfigRowParse, IntegerFieldsTakeTheLow32BitsOfTheTruncatedValue) {
         {"\"12\"", 12},
         {"12.7", 12},
         {"-2.9", -2},
-        {"4294967297", 1},
+        {"4294967297", std::numeric_limits<int>::max()},
         {"-1", -1},
-        {"2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::numeric_limits<int>::max()},
+        {"-2147483649", std::numeric_limits<int>::min()},
         {"true", 1},
         {"false", 0},
         {"null", 0},
         {"\"x12\"", 0},
         {"\"7|8|9\"", 7},
-        {"1e300", -1},
+        {"1e300", std::numeric_limits<int>::max()},
         {"\"  42abc\"", 42},
         {"\"0x10\"", 0},
         {"\"-0x10\"", 0},

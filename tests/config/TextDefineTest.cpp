@@ -8,7 +8,7 @@
 #include "config/TextDefine.h"
 
 TEST(TextDefine, IdsAreDistinctAndInIdOrder) {
-    EXPECT_EQ(std::size(TextDefine::ALL), 208u);
+    EXPECT_EQ(std::size(TextDefine::ALL), 212u);
     EXPECT_TRUE(std::adjacent_find(std::begin(TextDefine::ALL), std::end(TextDefine::ALL),
                                    [](int a, int b) { return a >= b; }) == std::end(TextDefine::ALL));
     EXPECT_EQ(TextDefine::ALL[0], TextDefine::PRESS_TO_START);

@@ -172,4 +172,41 @@ TEST_F(SaveFaults, AFailedSaveIsRetriedAndLoggedOnce) {
     EXPECT_EQ(coinsAfterRestart(), 999);
 }
 
+// A first save that fails on a new player does not claim that a previous save file is kept.
+TEST(FirstSaveFault, SaysThatThereIsNoSaveFileYet) {
+    test_support::ScratchDir dir;
+    GameDocument& doc = *GameDocument::getInstance();
+    doc.init();
+    doc.load();
+    ASSERT_EQ(doc.getLoadSource(), GameDocument::Source::New);
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Write, 28 /* ENOSPC */);
+        engine::ScopedFileSystem use(faults);
+        EXPECT_FALSE(doc.save());
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("there is no save file yet"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("previous save file is kept"), std::string::npos) << errors[0];
+    // The player is told once, and again when saving fails after it had worked once more.
+    using Notices = std::vector<GameDocument::Notice>;
+    EXPECT_EQ(doc.takeNotices(), Notices{GameDocument::Notice::CannotSave});
+    EXPECT_EQ(doc.takeNotices(), Notices{});
+    EXPECT_TRUE(doc.saveIfUnsaved());
+    EXPECT_EQ(doc.takeNotices(), Notices{});
+    {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Rename, 28 /* ENOSPC */);
+        engine::ScopedFileSystem use(faults);
+        EXPECT_FALSE(doc.save());
+    }
+    EXPECT_EQ(doc.takeNotices(), Notices{GameDocument::Notice::CannotSave});
+    EXPECT_TRUE(doc.saveIfUnsaved());
+}
+
 }  // namespace

@@ -253,6 +253,15 @@ TEST_F(DocumentFiles, StartUpLoadTakesTheFirstGoodFile) {
         ASSERT_TRUE(doc().load()) << row.what;
         EXPECT_EQ(doc().getLoadSource(), row.source) << row.what;
         EXPECT_EQ(coinsOf(doc()), row.coins) << row.what;
+        // The player is told of lost progress once; a first start without any file loses nothing.
+        using Notice = GameDocument::Notice;
+        std::vector<Notice> told;
+        if (row.source == Source::Temporary) told = {Notice::LoadedTemporary};
+        if (row.source == Source::Backup) told = {Notice::LoadedBackup};
+        if (row.source == Source::New && (row.doc != missing || row.tmp != missing || row.bak != missing))
+            told = {Notice::NewAfterDamage};
+        EXPECT_EQ(doc().takeNotices(), told) << row.what;
+        EXPECT_TRUE(doc().takeNotices().empty()) << row.what;
         const bool rejected = row.doc != missing && row.source != Source::Document;
         EXPECT_EQ(exists(scratch / "doc.bad"), rejected) << row.what;
         if (rejected) {

@@ -106,6 +106,24 @@ TEST(SaverFormat, ParsingAppliesDefaultsAndRangesAsStored) {
          R"({"items":{"2005":-2,"100":7,"9":1,"101":"12"},"coin_get":500})",
          R"({"material":{"items":{"9":1,"100":7,"101":12,"2005":-2},"coin_use":0,"coin_get":500,)"
          R"("crystal_use":0,"crystal_get":0}})"},
+        {"coins and counts past the int range saturate, never wrap", "material",
+         R"({"items":{"101":9223372036854775808,"100":1e308,"2005":-1e308},"coin_get":4294967297})",
+         R"({"material":{"items":{"100":2147483647,"101":2147483647,"2005":-2147483648},"coin_use":0,)"
+         R"("coin_get":2147483647,"crystal_use":0,"crystal_get":0}})"},
+        {"energy and purchase counts below their ranges", "mission_stage",
+         R"({"energy_count":-2000000000,"energy_buy_times":-5})",
+         R"({"mission_stage":{"difficult_stage":{"0":1,"1":1,"2":1},"difficult_exp":{"0":0,"1":0,"2":0},)"
+         R"("difficult_viewed":{"0":true},"stage_clear_times":0,"energy_count":0,"energy_time_local":0,)"
+         R"("energy_buy_times":0,"energy_buy_update_local":0,"mission_items":{},"gen_seq_id":0,)"
+         R"("combat_items":{},"combat_time":0,"combat_viewed":false,"rank_season_id":-1}})"},
+        {"championship energy below never credited", "championship",
+         R"({"energy_num":-2000000000,"energy_buy_times":-2147483648})",
+         R"({"championship":{"energy_time":0,"energy_num":-1,"energy_buy_times":0,"energy_buy_update":0,)"
+         R"("stage_id":1,"cup":0,"season_id":0}})"},
+        {"undated month cards within their range", "shop", R"({"monthcard_undated":2147483647})",
+         R"({"shop":{"purchase_times":{},"giftpack":{},"giftpack_local":{},"exchange_items":{},)"
+         R"("monthcard_days":0,"monthcard_claim_time":0,"monthcard_undated":1000,"forevercard":false,)"
+         R"("forevercard_claim_time":0}})"},
         {"mine flag normalised, 64-bit time kept", "mine",
          R"({"items":{"3":{"speeduped":2,"start_time":4102444800123,"worker_num":5}},"total_worker":400})",
          R"({"mine":{"items":{"3":{"level":0,"id":3,"claimed":false,"speeduped":1,"start_time":4102444800123,)"

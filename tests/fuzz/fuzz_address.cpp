@@ -4,9 +4,9 @@
 //
 // The first byte picks the form: 'I' takes the rest as an image URL handed to the image
 // download; anything else is a value escaped for a URL. Promises: an image is downloaded only
-// under a name of 32 hex digits and ".png" or ".jpg", directly in the writable directory, tested
-// against that name's MD5; an escaped value holds only unreserved characters and "%XX", decodes
-// back to the value, and as a path segment is never "." or "..".
+// from an http or https address, under a name of 32 hex digits and ".png" or ".jpg", directly in
+// the writable directory, tested against that name's MD5; an escaped value holds only unreserved characters and "%XX",
+// decodes back to the value, and as a path segment is never "." or "..".
 
 #include <string>
 
@@ -54,6 +54,9 @@ void checkImage(const std::string& url) {
     const std::string writable = fuzz::kWritable;
     FUZZ_CHECK(request.kind == test_support::RecordingTransport::Kind::Download);
     FUZZ_CHECK(request.url == url);
+    std::string scheme = url.substr(0, url.find("://"));
+    for (char& c : scheme) c = static_cast<char>(c | 0x20);
+    FUZZ_CHECK(scheme == "http" || scheme == "https");
     FUZZ_CHECK(request.path.compare(0, writable.size(), writable) == 0);
     const std::string name = request.path.substr(writable.size());
     FUZZ_CHECK(name.size() == 36 && name.find_first_not_of("0123456789abcdef") == 32);

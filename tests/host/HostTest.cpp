@@ -2,6 +2,7 @@
 #include "host/ShowcaseApplication.h"
 #include "host/WritableDirectoryLock.h"
 
+#include "document/GameDocument.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/ApplicationRunner.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/RunCommand.h"
@@ -54,10 +56,15 @@ TEST(HostOptions, ParsesEveryOptionAndRejectsBadOnes) {
     EXPECT_EQ(device->storeAnswer, "cancel");
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},        {"--frames", "-1"},        {"--frames", "12x"}, {"--package"},
-        {"--window", "100"}, {"--window", "0x10"},      {"--language"},      {"--nope"},
-        {"--page"},          {"--page", "0"},           {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
-        {"--play"},          {"--play", "p", "--demo"}, {"--store"},         {"--store", "maybe"},
+        {"--frames"},        {"--frames", "-1"},
+        {"--frames", "12x"}, {"--package"},
+        {"--window", "100"}, {"--window", "0x10"},
+        {"--language"},      {"--nope"},
+        {"--page"},          {"--page", "0"},
+        {"--page", "4"},     {"--frames", "0", "--screenshot", "a.png"},
+        {"--play"},          {"--play", "p", "--demo"},
+        {"--store"},         {"--store", "maybe"},
+        {"--document"},      {"--document", "d", "--demo"},
     };
     EXPECT_FALSE(host::parseHostOptions({"--frames", "0", "--phases"}, &error).has_value()) << "no frame to time";
     for (const auto& args : bad) {
@@ -133,6 +140,55 @@ TEST(HostCommandLine, RefusesBadDirectoriesAndRunsOnAFixedStep) {
     EXPECT_FALSE(test_support::exists(dir / "x.png")) << "no blank picture";
 }
 
+// A returning player's document goes into a folder without a save, checked first; a play-through
+// without one needs a new player's folder.
+TEST(HostCommandLine, ADocumentIsCheckedAndCopiedAndAPlayedFolderIsRefusedForANewPlayersRun) {
+    test_support::TempDir dir;
+    engine::FileUtils::getInstance().setWritablePath(dir / "made");
+    {
+        GameDocument document;
+        document.init();
+        document.load();
+        ASSERT_TRUE(document.save());
+    }
+    const std::string good = test_support::readRaw(dir / "made/doc");
+    std::string damaged = good;
+    damaged[damaged.size() / 2] ^= 1;
+    test_support::writeRaw(dir / "damaged", damaged);
+    std::filesystem::create_directories(dir / "played");
+    test_support::writeRaw(dir / "played/doc", good);
+    const std::string host =
+        std::string("'") + QV_HOST_BINARY + "' --no-jvm --fixed-step --frames 1 --package '" + QV_PACKAGE_DIR + "'";
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {" --document '" + dir / "damaged" + "' --writable '" + dir / "a" + "'", 2, "is damaged (check mismatch)"},
+        {" --document '" + dir / "none" + "' --writable '" + dir / "a" + "'", 2, "is not a readable file"},
+        {" --document '" + dir / "made" + "' --writable '" + dir / "a" + "'", 2, "is not a readable file"},
+        {" --document '" + dir / "made/doc" + "' --writable '" + dir / "played" + "'", 2,
+         "needs a writable directory without a player's save"},
+        {" --writable '" + dir / "played" + "' --play '" + dir / "pictures" + "'", 2,
+         "the play-through needs a new player's folder"},
+        {" --document '" + dir / "made/doc" + "' --writable '" + dir / "fresh" + "'", 0, "copied into the writable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const test_support::CommandResult run = test_support::runCommand(host + c.args);
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    EXPECT_FALSE(test_support::exists(dir / "a/doc")) << "nothing copied from a damaged document";
+    EXPECT_EQ(test_support::readRaw(dir / "played/doc"), good) << "the played folder's save is kept";
+    GameDocument copied;
+    EXPECT_TRUE(copied.loadFile(dir / "fresh/doc"));
+}
+
 // A second host on the same writable directory would overwrite the first one's save.
 TEST(HostCommandLine, ASecondHostOnOneWritableDirectoryIsRefused) {
     test_support::TempDir dir;
@@ -145,6 +201,15 @@ TEST(HostCommandLine, ASecondHostOnOneWritableDirectoryIsRefused) {
     EXPECT_NE(run.err.find("is in use by process " + std::to_string(::getpid())), std::string::npos) << run.err;
     host::WritableDirectoryLock again;
     EXPECT_NE(again.acquire(dir.path()), "") << "a lock within one process is refused as well";
+    // A holder whose id cannot be read is not named by a made-up one.
+    for (const char* written : {"", "\n", "12ab\n"}) {
+        SCOPED_TRACE(written);
+        test_support::writeRaw(dir / host::WritableDirectoryLock::FILE_NAME, written);
+        host::WritableDirectoryLock third;
+        const std::string busy = third.acquire(dir.path());
+        EXPECT_NE(busy.find("is in use by another process (its id could not be read)"), std::string::npos) << busy;
+        EXPECT_EQ(busy.find("process ?"), std::string::npos) << busy;
+    }
 }
 
 TEST(HostCommandLine, AGameRunWithoutGlSaysOnceThatItDrawsNothing) {

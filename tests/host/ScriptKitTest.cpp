@@ -14,6 +14,9 @@
 #include "host/playthrough/ScriptRunner.h"
 #include "host/playthrough/Steps.h"
 #include "tests/support/EngineTest.h"
+#include "ui/PopupBase.h"
+#include "ui/PopupMgr.h"
+#include "ui/UiServices.h"
 
 namespace {
 
@@ -65,6 +68,8 @@ protected:
         settings.onTop = [] { return std::string("the test scene"); };
         settings.requestSeconds = 15;
         settings.endApplication = false;
+        settings.layoutCheck = layoutCheck_;
+        settings.layoutProblemsFail = layoutProblemsFail_;
         runner_ = std::make_unique<ScriptRunner>(std::vector<Segment>{{"test", std::move(steps)}}, settings);
         runner_->start();
         for (int i = 0; i < frameLimit && !runner_->isFinished(); ++i) {
@@ -77,6 +82,8 @@ protected:
     std::vector<std::string> pictures_;
     std::unique_ptr<ScriptRunner> runner_;
     std::unique_ptr<ScopedManualClock> clock_;
+    std::function<std::vector<std::string>()> layoutCheck_;
+    bool layoutProblemsFail_ = true;
 };
 
 TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatWasOnTop) {
@@ -144,6 +151,93 @@ TEST_F(ScriptKitTest, TapsFindControlsByNameAndFailWithWhatTheyWaitedForAndWhatW
     }
 }
 
+// The scene's popup layer for the popup manager; nothing else of a scene manager.
+class PopupLayerHost : public SceneHost {
+public:
+    explicit PopupLayerHost(engine::Node* layer) : layer_(layer) {}
+    engine::Node* getPopupLayer() override { return layer_; }
+    engine::Node* getSystemLayer() override { return layer_; }
+    engine::Node* getTutorialNode() override { return nullptr; }
+    void setTutorialNode(engine::Node*) override {}
+    void pauseTutorial() override {}
+    void setKeybackEnabled(bool) override {}
+    void goBack() override {}
+    void goScene(int, bool) override {}
+    void showRewards(const ItemAmounts&, std::function<void(PopupBase*)>) override {}
+    void setShopTabIdx(int) override {}
+    TutorialBattleInput* getBattleInput() override { return nullptr; }
+
+private:
+    engine::Node* layer_;
+};
+
+// A popup of 300 x 200 with the button "popup_ok" in its middle.
+class OkPopup : public PopupBase {
+public:
+    explicit OkPopup(std::function<void()> onOk) : onOk_(std::move(onOk)) {}
+    bool init() override {
+        if (!PopupBase::init()) return false;
+        setContentSize(engine::Size(300, 200));
+        engine::MenuItem* ok = engine::MenuItem::create([this](engine::Ref*) { onOk_(); });
+        ok->setName("popup_ok");
+        ok->setContentSize(engine::Size(80, 40));
+        ok->setPosition(150, 100);
+        engine::Menu* menu = engine::Menu::create({ok});
+        menu->setPosition(0, 0);
+        addChild(menu);
+        return true;
+    }
+
+private:
+    std::function<void()> onOk_;
+};
+
+TEST_F(ScriptKitTest, APopupOverTheSceneTakesTheFingerItsOwnButtonsAndNotThoseItCovers) {
+    engine::Scene* scene = director()->getRunningScene();
+    engine::Layer* layer = engine::Layer::create();
+    scene->addChild(layer, 200);
+    PopupLayerHost host(layer);
+    UiServices::setSceneHost(&host);
+    // A scene button where the popup's button will be, and one beside it under the popup's box.
+    const engine::Size window = director()->getWinSize();
+    auto button = [this](const std::string& name, engine::Vec2 at) {
+        engine::MenuItem* item = engine::MenuItem::create([this, name](engine::Ref*) { pressed_.push_back(name); });
+        item->setName(name);
+        item->setContentSize(engine::Size(80, 40));
+        item->setPosition(at);
+        return item;
+    };
+    const engine::Vec2 middle(window.width / 2, window.height / 2);
+    engine::Menu* menu =
+        engine::Menu::create({button("beneath_ok", middle), button("covered", middle + engine::Vec2(-100, 0))});
+    menu->setPosition(0, 0);
+    scene->addChild(menu, 0);
+    PopupMgr::getInstance()->addPopup(engine::createAutoreleased<OkPopup>([this] { pressed_.push_back("popup_ok"); }),
+                                      false);
+    // The popup has grown to its size and is armed.
+    frames(30);
+
+    struct Case {
+        const char* label;
+        std::string control;
+        std::vector<std::string> pressed;
+    };
+    const std::vector<Case> cases = {
+        {"a button inside the popup", "popup_ok", {"popup_ok"}},
+        {"a scene button that the popup covers", "covered", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        pressed_.clear();
+        play({host::playthrough::tapNode(c.control), host::playthrough::settle(5)});
+        ASSERT_TRUE(runner_->succeeded()) << runner_->failure();
+        EXPECT_EQ(pressed_, c.pressed);
+        EXPECT_NE(PopupMgr::getInstance()->getTopPopup(), nullptr) << "a tap inside its box keeps the popup";
+    }
+    PopupMgr::getInstance()->clear();
+    UiServices::setSceneHost(nullptr);
+}
+
 TEST_F(ScriptKitTest, AWaitCoveringARequestLastsTheRequestTimeOutHoweverFastTheGameClockRuns) {
     clock_ = std::make_unique<ScopedManualClock>(0, 0);
     bool answered = false;
@@ -191,6 +285,38 @@ TEST_F(ScriptKitTest, PicturesAreWrittenInOrderAndADragGoesDownOnTheNodeAndUpAtI
     EXPECT_FLOAT_EQ(ended[0].y, 300);
 }
 
+TEST_F(ScriptKitTest, APictureWithLayoutProblemsFailsTheRunAfterItsLastStep) {
+    int checks = 0;
+    layoutCheck_ = [&checks] {
+        ++checks;
+        return checks == 2 ? std::vector<std::string>{"text over a text: a and b"} : std::vector<std::string>{};
+    };
+    bool tappedAfter = false;
+    auto steps = [&tappedAfter] {
+        return std::vector<Step>{host::playthrough::picture("one"), host::playthrough::picture("two"),
+                                 Step("after",
+                                      [&tappedAfter](host::playthrough::StepContext&) {
+                                          tappedAfter = true;
+                                          return host::playthrough::StepState::Done;
+                                      }),
+                                 host::playthrough::picture("three")};
+    };
+    play(steps());
+    ASSERT_TRUE(runner_->isFinished());
+    EXPECT_TRUE(tappedAfter);
+    EXPECT_EQ(checks, 3);
+    EXPECT_FALSE(runner_->succeeded());
+    EXPECT_EQ(runner_->badLayouts(), (std::vector<std::string>{"two.png"}));
+    EXPECT_NE(runner_->failure().find("two.png"), std::string::npos) << runner_->failure();
+
+    // Reporting only: the same problems, a run that succeeds.
+    checks = 0;
+    layoutProblemsFail_ = false;
+    play(steps());
+    EXPECT_TRUE(runner_->succeeded()) << runner_->failure();
+    EXPECT_EQ(runner_->badLayouts().size(), 1u);
+}
+
 TEST_F(ScriptKitTest, APinchMovesTwoFingersFromOneGapToTheOther) {
     std::vector<std::vector<engine::Vec2>> began, ended;
     auto listener = engine::EventListenerTouchAllAtOnce::create();
@@ -219,4 +345,22 @@ TEST_F(ScriptKitTest, APinchMovesTwoFingersFromOneGapToTheOther) {
     EXPECT_FLOAT_EQ(ended[0][1].y, 200);
 }
 
+}  // namespace
+
+namespace {
+// Each request that a wait covers gets at least the longest that one post can last by the request
+// layer's own time-outs: a chain of four outlasts five posts run to their time-outs (a retry
+// slipping in) and 5 s of a loaded machine for each reply to be handled.
+TEST(RequestAllowance, AWaitOutlastsThePostsItCoversRunToTheirTimeOuts) {
+    struct Row {
+        long total, connect, lowSpeedTime;
+        double longestPost;
+    };
+    const Row rows[] = {{15, 8, 20, 15}, {0, 8, 20, 28}, {60, 8, 20, 28}, {5, 8, 20, 5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.total) + " s total");
+        const double allowance = host::playthrough::requestAllowanceSeconds(row.total, row.connect, row.lowSpeedTime);
+        EXPECT_GE(4 * allowance, 5 * row.longestPost + 4 * 5);
+    }
+}
 }  // namespace

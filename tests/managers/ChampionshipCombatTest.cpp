@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/util/EventDef.h"
 #include "config/BattleInfoConfig.h"
 #include "config/BattleSeasonRewardConfig.h"
@@ -67,6 +69,29 @@ TEST_P(ChampionshipTest, EnergyAdvancesByWholePeriodsAlsoAtTheCap) {
     EXPECT_EQ(mgr_->getNextEnergyLeftTime(), 0);
     EXPECT_EQ(cs()->getEnergyNum(), 30);
     EXPECT_EQ(cs()->getEnergyTime() % 360, 0);
+}
+
+// Energy times from a save of any value, without overflow: a time before every clock is long
+// past, one after it still to come.
+TEST_P(ChampionshipTest, StoredEnergyTimesOfAnyValue) {
+    clock_.set(now_);
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const struct {
+        int64_t stored;
+        int energy;
+        int left;
+    } cases[] = {{kMin, 30, 0},
+                 {kMin + 1, 30, 0},
+                 {kMax, 10, std::numeric_limits<int>::max()},
+                 {kMax - 300, 10, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        cs()->setEnergyNum(10);
+        cs()->setEnergyTime(c.stored);
+        EXPECT_EQ(mgr_->getNextEnergyLeftTime(), c.left);
+        EXPECT_EQ(cs()->getEnergyNum(), c.energy);
+    }
 }
 
 TEST_P(ChampionshipTest, SpendingAndBuying) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "base/util/EventDef.h"
 #include "config/BatteryPriceConfig.h"
 #include "config/EventWeeklyMissionConfig.h"
@@ -92,7 +95,7 @@ TEST_P(MissionTest, EnergyRegainsOnePointPerPeriodUpToTheCap) {
     EXPECT_EQ(mgr_->getEnergy(), 12);
     EXPECT_EQ(missions()->getEnergyTime(), now - 280);
     EXPECT_EQ(mgr_->getNextEnergyRecoverLeft(), 80);
-    EXPECT_EQ(hooks_.callsStartingWith("reddot energy").size(), 2u);
+    EXPECT_EQ(hooks_.callsStartingWith("reddot energy").size(), 1u);
 
     // At the cap nothing is regained and the time stays; spending from the cap restarts it.
     setEnergy(30, now - 86400);
@@ -105,6 +108,40 @@ TEST_P(MissionTest, EnergyRegainsOnePointPerPeriodUpToTheCap) {
     EXPECT_EQ(mgr_->getNextEnergyRecoverLeft(), 360);
     EXPECT_EQ(mgr_->costEnergy(26), 0);
     EXPECT_EQ(mgr_->getEnergy(), 25);
+}
+
+// Counts and times from a save of any value, at once and without overflow: a time before every
+// clock is long past, one after it still to come.
+TEST_P(MissionTest, StoredEnergyAndExpiryOfAnyValue) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int kLong = std::numeric_limits<int>::max();
+    setEnergy(20, local(2027, 6, 10, 12));
+    ASSERT_EQ(mgr_->searchMission(), 0);
+    const int seq = missions()->getMissions().begin()->first;
+    const struct {
+        int count;
+        int64_t stored;
+        int energy;
+        int recoverLeft;
+        int expireLeft;
+    } cases[] = {
+        {10, kMin, 30, 0, 0},
+        {10, kMin + 1, 30, 0, 0},
+        {-2000000000, kMin, 30, 0, 0},
+        {-2000000000, 0, -2000000000 + int(local(2027, 6, 10, 12) / 360), 360 - int(local(2027, 6, 10, 12) % 360), 0},
+        {10, kMax, 10, kLong, kLong},
+        {10, kMax - 300, 10, kLong, kLong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " " + std::to_string(c.stored));
+        setEnergy(c.count, c.stored);
+        mgr_->updateEnergy();
+        EXPECT_EQ(mgr_->getEnergy(), c.energy);
+        EXPECT_EQ(mgr_->getNextEnergyRecoverLeft(), c.recoverLeft);
+        missions()->getMissionItem(seq)->setExpireTime(c.stored);
+        EXPECT_EQ(mgr_->getMissionExpireLeft(seq), c.expireLeft);
+    }
 }
 
 TEST_P(MissionTest, PurchasesPerLocalDayWithBatteriesAside) {

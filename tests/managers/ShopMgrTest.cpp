@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/util/EventDef.h"
 #include "base/util/GameClock.h"
 #include "base/util/GameRandom.h"
@@ -52,15 +54,14 @@ protected:
 };
 
 TEST_P(ShopTest, CrystalBonusIsTheOneOfferedWhenThePurchaseStarted) {
-    {
-        TestDiscount discount;
-        discount.on = true;
-        discount.extra = 20;
-        EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
-        mgr_->purchaseCrystalItem(1, 360);
-        EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
-    }
+    TestDiscount discount;
+    discount.on = true;
+    discount.extra = 20;
+    EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
+    mgr_->purchaseCrystalItem(1, 360);
+    EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
     // The discount ended before the store answered: the bonus offered is still given.
+    discount.on = false;
     EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 660}}));
     EXPECT_EQ(crystals(), 660);
     EXPECT_EQ(shop()->getPurchaseTimes(1), 1);
@@ -73,6 +74,29 @@ TEST_P(ShopTest, CrystalBonusIsTheOneOfferedWhenThePurchaseStarted) {
     const std::string before = doc_.text();
     EXPECT_TRUE(mgr_->onCrystalPurchased(9, 500).empty());
     EXPECT_EQ(doc_.text(), before);
+}
+
+// The kept bonus comes from a file: at most the row's first-purchase bonus and the last announced
+// discount's, which may have ended since the purchase started.
+TEST_P(ShopTest, AKeptBonusIsNeverMoreThanTheOfferGives) {
+    TestDiscount discount;
+    discount.extra = 20;
+    const struct {
+        const char* what;
+        int kept;
+        int delivered;
+    } cases[] = {
+        {"an edited bonus", 999999, 300 + 300 + 60},
+        {"the bonus offered, bought since", 360, 300 + 360},
+        {"a bonus within the offer", 15, 300 + 15},
+        {"the int's top", std::numeric_limits<int>::max(), 300 + 360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mgr_->onCrystalPurchased(1, c.kept), (ItemAmounts{{CRYSTAL, c.delivered}}));
+    }
+    discount.extra = -1;  // a reply without a discount
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 300 + 300}}));
 }
 
 TEST_P(ShopTest, MonthCardDaysAndClaims) {
@@ -112,7 +136,11 @@ TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsDatedAtTheSync) {
         clock_.set(now + deviceOffset);
         mgr_->onPurchasedMonthCard();
         EXPECT_EQ(shop()->getMonthCardsUndated(), 1);
-        EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::NOT_ACTIVE) << "not dated yet";
+        // Owned from the purchase, so that no second one is offered; claimable once dated.
+        const int before = crystals();
+        EXPECT_EQ(mgr_->onClaimMonthCard(true), ResultCode::CLAIMED_TODAY);
+        EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::CLAIMED_TODAY);
+        EXPECT_EQ(crystals(), before);
         EXPECT_NE(doc_.text().find("monthcard_undated"), std::string::npos) << "kept over a restart";
         clock_.set(now);
         clock_.setCorrected(true);
@@ -126,6 +154,14 @@ TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsDatedAtTheSync) {
     // A second sync dates nothing more.
     mgr_->onServerTimeSynced();
     EXPECT_EQ(shop()->getMonthCardDays(), 29);
+
+    // Past the most cards that wait for a sync, one more is dated by the clock there is.
+    clock_.setCorrected(false);
+    shop()->setMonthCardsUndated(ShopSaver::MAX_MONTH_CARDS_UNDATED);
+    shop()->setMonthCardClaimTime(0);
+    mgr_->onPurchasedMonthCard();
+    EXPECT_EQ(shop()->getMonthCardsUndated(), ShopSaver::MAX_MONTH_CARDS_UNDATED);
+    EXPECT_EQ(shop()->getMonthCardDays(), 30);
 }
 
 TEST_P(ShopTest, ForeverCardOnceADay) {
@@ -192,6 +228,25 @@ TEST_F(ShopPackTest, RefillsAtEightTwentyAndTwentyFourHours) {
         mgr_->updateGiftpack(mgr_->getGiftpackItems());
         EXPECT_EQ(pack(1)->getNum(), s.count) << s.hours;
         EXPECT_EQ(pack(1)->getUpdateTime(), s.clock) << s.hours;
+    }
+}
+
+// A refill time from a save of any value, without overflow: one before every clock is long past,
+// one after it still to come.
+TEST_F(ShopPackTest, StoredRefillTimesOfAnyValue) {
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(mgr_->buyGiftpack(row(1)), ResultCode::OK);
+    const struct {
+        int64_t stored;
+        int num;
+    } cases[] = {{std::numeric_limits<int64_t>::min(), 3},
+                 {std::numeric_limits<int64_t>::min() + 1, 3},
+                 {std::numeric_limits<int64_t>::max(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        pack(1)->setNum(0);
+        pack(1)->setUpdateTime(c.stored);
+        mgr_->updateGiftpack(mgr_->getGiftpackItems());
+        EXPECT_EQ(pack(1)->getNum(), c.num);
     }
 }
 

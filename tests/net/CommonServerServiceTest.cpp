@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/util/EventDef.h"
 #include "base/util/ServerClock.h"
@@ -209,6 +210,13 @@ TEST_F(CommonServerServiceTest, DiscountWindowAndRatePromptFromTheReply) {
     EXPECT_TRUE(service->isRateShow());
     player->setRateTime(service->getServerTime() - 59);
     EXPECT_FALSE(service->isRateShow());
+    // A stored time before every clock is long past; one after it is within the interval.
+    for (const auto& [stored, shown] : {std::pair{std::numeric_limits<int64_t>::min(), true},
+                                        std::pair{std::numeric_limits<int64_t>::min() + 1, true},
+                                        std::pair{std::numeric_limits<int64_t>::max(), false}}) {
+        player->setRateTime(stored);
+        EXPECT_EQ(service->isRateShow(), shown) << stored;
+    }
     player->setRateTime(0);
     stages->setDifficultStageId(0, 5);
     EXPECT_FALSE(service->isRateShow());

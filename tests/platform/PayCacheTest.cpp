@@ -48,4 +48,20 @@ TEST_F(PayCacheFile, AnOlderListIsReadAndUnreadableRecordsAreKeptAside) {
     reload().clear();
 }
 
+// A kept bonus below 0 is no bonus the game kept: the record is refused and the file kept aside,
+// instead of the purchase being delivered with the bonus of its delivery.
+TEST_F(PayCacheFile, ANegativeKeptBonusIsRefused) {
+    const std::string file =
+        R"({"purchases":[{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.A","store_value":1,)"
+        R"("offer_extra":-5},{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.B",)"
+        R"("store_value":1,"offer_extra":60}],"offers":[]})";
+    test_support::writeRaw(dir / PayCache::FILE_NAME, file);
+    PayCache& cache = reload();
+    ASSERT_EQ(cache.getItems().size(), 1u);
+    EXPECT_EQ(cache.getItems()[0].storeText, "GPA.B");
+    EXPECT_EQ(cache.getItems()[0].offeredExtra, 60);
+    EXPECT_EQ(test_support::readRaw(dir / (std::string(PayCache::FILE_NAME) + ".bad")), file);
+    reload().clear();
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/SkeletonAnimationExt.h"
+#include "config/TextDefine.h"
+#include "document/GameDocument.h"
 #include "engine/core/Layer.h"
 #include "engine/core/TouchTracker.h"
 #include "engine/render/ProgressTimer.h"
@@ -10,6 +12,8 @@
 #include "scenes/CoverCache.h"
 #include "scenes/CoverScene.h"
 #include "tests/scenes/SceneTestKit.h"
+#include "ui/GameMessageBox.h"
+#include "ui/PopupMgr.h"
 
 namespace scenes_test {
 namespace {
@@ -97,6 +101,40 @@ TEST_F(CoverSceneTest, ThePromptFitsItsButtonAndTheLogoStaysOnTheScreen) {
     EXPECT_LE(prompt.getMaxX(), button.width);
     EXPECT_GE(prompt.getMinY(), 0);
     EXPECT_LE(prompt.getMaxY(), button.height);
+}
+
+// A save taken from the backup is told in the game's message box once the cover is ready; a tap
+// while it is open does not start the game, one after its OK does, and the box does not come again.
+TEST_F(CoverSceneTest, LostProgressIsToldInAMessageBoxOnce) {
+    GameDocument& doc = *GameDocument::getInstance();
+    ASSERT_TRUE(doc.save());
+    const std::string saved = test_support::readRaw(writable / "doc");
+    test_support::writeRaw(writable / "doc.bak", saved);
+    test_support::writeRaw(writable / "doc", saved.substr(0, saved.size() / 2));
+    doc.load();
+    ASSERT_EQ(doc.getLoadSource(), GameDocument::Source::Backup);
+    loadFinished = true;
+    preloadAll();
+    frames(90);
+    ASSERT_TRUE(cover->isReady());
+    auto* box = dynamic_cast<GameMessageBox*>(PopupMgr::getInstance()->getTopPopup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getName(), "save_notice");
+    EXPECT_EQ(box->getInfoLabel()->getString(), StringManager::getInstance()->getString(TextDefine::SAVE_FROM_BACKUP));
+    tapCentre();
+    frames(1);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), 0) << "a tap on the box does not start the game";
+    box->onOK();
+    frames(30);
+    EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr);
+    tapCentre();
+    frames(1);
+    EXPECT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
+    go(SceneManager::COVER);
+    auto* again = dynamic_cast<CoverScene*>(director()->getRunningScene());
+    ASSERT_NE(again, nullptr);
+    again->onCacheFinished();
+    EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr) << "told once";
 }
 
 TEST_F(CoverSceneTest, EnteringAgainRestartsThePreload) {

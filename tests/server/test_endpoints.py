@@ -105,6 +105,39 @@ class Endpoints(unittest.TestCase):
                      ("verify", md5('{"101":5}#' + GAME + "#fb1#" + KEY)))
         self.assertEqual(self.service("loadscore.php", ("facebookids", '["fb1"]')), {"fb1": {"101": 5}})
 
+    def test_a_scripted_season_ends_after_its_matches_and_ranks_its_players_by_cups(self):
+        def commit(user, cups):
+            signed = md5("#".join([str(cups), GAME, user, KEY, "1"]))
+            self.service("zombie/seasonscore.php", ("userid", user), ("score", cups), ("cversion", 1), ("verify", signed))
+
+        def match(user):
+            self.service("matchbattle.php", ("userid", user), ("version", 3), ("time", 30))
+
+        def last_rank(user):
+            return self.service("zombie/seasonlastrank.php", ("userid", user), ("cversion", 1))
+
+        status, _, _ = self.post("/_qv/season", '{"ends_after_matches": 2}')
+        self.assertEqual(status, 200)
+        commit("7", 30)
+        commit("8", 55)
+        match("7")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 1)
+        match("8")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 2)
+        self.assertEqual(self.service("zombie/getseason.php", ("userid", "7"))["season"], 2)
+        self.assertEqual(last_rank("8"), {"errorcode": 0, "lastrank": 1, "lastseason": 1})
+        self.assertEqual(last_rank("7")["lastrank"], 2)
+        self.assertEqual(last_rank("9")["lastrank"], -1)
+        # The new season starts without cups and does not end by itself.
+        commit("9", 5)
+        match("9")
+        self.assertEqual(self.service("zombie/seasontime.php")["season"], 2)
+        self.assertEqual(json.loads(self.post("/_qv/season", '{"ends_after_matches": 0}')[1])["season"], 3)
+        self.assertEqual(last_rank("9"), {"errorcode": 0, "lastrank": 1, "lastseason": 2})
+        self.assertEqual(last_rank("8")["lastrank"], -1)
+        for bad in ('{"ends_after_matches": -1}', '{"ends_after_matches": true}', '{}', '[1]'):
+            self.assertEqual(self.post("/_qv/season", bad)[0], 400, bad)
+
     def test_a_recording_goes_up_and_another_player_is_matched_with_it(self):
         boundary = "qvboundary"
         parts = [("game", GAME), ("function", "2"), ("userid", "501")]
@@ -192,6 +225,62 @@ class Endpoints(unittest.TestCase):
         self.assertIn(" 400 ", answer.split("\r\n")[0])
         self.assertIn("Content-Length is not a length", answer)
 
+    def test_json_values_too_deep_or_of_the_wrong_kind_get_a_400_with_a_reason(self):
+        deep = "[" * 100000
+        cases = [
+            ("loadscore.php", form(("facebookids", deep)), "facebookids is not JSON"),
+            ("loadscore.php", form(("facebookids", 5)), "facebookids is not a JSON list"),
+            ("savescore.php", form(("facebookid", "f"), ("scores", deep), ("verify", "0" * 32)), "verify"),
+            ("zombie/getdayrank.php", form(("userid", 1), ("types", deep)), "types is not JSON"),
+            ("zombie/getlastrank.php", form(("userid", 1), ("types", '"power"')), "types is not a JSON list"),
+            ("zombie/saveuserscore.php", form(("userid", 1), ("type2scores", deep), ("verify", "0" * 32)),
+             "type2scores is not JSON"),
+            ("zombie/saveuserscore.php", form(("userid", 1), ("type2scores", "[1]"), ("verify", "0" * 32)),
+             "type2scores is not a JSON dict"),
+        ]
+        for endpoint, body, reason in cases:
+            status, reply, _ = self.post("/commonserver/service/" + endpoint, body)
+            self.assertEqual(status, 400, (endpoint, reply[:80]))
+            self.assertIn(reason, json.loads(reply)["error"])
+        status, reply, _ = self.post("/_qv/script", deep)
+        self.assertEqual((status, json.loads(reply)["error"]), (400, "the script is not JSON"))
+
+    def raw_exchange(self, request):
+        connection = socket.create_connection(("127.0.0.1", int(self.origin.rsplit(":", 1)[1])), timeout=10)
+        connection.sendall(request)
+        answer = b""
+        while chunk := connection.recv(4096):
+            answer += chunk
+        connection.close()
+        return answer.decode()
+
+    def test_a_body_past_the_cap_is_refused_unread(self):
+        answer = self.raw_exchange(b"POST /commonserver/service/p.php HTTP/1.0\r\nContent-Length: %d\r\n\r\n"
+                                   % (8 * 1024 * 1024 + 1))
+        self.assertIn(" 413 ", answer.split("\r\n")[0])
+        self.assertIn("longer than", answer)
+
+    def test_a_client_that_never_reads_the_request_log_holds_no_one_up(self):
+        big = "version=" + "9" * (3 * 1024 * 1024)
+        for _ in range(2):
+            self.post("/commonserver/service/p.php", "game=" + GAME + "&" + big + "&client=1")
+        port = int(self.origin.rsplit(":", 1)[1])
+        readers = []
+        for _ in range(2):
+            reader = socket.socket()
+            reader.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+            reader.connect(("127.0.0.1", port))
+            reader.sendall(b"GET /_qv/requests HTTP/1.0\r\n\r\n")
+            readers.append(reader)
+        try:
+            time.sleep(0.5)
+            started = time.monotonic()
+            self.service("p.php", ("version", 2), ("client", 1))
+            self.assertLess(time.monotonic() - started, 3)
+        finally:
+            for reader in readers:
+                reader.close()
+
     def test_posters_are_addressed_on_the_server_not_on_the_clients_host_header(self):
         image = b"\x89PNG poster"
         name = hashlib.md5(image).hexdigest() + ".png"
@@ -234,9 +323,10 @@ class Endpoints(unittest.TestCase):
 
 
 class Lifetime(unittest.TestCase):
-    def start(self, folder):
+    def start(self, folder, *options):
         port_file = os.path.join(folder, "port")
-        process = subprocess.Popen([sys.executable, SERVER, "--port-file", port_file], stdout=subprocess.DEVNULL)
+        process = subprocess.Popen([sys.executable, SERVER, "--port-file", port_file, *options],
+                                   stdout=subprocess.DEVNULL)
         for _ in range(200):
             if os.path.exists(port_file):
                 break
@@ -256,6 +346,47 @@ class Lifetime(unittest.TestCase):
             finally:
                 process.kill()
                 client.close()
+
+    def test_a_client_that_drips_its_headers_is_dropped_at_the_request_deadline(self):
+        with tempfile.TemporaryDirectory() as folder:
+            process, port = self.start(folder, "--request-deadline", "1.5")
+            client = socket.create_connection(("127.0.0.1", port), timeout=10)
+            try:
+                client.sendall(b"GET /zombie/cfg/x HTTP/1.0\r\n")
+                started = time.monotonic()
+                with self.assertRaises(OSError):
+                    for _ in range(20):
+                        time.sleep(0.3)
+                        client.sendall(b"X-Drip: 1\r\n")
+                        client.sendall(b"X-Drip: 2\r\n")
+                self.assertLess(time.monotonic() - started, 4)
+            finally:
+                client.close()
+                process.terminate()
+                process.wait(10)
+
+    def test_bad_options_fail_on_one_line_with_status_2(self):
+        with tempfile.TemporaryDirectory() as folder:
+            holder = socket.socket()
+            holder.bind(("127.0.0.1", 0))
+            holder.listen()
+            a_file = os.path.join(folder, "file")
+            open(a_file, "w").close()
+            cases = [
+                (["--port", "99999"], "not a port"),
+                (["--port", "-1"], "not a port"),
+                (["--port", str(holder.getsockname()[1])], "cannot listen"),
+                (["--port-file", os.path.join(folder, "missing", "port")], "folder does not exist"),
+                (["--files", a_file], "not a folder"),
+            ]
+            try:
+                for options, reason in cases:
+                    run = subprocess.run([sys.executable, SERVER, *options], capture_output=True, text=True, timeout=30)
+                    self.assertEqual(run.returncode, 2, options)
+                    self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+                    self.assertIn(reason, run.stderr)
+            finally:
+                holder.close()
 
     def test_help_lists_the_scripted_modes(self):
         text = subprocess.run([sys.executable, SERVER, "--help"], capture_output=True, text=True, check=True).stdout

@@ -89,6 +89,10 @@ public:
         s.add("status", engine::JsonNode::integer(status));
         control("/_qv/script", engine::writeJson(s));
     }
+    // The championship season ends once that many more duel matches are answered (0: now).
+    void endSeasonAfterMatches(int matches) {
+        control("/_qv/season", "{\"ends_after_matches\": " + std::to_string(matches) + "}");
+    }
     // Forgets scripts, received requests and stored game state.
     void reset() { control("/_qv/reset", "{}"); }
     // The requests received so far, oldest first.

@@ -98,6 +98,16 @@ TEST_F(ToastAndPriceTest, TheProgressCursorHidesAtTheEndsAndCapsItsStars) {
     EXPECT_FLOAT_EQ(cursor->getStars()->getEmissionRate(), std::min(10.0f, cursor->getMaxEmissionRate()));
     cursor->setScale(2);
     EXPECT_FLOAT_EQ(cursor->getScale(), 1);
+    // Placed at the fill point, the head's light ends there, and never starts before the bar.
+    for (float p : {0.5f, 50.0f, 99.9f}) {
+        cursor->setPercent(p);
+        const engine::Rect head = cursor->getHead()->getBoundingBox();
+        const float fill = 600 * p / 100;
+        if (fill >= head.size.width) {
+            EXPECT_LE(head.getMaxX(), 0.01f) << p;
+        }
+        EXPECT_GE(head.getMinX(), -fill - 0.01f) << p;
+    }
 }
 
 }  // namespace

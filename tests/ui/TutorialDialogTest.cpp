@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/LabelEx.h"
+#include "config/TNpcConfig.h"
 #include "config/TTutorialConfig.h"
 #include "document/TutorialSaver.h"
 #include "engine/core/Menu.h"
@@ -13,6 +15,7 @@
 #include "managers/ManagerDocs.h"
 #include "tests/support/ManagerTestKit.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/LayoutCheck.h"
 #include "ui/TutorialDialog.h"
 
 namespace {
@@ -94,6 +97,17 @@ TEST_F(TutorialDialogTest, TypingShowsOneCharacterPerFrameAt60FpsAndThreeAt30) {
         EXPECT_TRUE(dialog->getNextArrow()->isVisible());
         dialog->removeFromParent();
     }
+}
+
+TEST_F(TutorialDialogTest, ALongSpeakerNameStaysOnItsPlate) {
+    const std::string name = "Commander Reyes of the Northern Front";
+    config.load<TNpcConfig>(R"([{"npc": 1, "name": ")" + name + R"("}])");
+    RefPtr<TutorialDialog> dialog = show(1, {});
+    untilTyped(dialog);
+    ASSERT_EQ(dialog->getNameLabel()->getString(), name);
+    for (const LayoutProblem& problem : LayoutCheck::check(scene, engine::Rect(0, 0, 1280, 720)))
+        EXPECT_FALSE(problem.kind == LayoutProblem::Kind::OffPlate && problem.text == name) << problem.describe();
+    dialog->removeFromParent();
 }
 
 TEST_F(TutorialDialogTest, TheTapOnTheHoleReachesTheControlAndPauseAndResumeKeepTheFocusIndex) {

@@ -1,11 +1,13 @@
 #include "BattleSimulation.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "base/util/FileHelper.h"
 #include "battle/model/BattleDigest.h"
 #include "battle/model/BattleModel.h"
 #include "battle/model/BattleModelMgr.h"
@@ -24,13 +26,19 @@
 #include "config/ConfigsManager.h"
 #include "config/StageInfoConfig.h"
 #include "document/ChampionshipSaver.h"
+#include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
+#include "document/SkillItemSaver.h"
+#include "document/WeaponItemSaver.h"
 #include "engine/io/FileUtils.h"
 #include "managers/ManagerSetup.h"
 #include "managers/MissionManager.h"
+#include "managers/ResultCode.h"
+#include "managers/SkillMgr.h"
+#include "managers/WeaponMgr.h"
 
 namespace battlesim {
 
@@ -155,73 +163,9 @@ public:
     RunServices& operator=(const RunServices&) = delete;
 };
 
-std::string g_loadedPackage;
-
-}  // namespace
-
-bool loadPackage(const std::string& packageDir, std::string* error) {
-    if (!g_loadedPackage.empty() && g_loadedPackage == packageDir) return true;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setPackageDirectory(packageDir);
-    const std::optional<std::string> config = files.getContents("data/data.json");
-    if (!config) {
-        if (error) *error = "no data/data.json in " + packageDir;
-        return false;
-    }
-    ManagerSetup::registerDocumentSinks();
-    BattleModelSetup::registerServices();
-    ConfigsManager::getInstance()->init();
-    if (!ConfigsManager::getInstance()->loadDocument(*config)) {
-        if (error) *error = "data/data.json is no configuration document";
-        return false;
-    }
-    MonsterSpriteData::getInstance()->init();
-    if (MonsterSpriteData::getInstance()->size() == 0) {
-        if (error) *error = "no monster sprite data in " + packageDir;
-        return false;
-    }
-    g_loadedPackage = packageDir;
-    return true;
-}
-
-Result run(const Options& options) {
-    Result result;
-    if (!loadPackage(options.packageDir, &result.error)) return result;
-    if (!(options.step > 0)) {
-        result.error = "the time step must be above 0";
-        return result;
-    }
-    ScratchDir scratch;
-    engine::FileUtils::getInstance().setWritablePath(scratch.path());
-    GameDocument document;
-    document.init();
-    if (options.documentPath.empty()) {
-        document.load();
-    } else if (!document.loadFile(options.documentPath)) {
-        result.error = "the save file " + options.documentPath + " was not accepted";
-        return result;
-    }
-    Difficulty difficulty(options.difficulty);
-    OfflineUpload upload;
-    const RunServices services(document, difficulty, upload);
-    const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
-    if (options.cups >= 0) {
-        static_cast<ChampionshipSaver*>(document.getSaver(ChampionshipSaver::NAME))->setCup(options.cups);
-    }
-    SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, options.recordPath);
-    BattleServices::setChampionshipTransport(&transport);
-    if (!options.opponentPath.empty()) {
-        std::error_code ec;
-        std::filesystem::copy_file(options.opponentPath, scratch.path() + BattleServices::DOWNLOAD_FILE, ec);
-        if (ec) {
-            result.error = "the opponent file " + options.opponentPath + " cannot be read";
-            return result;
-        }
-    }
-    static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
-    // The game-wide stream (critical hits, coin drops) follows the seed too.
-    RandomManager::getGameRandom().setSeed(options.seed);
-
+// Plays the chosen battle on the document set up to its processed result (or the time limit)
+// and fills the result; the battle is cleared afterwards.
+void fight(const Options& options, bool chosen, const SimulatedTransport& transport, Result& result) {
     const int coinsBefore = GameDataMgr::getInst(0)->getMaterial(101);
     BattleModelMgr* manager = BattleModelMgr::getInstance();
     if (chosen && manager->init(options.stageMode, options.stageId, options.seed)) {
@@ -270,7 +214,215 @@ Result run(const Options& options) {
         result.error = "the battle did not start (see the log)";
     }
     manager->clear();
+}
+
+// Fills each open tower slot of the loadout with the strongest unlocked tower not yet equipped,
+// as a player does on the loadout.
+void equipOpenTowerSlots() {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    const int stage = data->getMissionSaver()->getStageId();
+    for (const int slot : {2, 3}) {
+        if (data->getEquippedWeapon(slot) != 0 || stage < WeaponMgr::getEquipPosStage(slot)) continue;
+        const std::vector<int> towers = GameConstants::towerIds();
+        for (auto tower = towers.rbegin(); tower != towers.rend(); ++tower) {
+            const WeaponItemSaver* weapon = data->getWeapon(*tower);
+            if (weapon == nullptr || weapon->getLevel() == 0 || data->isWeaponEquipped(*tower)) continue;
+            data->equip(slot, *tower, false);
+            break;
+        }
+    }
+}
+
+// Spends the coins as a player on the upgrade pages does: the cheapest upgrade of an equipped
+// weapon or of its skill, as long as one is affordable. The count of upgrades bought.
+int spendOnUpgrades() {
+    GameDataMgr* data = GameDataMgr::getInst(0);
+    int bought = 0;
+    for (;;) {
+        // The cheapest affordable step: its weapon key, whether it is the skill, its cost.
+        int bestKey = 0;
+        bool bestSkill = false;
+        int bestCost = 0;
+        auto consider = [&](int key, bool skill, int cost) {
+            if (bestKey == 0 || cost < bestCost) {
+                bestKey = key;
+                bestSkill = skill;
+                bestCost = cost;
+            }
+        };
+        for (int slot = 0; slot < 4; ++slot) {
+            const int key = data->getEquippedWeapon(slot);
+            const WeaponItemSaver* weapon = key != 0 ? data->getWeapon(key) : nullptr;
+            if (weapon == nullptr || weapon->getLevel() == 0) continue;
+            if (WeaponMgr::upgrade(key, weapon->getItemId(), weapon->getLevel(), true) == ResultCode::OK)
+                consider(key, false, WeaponMgr::getUpgradeCost(key, weapon->getLevel())->amount);
+            const SkillItemSaver* skill = data->getSkill(key);
+            if (skill != nullptr && SkillMgr::upgrade(key, skill->getLevel(), true) == ResultCode::OK)
+                consider(key, true, SkillMgr::getUpgradeCost(skill->getLevel())->amount);
+        }
+        if (bestKey == 0) return bought;
+        int code = ResultCode::OK;
+        if (bestSkill) {
+            code = SkillMgr::upgrade(bestKey, data->getSkill(bestKey)->getLevel(), false);
+        } else {
+            const WeaponItemSaver* weapon = data->getWeapon(bestKey);
+            code = WeaponMgr::upgrade(bestKey, weapon->getItemId(), weapon->getLevel(), false);
+        }
+        if (code != ResultCode::OK) return bought;
+        ++bought;
+    }
+}
+
+// A new document in the scratch directory, or the save file; why not, or "". A relative path is
+// taken from the working folder, whatever the writable path is.
+std::string loadDocument(GameDocument& document, const std::string& path) {
+    document.init();
+    if (path.empty()) {
+        document.load();
+        return {};
+    }
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    return !ec && document.loadFile(absolute) ? std::string() : "the save file " + path + " was not accepted";
+}
+
+std::string g_loadedPackage;
+
+}  // namespace
+
+bool loadPackage(const std::string& packageDir, std::string* error) {
+    if (!g_loadedPackage.empty() && g_loadedPackage == packageDir) return true;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setPackageDirectory(packageDir);
+    const std::optional<std::string> config = files.getContents("data/data.json");
+    if (!config) {
+        if (error) *error = "no data/data.json in " + packageDir;
+        return false;
+    }
+    ManagerSetup::registerDocumentSinks();
+    BattleModelSetup::registerServices();
+    ConfigsManager::getInstance()->init();
+    if (!ConfigsManager::getInstance()->loadDocument(*config)) {
+        if (error) *error = "data/data.json is no configuration document";
+        return false;
+    }
+    MonsterSpriteData::getInstance()->init();
+    if (MonsterSpriteData::getInstance()->size() == 0) {
+        if (error) *error = "no monster sprite data in " + packageDir;
+        return false;
+    }
+    g_loadedPackage = packageDir;
+    return true;
+}
+
+bool validStep(float step) { return step >= Options::MIN_STEP && std::isfinite(step); }
+
+Result run(const Options& options) {
+    Result result;
+    if (!loadPackage(options.packageDir, &result.error)) return result;
+    if (!validStep(options.step)) {
+        result.error = "the time step must be a number of seconds from 0.001";
+        return result;
+    }
+    ScratchDir scratch;
+    engine::FileUtils::getInstance().setWritablePath(scratch.path());
+    GameDocument document;
+    result.error = loadDocument(document, options.documentPath);
+    if (!result.error.empty()) return result;
+    Difficulty difficulty(options.difficulty);
+    OfflineUpload upload;
+    const RunServices services(document, difficulty, upload);
+    const bool chosen = options.stageMode != 0 || chooseCampaignMission(options, &result.error);
+    if (options.cups >= 0) {
+        static_cast<ChampionshipSaver*>(document.getSaver(ChampionshipSaver::NAME))->setCup(options.cups);
+    }
+    SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, options.recordPath);
+    BattleServices::setChampionshipTransport(&transport);
+    if (!options.opponentPath.empty()) {
+        std::error_code ec;
+        std::filesystem::copy_file(options.opponentPath, scratch.path() + BattleServices::DOWNLOAD_FILE, ec);
+        if (ec) {
+            result.error = "the opponent file " + options.opponentPath + " cannot be read";
+            return result;
+        }
+    }
+    static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME))->setAutoAtk(options.autoAttack);
+    // The game-wide stream (critical hits, coin drops) follows the seed too.
+    RandomManager::getGameRandom().setSeed(options.seed);
+
+    fight(options, chosen, transport, result);
     return result;
+}
+
+CampaignResult playCampaign(const CampaignOptions& options) {
+    CampaignResult result;
+    if (!loadPackage(options.packageDir, &result.error)) return result;
+    ScratchDir scratch;
+    engine::FileUtils::getInstance().setWritablePath(scratch.path());
+    // The game's own document: a new one gets its starting goods there.
+    GameDocument& document = *GameDocument::getInstance();
+    result.error = loadDocument(document, options.documentPath);
+    if (!result.error.empty()) return result;
+    Difficulty difficulty(0);
+    OfflineUpload upload;
+    const RunServices services(document, difficulty, upload);
+    SimulatedTransport transport(scratch.path() + BattleServices::DOWNLOAD_FILE, std::string());
+    BattleServices::setChampionshipTransport(&transport);
+    // The simulated player fires at will; the player's own setting is given back before the save.
+    // As the game does once a document is loaded: the weapons that the reached stage unlocks.
+    WeaponMgr::initData();
+    GameDataMgr::getInst(0)->checkWeaponUnlock();
+    auto* player = static_cast<PlayerSaver*>(document.getSaver(PlayerSaver::NAME));
+    const bool ownAutoAttack = player->getAutoAtk();
+    player->setAutoAtk(true);
+    MissionStageSaver* stages = GameDataMgr::getInst(0)->getMissionSaver();
+    while (stages->getStageId() < options.targetStage && result.battles < options.maxBattles) {
+        equipOpenTowerSlots();
+        result.upgrades += spendOnUpgrades();
+        MissionManager::getInstance()->init();
+        MissionManager::getInstance()->takeMission(0);
+        Options battle;
+        battle.packageDir = options.packageDir;
+        battle.stageId = stages->getStageId();
+        battle.seed = options.seed + result.battles;
+        RandomManager::getGameRandom().setSeed(battle.seed);
+        Result fought;
+        fight(battle, true, transport, fought);
+        if (!fought.started) {
+            result.error = "the battle of stage " + std::to_string(battle.stageId) + " did not start: " + fought.error;
+            break;
+        }
+        ++result.battles;
+        if (fought.win) ++result.wins;
+    }
+    result.upgrades += spendOnUpgrades();
+    result.stage = stages->getStageId();
+    player->setAutoAtk(ownAutoAttack);
+    if (!result.error.empty()) return result;
+    if (result.stage < options.targetStage) {
+        result.error = "stage " + std::to_string(options.targetStage) + " not reached in " +
+                       std::to_string(result.battles) + " battles (stage " + std::to_string(result.stage) + ")";
+        return result;
+    }
+    if (!document.save()) {
+        result.error = "the document could not be saved";
+        return result;
+    }
+    if (!options.savePath.empty()) {
+        const std::string text = FileHelper::read(document.getDocumentPath());
+        if (text.empty() || !FileHelper::write(options.savePath, text))
+            result.error = "cannot write " + options.savePath;
+    }
+    return result;
+}
+
+std::string describe(const CampaignOptions& options, const CampaignResult& result) {
+    std::string out = "campaign: " + std::to_string(result.battles) + " battles, " + std::to_string(result.wins) +
+                      " won, " + std::to_string(result.upgrades) + " upgrades, stage " + std::to_string(result.stage) +
+                      " reached\n";
+    if (!result.error.empty()) return out + "campaign: " + result.error + "\n";
+    if (!options.savePath.empty()) out += "document: written to " + options.savePath + "\n";
+    return out;
 }
 
 std::string describe(const Options& options, const Result& result) {

@@ -10,6 +10,9 @@
 namespace battlesim {
 
 struct Options {
+    // The shortest time step: below it a battle of --max-seconds takes millions of frames, and a
+    // step lost in the float battle time stops time altogether.
+    static constexpr float MIN_STEP = 0.001f;
     int stageMode = 0;
     int stageId = 1;
     int difficulty = 0;
@@ -62,6 +65,33 @@ struct Result {
     Opponent opponent;
     std::string recordError;  // why the recording could not be written to the requested file
 };
+
+// A time step that run() accepts: finite and from Options::MIN_STEP.
+bool validStep(float step);
+
+// The campaign played in order, as a player who only fights does: the main mission of the
+// reached stage again and again, won or lost, and between battles the coins spent on upgrades
+// of the equipped weapons, until the stage is reached. Rewards, stages and unlocks come from
+// each battle's own result processing; the document is saved through the game's save.
+struct CampaignOptions {
+    std::string packageDir;
+    std::string documentPath;  // the save to go on from; empty for a new document
+    int targetStage = 19;      // the reached stage to stop at
+    int64_t seed = 1;          // the first battle's seed; each later battle takes the next
+    int maxBattles = 400;      // a campaign that has not reached the stage by then fails
+    std::string savePath;      // where the saved document is copied; empty for none
+};
+
+struct CampaignResult {
+    std::string error;  // empty when the stage was reached (and the document written)
+    int battles = 0;
+    int wins = 0;
+    int upgrades = 0;
+    int stage = 0;  // the reached stage at the end
+};
+
+CampaignResult playCampaign(const CampaignOptions& options);
+std::string describe(const CampaignOptions& options, const CampaignResult& result);
 
 // Loads the package's configuration and monster data once per process (later calls reuse them).
 bool loadPackage(const std::string& packageDir, std::string* error);

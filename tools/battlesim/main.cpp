@@ -21,8 +21,9 @@ const char* const kUsage =
     "  --stage N         stage id (default 1)\n"
     "  --difficulty N    campaign difficulty 0, 1 or 2 (default 0)\n"
     "  --boss            play the stage's boss mission\n"
-    "  --seed N          64-bit seed, not 0 (default 1)\n"
-    "  --step S          seconds per frame (default 1/60)\n"
+    "  --seed N          signed 64-bit seed, -9223372036854775808 to 9223372036854775807, not 0\n"
+    "                    (default 1)\n"
+    "  --step S          seconds per frame, from 0.001 (default 1/60)\n"
     "  --max-seconds S   stop an unfinished battle at this battle time (default 3600)\n"
     "  --package DIR     the generated package (default: this build's)\n"
     "  --document FILE   a save file to play with (default: a fresh document)\n"
@@ -32,6 +33,11 @@ const char* const kUsage =
     "  --cups N          the player's championship cups\n"
     "  --record FILE     championship: write the recording (gzip) as the game uploads it\n"
     "  --opponent FILE   championship: play this gzip recording as the opponent\n"
+    "  --campaign-to N   play the campaign in order from a new document (or --document) until stage N\n"
+    "                    is reached: the reached stage's main mission won or lost again and again, the\n"
+    "                    coins spent between battles on upgrades of the equipped weapons (--seed is the\n"
+    "                    first battle's); the battle options above are not taken\n"
+    "  --save FILE       with --campaign-to: write the document, as the game saves it, to FILE\n"
     "  --trace           before the result, a line per frame: the frame, the digest of the battle\n"
     "                    and, in a duel, the opponent's\n";
 
@@ -60,6 +66,8 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = cli::answerHelpOrVersion(cli::arguments(argc, argv), name, kUsage)) return *status;
     battlesim::Options options;
     options.packageDir = QV_PACKAGE_DIR;
+    int campaignTo = 0;
+    std::string savePath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -80,17 +88,34 @@ int main(int argc, char** argv) {
             options.recordPath = argv[++i];
         } else if (arg == "--opponent" && hasValue) {
             options.opponentPath = argv[++i];
+        } else if (arg == "--save" && hasValue) {
+            savePath = argv[++i];
         } else if (arg == "--package" && hasValue) {
             options.packageDir = argv[++i];
         } else if (arg == "--document" && hasValue) {
             options.documentPath = argv[++i];
-        } else if (arg == "--step" && hasValue && parseFloat(argv[i + 1], options.step)) {
+        } else if (arg == "--step" && hasValue) {
+            if (!parseFloat(argv[i + 1], options.step) || !battlesim::validStep(options.step)) {
+                return cli::usageError(name, std::string("bad value \"") + argv[i + 1] + "\" for --step", kUsage);
+            }
             ++i;
         } else if (arg == "--max-seconds" && hasValue && parseFloat(argv[i + 1], options.maxSeconds)) {
             ++i;
-        } else if (arg == "--seed" && hasValue && parseLong(argv[i + 1], number)) {
+        } else if (arg == "--seed" && hasValue) {
+            if (!parseLong(argv[i + 1], number)) {
+                return cli::usageError(name,
+                                       std::string("bad value \"") + argv[i + 1] +
+                                           "\" for --seed: a whole number from -9223372036854775808 to "
+                                           "9223372036854775807",
+                                       kUsage);
+            }
             ++i;
             options.seed = number;
+        } else if (arg == "--campaign-to" && hasValue) {
+            if (!parseInt(argv[i + 1], 2, std::numeric_limits<int>::max(), number))
+                return cli::usageError(name, std::string("bad value \"") + argv[i + 1] + "\" for " + arg, kUsage);
+            ++i;
+            campaignTo = static_cast<int>(number);
         } else if ((arg == "--mode" || arg == "--stage" || arg == "--difficulty" || arg == "--cups") && hasValue) {
             const long long high = arg == "--difficulty" ? 2 : std::numeric_limits<int>::max();
             if (!parseInt(argv[i + 1], 0, high, number)) {
@@ -107,6 +132,19 @@ int main(int argc, char** argv) {
     }
     if (options.seed == 0) {
         return cli::usageError(name, "seed 0 would take the clock; give another seed", kUsage);
+    }
+    if (!savePath.empty() && campaignTo == 0) return cli::usageError(name, "--save goes with --campaign-to", kUsage);
+    if (campaignTo != 0) {
+        battlesim::CampaignOptions campaign;
+        campaign.packageDir = options.packageDir;
+        campaign.documentPath = options.documentPath;
+        campaign.targetStage = campaignTo;
+        campaign.seed = options.seed;
+        campaign.savePath = savePath;
+        const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+        const std::string text = battlesim::describe(campaign, played);
+        std::fputs(text.c_str(), played.error.empty() ? stdout : stderr);
+        return played.error.empty() ? 0 : 1;
     }
     const battlesim::Result result = battlesim::run(options);
     const std::string text = battlesim::describe(options, result);

@@ -1,25 +1,31 @@
-// Reading a configuration-like document into nodes and writing it back compact, beside RapidJSON's
-// own DOM reader and Writer on the same bytes, with the parse flags of the same syntax. Prints the
-// ratios and the memory of kept trees.
+// Reading and writing two documents with the project's reader and writer, beside RapidJSON's DOM
+// reader and Writer on the same bytes with the parse flags of the same syntax: a generated
+// configuration-like document and the game's own data, 20 copies in one array. Prints each ratio
+// (RapidJSON's figure over the project's, so above 1 is better for the project) and the memory
+// that kept trees take from the system.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include "engine/io/FileUtils.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tools/bench_json/RapidJsonBaseline.h"
 #include "tools/benchmain/BenchmarkRun.h"
 
 namespace {
+
+using bench::RapidSyntax;
+using bench::RapidTree;
 
 // Tables of rows with numbers, texts and "|"-lists, one row per line, about targetBytes long.
 std::string makeConfigDocument(std::size_t targetBytes) {
@@ -50,31 +56,80 @@ std::string makeConfigDocument(std::size_t targetBytes) {
     return text;
 }
 
-const std::string& configDocument() {
-    static const std::string text = makeConfigDocument(5u << 20);
+// The game's configuration as it stands in the source tree, kCopies times in one array.
+std::string makeGameDataDocument() {
+    constexpr int kCopies = 20;
+    const std::string path = std::string(QV_SOURCE_DIR) + "/assets/data/data.json";
+    const std::optional<std::string> data = engine::FileUtils::getInstance().getContents(path);
+    if (!data) {
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
+    std::string text = "[\n";
+    for (int i = 0; i < kCopies; ++i) {
+        if (i) text += ",\n";
+        text += *data;
+    }
+    text += "\n]\n";
     return text;
 }
+
+struct Document {
+    const char* prefix;  // of its ratio lines
+    const char* label;   // of its benchmark names
+    std::string text;
+};
+
+const std::vector<Document>& documents() {
+    static const std::vector<Document> all = {
+        {"game data", "GameData", makeGameDataDocument()},
+        {"generated document", "Generated", makeConfigDocument(5u << 20)},
+    };
+    return all;
+}
+
+const std::string& generatedText() { return documents()[1].text; }
 
 const std::string& compactDocument() {
     static const std::string text =
-        engine::writeJson(engine::parseJson(configDocument(), engine::JsonSyntax::Relaxed).root);
+        engine::writeJson(engine::parseJson(generatedText(), engine::JsonSyntax::Relaxed).root);
     return text;
 }
 
-// RapidJSON's parse flags that match the project's syntaxes: Strict checks UTF-8 and takes no
-// comments; Relaxed takes comments and leaves string bytes unchecked.
-constexpr unsigned kRapidStrict = rapidjson::kParseValidateEncodingFlag;
-constexpr unsigned kRapidRelaxed = rapidjson::kParseCommentsFlag;
+engine::JsonSyntax projectSyntax(RapidSyntax syntax) {
+    return syntax == RapidSyntax::Strict ? engine::JsonSyntax::Strict : engine::JsonSyntax::Relaxed;
+}
+
+// Parsing and freeing the tree, as a document that is loaded and dropped.
+void readAndFree(benchmark::State& state, const std::string& text, RapidSyntax syntax) {
+    for (auto _ : state) {
+        engine::JsonParseResult result = engine::parseJson(text, projectSyntax(syntax));
+        if (!result.ok) {
+            state.SkipWithError(result.error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(result.root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void rapidReadAndFree(benchmark::State& state, const std::string& text, RapidSyntax syntax) {
+    for (auto _ : state) {
+        if (!bench::rapidReadAndFree(text, syntax)) {
+            state.SkipWithError("RapidJSON parse error");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
 
 // Parsing only: the trees are kept until the timed loop ends, so that freeing one round's tree
 // does not land in the next round's allocations.
-template <engine::JsonSyntax Syntax>
-void BM_ReadConfig(benchmark::State& state) {
-    const std::string& text = configDocument();
+void readKept(benchmark::State& state, const std::string& text) {
     std::vector<engine::JsonParseResult> kept;
     kept.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        kept.push_back(engine::parseJson(text, Syntax));
+        kept.push_back(engine::parseJson(text, engine::JsonSyntax::Strict));
         if (!kept.back().ok) {
             state.SkipWithError(kept.back().error.c_str());
             break;
@@ -82,88 +137,21 @@ void BM_ReadConfig(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ReadConfig<engine::JsonSyntax::Strict>)
-    ->Name("BM_ReadConfig")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
-template <unsigned Flags>
-void BM_RapidJsonReadConfig(benchmark::State& state) {
-    const std::string& text = configDocument();
-    std::vector<rapidjson::Document> kept(static_cast<std::size_t>(state.max_iterations));
+void rapidReadKept(benchmark::State& state, const std::string& text) {
+    std::vector<RapidTree> kept(static_cast<std::size_t>(state.max_iterations));
     std::size_t next = 0;
     for (auto _ : state) {
-        rapidjson::Document& document = kept[next++];
-        document.Parse<Flags>(text.data(), text.size());
-        if (document.HasParseError()) {
+        if (!kept[next++].parse(text, RapidSyntax::Strict)) {
             state.SkipWithError("RapidJSON parse error");
             break;
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_RapidJsonReadConfig<kRapidStrict>)
-    ->Name("BM_RapidJsonReadConfig")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
-// Parsing and freeing the tree, as a document that is loaded and dropped.
-template <engine::JsonSyntax Syntax>
-void BM_ReadAndFreeConfig(benchmark::State& state) {
-    const std::string& text = configDocument();
-    for (auto _ : state) {
-        engine::JsonParseResult result = engine::parseJson(text, Syntax);
-        benchmark::DoNotOptimize(result.root);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK(BM_ReadAndFreeConfig<engine::JsonSyntax::Strict>)
-    ->Name("BM_ReadAndFreeConfig")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndFreeConfig<engine::JsonSyntax::Relaxed>)
-    ->Name("BM_ReadAndFreeConfigRelaxed")
-    ->Unit(benchmark::kMillisecond);
-
-template <unsigned Flags>
-void BM_RapidJsonReadAndFreeConfig(benchmark::State& state) {
-    const std::string& text = configDocument();
-    for (auto _ : state) {
-        rapidjson::Document document;
-        document.Parse<Flags>(text.data(), text.size());
-        benchmark::DoNotOptimize(document);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK(BM_RapidJsonReadAndFreeConfig<kRapidStrict>)
-    ->Name("BM_RapidJsonReadAndFreeConfig")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidJsonReadAndFreeConfig<kRapidRelaxed>)
-    ->Name("BM_RapidJsonReadAndFreeConfigRelaxed")
-    ->Unit(benchmark::kMillisecond);
-
-// The save file's path: strict parse of compact text, UTF-8 checked.
-void BM_ReadCompactStrict(benchmark::State& state) {
-    const std::string& compact = compactDocument();
-    std::vector<engine::JsonParseResult> kept;
-    kept.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) kept.push_back(engine::parseJson(compact, engine::JsonSyntax::Strict));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * compact.size()));
-}
-BENCHMARK(BM_ReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_RapidJsonReadCompactStrict(benchmark::State& state) {
-    const std::string& compact = compactDocument();
-    std::vector<rapidjson::Document> kept(static_cast<std::size_t>(state.max_iterations));
-    std::size_t next = 0;
-    for (auto _ : state) {
-        kept[next++].Parse<kRapidStrict>(compact.data(), compact.size());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * compact.size()));
-}
-BENCHMARK(BM_RapidJsonReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_WriteConfig(benchmark::State& state) {
-    engine::JsonNode root = engine::parseJson(configDocument(), engine::JsonSyntax::Relaxed).root;
+void writeCompact(benchmark::State& state, const std::string& text) {
+    const engine::JsonNode root = engine::parseJson(text, engine::JsonSyntax::Relaxed).root;
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::string out = engine::writeJson(root);
@@ -172,22 +160,21 @@ void BM_WriteConfig(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_WriteConfig)->Unit(benchmark::kMillisecond);
 
-void BM_RapidJsonWriteConfig(benchmark::State& state) {
-    rapidjson::Document document;
-    document.Parse(configDocument().data(), configDocument().size());
+void rapidWriteCompact(benchmark::State& state, const std::string& text) {
+    RapidTree tree;
+    tree.parse(text, RapidSyntax::Relaxed);
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        rapidjson::StringBuffer buffer;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        document.Accept(writer);
-        bytes += buffer.GetSize();
-        benchmark::DoNotOptimize(buffer.GetString());
-    }
+    for (auto _ : state) bytes += tree.writeCompact();
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(BM_RapidJsonWriteConfig)->Unit(benchmark::kMillisecond);
+
+// The save file's path: strict parse of compact text, UTF-8 checked.
+void BM_ReadCompactStrict(benchmark::State& state) { readKept(state, compactDocument()); }
+BENCHMARK(BM_ReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RapidJsonReadCompactStrict(benchmark::State& state) { rapidReadKept(state, compactDocument()); }
+BENCHMARK(BM_RapidJsonReadCompactStrict)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CompactCheck(benchmark::State& state) {
     const std::string& compact = compactDocument();
@@ -226,7 +213,54 @@ void BM_SaveCheckOnePass(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCheckOnePass)->Unit(benchmark::kMillisecond);
 
-// Keeps the time of each run by name, so that the ratios can be printed after the table.
+// A ratio line: its text, the project's benchmark, RapidJSON's.
+struct Ratio {
+    std::string what;
+    std::string ours;
+    std::string theirs;
+};
+
+std::vector<Ratio>& ratios() {
+    static std::vector<Ratio> all;
+    return all;
+}
+
+// The benchmarks of both documents, each project benchmark beside RapidJSON's.
+void registerDocumentBenchmarks() {
+    using Bench = std::function<void(benchmark::State&)>;
+    auto pair = [](const Document& document, const std::string& what, const std::string& name, Bench ours, Bench theirs,
+                   int iterations) {
+        const std::string base = std::string(document.label) + "/" + name;
+        auto* a = benchmark::RegisterBenchmark((base + "/project").c_str(), ours);
+        auto* b = benchmark::RegisterBenchmark((base + "/rapidjson").c_str(), theirs);
+        for (auto* registered : {a, b}) {
+            registered->Unit(benchmark::kMillisecond);
+            if (iterations) registered->Iterations(iterations);
+        }
+        if (!what.empty())
+            ratios().push_back({std::string(document.prefix) + ", " + what, base + "/project", base + "/rapidjson"});
+    };
+    for (const Document& document : documents()) {
+        const std::string& text = document.text;
+        for (RapidSyntax syntax : {RapidSyntax::Strict, RapidSyntax::Relaxed}) {
+            const char* name = syntax == RapidSyntax::Strict ? "strict" : "relaxed";
+            pair(
+                document, std::string("read and free, ") + name, std::string("ReadAndFree/") + name,
+                [&text, syntax](benchmark::State& state) { readAndFree(state, text, syntax); },
+                [&text, syntax](benchmark::State& state) { rapidReadAndFree(state, text, syntax); }, 0);
+        }
+        pair(
+            document, "compact write", "WriteCompact", [&text](benchmark::State& state) { writeCompact(state, text); },
+            [&text](benchmark::State& state) { rapidWriteCompact(state, text); }, 0);
+        pair(
+            document, "read into kept trees, strict", "ReadKept",
+            [&text](benchmark::State& state) { readKept(state, text); },
+            [&text](benchmark::State& state) { rapidReadKept(state, text); }, 5);
+    }
+}
+
+// Keeps the time of each run by name, so that the ratios can be printed after the table. CPU time:
+// on a shared core, time spent waiting for it is not the code's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
@@ -239,52 +273,89 @@ public:
             const bool aggregate = run.run_type == Run::RT_Aggregate;
             if (aggregate && run.aggregate_name != "median") continue;
             const std::string name = run.run_name.function_name;
-            if (aggregate || !seenMedian_.count(name)) times_[name] = run.GetAdjustedRealTime();
+            if (aggregate || !seenMedian_.count(name)) times_[name] = run.GetAdjustedCPUTime();
             if (aggregate) seenMedian_[name] = true;
         }
     }
 
     void printRatios() const {
-        std::printf("\nRatios (RapidJSON time / project time; above 1 is faster than RapidJSON):\n");
-        ratio("reader into nodes, kept", "BM_ReadConfig", "BM_RapidJsonReadConfig");
-        ratio("reader, tree freed", "BM_ReadAndFreeConfig", "BM_RapidJsonReadAndFreeConfig");
-        ratio("relaxed reader, tree freed", "BM_ReadAndFreeConfigRelaxed", "BM_RapidJsonReadAndFreeConfigRelaxed");
-        ratio("strict reader, compact text", "BM_ReadCompactStrict", "BM_RapidJsonReadCompactStrict");
-        ratio("compact writer", "BM_WriteConfig", "BM_RapidJsonWriteConfig");
+        std::printf("\nRatios (RapidJSON's CPU time over the project's; above 1 is faster than RapidJSON):\n");
+        for (const Ratio& r : ratios()) ratio(r.what, r.ours, r.theirs);
+        ratio("compact text, read into kept trees, strict", "BM_ReadCompactStrict", "BM_RapidJsonReadCompactStrict");
         ratio("save check, one pass against three", "BM_SaveCheckOnePass", "BM_SaveCheckSeparatePasses");
     }
 
 private:
-    void ratio(const char* what, const std::string& ours, const std::string& theirs) const {
+    void ratio(const std::string& what, const std::string& ours, const std::string& theirs) const {
         auto a = times_.find(ours);
         auto b = times_.find(theirs);
         if (a == times_.end() || b == times_.end()) return;
-        std::printf("  %-30s %.2fx\n", what, b->second / a->second);
+        std::printf("%s %.2fx\n", what.c_str(), b->second / a->second);
     }
 
     std::map<std::string, double> times_;
     std::map<std::string, bool> seenMedian_;
 };
 
-// Bytes in use on the heap.
-std::size_t heapInUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+// What the allocator holds, in its heaps and in blocks of their own, and what of it is in use.
+struct HeapFigures {
+    std::size_t held = 0;
+    std::size_t inUse = 0;
+};
+
+HeapFigures heapNow() {
+    const struct mallinfo2 info = mallinfo2();
+    return {info.arena + info.hblkhd, info.uordblks + info.hblkhd};
+}
+
+// The growth of the heap while keep runs, measured in a child process of its own, so that neither
+// side inherits memory that the other freed. keep leaves what it made for the child's exit.
+HeapFigures heapGrowth(const std::function<void()>& keep) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const HeapFigures before = heapNow();
+        keep();
+        const HeapFigures after = heapNow();
+        const HeapFigures growth{after.held - before.held, after.inUse - before.inUse};
+        const bool sent = write(channel[1], &growth, sizeof growth) == static_cast<ssize_t>(sizeof growth);
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    HeapFigures growth;
+    if (child < 0 || read(channel[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth)) growth = {};
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return growth;
+}
 
 void printKeptMemory() {
-    const std::string& text = configDocument();
     constexpr int kTrees = 5;
-    std::size_t before = heapInUse();
-    {
-        std::vector<engine::JsonParseResult> trees;
-        for (int i = 0; i < kTrees; ++i) trees.push_back(engine::parseJson(text, engine::JsonSyntax::Strict));
-        const std::size_t ours = heapInUse() - before;
-        before = heapInUse();
-        std::vector<rapidjson::Document> theirs(kTrees);
-        for (rapidjson::Document& d : theirs) d.Parse<kRapidStrict>(text.data(), text.size());
-        const std::size_t rapid = heapInUse() - before;
-        std::printf("Heap of %d kept trees of the %.1f MB document: %.1f MB (RapidJSON DOM: %.1f MB, %.2fx)\n\n",
-                    kTrees, static_cast<double>(text.size()) / 1e6, static_cast<double>(ours) / 1e6,
-                    static_cast<double>(rapid) / 1e6, static_cast<double>(ours) / static_cast<double>(rapid));
+    std::printf("Memory of %d kept trees of each document (strict):\n", kTrees);
+    for (const Document& document : documents()) {
+        const std::string& text = document.text;
+        const HeapFigures ours = heapGrowth([&text] {
+            auto* trees = new std::vector<engine::JsonParseResult>;
+            for (int i = 0; i < kTrees; ++i) trees->push_back(engine::parseJson(text, engine::JsonSyntax::Strict));
+            benchmark::DoNotOptimize(trees);
+        });
+        const HeapFigures theirs = heapGrowth([&text] {
+            auto* trees = new std::vector<RapidTree>(kTrees);
+            for (RapidTree& tree : *trees) tree.parse(text, RapidSyntax::Strict);
+            benchmark::DoNotOptimize(trees);
+        });
+        std::printf("  %s (%.1f MB): taken from the system %.1f MB, in use %.1f MB; RapidJSON %.1f MB, %.1f MB\n",
+                    document.prefix, static_cast<double>(text.size()) / 1e6, static_cast<double>(ours.held) / 1e6,
+                    static_cast<double>(ours.inUse) / 1e6, static_cast<double>(theirs.held) / 1e6,
+                    static_cast<double>(theirs.inUse) / 1e6);
+        std::printf("%s, kept trees, memory from the system %.2fx\n", document.prefix,
+                    static_cast<double>(theirs.held) / static_cast<double>(ours.held));
+        std::printf("%s, kept trees, bytes in use %.2fx\n", document.prefix,
+                    static_cast<double>(theirs.inUse) / static_cast<double>(ours.inUse));
     }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -292,6 +363,7 @@ void printKeptMemory() {
 int main(int argc, char** argv) {
     return cli::runBenchmarks(argc, argv, [] {
         printKeptMemory();
+        registerDocumentBenchmarks();
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.printRatios();

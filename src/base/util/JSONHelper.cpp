@@ -1,5 +1,6 @@
 #include "base/util/JSONHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,9 +72,9 @@ bool JSONHelper::nodeToBool(const JSONNode& value) {
 }
 
 std::int32_t JSONHelper::nodeToInt(const JSONNode& value) {
-    // The low 32 bits, two's complement.
-    auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(nodeToLong(value)));
-    return static_cast<std::int32_t>(low);
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(nodeToLong(value), kMin, kMax));
 }
 
 std::int64_t JSONHelper::nodeToLong(const JSONNode& value) {

@@ -24,7 +24,7 @@ public:
     static JSONNode optArray(const JSONNode& node, std::string_view key);
     // Number: magnitude at least 0.00001; bool: its value; text, null: false.
     static bool optBool(const JSONNode& node, std::string_view key, bool def = false);
-    // The low 32 bits of optLong (4294967297 gives 1).
+    // optLong limited to the int range (4294967297 and 1e300 give 2147483647), never wrapped.
     static std::int32_t optInt(const JSONNode& node, std::string_view key, std::int32_t def = 0);
     // Number: value truncated toward zero (saturating, NaN 0); text: read as a number, truncated;
     // bool: 1 or 0; null: 0.

@@ -1,8 +1,6 @@
 #pragma once
 // A boss's leap: a straight line from its start to the target with a parabolic lift on top.
 
-#include <cmath>
-
 struct JumpArc {
     float startX = 0;
     float startY = 0;
@@ -17,12 +15,10 @@ struct JumpArc {
         dy = toY - fromY;
         height = lift;
     }
-    // The position at progress p (1 lands on the target).
-    float xAt(float p) const { return startX + dx * p; }
-    float yAt(float p) const {
-        const float f = p - std::floor(p);
-        return startY + dy * p + 4 * height * f * (1 - f);
-    }
+    // The position at progress p (1 lands on the target). Out of line, so that every caller gets
+    // the model's own rounding, however its own file is compiled.
+    float xAt(float p) const;
+    float yAt(float p) const;
     float endX() const { return startX + dx; }
     float endY() const { return startY + dy; }
 };

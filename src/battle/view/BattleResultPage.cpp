@@ -132,7 +132,8 @@ void BattleResultPage::layout() {
     LayoutUtil::layout(titles_[2], 0, 1, lines_[1], 0, 0, false, 2, -10);
     LayoutUtil::layout(values_[0], 1, 0, lines_[0], 1, 1, false, -2, 0);
     LayoutUtil::layout(values_[1], 1, 0, lines_[1], 1, 1, false, -2, 0);
-    LayoutUtil::layoutParentBottom(prompt_, 0, 30);
+    // Above the battle's bottom bars, which stay on screen under the page.
+    LayoutUtil::layoutParentBottom(prompt_, 0, 100);
     for (size_t i = 0; i < cells_.size(); ++i) {
         engine::Node* cell = cells_[i].get();
         if (i == 0)

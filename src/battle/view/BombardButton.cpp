@@ -30,6 +30,7 @@ void BombardButton::build(engine::Node* parent, int battleIndex, bool allowed, c
     if (!button_) return;
     menu->addChild(button_);
     charges_ = LabelManager::createLabel("", 0, 30, engine::Color3B(255, 255, 236), false);
+    if (charges_) charges_->setName("charges");
     button_->addChild(charges_);
     refreshCharges();
     if (!BattleSkillAccess::get()) reportMissingBattlePart("skill model access");

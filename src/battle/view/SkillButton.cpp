@@ -43,6 +43,7 @@ bool SkillButton::init() {
         background_->addChild(part);
         part->setPosition(size.width / 2, size.height / 2);
     }
+    charges_->setName("charges");
     background_->addChild(charges_);
     charges_->setAnchorPoint({1, 0});
     charges_->setPosition(size.width, 0);

@@ -76,6 +76,7 @@ void DailySignPopup::updateData() {
             LabelEx* number = LabelManager::createLabel(MStringUtils::toString(day), 0, 100,
                                                         cell->isGold() ? 0x947B35 : 0x505050, false);
             if (number != nullptr) {
+                number->setName("sign_day_number");
                 bg->addChild(number);
                 number->setScale(unscale);
                 LayoutUtil::layoutParentCenter(number);

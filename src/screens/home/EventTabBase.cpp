@@ -52,10 +52,12 @@ bool EventTabBase::init() {
     }
     selectedTitle_->setVisible(false);
     addChild(countdown_, 1);
-    countdown_->setAnchorPoint(Vec2(0.5f, 0.5f));
     LayoutUtil::layoutParentLeft(frame_);
     LayoutUtil::layoutParentLeft(icon_, 10, 0);
-    countdown_->setPosition(40, 10);
+    // On the frame, under the title and clear of the icon: the corner below it is the frame's
+    // edge.
+    countdown_->setAnchorPoint(Vec2(1, 0.5f));
+    countdown_->setPosition(WIDTH - 30, 26);
     return true;
 }
 

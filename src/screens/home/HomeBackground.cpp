@@ -54,7 +54,8 @@ struct Building {
 
 const Building kBuildings[HomeBackground::BUILDING_COUNT] = {
     {TextDefine::ACHIEVEMENT, Layer::Near, Rect(125, 121, 365, 385), Vec2(209, 422), &RedDotMgr::addAchievementDot},
-    {TextDefine::SHOP, Layer::Near, Rect(585, 235, 380, 520), Vec2(607, 660), &RedDotMgr::addShopDot},
+    // The shop's sign hangs on the building's face, below the bars along the screen's top.
+    {TextDefine::SHOP, Layer::Near, Rect(585, 235, 380, 520), Vec2(607, 550), &RedDotMgr::addShopDot},
     {TextDefine::COMMAND_CENTER, Layer::Near, Rect(1012, 130, 577, 300), Vec2(1146, 251), nullptr},
     {TextDefine::COMBAT_CENTER, Layer::Near, Rect(1643, 247, 498, 233), Vec2(1701, 295), &RedDotMgr::addCombatDot},
     {TextDefine::PRODUCTION_AREA, Layer::Middle, Rect(1947, 511, 345, 256), Vec2(2049, 531), &RedDotMgr::addMineDot},
@@ -105,6 +106,8 @@ bool HomeBackground::init() {
     initEffects();
     initTouchEvent();
     layout();
+    // The signs at the screen's edges fold from the first frame, not only after a scroll.
+    checkSigns();
     return true;
 }
 
@@ -202,7 +205,9 @@ void HomeBackground::checkSigns() {
         Node* sign = signs_[i];
         if (sign == nullptr) continue;
         const float x = sign->convertToWorldSpace(Vec2(0, 0)).x;
-        if (x < 20 || x > window - 180) {
+        // Folded before either screen edge cuts it.
+        const float width = sign->getContentSize().width * sign->getScaleX();
+        if (x < 20 || x > window - width) {
             if (signStates_[i] == -1) continue;
             sign->stopAllActions();
             sign->runAction(ScaleTo::create(sign->getScaleY() / 6, 1, 0));

@@ -10,6 +10,11 @@
 #include "engine/render/SpriteFrame.h"
 #include "managers/StringManager.h"
 
+namespace {
+// The tint of a medal not reached yet.
+const engine::Color3B UNLIT_MEDAL(96, 96, 104);
+}  // namespace
+
 HonorDetailItem::~HonorDetailItem() { ResourceManager::getInstance()->releaseResources(this); }
 
 bool HonorDetailItem::init() {
@@ -37,7 +42,9 @@ void HonorDetailItem::layout() {
 void HonorDetailItem::loadData(int medal, bool lit) {
     if (background_ == nullptr) return;
     ResourceManager* resources = ResourceManager::getInstance();
-    medalSprite_->setVisible(lit);
+    // Every rank shows its medal; those not reached yet are dimmed.
+    medalSprite_->setVisible(true);
+    medalSprite_->setColor(lit ? engine::Color3B(255, 255, 255) : UNLIT_MEDAL);
     if (medal != medal_) {
         medal_ = medal;
         if (engine::SpriteFrame* frame = resources->createFrame(this, ResourceClass::getHonorMetal(medal)))

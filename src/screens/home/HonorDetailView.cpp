@@ -1,8 +1,11 @@
 #include "screens/home/HonorDetailView.h"
 
+#include <algorithm>
+
 #include "base/HighlightButton.h"
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
+#include "config/PlayerRankConfig.h"
 #include "config/TextDefine.h"
 #include "document/PlayerSaver.h"
 #include "engine/render/Scale9Sprite.h"
@@ -57,7 +60,14 @@ void HonorDetailView::layout() {
 
 Size HonorDetailView::tableCellSizeForIndex(TableView*, int) { return Size(204, 172); }
 
-int HonorDetailView::numberOfCellsInTableView(TableView*) { return MEDAL_COUNT; }
+int HonorDetailView::getMedalCount() {
+    int medals = 1;
+    for (const PlayerRankConfigItem* row : PlayerRankConfig::getConfig()->rows)
+        medals = std::max(medals, row->getHonorRank());
+    return std::min(medals, MEDAL_COUNT);
+}
+
+int HonorDetailView::numberOfCellsInTableView(TableView*) { return getMedalCount(); }
 
 TableViewCell* HonorDetailView::tableCellAtIndex(TableView* table, int index) {
     const int current = PlayerMgr::getInstance()->getMetal(saverOf<PlayerSaver>()->getHonorLevel());

@@ -1,5 +1,6 @@
 #pragma once
-// The honour rank table: one cell per medal, 18 in rows of six, lit up to the player's medal.
+// The honour rank table: one cell per medal of the rank table (at most 18), in rows of six, lit up
+// to the player's medal.
 
 #include "engine/ui/TableView.h"
 #include "ui/CommonPopup.h"
@@ -7,6 +8,9 @@
 class HonorDetailView : public CommonPopup, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int MEDAL_COUNT = 18;
+    // The medals the rank table names (its highest medal), from 1 to MEDAL_COUNT: no cell of the
+    // table stays empty.
+    static int getMedalCount();
     static constexpr int COLUMNS = 6;
 
     HonorDetailView() = default;

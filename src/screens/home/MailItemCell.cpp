@@ -7,12 +7,18 @@
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/MStringUtils.h"
 #include "document/MailItemSaver.h"
 #include "engine/render/Sprite.h"
 #include "managers/StringManager.h"
 
 using namespace engine;
+
+namespace {
+// The mail icon's width in a row.
+constexpr float ICON_WIDTH = 70.0f;
+}  // namespace
 
 MailItemCell::~MailItemCell() { ResourceManager::getInstance()->releaseResources(this); }
 
@@ -36,10 +42,21 @@ void MailItemCell::layout() {
     LayoutUtil::layoutParentCenter(background_);
     icon_->setAnchorPoint(Vec2(0.5f, 0.5f));
     icon_->setPosition(42, 45);
+    // The icon is the home bar's round mail button; in a row it fits left of the texts.
+    const float iconWidth = icon_->getContentSize().width;
+    if (iconWidth > ICON_WIDTH) icon_->setScale(ICON_WIDTH / iconWidth);
     for (LabelEx* label : {title_, sender_}) label->setAnchorPoint(Vec2(0, 0));
     title_->setPosition(87, 48);
     sender_->setPosition(87, 8);
     LayoutUtil::layoutParentRightBottom(date_, -15, 8);
+    // Texts longer than the row (a long title, a language with longer words) are narrowed to it.
+    const float width = getContentSize().width;
+    for (LabelEx* label : {title_, sender_}) {
+        label->setScaleX(LabelEx::getLanguageScaleX());
+        label->setScaleY(1);
+    }
+    UIHelper::fitWidth(title_, width - 87 - 12);
+    UIHelper::fitWidth(sender_, date_->getBoundingBox().getMinX() - 87 - 12);
 }
 
 std::string MailItemCell::dateText(int64_t time) {

@@ -31,6 +31,8 @@
 using namespace engine;
 
 namespace {
+// The head's width on the card.
+constexpr float HEAD_WIDTH = 72.0f;
 template <class T>
 void openPopup() {
     if (T* popup = createAutoreleased<T>()) PopupMgr::getInstance()->addPopup(popup, false);
@@ -60,6 +62,8 @@ bool PlayerInfoBar::init() {
         expText_ == nullptr || honorName_ == nullptr || cursor_ == nullptr || medal_ == nullptr)
         return false;
     head_->setName("player_head");
+    // The head fits left of the name, with room for the VIP badge below it on the card.
+    if (head_->getContentSize().width > HEAD_WIDTH) head_->setScale(HEAD_WIDTH / head_->getContentSize().width);
     vip_->setName("player_vip");
     background_->addChild(head_);
     background_->addChild(vip_);

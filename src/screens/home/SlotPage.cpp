@@ -57,7 +57,8 @@ LabelEx* SlotPage::makeNewLabel(Node* cell) {
     LabelEx* label = LabelManager::createLabel(TextDefine::NEW, 2, 24, Color3B(255, 255, 236), false);
     if (label == nullptr) return nullptr;
     cell->addChild(label, 99);
-    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    // Inside the cell's top-right corner, on its frame rather than across its edge.
+    label->setAnchorPoint(Vec2(1, 1));
     const Size size = cell->getContentSize();
     label->setPosition(size.width - 5, size.height - 5);
     return label;

@@ -61,6 +61,9 @@ bool SlotRulePopup::init() {
         rate->enableOutline(SHADOW, 1);
         if (what != nullptr) {
             left->addChild(what);
+            // A rank icon taller than its row would reach into the rows around it.
+            const float tall = what->getContentSize().height;
+            if (tall > ROW_HEIGHT - 4) what->setScale((ROW_HEIGHT - 4) / tall);
             LayoutUtil::layoutParentCenter(what);
         }
         right->addChild(rate);

@@ -31,6 +31,8 @@ using namespace engine;
 
 namespace {
 constexpr int FIRST_GIFT_CELLS = 5;
+// The head's width left of the need-exp text.
+constexpr float HEAD_WIDTH = 80.0f;
 constexpr float GIFT_SCALE = 0.8f;
 
 void openShop(int tab) {
@@ -56,6 +58,7 @@ bool VipDetailItem::initBackgrounds() {
     vip_ = resources->createSprite(this, TexturesConst::VIP);
     resources->addTexture(this, TexturesConst::VIP_NUMBER);
     digits_ = Label::createWithCharMap(TexturesConst::VIP_NUMBER, 19, 26, '0');
+    if (digits_ != nullptr) digits_->setName("vip_level");
     barBg_ = UIHelper::createScale9Sprite(TexturesConst::HONOR_PROGRESS_BG, 340, 34, 16, 16, 16, 16);
     Sprite* fill = resources->createSprite(this, TexturesConst::VIP_PROGRESS);
     cursor_ = createAutoreleased<ProgressCursorEffect>();
@@ -237,6 +240,7 @@ void VipDetailItem::layout() {
     if (banner_ == nullptr) return;
     LayoutUtil::layoutParentTop(banner_);
     LayoutUtil::layoutBottom(info_, banner_, 0, 21);
+    if (head_->getContentSize().width > HEAD_WIDTH) head_->setScale(HEAD_WIDTH / head_->getContentSize().width);
     LayoutUtil::layoutParentLeftTop(head_, 20, -10);
     LayoutUtil::layoutBottom(vip_, head_, -digits_->getContentSize().width / 2, 20);
     LayoutUtil::layoutRight(digits_, vip_);

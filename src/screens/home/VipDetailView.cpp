@@ -10,11 +10,13 @@
 #include "config/VipRankConfig.h"
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
+#include "engine/render/LayerColor.h"
 #include "screens/home/VipDetailItem.h"
 
 using namespace engine;
 
 namespace {
+const Color4B BACKDROP(26, 32, 46, 255);
 bool hasRow(int level) { return level >= 0 && VipRankConfig::getConfig()->getItemByConfigId(level) != nullptr; }
 }  // namespace
 
@@ -24,6 +26,9 @@ bool VipDetailView::init() {
     if (!PopupBase::init()) return false;
     setName("vip_detail");
     setContentSize(Director::getInstance()->getWinSize());
+    // A full-screen view: the scene and the popups below it do not show through.
+    if (LayerColor* backdrop = LayerColor::create(BACKDROP, getContentSize().width, getContentSize().height))
+        addChild(backdrop, -1);
     page_ = createAutoreleased<VipDetailItem>();
     if (page_ == nullptr) return false;
     addChild(page_);

@@ -65,6 +65,14 @@ TEST_F(RunnerTest, LaunchCallsTheEntriesInOrderAndRunsFramesOnTheClock) {
     EXPECT_EQ(runner.run(0), 0);
 }
 
+TEST_F(RunnerTest, TheFrameEndFollowsEveryFrame) {
+    ASSERT_TRUE(runner.launch(engine::Size(1280, 720)));
+    std::vector<uint64_t> endedAfter;
+    runner.setFrameEnd([&] { endedAfter.push_back(director()->getTotalFrames()); });
+    EXPECT_EQ(runner.run(3), 3);
+    EXPECT_EQ(endedAfter, (std::vector<uint64_t>{1, 2, 3}));
+}
+
 TEST_F(RunnerTest, RunsUntilTheApplicationEnds) {
     app.endAfter = 0.1f;
     ASSERT_TRUE(runner.launch(engine::Size(1280, 720)));

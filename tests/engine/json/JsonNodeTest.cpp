@@ -127,19 +127,23 @@ TEST(JsonNode, CopiesShareUntilChanged) {
 }
 
 TEST(JsonNode, ValuesOutliveTheirDocument) {
-    // Enough values to fill several blocks of parsed data.
+    // Enough values to fill several blocks of parsed data, and a text too long for a shared block.
+    const std::string longText(100000, 'x');
     std::string text = "[";
     for (int i = 0; i < 20000; ++i) text += "\"v" + std::to_string(i) + "\"," + std::to_string(i) + ",";
-    text += "0]";
+    text += "\"" + longText + "\",0]";
     JsonNode kept;
     JsonNode keptNumber;
+    JsonNode keptLong;
     {
         JsonNode root = parse(text);
         kept = root.at(2 * 12345);
         keptNumber = root.at(2 * 19999 + 1);
+        keptLong = root.at(40000);
     }
     EXPECT_EQ(kept.text(), "v12345");
     EXPECT_EQ(keptNumber.number(), 19999);
+    EXPECT_EQ(keptLong.text(), longText);
 
     // Released on another thread while this one still holds a part.
     JsonNode root = parse(text);
@@ -231,12 +235,20 @@ TEST(JsonNode, RowsOfOneTableKeepTheirOwnNames) {
 }
 
 TEST(JsonNode, RepeatedShortScalarsOfALargeDocumentKeepTheirKindAndText) {
-    // Texts that differ only by kind, by a NUL byte or by length, repeated past the point where
-    // equal short scalars start to share their data.
-    const std::vector<std::pair<std::string, std::string>> values = {
+    // Texts that differ only by kind, by a NUL byte, by length or by one byte at any place,
+    // repeated past the point where equal short scalars start to share their data.
+    std::vector<std::pair<std::string, std::string>> values = {
         {"1", "1"},       {"\"1\"", "1"},         {"\"a\\u0000\"", std::string("a\0", 2)},
         {"\"a\"", "a"},   {"\"\"", ""},           {"10", "10"},
         {"-1.5", "-1.5"}, {"1234567", "1234567"}, {"12345678", "12345678"}};
+    for (std::size_t length = 1; length <= 7; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::string number(length, '3');
+            if (at < length) number[at] = '4';
+            values.emplace_back(number, number);
+            values.emplace_back("\"" + number + "\"", number);
+        }
+    }
     std::string text = "[";
     for (int round = 0; round < 300; ++round) {
         for (const auto& value : values) text += value.first + ",";

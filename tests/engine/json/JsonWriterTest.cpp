@@ -62,16 +62,34 @@ TEST(JsonWriter, InvalidUtf8IsReplaced) {
     EXPECT_EQ(writeJson(node), "{\"k\xEF\xBF\xBD\":\"a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\"}");
 }
 
-// Strings are scanned in blocks and the output grows as it goes: escapes at every position, texts
-// much longer than the output's first room, and bytes above 0x7F after a long ASCII run.
+// Strings are scanned in blocks and the output grows as it goes: plain texts, names and numbers of
+// every short length, escapes at every position, texts much longer than the output's first room,
+// and bytes above 0x7F after a long ASCII run.
 TEST(JsonWriter, EscapesAtEveryPositionAndLongTexts) {
     for (std::size_t length = 0; length <= 40; ++length) {
         std::string plain;
         for (std::size_t i = 0; i < length; ++i) plain += static_cast<char>('a' + i % 26);
-        for (std::size_t at = 0; at <= length; ++at) {
-            const std::string text = plain.substr(0, at) + "\x01" + plain.substr(at) + "\"";
-            EXPECT_EQ(writeJson(JsonNode::string(text)),
-                      "\"" + plain.substr(0, at) + "\\u0001" + plain.substr(at) + "\\\"\"");
+        const std::string digits = "1" + std::string(length, '0');
+        JsonNode row = JsonNode::object();
+        row.add(plain, JsonNode::string(plain));
+        row.add("n", JsonNode::numberText(digits));
+        EXPECT_EQ(writeJson(row), "{\"" + plain + "\":\"" + plain + "\",\"n\":" + digits + "}");
+        // Bytes at the edges of the classes: escaped, kept, replaced.
+        const struct {
+            const char* byte;
+            const char* written;
+        } specials[] = {{"\x01", "\\u0001"}, {"\x1F", "\\u001F"},     {" ", " "}, {"\"", "\\\""}, {"\\", "\\\\"},
+                        {"\x7F", "\x7F"},    {"\xFF", "\xEF\xBF\xBD"}};
+        for (const auto& special : specials) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                SCOPED_TRACE(testing::Message() << length << " " << at << " " << special.written);
+                const std::string text = plain.substr(0, at) + special.byte + plain.substr(at);
+                const std::string quoted = "\"" + plain.substr(0, at) + special.written + plain.substr(at) + "\"";
+                EXPECT_EQ(writeJson(JsonNode::string(text)), quoted);
+                JsonNode named = JsonNode::object();
+                named.add(text, JsonNode());
+                EXPECT_EQ(writeJson(named), "{" + quoted + ":null}");
+            }
         }
     }
     EXPECT_EQ(writeJson(JsonNode::string(std::string(100000, '"'))).size(), 200002u);

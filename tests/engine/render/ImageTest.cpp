@@ -282,6 +282,60 @@ TEST(Image, EightBitPicturesDecodeAsTheSimplifiedReaderDoes) {
     EXPECT_NE(errors[0].find("decoding failed"), std::string::npos) << errors[0];
 }
 
+// A grey 16-bit interlaced picture of one shade: a few kilobytes of file.
+std::string greyInterlaced16(int side) {
+    std::vector<std::vector<png_byte>> rows(side, std::vector<png_byte>(side * 2, 0x80));
+    return writePNG(side, side, 16, PNG_COLOR_TYPE_GRAY, true, rows);
+}
+
+// A small file of a large 16-bit interlaced picture decodes straight into the texture's bytes:
+// nothing twice its size (a 16-bit copy) is allocated on the way.
+TEST(Image, SixteenBitInterlacedPicturesTakeNoMoreMemoryThanTheirTexture) {
+    const int side = 2048;
+    const std::string file = greyInterlaced16(side);
+    ASSERT_FALSE(file.empty());
+    EXPECT_LT(file.size(), 64u * 1024);
+    const long before = peakKilobytes();
+    Image image;
+    ASSERT_TRUE(image.loadPNG(file));
+    ASSERT_EQ(image.width(), side);
+    // The shade as the same picture without interlacing decodes.
+    std::vector<std::vector<png_byte>> twinRows(1, std::vector<png_byte>(2, 0x80));
+    const std::vector<uint8_t> twin = simplifiedRgba(writePNG(1, 1, 16, PNG_COLOR_TYPE_GRAY, false, twinRows));
+    ASSERT_EQ(twin.size(), 4u);
+    EXPECT_EQ(image.pixel(1000, 1000), (uint32_t(twin[0]) << 24) | (twin[1] << 16) | (twin[2] << 8) | twin[3]);
+    const long textureKilobytes = long(side) * side * 4 / 1024;
+    EXPECT_LT(peakKilobytes() - before, textureKilobytes + 8 * 1024);
+}
+
+// A file without its end chunk is cut short, whichever decoder its kind goes to.
+TEST(Image, EveryDecoderRefusesAFileWithoutItsEnd) {
+    std::vector<std::vector<png_byte>> rows(4, std::vector<png_byte>(16, 0x40));
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"plain 8-bit RGBA", png8(5, 3, PNG_COLOR_TYPE_RGBA, PNG_FILTER_NONE, false)},
+        {"8-bit RGBA with gamma", png8(5, 3, PNG_COLOR_TYPE_RGBA, PNG_FILTER_NONE, true)},
+        {"16-bit interlaced", greyInterlaced16(8)},
+        {"8-bit grey", writePNG(16, 4, 8, PNG_COLOR_TYPE_GRAY, false, rows)},
+    };
+    std::vector<std::string> errors;
+    engine::setLogSink([&](engine::LogLevel, const std::string& line) { errors.push_back(line); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image image;
+        ASSERT_TRUE(image.loadPNG(c.file));
+        ASSERT_EQ(c.file.substr(c.file.size() - 8, 4), "IEND");
+        errors.clear();
+        EXPECT_FALSE(image.loadPNG(c.file.substr(0, c.file.size() - 12)));
+        EXPECT_TRUE(image.empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("no IEND chunk"), std::string::npos) << errors[0];
+    }
+    engine::setLogSink({});
+}
+
 TEST(Image, AFailedSaveKeepsThePictureThatWasThere) {
     test_support::TempDir dir;
     const std::string path = dir / "shot.png";

@@ -103,6 +103,13 @@ TEST_F(EventPurchaseTest, TheMonthCardShowsItsDaysLeftAndClaimsOnceADay) {
     shop()->setMonthCardClaimTime(NOW - 86400 * 6);
     cards->checkStatus();
     EXPECT_TRUE(cards->getMonthBuyButton()->isVisible());
+    // A card bought before the first sync is owned: no second one is offered, none is claimable.
+    shop()->setMonthCardsUndated(1);
+    cards->checkStatus();
+    EXPECT_FALSE(cards->getMonthBuyButton()->isVisible());
+    ASSERT_TRUE(cards->getMonthClaimButton()->isVisible());
+    EXPECT_FALSE(cards->getMonthClaimButton()->isEnabled());
+    shop()->setMonthCardsUndated(0);
     // A forever card hides its buy button for good.
     shop()->setForeverCard(true);
     cards->checkStatus();

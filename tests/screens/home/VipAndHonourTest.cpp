@@ -3,6 +3,7 @@
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/SoundsConst.h"
+#include "config/PlayerRankConfig.h"
 #include "config/TextDefine.h"
 #include "config/VipRankConfig.h"
 #include "document/PlayerSaver.h"
@@ -135,13 +136,19 @@ TEST_F(HonourTest, TheRankTableLightsTheMedalsUpToThePlayers) {
     engine::RefPtr<HonorDetailView> view = engine::createAutoreleased<HonorDetailView>();
     ASSERT_NE(view.get(), nullptr);
     engine::TableView* table = view->getTable();
-    ASSERT_EQ(view->numberOfCellsInTableView(table), HonorDetailView::MEDAL_COUNT);
-    for (int i = 0; i < HonorDetailView::MEDAL_COUNT; ++i) {
+    // One cell per medal the rank table names, none empty: every one shows its name and medal,
+    // dimmed until reached.
+    const int medals = view->numberOfCellsInTableView(table);
+    EXPECT_EQ(medals, PlayerMgr::getInstance()->getMetal(PlayerRankConfig::getConfig()->rows.size()));
+    ASSERT_GT(medals, 4);
+    for (int i = 0; i < medals; ++i) {
         auto* cell = dynamic_cast<HonorDetailItem*>(view->tableCellAtIndex(table, i));
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getMedal(), i + 1);
         EXPECT_EQ(cell->isLit(), i < 4) << i;
-        EXPECT_EQ(cell->getMedalSprite()->isVisible(), i < 4) << i;
+        EXPECT_TRUE(cell->getMedalSprite()->isVisible()) << i;
+        EXPECT_EQ(cell->getMedalSprite()->getColor() == engine::Color3B(255, 255, 255), i < 4) << i;
+        EXPECT_FALSE(StringManager::getInstance()->getHonorName(i + 1).empty()) << i;
     }
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "battle/model/BattleDigest.h"
 #include "document/GameDocument.h"
+#include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
@@ -139,8 +142,31 @@ TEST(BattleSimulationTest, ASaveFileGivesItsPlayersWall) {
     battlesim::Options fresh = options(1, 42);
     fresh.autoAttack = false;
     EXPECT_GT(r.battleTime, battlesim::run(fresh).battleTime);
+    // A path relative to the working folder names the same file, whatever the writable folder is.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    withSave.documentPath = "doc";
+    const battlesim::Result relative = battlesim::run(withSave);
+    std::filesystem::current_path(workingFolder);
+    EXPECT_TRUE(relative.started) << relative.error;
+    EXPECT_EQ(relative.digest, r.digest);
     withSave.documentPath = dir / "missing";
     EXPECT_FALSE(battlesim::run(withSave).started);
+}
+
+TEST(BattleSimulationTest, AStepThatCouldNotEndTheBattleIsRefused) {
+    for (const float step :
+         {1e-9f, 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        battlesim::Options o = options(1, 42);
+        o.step = step;
+        const battlesim::Result r = battlesim::run(o);
+        EXPECT_FALSE(r.started) << step;
+        EXPECT_NE(r.error.find("time step"), std::string::npos) << r.error;
+    }
+    battlesim::Options shortest = options(1, 42);
+    shortest.step = battlesim::Options::MIN_STEP;
+    shortest.maxSeconds = 0.05f;
+    EXPECT_TRUE(battlesim::run(shortest).started);
 }
 
 TEST(BattleSimulationTest, AStageWithoutRowsDoesNotStart) {
@@ -266,3 +292,48 @@ TEST(BattleSimulationTest, PinnedBattlesOfTheOtherModes) {
 }
 
 }  // namespace
+
+// The campaign is played from a new document, and what it saves is a document the game loads
+// and goes on from.
+TEST(BattleSimulationTest, TheCampaignReachesItsStageAndSavesALoadableDocument) {
+    test_support::TempDir out;
+    battlesim::CampaignOptions campaign;
+    campaign.packageDir = QV_PACKAGE_DIR;
+    campaign.targetStage = 9;
+    campaign.savePath = out / "returning.json";
+    const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+    ASSERT_EQ(played.error, "");
+    EXPECT_EQ(played.stage, 9);
+    // Each stage's normal missions fill its experience, then its boss mission moves it on.
+    EXPECT_GE(played.wins, 2 + 1 + 7 * 4);
+    EXPECT_GT(played.upgrades, 0);
+    {
+        GameDocument loaded;
+        loaded.init();
+        ASSERT_TRUE(loaded.loadFile(campaign.savePath));
+        EXPECT_EQ(static_cast<MissionStageSaver*>(loaded.getSaver(MissionStageSaver::NAME))->getStageId(), 9);
+    }
+    battlesim::CampaignOptions onwards = campaign;
+    onwards.documentPath = campaign.savePath;
+    onwards.targetStage = 10;
+    onwards.savePath = out / "onwards.json";
+    const battlesim::CampaignResult further = battlesim::playCampaign(onwards);
+    ASSERT_EQ(further.error, "");
+    EXPECT_EQ(further.stage, 10);
+    EXPECT_LT(further.battles, played.battles);
+}
+
+TEST(BattleSimulationTest, ACampaignThatFallsShortSaysSoAndWritesNothing) {
+    test_support::TempDir out;
+    battlesim::CampaignOptions campaign;
+    campaign.packageDir = QV_PACKAGE_DIR;
+    campaign.targetStage = 30;
+    campaign.maxBattles = 3;
+    campaign.savePath = out / "short.json";
+    const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+    EXPECT_EQ(played.battles, 3);
+    EXPECT_NE(played.error.find("stage 30 not reached in 3 battles"), std::string::npos) << played.error;
+    EXPECT_FALSE(std::filesystem::exists(campaign.savePath));
+    campaign.documentPath = out / "missing.json";
+    EXPECT_NE(battlesim::playCampaign(campaign).error.find("was not accepted"), std::string::npos);
+}

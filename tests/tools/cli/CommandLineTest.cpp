@@ -60,13 +60,24 @@ TEST(CommandLine, TheBattleSimulatorRefusesNumbersOutOfRange) {
     for (const std::string& path : executables())
         if (nameOf(path) == "qv_battlesim") battlesim = path;
     ASSERT_FALSE(battlesim.empty());
-    for (const char* args : {"--stage 2147483648", "--stage -1", "--difficulty 5", "--difficulty -1", "--cups 1e3",
-                             "--mode 99999999999", "--seed 99999999999999999999"}) {
+    for (const char* args :
+         {"--stage 2147483648", "--stage -1", "--difficulty 5", "--difficulty -1", "--cups 1e3", "--mode 99999999999",
+          "--seed 99999999999999999999", "--seed 9223372036854775808", "--step 1e-9", "--step 0", "--step inf"}) {
         SCOPED_TRACE(args);
         const test_support::CommandResult run = test_support::runCommand("'" + battlesim + "' " + args);
         EXPECT_EQ(run.status, cli::kUsageError);
         EXPECT_NE(run.err.find("usage: qv_battlesim"), std::string::npos) << run.err;
     }
+    // The ends of the seed's stated range are taken, and the refusal above names that range.
+    for (const char* seed : {"9223372036854775807", "-9223372036854775808"}) {
+        const test_support::CommandResult run =
+            test_support::runCommand("'" + battlesim + "' --max-seconds 0.1 --seed " + seed);
+        EXPECT_EQ(run.status, 0) << seed << ": " << run.err;
+        EXPECT_NE(run.out.find(std::string("seed ") + seed), std::string::npos) << run.out;
+    }
+    const test_support::CommandResult refused =
+        test_support::runCommand("'" + battlesim + "' --seed 9223372036854775808");
+    EXPECT_NE(refused.err.find("from -9223372036854775808 to 9223372036854775807"), std::string::npos) << refused.err;
 }
 
 // --trace prints "frame N <digest>" for every frame before the result, whose digest is the last

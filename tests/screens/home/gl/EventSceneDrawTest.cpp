@@ -29,6 +29,7 @@
 #include "screens/home/EventTabBase.h"
 #include "screens/home/SlotPage.h"
 #include "tests/screens/home/HomeScreensTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
 
 namespace home_test {
@@ -117,6 +118,7 @@ TEST_F(EventSceneDrawTest, TheTabsTheirCountdownAndTheRevealGridAreDrawn) {
             captionContrast, distance(at(image, Vec2(caption.x + captionSize.width * i / 7.0f, caption.y)), frame));
     EXPECT_GT(captionContrast, 20);
     std::ofstream(picturePath("QV_EVENTS_PICTURE", "events.png"), std::ios::binary) << image.encodePNG();
+    test_support::expectCleanLayout("events.png");
 
     setMaterial(GameConstants::MATERIAL_CRYSTAL, 1800);
     ASSERT_TRUE(tap(box, "slot_ten"));
@@ -130,6 +132,7 @@ TEST_F(EventSceneDrawTest, TheTabsTheirCountdownAndTheRevealGridAreDrawn) {
     for (const auto& cell : slot->getResultCells())
         EXPECT_GT(distance(at(image, worldCentre(cell.get())), background), 20) << cell->getItemId();
     std::ofstream(picturePath("QV_SUPPLY_BOX_PICTURE", "supply_box.png"), std::ios::binary) << image.encodePNG();
+    test_support::expectCleanLayout("supply_box.png");
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/HighlightButton.h"
 #include "base/ShaderProgramManager.h"
@@ -14,11 +17,23 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "managers/MailMgr.h"
+#include "managers/StringManager.h"
+#include "screens/home/DailySignPopup.h"
+#include "screens/home/HeadPopup.h"
 #include "screens/home/HomeBackground.h"
 #include "screens/home/HomeBottomBar.h"
+#include "screens/home/HonorDetailView.h"
+#include "screens/home/MailPopup.h"
 #include "screens/home/PlayerInfoBar.h"
+#include "screens/home/RedeemPopup.h"
+#include "screens/home/SettingPopup.h"
+#include "screens/home/SlotRulePopup.h"
+#include "screens/home/VipDetailView.h"
 #include "tests/screens/home/HomeTestKit.h"
+#include "tests/support/LayoutExpect.h"
 #include "tests/support/ScreenPixels.h"
+#include "ui/PopupMgr.h"
 
 namespace home_test {
 namespace {
@@ -53,9 +68,9 @@ protected:
         d->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
         d->setRenderer(std::move(gl));
     }
-    // 2.1 s: the bars are in and the signs' lights are between two flashes.
-    engine::Image settle() {
-        frames(126);
+    // By default 2.1 s: the bars are in and the signs' lights are between two flashes.
+    engine::Image settle(int count = 126) {
+        frames(count);
         director()->mainLoop(0);
         return renderer->readFrame();
     }
@@ -94,6 +109,46 @@ TEST_F(HomeDrawTest, TheTownIsDrawnWithBothBarsRedDotsAndSigns) {
     const std::string path = std::string(QV_BINARY_DIR) + "/home.png";
     std::ofstream(path, std::ios::binary) << image.encodePNG();
     EXPECT_TRUE(std::ifstream(path).good());
+    test_support::expectCleanLayout("home.png");
+}
+
+// Every screen of the area, drawn in English and again in German (longer words), passes the
+// layout check.
+TEST_F(HomeDrawTest, TheHomeScreensAreLaidOutAsAPlayerReadsThemInEnglishAndGerman) {
+    saverOf<AccountSaver>()->setAnonymousName("Commander");
+    MailMgr::getInst()->addItem(10001, {{100, 5}, {101, 2000}}, 7);
+    using Open = std::function<PopupBase*()>;
+    const std::vector<std::pair<std::string, Open>> popups = {
+        {"vip", [] { return engine::createAutoreleased<VipDetailView>(); }},
+        {"honour", [] { return engine::createAutoreleased<HonorDetailView>(); }},
+        {"mail", [] { return engine::createAutoreleased<MailPopup>(); }},
+        {"settings", [] { return engine::createAutoreleased<SettingPopup>(); }},
+        {"head_icons", [] { return engine::createAutoreleased<HeadPopup>(); }},
+        {"sign_in", [] { return engine::createAutoreleased<DailySignPopup>(); }},
+        {"redeem", [] { return engine::createAutoreleased<RedeemPopup>(); }},
+        {"supply_box_rules", [] { return engine::createAutoreleased<SlotRulePopup>(); }},
+    };
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+        const std::string suffix = language == GameLanguage::English ? "" : "_de";
+        StringManager::getInstance()->setLanguage(language);
+        ASSERT_NE(goHome(), nullptr);
+        settle();
+        test_support::expectCleanLayout("home" + suffix);
+        for (const auto& [name, open] : popups) {
+            SCOPED_TRACE(name + suffix);
+            PopupBase* popup = open();
+            ASSERT_NE(popup, nullptr);
+            PopupMgr::getInstance()->addPopup(popup, false);
+            // A popup is in after its 0.2 s entry.
+            const engine::Image image = settle(20);
+            std::ofstream(std::string(QV_BINARY_DIR) + "/layout_" + name + suffix + ".png", std::ios::binary)
+                << image.encodePNG();
+            test_support::expectCleanLayout(name + suffix);
+            PopupMgr::getInstance()->removePopup(popup);
+            popup->removeFromParent();
+        }
+    }
+    StringManager::getInstance()->setLanguage(GameLanguage::English);
 }
 
 }  // namespace

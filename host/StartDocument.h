@@ -1,0 +1,20 @@
+#pragma once
+// The player's document a run starts from (--document): checked before anything runs, then
+// copied into the writable directory as the game's save. And whether a writable directory
+// already holds a player's save.
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The save files that the engine's writable directory holds (the save, its temporary copy, its
+// backup); none in a new player's folder.
+std::vector<std::string> savedDocumentFiles();
+// Empty when the file holds a document that the game's load takes; else why not, in one line.
+std::string documentFileProblem(const std::string& file);
+// Writes the file's document as the save of the engine's writable directory, which must hold
+// none; empty when done, else why not.
+std::string installDocument(const std::string& file);
+
+}  // namespace host

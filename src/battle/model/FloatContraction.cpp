@@ -1,0 +1,3 @@
+#include "battle/model/FloatContraction.h"
+
+float FloatContraction::multiplyAdd(float a, float b, float c) { return a * b + c; }

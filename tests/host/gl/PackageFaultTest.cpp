@@ -1,0 +1,90 @@
+// The host on a damaged package: it refuses to start, naming the file, or it shows what it can;
+// never a black screen that runs on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the generated package made of links, so that a case can replace or remove files.
+void linkPackage(const fs::path& to) {
+    const fs::path from = QV_PACKAGE_DIR;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::create_symlink(entry.path(), target);
+        }
+    }
+}
+
+void replace(const fs::path& file, const std::string& text) {
+    fs::remove(file);
+    test_support::writeRaw(file.string(), text);
+}
+
+struct Case {
+    const char* what;
+    std::vector<const char*> damaged;  // files given a text that is no picture or document
+    std::vector<const char*> removed;  // files and folders taken away
+    bool onlyMarker;
+    int status;
+    const char* says;
+};
+
+TEST(PackageFaults, TheHostRefusesNamingTheFileOrShowsTheCover) {
+    const Case cases[] = {
+        {"a package folder with only its marker", {}, {}, true, 1, "data/data.json is missing"},
+        {"a damaged configuration document", {"data/data.json"}, {}, false, 1, "data/data.json is no JSON document"},
+        {"no fonts", {}, {"font"}, false, 1, "no font font/"},
+        {"damaged cover pictures",
+         {"images/ui/cover/cover_sky.jpg", "images/ui/cover/cover_button.png",
+          "images/ui/common/common_loading_bg.png"},
+         {},
+         false,
+         0,
+         "wrote the last frame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::TempDir dir;
+        const fs::path package = fs::path(dir.path()) / "package";
+        if (c.onlyMarker) {
+            fs::create_directories(package);
+            test_support::writeRaw((package / ".qv_package").string(), "");
+        } else {
+            linkPackage(package);
+        }
+        for (const char* file : c.damaged) replace(package / file, "{\"t_text\": [");
+        for (const char* file : c.removed) fs::remove_all(package / file);
+        const std::string shot = dir / "shot.png";
+        const test_support::CommandResult run = test_support::runCommand(
+            std::string(QV_HOST_BINARY) + " --no-jvm --fixed-step --frames 30 --window 320x180 --package '" +
+            package.string() + "' --writable '" + (dir / "w") + "' --screenshot '" + shot + "'");
+        EXPECT_EQ(run.status, c.status) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(run.err.find("could not be built"), std::string::npos) << run.err;
+        if (c.status != 0) continue;
+        // The cover shows without its pictures: its animation and texts are drawn.
+        engine::Image picture;
+        ASSERT_TRUE(picture.loadPNGFile(shot));
+        const std::vector<uint8_t>& rgba = picture.data();
+        long lit = 0;
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) lit += (rgba[i] | rgba[i + 1] | rgba[i + 2]) > 16;
+        EXPECT_GT(lit, static_cast<long>(rgba.size() / 4 / 10)) << "at least a tenth of the cover is drawn";
+    }
+}
+
+}  // namespace
