@@ -6,12 +6,8 @@ namespace engine {
 
 namespace {
 
-struct Bounds {
-    float minX, minY, maxX, maxY;
-};
-
-Bounds worldBounds(const TrianglesCommand& c) {
-    Bounds b{c.vertices[0].x, c.vertices[0].y, c.vertices[0].x, c.vertices[0].y};
+BatchPlanner::Bounds worldBounds(const TrianglesCommand& c) {
+    BatchPlanner::Bounds b{c.vertices[0].x, c.vertices[0].y, c.vertices[0].x, c.vertices[0].y};
     for (uint32_t i = 1; i < c.vertexCount; ++i) {
         b.minX = std::min(b.minX, c.vertices[i].x);
         b.maxX = std::max(b.maxX, c.vertices[i].x);
@@ -22,7 +18,7 @@ Bounds worldBounds(const TrianglesCommand& c) {
     if (t == AffineTransform::identity()) return b;
     // The corners of the local box through the model-view.
     const float xs[2] = {b.minX, b.maxX}, ys[2] = {b.minY, b.maxY};
-    Bounds w{0, 0, 0, 0};
+    BatchPlanner::Bounds w{0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
         const float x = xs[k & 1], y = ys[k >> 1];
         const float wx = t.a * x + t.c * y + t.tx, wy = t.b * x + t.d * y + t.ty;
@@ -36,11 +32,19 @@ Bounds worldBounds(const TrianglesCommand& c) {
 }
 
 // Shared area, not a shared edge: no pixel centre lies in both.
-bool overlaps(const BatchPlanner::Batch& batch, const Bounds& b) {
-    return batch.minX < b.maxX && b.minX < batch.maxX && batch.minY < b.maxY && b.minY < batch.maxY;
+bool overlaps(const BatchPlanner::Bounds& a, const BatchPlanner::Bounds& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
 }
 
 }  // namespace
+
+bool BatchPlanner::overlaps(const Batch& batch, const Bounds& b) const {
+    if (!engine::overlaps(Bounds{batch.minX, batch.minY, batch.maxX, batch.maxY}, b)) return false;
+    for (int32_t i = batch.first; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
+        if (engine::overlaps(entries_[static_cast<size_t>(i)].bounds, b)) return true;
+    }
+    return false;
+}
 
 void BatchPlanner::add(const TrianglesCommand& command) {
     if (!command.vertexCount || !command.indexCount) return;
@@ -65,7 +69,7 @@ void BatchPlanner::add(const TrianglesCommand& command) {
         target->maxY = std::max(target->maxY, b.maxY);
     }
     const auto index = static_cast<int32_t>(entries_.size());
-    entries_.push_back(Entry{&command, -1});
+    entries_.push_back(Entry{&command, -1, b});
     if (target->last >= 0) {
         entries_[static_cast<size_t>(target->last)].next = index;
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 // Groups triangles commands into draw calls without changing what the frame shows. A command
 // joins the latest batch of its material when no command queued after that batch overlaps it
-// (drawn earlier, it would then land under nothing it should cover); otherwise it opens a new
-// batch at the end. Batches are drawn in the order they were opened, their commands in queue order.
+// (drawn earlier, it would then land under nothing it should cover; each later command's own
+// bounds count, not its batch's); otherwise it opens a new batch at the end. Batches are drawn in the order they were
+// opened, their commands in queue order.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     // How many batches back a command looks for one of its material.
     static constexpr size_t kLookBack = 32;
 
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+    };
     struct Batch {
         const TrianglesCommand* material = nullptr;
         float minX = 0, minY = 0, maxX = 0, maxY = 0;  // world bounds of its commands
@@ -48,7 +52,10 @@ private:
     struct Entry {
         const TrianglesCommand* command;
         int32_t next;
+        Bounds bounds;  // world bounds of the command
     };
+    // Whether a command of the batch shares area with b.
+    bool overlaps(const Batch& batch, const Bounds& b) const;
     std::vector<Batch> batches_;
     std::vector<Entry> entries_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
@@ -68,6 +69,56 @@ std::optional<std::vector<PackItem>> picturesOf(const Manifest& manifest, const 
     return jobs;
 }
 
+// The sheet's filled outline: runs of columns with the height filled below them.
+class Skyline {
+public:
+    explicit Skyline(int width) : runs_{{0, width, 0}} {}
+
+    // The top-left of a w x h place whose top ends lowest (leftmost among equals), taken; none
+    // when no place stays within the height.
+    std::optional<std::pair<int, int>> place(int w, int h, int height) {
+        int bestX = -1, bestY = 0;
+        for (size_t i = 0; i < runs_.size(); ++i) {
+            const int x = runs_[i].x;
+            if (x + w > runs_.back().x + runs_.back().width) break;
+            int y = 0;
+            for (size_t j = i; j < runs_.size() && runs_[j].x < x + w; ++j) y = std::max(y, runs_[j].y);
+            if (y + h <= height && (bestX < 0 || y < bestY)) bestX = x, bestY = y;
+        }
+        if (bestX < 0) return std::nullopt;
+        raise(bestX, w, bestY + h);
+        return std::make_pair(bestX, bestY);
+    }
+
+private:
+    struct Run {
+        int x, width, y;
+    };
+    // Columns x .. x + w - 1 filled up to y.
+    void raise(int x, int w, int y) {
+        std::vector<Run> next;
+        for (const Run& r : runs_) {
+            const int end = r.x + r.width;
+            if (end <= x || r.x >= x + w) {
+                next.push_back(r);
+                continue;
+            }
+            if (r.x < x) next.push_back({r.x, x - r.x, r.y});
+            if (next.empty() || next.back().x + next.back().width <= x) next.push_back({x, w, y});
+            if (end > x + w) next.push_back({x + w, end - (x + w), r.y});
+        }
+        runs_.clear();
+        for (const Run& r : next) {  // neighbours of one height become one run
+            if (!runs_.empty() && runs_.back().y == r.y) {
+                runs_.back().width += r.width;
+            } else {
+                runs_.push_back(r);
+            }
+        }
+    }
+    std::vector<Run> runs_;
+};
+
 }  // namespace
 
 std::optional<Packing> Packing::lay(const Manifest& manifest, std::string* error) {
@@ -83,29 +134,24 @@ std::optional<Packing> Packing::lay(const Manifest& manifest, std::string* error
         std::optional<std::vector<PackItem>> jobs = picturesOf(manifest, *pack, error);
         if (!jobs) return std::nullopt;
         SheetLayout sheet{plist.paths[0], plist.paths[1], *size, static_cast<int>(pack->number("pad", 2)), {}};
-        // Shelves, tallest pictures first.
+        // Skyline packing, tallest pictures first: each goes where its top ends lowest.
         std::stable_sort(jobs->begin(), jobs->end(),
                          [](const PackItem& a, const PackItem& b) { return a.size.height > b.size.height; });
-        int x = 0, y = 0, shelf = 0;
+        Skyline skyline(size->width);
         for (PackItem& job : *jobs) {
             const int w = job.size.width + 2 * sheet.pad, h = job.size.height + 2 * sheet.pad;
-            if (x + w > size->width) {
-                x = 0;
-                y += shelf;
-                shelf = 0;
-            }
-            if (x + w > size->width || y + h > size->height) {
+            const std::optional<std::pair<int, int>> place = skyline.place(w, h, size->height);
+            if (!place) {
                 *error = "pack " + plist.paths[0] + ": " + job.name + " does not fit " + pack->text("size") +
                          " (line " + std::to_string(pack->line) + ")";
                 return std::nullopt;
             }
+            const auto [x, y] = *place;
             if (packing.packed_.count(job.name)) {
                 *error = job.name + " is packed twice (line " + std::to_string(pack->line) + ")";
                 return std::nullopt;
             }
             packing.packed_[job.name] = {plist.paths[1], *size, x + sheet.pad, y + sheet.pad, job.size};
-            shelf = std::max(shelf, h);
-            x += w;
             sheet.pictures.push_back(std::move(job));
         }
         packing.sheets_.push_back(std::move(sheet));

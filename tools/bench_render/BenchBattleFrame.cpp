@@ -1,15 +1,20 @@
 // The drawn battle: the busiest campaign field (stage 40 stepped until 45 monsters are alive, the
-// wall holding) and a synthetic field of 500 monsters that never fall under 1,000 cannon bullets,
-// with the view's own weapons, skill bar and top bar, at 1280 x 720; 60 frames of 1/30 s each.
+// wall holding), the same field with both tower slots equipped and the towers' skills cast again
+// whenever they are ready, and a synthetic field of 500 monsters that never fall under 1,000
+// cannon bullets, with the view's own weapons, skill bar and top bar, at 1280 x 720; 60 frames of
+// 1/30 s each.
 // BattleFrame: whole frames (update, visit, batching and the GL calls, up to glFinish).
 // BattleFrameEngineSide: the same frames without GL work: the update, the visit and the
 // batching of the queue into draw calls (GLRenderer::planQueue), with each step's milliseconds
-// per frame; nothing is drawn. Both report the draw calls of the last frame.
+// per frame; nothing is drawn. Both report the draw calls of the last frame (draw_calls) and the
+// most of any frame (draw_calls_max).
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -27,6 +32,8 @@
 #include "battle/model/MonsterModel.h"
 #include "battle/model/MonsterModelMgr.h"
 #include "battle/model/RandomManager.h"
+#include "battle/model/SkillModelMgr.h"
+#include "battle/model/WeaponModelMgr.h"
 #include "battle/view/BattleScene.h"
 #include "battle/view/BattleUiLink.h"
 #include "battle/view/BattleViewParts.h"
@@ -106,12 +113,21 @@ World& world() {
     return w;
 }
 
+// The towers of the lower and upper slot; 0 leaves a slot empty.
+struct Towers {
+    int lower = 0;
+    int upper = 0;
+};
+
 // A running battle scene of the campaign stage with a GL renderer into the context.
-bool startBattle(World& w, int stageId) {
+bool startBattle(World& w, int stageId, Towers towers = {}) {
     w.document = std::make_unique<GameDocument>();
     w.document->init();
     w.document->load();
     GameDataMgr::getInst(0)->setup(w.document.get());
+    // Both slots set each time: the document saved by an earlier battle keeps its towers.
+    GameDataMgr::getInst(0)->equip(WeaponModelMgr::LOWER_TOWER_SLOT, towers.lower, true);
+    GameDataMgr::getInst(0)->equip(WeaponModelMgr::UPPER_TOWER_SLOT, towers.upper, true);
     MissionManager::setSelectedDifficulty(&w.difficulty);
     BattleServices::setSelectedDifficulty(&w.difficulty);
     BattleServices::setDocumentUpload(&w.upload);
@@ -174,8 +190,8 @@ engine::GLRenderer& installGLRenderer(World& w) {
 
 // Stage 40 stepped to the first frame with 45 monsters alive (undrawn frames on the way); the
 // wall holds so that the field fills up.
-bool busiestField(World& w) {
-    if (!startBattle(w, 40)) return false;
+bool busiestField(World& w, Towers towers = {}) {
+    if (!startBattle(w, 40, towers)) return false;
     battle()->getCastle()->setHp(1 << 30, 1 << 30);
     engine::Director* director = engine::Director::getInstance();
     for (int i = 0; i < 30 * 240 && !battle()->isFinished(); ++i) {
@@ -203,18 +219,58 @@ bool syntheticField(World& w) {
 
 void topUpBullets() { topUpBullets(*battle()->getBulletModelMgr(), 1000); }
 
-enum Field { BUSIEST = 0, SYNTHETIC = 1 };
+// Casts each of the towers' skills that is ready at the live monster nearest the field's middle,
+// with a charge to spare; false when a tower's skill has no data.
+bool castTowerSkills(const Towers& towers) {
+    SkillModelMgr& skills = *battle()->getSkillModelMgr();
+    float x = 700, y = 300, nearest = 1.0e9f;
+    for (const auto& m : battle()->getMonsterModelMgr()->getMonsters()) {
+        if (m->isDead()) continue;
+        const float d = std::abs(m->getPosition().x - 700.0f);
+        if (d < nearest) nearest = d, x = m->getPosition().x, y = m->getPosition().y;
+    }
+    for (int id : {towers.lower, towers.upper}) {
+        SkillDataModel* data = skills.getData(id);
+        if (!data) return false;
+        data->setNum(3);
+        if (data->isCooldown()) skills.cast(id, static_cast<int>(x), static_cast<int>(y));
+    }
+    return true;
+}
 
-// The field of state.range(0), reached, with the GL renderer in place; null (the run skipped)
+enum Field { BUSIEST, SYNTHETIC, EQUIPPED };
+
+// The towers of an equipped field: state.range(0) lower, state.range(1) upper.
+Towers fieldTowers(const benchmark::State& state, Field field) {
+    if (field != EQUIPPED) return {};
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+// Before each frame, untimed: the synthetic field's bullets topped up, the equipped field's
+// skills cast again.
+void prepareFrame(benchmark::State& state, Field field) {
+    if (field == BUSIEST) return;
+    state.PauseTiming();
+    if (field == SYNTHETIC) topUpBullets();
+    if (field == EQUIPPED) castTowerSkills(fieldTowers(state, field));
+    state.ResumeTiming();
+}
+
+// The field, reached, with the GL renderer in place; null (the run skipped)
 // without a package or GL, or when the field is not reached.
-engine::GLRenderer* enterField(benchmark::State& state, bool& synthetic) {
+engine::GLRenderer* enterField(benchmark::State& state, Field field) {
     World& w = world();
     if (!w.ready) {
         state.SkipWithError("no package or no off-screen GL context");
         return nullptr;
     }
-    synthetic = state.range(0) == SYNTHETIC;
-    if (!(synthetic ? syntheticField(w) : busiestField(w))) {
+    const bool reached = field == SYNTHETIC ? syntheticField(w) : busiestField(w, fieldTowers(state, field));
+    if (reached && field == EQUIPPED && !castTowerSkills(fieldTowers(state, field))) {
+        state.SkipWithError("a tower's skill has no data");
+        endBattle();
+        return nullptr;
+    }
+    if (!reached) {
         state.SkipWithError("the field was not reached");
         endBattle();
         return nullptr;
@@ -222,44 +278,38 @@ engine::GLRenderer* enterField(benchmark::State& state, bool& synthetic) {
     return &installGLRenderer(w);
 }
 
-// state.range(0): the field; the frames step the battle by STEP.
-void BattleFrame(benchmark::State& state) {
-    bool synthetic = false;
-    engine::GLRenderer* drawing = enterField(state, synthetic);
+// The frames step the battle by STEP.
+void BattleFrame(benchmark::State& state, Field field) {
+    engine::GLRenderer* drawing = enterField(state, field);
     if (drawing == nullptr) return;
     engine::GLRenderer& renderer = *drawing;
     engine::Director* director = engine::Director::getInstance();
+    int most = 0;
     for (auto _ : state) {
-        if (synthetic) {
-            state.PauseTiming();
-            topUpBullets();
-            state.ResumeTiming();
-        }
+        prepareFrame(state, field);
         director->mainLoop(STEP);
         glFinish();
+        most = std::max(most, renderer.stats().drawCalls);
     }
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["draw_calls_max"] = most;
     state.counters["commands"] = renderer.stats().commands;
     state.counters["monsters"] = liveMonsters();
     endBattle();
 }
 
 // The same frames as the director steps them (update, visit) with the queue batched but not drawn.
-void BattleFrameEngineSide(benchmark::State& state) {
-    bool synthetic = false;
-    engine::GLRenderer* drawing = enterField(state, synthetic);
+void BattleFrameEngineSide(benchmark::State& state, Field field) {
+    engine::GLRenderer* drawing = enterField(state, field);
     if (drawing == nullptr) return;
     engine::GLRenderer& renderer = *drawing;
     engine::Director* director = engine::Director::getInstance();
     engine::RenderStats last;
+    int most = 0;
     using Clock = std::chrono::steady_clock;
     double updateSeconds = 0, visitSeconds = 0, planSeconds = 0;
     for (auto _ : state) {
-        if (synthetic) {
-            state.PauseTiming();
-            topUpBullets();
-            state.ResumeTiming();
-        }
+        prepareFrame(state, field);
         // Director::mainLoop's steps, with planning in place of drawing.
         const Clock::time_point start = Clock::now();
         director->getScheduler()->update(STEP);
@@ -272,11 +322,13 @@ void BattleFrameEngineSide(benchmark::State& state) {
         last = renderer.planQueue();
         renderer.discardQueue();
         const Clock::time_point planned = Clock::now();
+        most = std::max(most, last.drawCalls);
         updateSeconds += std::chrono::duration<double>(updated - start).count();
         visitSeconds += std::chrono::duration<double>(visited - updated).count();
         planSeconds += std::chrono::duration<double>(planned - visited).count();
     }
     state.counters["draw_calls"] = last.drawCalls;
+    state.counters["draw_calls_max"] = most;
     state.counters["commands"] = last.commands;
     state.counters["monsters"] = liveMonsters();
     // Milliseconds per frame of each step.
@@ -287,17 +339,18 @@ void BattleFrameEngineSide(benchmark::State& state) {
     endBattle();
 }
 
-BENCHMARK(BattleFrame)
-    ->ArgName("synthetic")
-    ->Arg(BUSIEST)
-    ->Arg(SYNTHETIC)
-    ->Iterations(60)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleFrameEngineSide)
-    ->ArgName("synthetic")
-    ->Arg(BUSIEST)
-    ->Arg(SYNTHETIC)
-    ->Iterations(60)
-    ->Unit(benchmark::kMillisecond);
+// The equipped field: every tower kind once, two to a field.
+#define QV_FIELDS(bench)                                                                       \
+    BENCHMARK_CAPTURE(bench, busiest, BUSIEST)->Iterations(60)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(bench, equipped, EQUIPPED)                                               \
+        ->ArgNames({"lower", "upper"})                                                         \
+        ->Args({21, 22})                                                                       \
+        ->Args({23, 24})                                                                       \
+        ->Iterations(60)                                                                       \
+        ->Unit(benchmark::kMillisecond);                                                       \
+    BENCHMARK_CAPTURE(bench, synthetic, SYNTHETIC)->Iterations(60)->Unit(benchmark::kMillisecond)
+
+QV_FIELDS(BattleFrame);
+QV_FIELDS(BattleFrameEngineSide);
 
 }  // namespace

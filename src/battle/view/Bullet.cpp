@@ -127,7 +127,7 @@ bool ExplodingBullet::initLook(const Look& look) {
     light_->setBlendFunc(engine::BlendFunc::brighten());
     light_->setColor(look.light);
     light_->setOpacity(0);
-    trail_ = engine::ParticleSystem::create(look.trail);
+    trail_ = skill_view::particles(look.trail);
     if (trail_) {
         picture_->addChild(trail_);
         trail_->setPosition(look.trailOffset.x, picture_->getContentSize().height / 2 + look.trailOffset.y);

@@ -100,7 +100,7 @@ void Cannon::onShoot() {
     }
     const int type = model_->getWeaponId();
     if (type == kHeavyCannon || type == kShotgun) {
-        if (engine::ParticleSystem* smoke = engine::ParticleSystem::create(PlistsConst::GUN_SMOKE[0])) {
+        if (engine::ParticleSystem* smoke = skill_view::particles(PlistsConst::GUN_SMOKE[0])) {
             addChild(smoke);
             smoke->resetSystem();
             smoke->setPosition(muzzle);

@@ -25,6 +25,7 @@
 #include "battle/view/MonsterBloodBar.h"
 #include "battle/view/MonsterSpriteMgr.h"
 #include "battle/view/RecycleManager.h"
+#include "battle/view/SkillViewKit.h"
 #include "config/ZombieModelConfig.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
@@ -32,7 +33,6 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 
 namespace {
 
@@ -332,10 +332,7 @@ void Monster::onBehit(int damage, bool critical) {
             number->show(skeleton_);
         }
     }
-    if (engine::ParticleSystem* blood = engine::ParticleSystem::create(PlistsConst::BEHIT_BLOOD[0])) {
-        // The battle's sheet holds the dot: the blood then draws in the monsters' call.
-        blood->setSpriteFrame(
-            engine::SpriteFrameCache::getInstance().getSpriteFrameByName(PlistsConst::BEHIT_BLOOD[1]));
+    if (engine::ParticleSystem* blood = skill_view::particles(PlistsConst::BEHIT_BLOOD[0])) {
         addChild(blood);
         blood->resetSystem();
         const engine::Vec2 centre = model_ ? model_->getCenterOffset() : engine::Vec2();
@@ -363,7 +360,7 @@ void Monster::freeze(bool on) {
     if (on) {
         if (frost_) {
             frost_->resetSystem();
-        } else if ((frost_ = engine::ParticleSystem::create(PlistsConst::SHUANG[0]))) {
+        } else if ((frost_ = skill_view::particles(PlistsConst::SHUANG[0]))) {
             addChild(frost_, 2);
             const float flyHeight = model_ ? model_->getFlyHeight() : 0;
             const float bodyHeight = model_ ? model_->getBodySize().height : 0;

@@ -97,8 +97,8 @@ bool RpgBullet::init() {
     explosion_->setScale(3);
     explosion_->setPosition(0, -30);
     explosion_->setVisible(false);
-    smoke_ = engine::ParticleSystem::create(PlistsConst::P_RPG_SMOKE[0]);
-    fire_ = engine::ParticleSystem::create(PlistsConst::P_RPG_FIRE[0]);
+    smoke_ = skill_view::particles(PlistsConst::P_RPG_SMOKE[0]);
+    fire_ = skill_view::particles(PlistsConst::P_RPG_FIRE[0]);
     const engine::Vec2 exhaust(picture_->getScaleX() * 167, picture_->getScaleX() * 20);
     for (engine::ParticleSystem* particles : {smoke_, fire_}) {
         if (!particles) continue;

@@ -32,7 +32,7 @@ void RocketBarrageUnit::initSprites() {
     addChild(explosion_);
     rocket_ = skill_view::picture(this, TexturesConst::ROCKET);
     addChild(rocket_);
-    if ((smoke_ = engine::ParticleSystem::create(PlistsConst::ROCKET_SMOKE[0]))) {
+    if ((smoke_ = skill_view::particles(PlistsConst::ROCKET_SMOKE[0]))) {
         addChild(smoke_);
         const engine::Size size = rocket_->getContentSize();
         smoke_->setPosition(rocket_->getPositionX() - size.width / 2, rocket_->getPositionY());

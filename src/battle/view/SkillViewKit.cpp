@@ -13,7 +13,10 @@
 #include "battle/view/ShakeLayer.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace skill_view {
 
@@ -30,6 +33,17 @@ void playOptional(SkeletonAnimationExt* skeleton, const std::string& name, bool 
 engine::Sprite* picture(const void* owner, const char* path) {
     engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(owner, path, false);
     return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::ParticleSystem* particles(const char* plist) {
+    engine::ParticleSystem* system = engine::ParticleSystem::create(plist);
+    if (!system || !system->getTexture()) return system;
+    // The sheet names its frames by the pictures' paths, which are the textures' keys.
+    const std::string key = engine::TextureCache::getInstance().getKeyForTexture(system->getTexture());
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(key)) {
+        system->setSpriteFrame(frame);
+    }
+    return system;
 }
 
 engine::Sprite* light(const void* owner) {

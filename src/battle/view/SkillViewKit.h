@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
@@ -30,6 +31,10 @@ engine::Sprite* light(const void* owner);
 engine::Sprite* impactLight(const void* owner, engine::Node* parent, float seconds);
 // A sprite of the picture, requested for the owner; an empty sprite when the picture is missing.
 engine::Sprite* picture(const void* owner, const char* path);
+// The particle system of the plist, its picture taken from the battle's sheet when the sheet
+// holds it (the particles then share the draw call of what lies around them); null when the
+// plist cannot be loaded.
+engine::ParticleSystem* particles(const char* plist);
 // A circle of four quarter pictures on the parent, turned by 0, 90, 180 and 270 degrees about
 // its origin, requested for the owner; the quarter's width, or 1 when the picture is missing.
 float addCircleQuarters(const void* owner, engine::Node* parent, const char* path, bool additive);

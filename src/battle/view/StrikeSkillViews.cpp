@@ -126,7 +126,7 @@ void LiquidNitrogenUnit::initSprites() {
     down_->setCompleteListener([this](engine::TrackEntry* entry) { onAnimationFinished(entry); });
     shell_ = skill_view::picture(this, TexturesConst::LIQUIDNITROGEN_BULLET);
     addChild(shell_);
-    trail_ = engine::ParticleSystem::create(PlistsConst::LIQUIDNITROGEN_TRACK[0]);
+    trail_ = skill_view::particles(PlistsConst::LIQUIDNITROGEN_TRACK[0]);
     if (trail_) addChild(trail_);
     if (const auto* model = unitAs<LiquidNitrogenUnitModel>(*this)) {
         const engine::Vec2 start(model->getSrcX(), model->getSrcY());

@@ -118,6 +118,8 @@ TEST_F(MonsterSpriteTest, AMonsterWithADropLosesItsPartOnceBelowHalfHp) {
 }
 
 TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
+    // The battle layer's sheet, which a bare battle does not load.
+    ResourceManager::getInstance()->loadPlist(this, PlistsConst::BATTLE_SHEET[0], PlistsConst::BATTLE_SHEET[1], false);
     MonsterModel* model = spawn(POLICE);
     Monster* monster = sprite(model);
     const int before = monster->getStatus();
@@ -127,6 +129,9 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     EXPECT_TRUE(monster->getSkeleton()->isPaused());
     ASSERT_NE(monster->getFrostEffect(), nullptr);
     EXPECT_EQ(monster->getFrostEffect()->getParent(), monster);
+    // Its dot is the battle sheet's, so the frost shares the monsters' draw call.
+    EXPECT_EQ(monster->getFrostEffect()->getTexture(),
+              engine::TextureCache::getInstance().getTextureForKey(PlistsConst::BATTLE_SHEET[1]));
     model->setStatus(MonsterStatus::ATTACK);
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getStatus(), before);  // status changes wait for the thaw
@@ -136,6 +141,7 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     EXPECT_EQ(monster->getFrostEffect(), nullptr);
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getStatus(), static_cast<int>(MonsterStatus::ATTACK));
+    ResourceManager::getInstance()->releaseResources(this);
 }
 
 TEST_F(MonsterSpriteTest, PalsyAndBurnShowEffectsThatComeBackAtTheNextDebuff) {

@@ -77,6 +77,13 @@ TEST(BatchPlannerTest, MergesOnlyWhereNothingInBetweenOverlaps) {
         {"the one in between covers only the earlier batch",
          {{1, 0, 0, 10, 10}, {2, 5, 5, 15, 15}, {1, 100, 0, 110, 10}},
          {{0, 2}, {1}}},
+        // The batch in between spans the later quad, but none of its own quads overlaps it.
+        {"a batch in between whose quads lie around it",
+         {{1, 0, 0, 10, 10}, {2, 50, 0, 60, 10}, {2, 90, 0, 100, 10}, {1, 70, 0, 80, 10}},
+         {{0, 3}, {1, 2}}},
+        {"a batch in between with one quad over it",
+         {{1, 0, 0, 10, 10}, {2, 50, 0, 60, 10}, {2, 72, 2, 78, 8}, {1, 70, 0, 80, 10}},
+         {{0}, {1, 2}, {3}}},
         {"edges that touch share no pixel", {{1, 0, 0, 10, 10}, {2, 10, 0, 20, 10}, {1, 20, 0, 30, 10}}, {{0, 2}, {1}}},
         {"joins the latest batch of its material",
          {{1, 0, 0, 10, 10}, {2, 100, 0, 110, 10}, {1, 100, 0, 110, 10}, {1, 300, 0, 310, 10}},
