@@ -24,7 +24,7 @@ TEST(PlayThroughTest, FromTheCoverThroughTheWonBattlesAndTheirTutorialsWithTheJv
     test_support::TempDir pictures;
     const test_support::CommandResult run = test_support::runCommand(
         std::string(QV_HOST_BINARY) + " --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR + "' --writable '" +
-        writable.path() + "' --server '" + server.origin() + "' --play '" + pictures.path() + "' --layout-report");
+        writable.path() + "' --server '" + server.origin() + "' --play '" + pictures.path() + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // Every picture is checked; the screens already laid out as a player reads them stay so.
     for (const char* clean : {"cover.png", "home.png", "home_after_battle.png", "events.png", "supply_box.png",

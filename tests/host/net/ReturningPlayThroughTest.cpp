@@ -26,10 +26,10 @@ TEST(ReturningPlayThroughTest, FromASimulatedCampaignThroughTheGatedAreasAndTheS
     test_support::LoopbackServer server(SIGNING_KEY);
     ASSERT_FALSE(server.origin().empty());
     server.endSeasonAfterMatches(1);
-    const test_support::CommandResult run = test_support::runCommand(
-        std::string("'") + QV_HOST_BINARY + "' --fixed-step --window 640x360 --package '" + QV_PACKAGE_DIR +
-        "' --writable '" + dir / "game" + "' --server " + server.origin() + " --document '" + dir / "returning.json" +
-        "' --play '" + dir / "pictures" + "' --layout-report");
+    const test_support::CommandResult run =
+        test_support::runCommand(std::string("'") + QV_HOST_BINARY + "' --fixed-step --window 640x360 --package '" +
+                                 QV_PACKAGE_DIR + "' --writable '" + dir / "game" + "' --server " + server.origin() +
+                                 " --document '" + dir / "returning.json" + "' --play '" + dir / "pictures" + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("steps waiting for their screen: none"), std::string::npos) << run.out;
