@@ -217,6 +217,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
         {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
         {"*", "factory_mark", "the owned goods' factory mark is the description box's faint watermark"},
+        {"FatalEffect", "*", "a battle's hit numbers rise from the monsters they hit, over the field and each other"},
     };
     return list;
 }
