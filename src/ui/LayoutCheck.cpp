@@ -218,6 +218,8 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
         {"*", "factory_mark", "the owned goods' factory mark is the description box's faint watermark"},
         {"FatalEffect", "*", "a battle's hit numbers rise from the monsters they hit, over the field and each other"},
+        {"result_page", "battlefield",
+         "a battle's result page stands over the shaded field; the monsters behind it are not its controls"},
     };
     return list;
 }

@@ -14,9 +14,11 @@ namespace {
 long peakMemoryAfter(long frames) {
     test_support::TempDir dir;
     const test_support::CommandResult run =
-        test_support::runCommand(std::string(QV_HOST_BINARY) + " --no-jvm --fixed-step --frames " +
-                                 std::to_string(frames) + " --window 320x180 --package '" + QV_PACKAGE_DIR +
-                                 "' --writable '" + (dir / "w") + "' --screenshot '" + (dir / "shot.png") + "'");
+        // AddressSanitizer's quarantine would hold freed memory back and look like growth.
+        test_support::runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=0\" " + std::string(QV_HOST_BINARY) +
+                                 " --no-jvm --fixed-step --frames " + std::to_string(frames) +
+                                 " --window 320x180 --package '" + QV_PACKAGE_DIR + "' --writable '" + (dir / "w") +
+                                 "' --screenshot '" + (dir / "shot.png") + "'");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::string said = "qv_host: peak memory ";
     const std::size_t at = run.out.find(said);
