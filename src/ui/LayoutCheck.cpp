@@ -217,7 +217,6 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
         {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
         {"*", "factory_mark", "the owned goods' factory mark is the description box's faint watermark"},
-        {"FatalEffect", "*", "a battle's hit numbers rise from the monsters they hit, over the field and each other"},
         {"result_page", "battlefield",
          "a battle's result page stands over the shaded field; the monsters behind it are not its controls"},
     };
@@ -255,6 +254,8 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
             covers.push_back({order, cover});
         }
         auto* label = dynamic_cast<engine::Label*>(node);
+        // A battle's hit numbers fly with the monsters they hit: an effect, not a laid-out text.
+        if (label != nullptr && pathHas(LayoutCheck::pathOf(node), "FatalEffect")) return;
         const bool icon = label == nullptr && isIcon(node) && !isScenery(node, screen);
         const bool control = isControl(node) || (label != nullptr && !hasControlAncestor(node));
         if (label == nullptr && !icon && !control) return;
