@@ -28,6 +28,9 @@ constexpr std::int64_t subtractSaturating(std::int64_t a, std::int64_t b) {
     return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+// a + b limited to the int range: a stored counter moved by any amount.
+constexpr int saturatingAdd(int a, std::int64_t b) { return saturateToInt(addSaturating(a, b)); }
+
 // Truncation toward zero, limited to the int range; NaN gives 0.
 inline int truncateToInt(float value) {
     if (std::isnan(value)) return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/util/EventDef.h"
+#include "config/ConfigMath.h"
 #include "document/AccessorySaver.h"
 #include "document/AccountSaver.h"
 #include "document/DocumentServices.h"
@@ -13,7 +14,6 @@
 #include "document/MaterialSaver.h"
 #include "document/MineSaver.h"
 #include "document/MissionStageSaver.h"
-#include "document/SaturatingMath.h"
 #include "document/SkillSaver.h"
 #include "document/WeaponSaver.h"
 #include "engine/base/Log.h"

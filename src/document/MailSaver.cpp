@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/util/JSONHelper.h"
-#include "document/SaturatingMath.h"
+#include "config/ConfigMath.h"
 #include "document/SaverJson.h"
 #include "engine/base/Log.h"
 

@@ -1,8 +1,8 @@
 #include "document/MaterialSaver.h"
 
 #include "base/util/JSONHelper.h"
+#include "config/ConfigMath.h"
 #include "document/GameSecurity.h"
-#include "document/SaturatingMath.h"
 #include "document/SaverJson.h"
 
 const char* const MaterialSaver::NAME = "material";

@@ -10,7 +10,6 @@
 #include "document/ChampionshipSaver.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
-#include "document/SaturatingMath.h"
 #include "managers/GameDays.h"
 #include "managers/ManagerDocs.h"
 #include "managers/ResultCode.h"

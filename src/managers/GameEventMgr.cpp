@@ -6,6 +6,7 @@
 #include "base/util/EventDef.h"
 #include "base/util/GameRandom.h"
 #include "base/util/ServerClock.h"
+#include "config/ConfigMath.h"
 #include "config/EventWeeklyMissionConfig.h"
 #include "config/PoolBaseConfig.h"
 #include "config/PoolInfoConfig.h"
@@ -152,8 +153,7 @@ void GameEventMgr::addWeeklyMissionExp(int kind, int amount) {
             s->setLastPurchaseTime(serverNow());
         }
     }
-    const int64_t exp = std::clamp<int64_t>(int64_t{item->getExp()} + amount, INT32_MIN, INT32_MAX);
-    item->setExp(static_cast<int>(exp));
+    item->setExp(saturatingAdd(item->getExp(), amount));
     ManagerHooks::redDots().checkGameEvents();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "base/util/EventDef.h"
+#include "config/ConfigMath.h"
 #include "config/MineInfoConfig.h"
 #include "config/MineLevelConfig.h"
 #include "config/VipRankConfig.h"
@@ -23,10 +23,6 @@ namespace {
 
 const MineInfoConfigItem* mineRow(int mineId) { return MineInfoConfig::getConfig()->getItemByConfigId(mineId); }
 const MineLevelConfigItem* levelRow(int level) { return MineLevelConfig::getConfig()->getItemByConfigId(level); }
-
-int clampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int reachedStage() { return GameDataMgr::getInst(0)->getMissionSaver()->getStageId(); }
 
@@ -89,7 +85,7 @@ int MineMgr::getEfficiency(int level) const {
 ItemAmount MineMgr::getCost(int mineId, int workers, int units) const {
     const MineInfoConfigItem* row = mineRow(mineId);
     if (!row) return {0, 0};
-    return {row->getCostItem(), clampToInt(int64_t{units} * row->getCost1worker30min() * workers)};
+    return {row->getCostItem(), saturateToInt(int64_t{units} * row->getCost1worker30min() * workers)};
 }
 
 ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
@@ -101,7 +97,7 @@ ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
     const int64_t vipRate = vip ? vip->getOreRate() : 0;
     const int64_t amount =
         int64_t{units} * row->getRate1worker30min() * workers * (vipRate + 10 * int64_t{level->getEfficiency()}) / 1000;
-    return {row->getItem(), clampToInt(amount)};
+    return {row->getItem(), saturateToInt(amount)};
 }
 
 int MineMgr::start(int mineId, int workers, int units) {
@@ -137,7 +133,7 @@ int MineMgr::start(int mineId, int workers, int units) {
 int MineMgr::leftTime(const MineItemSaver& mine) const {
     const int64_t elapsed = GameDays::deviceNow() - mine.getStartTime();
     if (elapsed > mine.getTotalTime()) return 0;
-    return clampToInt(mine.getTotalTime() - elapsed);
+    return saturateToInt(mine.getTotalTime() - elapsed);
 }
 
 int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(mineId)); }
@@ -178,7 +174,7 @@ ItemAmount MineMgr::claim(int mineId, int multiplier) {
     MineItemSaver* mine = item(mineId);
 
     const ItemAmount reward = getReward(mineId, workers, mine->getTotalTime() / UNIT_TIME);
-    const int amount = clampToInt(int64_t{multiplier} * reward.second);
+    const int amount = saturateToInt(int64_t{multiplier} * reward.second);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(reward.first, amount, 0);
     // Returning workers hire none: the owned-worker total stays as it was.
@@ -198,7 +194,7 @@ int MineMgr::getUpgradeCost(int mineId) const {
     const MineInfoConfigItem* row = mineRow(mineId);
     const MineLevelConfigItem* level = levelRow(existing(mineId).getLevel());
     if (!row || !level) return 0;
-    return clampToInt(int64_t{level->getCoinRate()} * row->getCoinBase());
+    return saturateToInt(int64_t{level->getCoinRate()} * row->getCoinBase());
 }
 
 int MineMgr::upgrade(int mineId) {

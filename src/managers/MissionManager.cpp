@@ -17,7 +17,6 @@
 #include "document/MissionItemSaver.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
-#include "document/SaturatingMath.h"
 #include "engine/base/Log.h"
 #include "managers/GameDays.h"
 #include "managers/GameEventMgr.h"

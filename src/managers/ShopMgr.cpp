@@ -40,8 +40,6 @@ constexpr int OFFER_MONTH_CARD = 2;
 constexpr int OFFER_FOREVER_CARD = 3;
 constexpr int SHOP_ITEM_SPEND_REASON = 3;
 
-int clampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 int spendReason(int packType) {
     switch (packType) {
         case 11:
@@ -68,7 +66,7 @@ int crystalBonus(const ShopPurchaseConfigItem& row, bool firstPurchase, bool wit
     // rather than taking crystals away.
     if (firstPurchase) bonus = int64_t{row.getNum()} * std::max(row.getFirstRate() - 1, 0);
     if (withDiscount) bonus += int64_t{std::max(ServerDiscount::getDiscountExtra(), 0)} * row.getNum() / 100;
-    return clampToInt(bonus);
+    return saturateToInt(bonus);
 }
 
 void cardsChanged() {
@@ -142,7 +140,7 @@ ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
         QV_LOGW("shop: the kept bonus of %d crystals is more than offer %d gives; %d given", extra, configId, most);
         extra = most;
     }
-    const int amount = clampToInt(int64_t{row->getNum()} + extra);
+    const int amount = saturateToInt(int64_t{row->getNum()} + extra);
     GameDataMgr* data = GameDataMgr::getInst(0);
     data->updateMaterial(GameConstants::MATERIAL_CRYSTAL, amount, 0);
     saver()->addPurchaseTimes(configId);
@@ -186,7 +184,7 @@ void ShopMgr::startMonthCard(int64_t now) {
         s->setMonthCardClaimTime(now - DAY);
     } else {
         s->setMonthCardDays(
-            clampToInt(int64_t{s->getMonthCardDays()} - GameDays::serverDayNum(claimTime) + MONTH_CARD_DAYS));
+            saturateToInt(int64_t{s->getMonthCardDays()} - GameDays::serverDayNum(claimTime) + MONTH_CARD_DAYS));
     }
 }
 
@@ -261,7 +259,7 @@ void ShopMgr::updateGiftpack(const std::vector<const ShopGiftpackConfigItem*>& r
         if (elapsed < period) continue;
         const int64_t periods = std::min<int64_t>(elapsed / period, int64_t{row->getMaxNum()} - held->getNum());
         GiftpackSaver* pack = saver()->createGiftpack(row->getConfigId());
-        pack->setNum(clampToInt(pack->getNum() + periods));
+        pack->setNum(saturateToInt(pack->getNum() + periods));
         pack->setUpdateTime(pack->getUpdateTime() + periods * period);
         any = true;
     }
