@@ -51,8 +51,7 @@ int ChampionshipMgr::getNextEnergyLeftTime() {
     updateEnergy();
     const ChampionshipSaver* s = saver();
     if (s->getEnergyNum() >= ENERGY_MAX) return 0;
-    const int64_t left = addSaturating(subtractSaturating(s->getEnergyTime(), ServerClock::getServerTime()), ENERGY_CD);
-    return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return GameDays::secondsLeft(s->getEnergyTime(), ENERGY_CD, ServerClock::getServerTime());
 }
 
 int ChampionshipMgr::costEnergy(bool checkOnly) {

@@ -32,6 +32,11 @@ int GameDays::serverDayNum(int64_t t) {
     return static_cast<int>(days < 0 ? 0 : days);
 }
 
+int GameDays::secondsLeft(int64_t since, int64_t period, int64_t now) {
+    const int64_t left = addSaturating(subtractSaturating(since, now), period);
+    return left <= 0 ? 0 : saturateToInt(left);
+}
+
 int64_t GameDays::localMidnight(int64_t s) {
     const int64_t local = s + LocalTime::utcOffset(s);
     return s - (local - floorDiv(local, DAY) * DAY);

@@ -16,6 +16,9 @@ bool isNewDay(int64_t u, int64_t t);
 // Local dates from t to the server time; 0 when t is not before the server time or the server
 // clock is not corrected.
 int serverDayNum(int64_t t);
+// Whole seconds from now until since + period, from 0 to the int range; stored times of any
+// value never overflow.
+int secondsLeft(int64_t since, int64_t period, int64_t now);
 // The local midnight that began the day of s: s - ((s + o) mod 86400), o the offset at s.
 int64_t localMidnight(int64_t s);
 

@@ -36,7 +36,7 @@ constexpr int GOLDEN_SKINS[] = {4102, 4202, 4302, 4402};
 int64_t serverNow() { return ServerClock::getServerTime(); }
 int reachedStage() { return GameDataMgr::getInst(0)->getMissionSaver()->getStageId(); }
 
-int leftOf(int64_t end) { return static_cast<int>(std::clamp<int64_t>(end - serverNow(), 0, INT32_MAX)); }
+int leftOf(int64_t since, int64_t period) { return GameDays::secondsLeft(since, period, serverNow()); }
 
 int ownedGoldenSkins() {
     const AccessorySaver* accessories = saverOf<AccessorySaver>();
@@ -69,9 +69,9 @@ std::vector<int> GameEventMgr::getActiveEvents() {
 }
 
 int GameEventMgr::getLeftTime(int eventId) {
-    if (isGiftpack(eventId)) return leftOf(localGiftpack(eventId)->getUpdateTime() + GIFTPACK_SHOW_TIME);
-    if (eventId == EVENT_WEEKLY_MISSION) return leftOf(saver()->getWeeklyMissionTime() + WEEKLY_MISSION_TIME);
-    if (eventId == EVENT_WEEKLY_SALE) return leftOf(ServerDiscount::getDiscountEndTime());
+    if (isGiftpack(eventId)) return leftOf(localGiftpack(eventId)->getUpdateTime(), GIFTPACK_SHOW_TIME);
+    if (eventId == EVENT_WEEKLY_MISSION) return leftOf(saver()->getWeeklyMissionTime(), WEEKLY_MISSION_TIME);
+    if (eventId == EVENT_WEEKLY_SALE) return leftOf(ServerDiscount::getDiscountEndTime(), 0);
     return 0;
 }
 
@@ -203,7 +203,7 @@ int GameEventMgr::claimWeeklyMissionReward(int kind, int day) {
     return result;
 }
 
-int GameEventMgr::getSlotLeftTime() { return leftOf(saver()->getLastSlotTime() + SLOT_FREE_CD); }
+int GameEventMgr::getSlotLeftTime() { return leftOf(saver()->getLastSlotTime(), SLOT_FREE_CD); }
 
 int GameEventMgr::getSlotPoolGroup() {
     const int stage = reachedStage();

@@ -150,8 +150,7 @@ void MissionManager::takeMission(int seqId) {
 int MissionManager::getMissionExpireLeft(int seqId) const {
     const MissionItemSaver* branch = seqId == 0 ? nullptr : saver()->getMissionItem(seqId);
     if (!branch) return 0;
-    const int64_t left = subtractSaturating(branch->getExpireTime(), GameDays::deviceNow());
-    return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return GameDays::secondsLeft(branch->getExpireTime(), 0, GameDays::deviceNow());
 }
 
 void MissionManager::claimMissionReward(int seqId) {
@@ -195,8 +194,7 @@ void MissionManager::updateEnergy() {
 int MissionManager::getNextEnergyRecoverLeft() const {
     const MissionStageSaver* s = saver();
     if (s->getEnergyCount() >= getEnergyFull()) return 0;
-    const int64_t left = addSaturating(subtractSaturating(s->getEnergyTime(), GameDays::deviceNow()), ENERGY_COOL_DOWN);
-    return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return GameDays::secondsLeft(s->getEnergyTime(), ENERGY_COOL_DOWN, GameDays::deviceNow());
 }
 
 int MissionManager::costEnergy(int amount) {

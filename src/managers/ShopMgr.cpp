@@ -496,7 +496,7 @@ std::vector<int> ShopMgr::getExchangeItems(int weapon) const {
 int ShopMgr::getExchangeLeftTime(int accessoryId) const {
     const int64_t last = saver()->getExchangeItem(accessoryId);
     if (last == 0) return 0;
-    return static_cast<int>(std::clamp<int64_t>(last + EXCHANGE_CD - GameDays::deviceNow(), 0, INT32_MAX));
+    return GameDays::secondsLeft(last, EXCHANGE_CD, GameDays::deviceNow());
 }
 
 int ShopMgr::exchange(int accessoryId) {

@@ -1,8 +1,6 @@
 // The championship season: season time, cup commit, the reward of the season that ended and the
 // season ranking.
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -16,6 +14,7 @@
 #include "document/GameDataMgr.h"
 #include "engine/base/Log.h"
 #include "managers/ChampionshipMgr.h"
+#include "managers/GameDays.h"
 #include "managers/MailMgr.h"
 #include "managers/ManagerDocs.h"
 #include "net/ChampionshipService.h"
@@ -36,8 +35,7 @@ void* answeredData(bool answered) { return answered ? reinterpret_cast<void*>(st
 }  // namespace
 
 int ChampionshipService::getSeasonLeftDuration() const {
-    const int64_t left = seasonEnd_ - CommonServerService::getInstance()->getServerTime() + 10;
-    return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+    return GameDays::secondsLeft(seasonEnd_, 10, CommonServerService::getInstance()->getServerTime());
 }
 
 void ChampionshipService::postCommitCup(bool answered) {

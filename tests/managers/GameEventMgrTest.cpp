@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "config/EventWeeklyMissionConfig.h"
 #include "config/PoolBaseConfig.h"
 #include "config/PoolInfoConfig.h"
@@ -187,6 +190,27 @@ TEST_P(EventTest, SupplyBoxFreeDrawEvery23Hours) {
     config_.load<PoolInfoConfig>("[]");
     EXPECT_EQ(mgr_->getSlotPoolId(), 0);
     EXPECT_EQ(mgr_->getSlotPoolItem(99), (ItemAmount{0, 0}));
+}
+
+// A free-draw time from a save of any value, without overflow: one before every clock is long
+// past, one after it still to come (no free draw).
+TEST_P(EventTest, StoredSlotTimeOfAnyValue) {
+    config_.load<PoolInfoConfig>(R"([{"id":1,"weight":100,"pool":7}])");
+    config_.load<PoolBaseConfig>(R"([{"pool_id":7,"item":1201,"num":2}])");
+    clock_.set(local(2027, 6, 10, 12));
+    const struct {
+        int64_t stored;
+        int left;
+    } cases[] = {{std::numeric_limits<int64_t>::min(), 0},
+                 {std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max()},
+                 {std::numeric_limits<int64_t>::max() - 100, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        events()->setLastSlotTime(c.stored);
+        EXPECT_EQ(mgr_->getSlotLeftTime(), c.left);
+        doc_.setMaterial(CRYSTAL, 0);
+        EXPECT_EQ(mgr_->slotOne(), c.left == 0 ? ResultCode::OK : ResultCode::NOT_ENOUGH_CRYSTAL);
+    }
 }
 
 // The rates the supply box shows are the shares the draw picks pools by.
