@@ -111,11 +111,7 @@ int MineMgr::start(int mineId, int workers, int units) {
 
     GameDataMgr* data = GameDataMgr::getInst(0);
     const auto [costId, cost] = getCost(mineId, workers, units);
-    if (data->getMaterial(costId) < cost) {
-        if (costId == GameConstants::MATERIAL_COIN) return ResultCode::NOT_ENOUGH_COIN;
-        if (costId == GameConstants::MATERIAL_CRYSTAL) return ResultCode::NOT_ENOUGH_CRYSTAL;
-        return ResultCode::NOT_ENOUGH_MATERIAL;
-    }
+    if (data->getMaterial(costId) < cost) return ResultCode::shortageOf(costId);
     if (data->getMaterial(GameConstants::MATERIAL_WORKER) < workers) return ResultCode::AT_MAXIMUM;
 
     data->updateMaterial(costId, -cost, 0);

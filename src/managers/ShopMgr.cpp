@@ -53,12 +53,6 @@ int spendReason(int packType) {
     }
 }
 
-int shortageCode(int materialId) {
-    if (materialId == GameConstants::MATERIAL_COIN) return ResultCode::NOT_ENOUGH_COIN;
-    if (materialId == GameConstants::MATERIAL_CRYSTAL) return ResultCode::NOT_ENOUGH_CRYSTAL;
-    return ResultCode::NOT_ENOUGH_MATERIAL;
-}
-
 // The row's first-purchase bonus and the discount's, each when asked.
 int crystalBonus(const ShopPurchaseConfigItem& row, bool firstPurchase, bool withDiscount) {
     int64_t bonus = 0;
@@ -506,7 +500,7 @@ int ShopMgr::exchange(int accessoryId) {
     GameDataMgr* data = GameDataMgr::getInst(0);
     const ItemAmounts costs = ShopExchangeConfig::getCostItems(*row);
     for (const ItemAmount& cost : costs)
-        if (data->getMaterial(cost.first) < cost.second) return shortageCode(cost.first);
+        if (data->getMaterial(cost.first) < cost.second) return ResultCode::shortageOf(cost.first);
     for (const ItemAmount& cost : costs) data->updateMaterial(cost.first, -cost.second, 3);
     data->updateMaterial(accessoryId, row->getFragmentNum(), 0);
     saver()->setExchangeItem(accessoryId, GameDays::deviceNow());

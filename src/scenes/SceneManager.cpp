@@ -5,8 +5,8 @@
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
 #include "base/util/TestConst.h"
-#include "config/ItemAutoSupplyConfig.h"
 #include "config/TextDefine.h"
+#include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/TutorialSaver.h"
@@ -18,6 +18,7 @@
 #include "engine/core/InstantActions.h"
 #include "engine/core/Layer.h"
 #include "engine/core/TransformActions.h"
+#include "managers/ResultCode.h"
 #include "managers/StringManager.h"
 #include "scenes/BaseScene.h"
 #include "scenes/SceneFactory.h"
@@ -31,9 +32,6 @@
 #include "ui/TutorialDialog.h"
 
 namespace {
-
-constexpr int CRYSTAL = 100;
-constexpr int COIN = 101;
 
 const char* entrySound(int sceneId) {
     switch (sceneId) {
@@ -271,7 +269,7 @@ void SceneManager::showLackView(const ItemAmounts* needs, std::function<void()> 
         const int owned = GameDataMgr::getInst(0)->getMaterial(need.first);
         if (owned < need.second) shortages.push_back({need.first, need.second - owned});
     }
-    if (shortages.size() == 1 && shortages.front().first == CRYSTAL) {
+    if (shortages.size() == 1 && shortages.front().first == GameConstants::MATERIAL_CRYSTAL) {
         showRecharge();
         return;
     }
@@ -279,23 +277,18 @@ void SceneManager::showLackView(const ItemAmounts* needs, std::function<void()> 
         QV_LOGW("scenes: a shortage view for needs that are all held; nothing to offer");
         return;
     }
-    const ItemAutoSupplyConfig* supplies = ItemAutoSupplyConfig::getConfig();
-    const bool fillable = std::any_of(shortages.begin(), shortages.end(), [supplies](const ItemAmount& shortage) {
-        const auto supply = supplies->getSupply(shortage.first, shortage.second);
-        return supply && supply->units > 0;
-    });
-    if (!fillable) {
-        // Nothing to buy: name what is missing, and offer the top-up when crystals are short too.
-        const int first = shortages.front().first;
-        showGameError(first == COIN ? 1 : first == CRYSTAL ? 2 : 3, nullptr);
-        const bool crystalsShort = std::any_of(shortages.begin(), shortages.end(),
-                                               [](const ItemAmount& shortage) { return shortage.first == CRYSTAL; });
-        if (crystalsShort) showRecharge();
-        return;
-    }
     auto* popup = engine::createAutoreleased<LackItemsPopup>();
     if (popup == nullptr) return;
     popup->loadData(shortages, 0);
+    if (popup->getPurchases().empty()) {
+        // Nothing to buy: name what is missing, and offer the top-up when crystals are short too.
+        showGameError(ResultCode::shortageOf(shortages.front().first), nullptr);
+        const bool crystalsShort = std::any_of(shortages.begin(), shortages.end(), [](const ItemAmount& shortage) {
+            return shortage.first == GameConstants::MATERIAL_CRYSTAL;
+        });
+        if (crystalsShort) showRecharge();
+        return;
+    }
     if (callback) popup->setCallback([callback](PopupBase*) { callback(); });
     PopupMgr::getInstance()->addPopup(popup, true);
 }
