@@ -24,9 +24,21 @@ bool UIHelper::isVisibleParent(engine::Node* node) {
     return true;
 }
 
+namespace {
+
+// Scales the node uniformly down to a drawn length of most, when longer.
+void fitDrawnLength(engine::Node* node, float length, float scale, float most) {
+    // Labels of some fonts come at a scale of their own, so the drawn length counts.
+    const float drawn = length * scale;
+    if (most > 0 && drawn > most) node->setScale(scale * most / drawn);
+}
+
+}  // namespace
+
 void UIHelper::fitWidth(engine::Node* node, float maxWidth) {
-    if (!node || maxWidth <= 0) return;
-    // Labels of some fonts come at a scale of their own, so the drawn width counts.
-    const float width = node->getContentSize().width * node->getScaleX();
-    if (width > maxWidth) node->setScale(node->getScaleX() * maxWidth / width);
+    if (node) fitDrawnLength(node, node->getContentSize().width, node->getScaleX(), maxWidth);
+}
+
+void UIHelper::fitHeight(engine::Node* node, float maxHeight) {
+    if (node) fitDrawnLength(node, node->getContentSize().height, node->getScaleY(), maxHeight);
 }

@@ -22,4 +22,6 @@ public:
     // Scales the node down, never up, until its drawn width fits maxWidth (a caption on a plate
     // whose text runs longer in some languages).
     static void fitWidth(engine::Node* node, float maxWidth);
+    // The same for its drawn height (an icon in a row or box of its own height).
+    static void fitHeight(engine::Node* node, float maxHeight);
 };

@@ -49,9 +49,7 @@ Scale9Sprite* createBox(Node* owner, int layoutType, int kind) {
     if (box == nullptr || icon == nullptr) return nullptr;
     box->setPreferredSize(lookOf(layoutType).boxSize);
     // The monster icon keeps within its box, clear of the line above.
-    const float height = icon->getContentSize().height;
-    const float room = lookOf(layoutType).boxSize.height + 4;
-    if (height > room) icon->setScale(room / height);
+    UIHelper::fitHeight(icon, lookOf(layoutType).boxSize.height + 4);
     box->addChild(icon, 0, ICON_TAG);
     LayoutUtil::layoutParentLeft(icon, 8, 0);
     return box;

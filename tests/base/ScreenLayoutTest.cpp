@@ -200,8 +200,9 @@ TEST_F(LayoutTest, MissingParentOrTargetLeavesTheNodeWhereItIs) {
     EXPECT_EQ(orphan->getPosition(), Vec2(3, 4));
 }
 
-// A caption fits its plate by shrinking only, from the scale it has (labels of some fonts have one).
-TEST_F(LayoutTest, FitWidthShrinksAndNeverEnlarges) {
+// A caption fits its plate, an icon its row, by shrinking only, from the scale it has (labels of
+// some fonts have one).
+TEST_F(LayoutTest, FitWidthAndHeightShrinkAndNeverEnlarge) {
     struct Case {
         float width, maxWidth, startScale, scale;
     };
@@ -217,8 +218,13 @@ TEST_F(LayoutTest, FitWidthShrinksAndNeverEnlarges) {
         UIHelper::fitWidth(caption.get(), c.maxWidth);
         EXPECT_FLOAT_EQ(caption->getScaleX(), c.scale);
         EXPECT_FLOAT_EQ(caption->getScaleY(), c.scale);
+        RefPtr<Node> icon = makeNode(Size(50, c.width), Vec2(0.5f, 0.5f), c.startScale);
+        UIHelper::fitHeight(icon.get(), c.maxWidth);
+        EXPECT_FLOAT_EQ(icon->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(icon->getScaleY(), c.scale);
     }
     UIHelper::fitWidth(nullptr, 10);
+    UIHelper::fitHeight(nullptr, 10);
 }
 
 }  // namespace

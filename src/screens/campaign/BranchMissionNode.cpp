@@ -121,8 +121,7 @@ Scale9Sprite* BranchMissionNode::createCounter(const char* icon, const char* tex
     counter->setPreferredSize(Size(130, 39));
     if (Sprite* image = ResourceManager::getInstance()->createSprite(this, icon)) {
         // The icon keeps within the counter's height, left of its number.
-        const float height = image->getContentSize().height;
-        if (height > COUNTER_ICON) image->setScale(COUNTER_ICON / height);
+        UIHelper::fitHeight(image, COUNTER_ICON);
         counter->addChild(image, 1);
         LayoutUtil::layoutParentLeft(image, 4, 0);
     }
@@ -192,8 +191,7 @@ void BranchMissionNode::showCost() {
 
 // "Search", the energy icon and the cost, centred together within the button.
 void BranchMissionNode::placeSearchCaption() {
-    const float iconHeight = costIcon_->getContentSize().height;
-    if (iconHeight > COST_ICON) costIcon_->setScale(COST_ICON / iconHeight);
+    UIHelper::fitHeight(costIcon_, COST_ICON);
     const float width = searchButton_->getContentSize().width;
     const float costWidth = costLabel_->getBoundingBox().size.width;
     const float iconWidth = costIcon_->getBoundingBox().size.width;

@@ -113,8 +113,7 @@ engine::Scale9Sprite* ChampionshipInfoPanel::createBox(const char* icon, const c
     box->setPreferredSize(engine::Size(130, 39));
     if (engine::Sprite* sprite = ResourceManager::getInstance()->createSprite(this, icon)) {
         // The icon keeps within the box's height, clear of the number at the right.
-        const float height = sprite->getContentSize().height;
-        if (height > BOX_ICON_HEIGHT) sprite->setScale(BOX_ICON_HEIGHT / height);
+        UIHelper::fitHeight(sprite, BOX_ICON_HEIGHT);
         box->addChild(sprite);
         LayoutUtil::layoutParentLeft(sprite, 4, 0);
     }

@@ -95,8 +95,7 @@ void MainMissionNode::initDifficult() {
                 const float room = bg->getContentSize().height - text->getBoundingBox().size.height - 2;
                 for (Sprite* picture : {icon, lock}) {
                     if (picture == nullptr) continue;
-                    const float height = picture->getContentSize().height;
-                    if (height > room) picture->setScale(room / height);
+                    UIHelper::fitHeight(picture, room);
                     LayoutUtil::layoutParentTop(picture, 0, -1);
                 }
             }

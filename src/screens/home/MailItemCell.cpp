@@ -43,8 +43,7 @@ void MailItemCell::layout() {
     icon_->setAnchorPoint(Vec2(0.5f, 0.5f));
     icon_->setPosition(42, 45);
     // The icon is the home bar's round mail button; in a row it fits left of the texts.
-    const float iconWidth = icon_->getContentSize().width;
-    if (iconWidth > ICON_WIDTH) icon_->setScale(ICON_WIDTH / iconWidth);
+    UIHelper::fitWidth(icon_, ICON_WIDTH);
     for (LabelEx* label : {title_, sender_}) label->setAnchorPoint(Vec2(0, 0));
     title_->setPosition(87, 48);
     sender_->setPosition(87, 8);

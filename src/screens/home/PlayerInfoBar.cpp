@@ -6,6 +6,7 @@
 #include "base/LayoutUtil.h"
 #include "base/ResourceManager.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "base/util/EventDef.h"
 #include "base/util/MStringUtils.h"
 #include "document/AccountSaver.h"
@@ -63,7 +64,7 @@ bool PlayerInfoBar::init() {
         return false;
     head_->setName("player_head");
     // The head fits left of the name, with room for the VIP badge below it on the card.
-    if (head_->getContentSize().width > HEAD_WIDTH) head_->setScale(HEAD_WIDTH / head_->getContentSize().width);
+    UIHelper::fitWidth(head_, HEAD_WIDTH);
     vip_->setName("player_vip");
     background_->addChild(head_);
     background_->addChild(vip_);

@@ -62,8 +62,7 @@ bool SlotRulePopup::init() {
         if (what != nullptr) {
             left->addChild(what);
             // A rank icon taller than its row would reach into the rows around it.
-            const float tall = what->getContentSize().height;
-            if (tall > ROW_HEIGHT - 4) what->setScale((ROW_HEIGHT - 4) / tall);
+            UIHelper::fitHeight(what, ROW_HEIGHT - 4);
             LayoutUtil::layoutParentCenter(what);
         }
         right->addChild(rate);

@@ -240,7 +240,7 @@ void VipDetailItem::layout() {
     if (banner_ == nullptr) return;
     LayoutUtil::layoutParentTop(banner_);
     LayoutUtil::layoutBottom(info_, banner_, 0, 21);
-    if (head_->getContentSize().width > HEAD_WIDTH) head_->setScale(HEAD_WIDTH / head_->getContentSize().width);
+    UIHelper::fitWidth(head_, HEAD_WIDTH);
     LayoutUtil::layoutParentLeftTop(head_, 20, -10);
     LayoutUtil::layoutBottom(vip_, head_, -digits_->getContentSize().width / 2, 20);
     LayoutUtil::layoutRight(digits_, vip_);
