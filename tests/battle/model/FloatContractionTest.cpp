@@ -1,11 +1,11 @@
 // The model's library never fuses a multiply and an add: a build that did would round once where
 // every other build rounds twice, and its battles would part from theirs.
 
-#include "battle/model/FloatContraction.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "battle/model/JumpArc.h"
 
 namespace {
 
@@ -15,7 +15,11 @@ TEST(FloatContraction, TheModelRoundsEachProductAndSumOnItsOwn) {
     volatile float a = 1.0f + 0x1p-12f;
     volatile float c = -(1.0f + 0x1p-11f);
     ASSERT_EQ(std::fmaf(a, a, c), 0x1p-24f) << "a fused multiply-add tells the two apart";
-    EXPECT_EQ(FloatContraction::multiplyAdd(a, a, c), 0.0f) << "the model's library was built fusing";
+    // A leap's x is startX + dx * p, compiled in the model's library.
+    JumpArc arc;
+    arc.startX = c;
+    arc.dx = a;
+    EXPECT_EQ(arc.xAt(a), 0.0f) << "the model's library was built fusing";
 }
 
 }  // namespace
