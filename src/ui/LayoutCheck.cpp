@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/core/Director.h"
@@ -42,6 +42,17 @@ std::string className(const Node* node) {
     const std::string prefix = "engine::";
     if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
     return name;
+}
+
+// The node's component of a path: its name, or its class name when unnamed.
+std::string componentOf(const Node* node) { return node->getName().empty() ? className(node) : node->getName(); }
+
+// True when the node or an ancestor has the path component ("*" matches any node).
+bool hasComponent(const Node* node, const char* component) {
+    if (std::string_view(component) == "*") return true;
+    for (const Node* n = node; n != nullptr; n = n->getParent())
+        if (componentOf(n) == component) return true;
+    return false;
 }
 
 bool isEmpty(const Rect& r) { return r.size.width <= 0 || r.size.height <= 0; }
@@ -141,25 +152,15 @@ bool isCover(const Node* node) {
     return layer && node->getDisplayedOpacity() >= COVER_OPACITY;
 }
 
-bool pathHas(const std::string& path, const char* component) {
-    if (std::string(component) == "*") return true;
-    std::istringstream parts(path);
-    std::string part;
-    while (std::getline(parts, part, '/'))
-        if (part == component) return true;
-    return false;
-}
-
-bool allowed(const std::string& textPath, const std::string& otherPath) {
+bool allowed(const Node* text, const Node* other) {
     for (const AllowedOverlap& entry : LayoutCheck::allowedOverlaps())
-        if (pathHas(textPath, entry.text) && pathHas(otherPath, entry.other)) return true;
+        if (hasComponent(text, entry.text) && hasComponent(other, entry.other)) return true;
     return false;
 }
 
 struct Seen {
     const Node* node;
-    Rect box;  // in world space, clipped
-    std::string path;
+    Rect box;          // in world space, clipped
     size_t order = 0;  // place in the drawing order
 };
 
@@ -225,8 +226,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
 
 std::string LayoutCheck::pathOf(const Node* node) {
     std::vector<std::string> parts;
-    for (const Node* n = node; n != nullptr; n = n->getParent())
-        parts.push_back(n->getName().empty() ? className(n) : n->getName());
+    for (const Node* n = node; n != nullptr; n = n->getParent()) parts.push_back(componentOf(n));
     std::string path;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
     return path;
@@ -255,7 +255,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         }
         auto* label = dynamic_cast<engine::Label*>(node);
         // A battle's hit numbers fly with the monsters they hit: an effect, not a laid-out text.
-        if (label != nullptr && pathHas(LayoutCheck::pathOf(node), "FatalEffect")) return;
+        if (label != nullptr && hasComponent(node, "FatalEffect")) return;
         const bool icon = label == nullptr && isIcon(node) && !isScenery(node, screen);
         const bool control = isControl(node) || (label != nullptr && !hasControlAncestor(node));
         if (label == nullptr && !icon && !control) return;
@@ -264,10 +264,9 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         const Rect full = box;
         if (const std::optional<Rect> clip = clipOf(node)) box = intersection(box, *clip);
         if (isEmpty(box)) return;
-        const std::string path = pathOf(node);
-        if (label != nullptr) texts.push_back({{node, box, path, order}, label->getString(), full});
-        if (icon) icons.push_back({node, box, path, order});
-        if (control) controls.push_back({node, box, path, order});
+        if (label != nullptr) texts.push_back({{node, box, order}, label->getString(), full});
+        if (icon) icons.push_back({node, box, order});
+        if (control) controls.push_back({node, box, order});
     });
 
     std::vector<LayoutProblem> problems;
@@ -276,7 +275,7 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         if (const Node* plate = plateOf(text.node)) {
             const float out = overshoot(text.full, contentBox(plate));
             if (out > SLACK)
-                problems.push_back({LayoutProblem::Kind::OffPlate, text.path, pathOf(plate), text.string, out});
+                problems.push_back({LayoutProblem::Kind::OffPlate, pathOf(text.node), pathOf(plate), text.string, out});
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Text& other = texts[j];
@@ -287,9 +286,10 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
             const bool shadow = text.string == other.string &&
                                 std::abs(text.box.getMinX() - other.box.getMinX()) <= SHADOW_DISTANCE &&
                                 std::abs(text.box.getMinY() - other.box.getMinY()) <= SHADOW_DISTANCE;
-            if (shadow || allowed(text.path, other.path) || allowed(other.path, text.path)) continue;
+            if (shadow || allowed(text.node, other.node) || allowed(other.node, text.node)) continue;
             if (hiddenBetween(covers, text, other, overlap)) continue;
-            problems.push_back({LayoutProblem::Kind::OverText, text.path, other.path, text.string, depth});
+            problems.push_back(
+                {LayoutProblem::Kind::OverText, pathOf(text.node), pathOf(other.node), text.string, depth});
         }
         for (const Seen& icon : icons) {
             if (isAncestor(icon.node, text.node)) continue;
@@ -297,8 +297,9 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
             if (overshoot(text.box, icon.box) <= SLACK) continue;
             const Rect overlap = intersection(text.box, icon.box);
             const float depth = std::min(overlap.size.width, overlap.size.height);
-            if (depth <= SLACK || allowed(text.path, icon.path) || hiddenBetween(covers, text, icon, overlap)) continue;
-            problems.push_back({LayoutProblem::Kind::OverIcon, text.path, icon.path, text.string, depth});
+            if (depth <= SLACK || allowed(text.node, icon.node) || hiddenBetween(covers, text, icon, overlap)) continue;
+            problems.push_back(
+                {LayoutProblem::Kind::OverIcon, pathOf(text.node), pathOf(icon.node), text.string, depth});
         }
     }
     for (const Seen& control : controls) {
@@ -307,8 +308,8 @@ std::vector<LayoutProblem> LayoutCheck::check(Node* root, const Rect& screen) {
         const float out = overshoot(control.box, screen);
         if (out <= SLACK) continue;
         const auto* label = dynamic_cast<const engine::Label*>(control.node);
-        problems.push_back(
-            {LayoutProblem::Kind::CutByScreen, control.path, "", label ? label->getString() : std::string(), out});
+        problems.push_back({LayoutProblem::Kind::CutByScreen, pathOf(control.node), "",
+                            label ? label->getString() : std::string(), out});
     }
     return problems;
 }
