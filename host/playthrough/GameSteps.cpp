@@ -2,21 +2,15 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
-#include "NodeFinder.h"
-#include "TutorialSteps.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/ShopSaver.h"
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
-#include "engine/core/TouchTracker.h"
 #include "host/device/JvmDevice.h"
 #include "scenes/SceneManager.h"
 #include "ui/RewardPopup.h"
