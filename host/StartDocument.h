@@ -11,10 +11,11 @@ namespace host {
 // The save files that the engine's writable directory holds (the save, its temporary copy, its
 // backup); none in a new player's folder.
 std::vector<std::string> savedDocumentFiles();
-// Empty when the file holds a document that the game's load takes; else why not, in one line.
-std::string documentFileProblem(const std::string& file);
-// Writes the file's document as the save of the engine's writable directory, which must hold
-// none; empty when done, else why not.
-std::string installDocument(const std::string& file);
+// Empty when the file holds a document that the game's load takes, its text then in *text; else
+// why not, in one line.
+std::string readDocumentFile(const std::string& file, std::string* text);
+// Writes a document text that readDocumentFile took as the save of the engine's writable
+// directory, which must hold none; empty when done, else why not.
+std::string installDocument(const std::string& text);
 
 }  // namespace host

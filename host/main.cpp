@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
     if (!options->playDir.empty())
         problems.push_back(host::writableDirectoryProblem(options->playDir, "picture directory"));
-    if (!options->documentFile.empty()) problems.push_back(host::documentFileProblem(options->documentFile));
+    // The document is read and checked once, with the other problems; its text is copied later.
+    std::string documentText;
+    if (!options->documentFile.empty())
+        problems.push_back(host::readDocumentFile(options->documentFile, &documentText));
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->documentFile.empty()) {
-        if (const std::string problem = host::installDocument(options->documentFile); !problem.empty()) {
+        if (const std::string problem = host::installDocument(documentText); !problem.empty()) {
             std::fprintf(stderr, "qv_host: %s\n", problem.c_str());
             return 2;
         }

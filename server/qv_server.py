@@ -702,11 +702,10 @@ class Handler(BaseHTTPRequestHandler):
             self.answer_json({"ok": True})
         elif path == "/_qv/season":
             try:
-                season = json.loads(raw or b"{}", parse_constant=reject_constant)
-                matches = season.get("ends_after_matches") if isinstance(season, dict) else None
+                matches = parse_json(raw or b"{}", "the season", dict).get("ends_after_matches")
                 if isinstance(matches, bool) or not isinstance(matches, int) or not 0 <= matches <= 1_000_000:
                     raise ValueError("ends_after_matches must be a whole number from 0 to 1000000")
-            except ValueError as error:
+            except (ProtocolError, ValueError) as error:
                 self.answer_json({"error": str(error)}, 400)
                 return
             state = self.server.state

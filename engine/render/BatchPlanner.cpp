@@ -39,7 +39,7 @@ bool overlaps(const BatchPlanner::Bounds& a, const BatchPlanner::Bounds& b) {
 }  // namespace
 
 bool BatchPlanner::overlaps(const Batch& batch, const Bounds& b) const {
-    if (!engine::overlaps(Bounds{batch.minX, batch.minY, batch.maxX, batch.maxY}, b)) return false;
+    if (!engine::overlaps(batch.bounds, b)) return false;
     for (int32_t i = batch.first; i >= 0; i = entries_[static_cast<size_t>(i)].next) {
         if (engine::overlaps(entries_[static_cast<size_t>(i)].bounds, b)) return true;
     }
@@ -60,13 +60,12 @@ void BatchPlanner::add(const TrianglesCommand& command) {
         if (overlaps(batch, b)) break;
     }
     if (!target) {
-        batches_.push_back(Batch{&command, b.minX, b.minY, b.maxX, b.maxY, 0, 0, -1, -1});
+        batches_.push_back(Batch{&command, b, 0, 0, -1, -1});
         target = &batches_.back();
     } else {
-        target->minX = std::min(target->minX, b.minX);
-        target->minY = std::min(target->minY, b.minY);
-        target->maxX = std::max(target->maxX, b.maxX);
-        target->maxY = std::max(target->maxY, b.maxY);
+        Bounds& grown = target->bounds;
+        grown = {std::min(grown.minX, b.minX), std::min(grown.minY, b.minY), std::max(grown.maxX, b.maxX),
+                 std::max(grown.maxY, b.maxY)};
     }
     const auto index = static_cast<int32_t>(entries_.size());
     entries_.push_back(Entry{&command, -1, b});

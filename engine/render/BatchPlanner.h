@@ -25,7 +25,7 @@ public:
     };
     struct Batch {
         const TrianglesCommand* material = nullptr;
-        float minX = 0, minY = 0, maxX = 0, maxY = 0;  // world bounds of its commands
+        Bounds bounds{0, 0, 0, 0};  // world bounds of its commands
         uint32_t vertices = 0;
         uint32_t indices = 0;
         int32_t first = -1;  // into the entries, linked by `next`

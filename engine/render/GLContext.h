@@ -32,8 +32,6 @@ public:
     // bounds the work that an off-screen driver holds on to.
     void endFrame();
     static constexpr std::size_t MAX_FRAMES_IN_FLIGHT = 2;
-    // Frames ended and not yet known to be finished.
-    std::size_t framesInFlight() const { return framesInFlight_.size(); }
     // The whole frame as RGBA bytes, top row first.
     std::vector<uint8_t> readPixels() const;
 

@@ -352,19 +352,15 @@ void Label::updateContent() {
 Rect Label::getInkBox() {
     updateContent();
     if (layout_.letters.empty()) return Rect();
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool first = true;
-    for (const PlacedLetter& letter : layout_.letters) {
-        const float x0 = letter.x, y0 = letter.y, x1 = letter.x + letter.glyph.width,
-                    y1 = letter.y + letter.glyph.height;
-        minX = first ? x0 : std::min(minX, x0);
-        minY = first ? y0 : std::min(minY, y0);
-        maxX = first ? x1 : std::max(maxX, x1);
-        maxY = first ? y1 : std::max(maxY, y1);
-        first = false;
-    }
+    const auto letterBox = [](const PlacedLetter& letter) {
+        return Rect(letter.x, letter.y, letter.glyph.width, letter.glyph.height);
+    };
+    Rect box = letterBox(layout_.letters.front());
+    for (const PlacedLetter& letter : layout_.letters) box = box.unionWithRect(letterBox(letter));
     // Letters sit `margin_` in from the content's corner; the outline spreads that far around them.
-    return Rect(minX, minY, maxX - minX + 2 * margin_, maxY - minY + 2 * margin_);
+    box.size.width += 2 * margin_;
+    box.size.height += 2 * margin_;
+    return box;
 }
 
 void Label::addLetterQuad(std::vector<Pass>& passes, const PlacedLetter& letter, const GlyphMetrics& g, float dx,

@@ -1,8 +1,6 @@
 #include "BattleFight.h"
 #include "GameSteps.h"
-#include "NodeFinder.h"
 #include "Segments.h"
-#include "battle/view/BattleResultPage.h"
 #include "scenes/BattleCache.h"
 #include "scenes/CacheManager.h"
 #include "scenes/SceneManager.h"
@@ -21,12 +19,6 @@ bool loadingHalfWay() {
     return SceneManager::getInstance()->getCurrentSceneType() == SceneManager::LOADING && cache != nullptr &&
            cache->getPercent() >= 50.0f;
 }
-
-// The page has counted its figures and waits for the tap.
-bool resultSettled() {
-    auto* page = dynamic_cast<BattleResultPage*>(findNamed("result_page"));
-    return page != nullptr && page->isCountingDone() && page->isArmed();
-}
 }  // namespace
 
 std::vector<Step> battleToResult(bool pictures) {
@@ -38,7 +30,7 @@ std::vector<Step> battleToResult(bool pictures) {
     for (Step& step : std::vector<Step>{
              waitScene(SceneManager::BATTLE, LOADING_FRAMES, Covers{1}),
              fightBattle(pictures ? "battle" : "", BATTLE_PICTURE_FRAME),
-             waitUntil("the result page to show its figures", resultSettled, RESULT_FRAMES),
+             waitUntil("the result page to show its figures", battleResultSettled, RESULT_FRAMES),
              settle(),
          })
         steps.push_back(std::move(step));

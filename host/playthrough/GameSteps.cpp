@@ -2,21 +2,15 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
-#include "NodeFinder.h"
-#include "TutorialSteps.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
 #include "document/GameDocument.h"
 #include "document/ShopSaver.h"
-#include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventKeyboard.h"
-#include "engine/core/TouchTracker.h"
 #include "host/device/JvmDevice.h"
 #include "scenes/SceneManager.h"
 #include "ui/RewardPopup.h"
@@ -76,6 +70,11 @@ Step closePopups(const std::string& what) {
             }};
 }
 
+bool storeOrderDelivered(int order) {
+    auto* shop = dynamic_cast<ShopSaver*>(GameDocument::getInstance()->getSaver(ShopSaver::NAME));
+    return shop != nullptr && shop->isOrderDelivered(JvmDevice::orderId(order));
+}
+
 std::vector<Step> buyCrystalPack(int pack, int order) {
     auto before = std::make_shared<int>(0);
     auto crystals = [] { return GameDataMgr::getInst(0)->getMaterial(GameConstants::MATERIAL_CRYSTAL); };
@@ -91,11 +90,8 @@ std::vector<Step> buyCrystalPack(int pack, int order) {
         tapNode("buy_crystal_" + std::to_string(pack)),
         waitUntil(
             "the store's order " + orderId + " delivered into the document",
-            [before, crystals, orderId] {
-                auto* shop = dynamic_cast<ShopSaver*>(GameDocument::getInstance()->getSaver(ShopSaver::NAME));
-                return shop != nullptr && shop->isOrderDelivered(orderId) && crystals() > *before;
-            },
-            STORE_FRAMES, Covers{1}),
+            [before, crystals, order] { return storeOrderDelivered(order) && crystals() > *before; }, STORE_FRAMES,
+            Covers{1}),
         waitPopup<RewardPopup>("the purchased crystals"),
         settle(),
         backKey(),

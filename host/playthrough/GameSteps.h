@@ -24,6 +24,8 @@ Step waitNoPopup(int frames = APPEAR_FRAMES);
 
 // How long the JVM device's store may take to answer a purchase (its video: two seconds).
 constexpr int STORE_FRAMES = 60 * 5;
+// The store's `order`-th accepted order of this run (from 1) is delivered into the document.
+bool storeOrderDelivered(int order);
 // On the shop's crystal page: taps the pack's buy button, waits until the store's `order`-th
 // accepted order (from 1) is delivered with more crystals than before and closes the popup of
 // the bought crystals.

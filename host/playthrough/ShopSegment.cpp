@@ -7,8 +7,6 @@
 #include "base/HighlightButton.h"
 #include "document/GameConstants.h"
 #include "document/GameDataMgr.h"
-#include "document/GameDocument.h"
-#include "document/ShopSaver.h"
 #include "host/device/JvmDevice.h"
 #include "managers/ShopMgr.h"
 #include "platform/IAPHelper.h"
@@ -38,12 +36,6 @@ int crystals() { return GameDataMgr::getInst(0)->getMaterial(GameConstants::MATE
 template <class Popup>
 Popup* topPopup() {
     return dynamic_cast<Popup*>(PopupMgr::getInstance()->getTopPopup());
-}
-
-// The first order the device's store answers in this run.
-bool firstOrderDelivered() {
-    auto* shop = dynamic_cast<ShopSaver*>(GameDocument::getInstance()->getSaver(ShopSaver::NAME));
-    return shop != nullptr && shop->isOrderDelivered(JvmDevice::orderId(1));
 }
 
 // A finger drags the grid up by the distance, so that its later rows come into view.
@@ -99,7 +91,7 @@ Segment shopSegment() {
         steps.push_back(settle(STORE_FRAMES / 5));
         steps.push_back(waitUntil(
             "no goods from a purchase the store did not accept",
-            [before] { return !firstOrderDelivered() && crystals() == *before; }, 0));
+            [before] { return !storeOrderDelivered(1) && crystals() == *before; }, 0));
         steps.push_back(backKey());
         steps.push_back(waitScene(SceneManager::HOME));
         return {"shop", std::move(steps)};

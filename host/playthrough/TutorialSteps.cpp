@@ -52,12 +52,17 @@ std::string whereTutorialIs() {
 }
 
 int g_wait = 0;
-// Where the last tap through a hole went.
-std::optional<engine::Vec2> g_lastHole;
+// Where the last tap through a hole went, and in which scene.
+struct HoleTap {
+    engine::Vec2 at;
+    int scene = -1;
+};
+std::optional<HoleTap> g_lastHole;
 
 // A paused dialog waits for the scene that its last tap leads to; when a popup took that tap
-// (a shortage shown by an upgrade the player cannot pay), the scene stays and the player taps
-// the same control again once the popup has gone.
+// (a shortage shown by an upgrade the player cannot pay), the scene of the tap stays and the
+// player taps the same control again once the popup has gone. Another scene (one loading, or
+// the one led to) is not tapped.
 struct PausedWait {
     int scene = -1;
     float since = 0;
@@ -82,7 +87,7 @@ bool playTutorial(engine::TouchTracker& finger) {
             finger.ended(TUTORIAL_FINGER, to);
         } else {
             finger.tap(from, TUTORIAL_FINGER);
-            g_lastHole = from;
+            g_lastHole = HoleTap{from, SceneManager::getInstance()->getCurrentSceneType()};
         }
         return true;
     }
@@ -116,8 +121,8 @@ Step throughTutorial(const std::string& what, int frames, int pictureScene, cons
                           paused->scene = scene;
                           paused->since = context.frames;
                       } else if (context.frames - paused->since >= RETAP_FRAMES && g_lastHole &&
-                                 PopupMgr::getInstance()->getTopPopup() == nullptr) {
-                          context.finger.tap(*g_lastHole, TUTORIAL_FINGER);
+                                 g_lastHole->scene == scene && PopupMgr::getInstance()->getTopPopup() == nullptr) {
+                          context.finger.tap(g_lastHole->at, TUTORIAL_FINGER);
                           paused->since = context.frames;
                       }
                   }

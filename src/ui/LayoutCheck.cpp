@@ -216,6 +216,7 @@ const std::vector<AllowedOverlap>& LayoutCheck::allowedOverlaps() {
         {"charges", "*", "a skill's charges count sits on the corner of its picture"},
         {"sign_day_number", "*", "a sign-in day's large number is its cell's watermark, under the reward"},
         {"*", "ProgressCursorEffect", "a progress bar's light runs along the bar, under its count"},
+        {"*", "boss_bar_edge", "the boss bar's edge runs along the bar as the boss loses blood, under its count"},
         {"*", "SweepLight", "a light sweeps across a button now and then, over its caption"},
         {"*", "factory_mark", "the owned goods' factory mark is the description box's faint watermark"},
         {"result_page", "battlefield",

@@ -135,7 +135,7 @@ class Endpoints(unittest.TestCase):
         self.assertEqual(json.loads(self.post("/_qv/season", '{"ends_after_matches": 0}')[1])["season"], 3)
         self.assertEqual(last_rank("9"), {"errorcode": 0, "lastrank": 1, "lastseason": 2})
         self.assertEqual(last_rank("8")["lastrank"], -1)
-        for bad in ('{"ends_after_matches": -1}', '{"ends_after_matches": true}', '{}', '[1]'):
+        for bad in ('{"ends_after_matches": -1}', '{"ends_after_matches": true}', '{}', '[1]', "[" * 100000):
             self.assertEqual(self.post("/_qv/season", bad)[0], 400, bad)
 
     def test_a_recording_goes_up_and_another_player_is_matched_with_it(self):

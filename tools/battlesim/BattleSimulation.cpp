@@ -273,17 +273,24 @@ int spendOnUpgrades() {
     }
 }
 
-// A new document in the scratch directory, or the save file; why not, or "". A relative path is
-// taken from the working folder, whatever the writable path is.
+// A path the user gave, relative to the working folder: the game's file helpers would take a
+// relative one from the writable path, the run's scratch directory. Empty when it has none.
+std::string fromWorkingFolder(const std::string& path) {
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    return ec ? std::string() : absolute;
+}
+
+// A new document in the scratch directory, or the save file; why not, or "".
 std::string loadDocument(GameDocument& document, const std::string& path) {
     document.init();
     if (path.empty()) {
         document.load();
         return {};
     }
-    std::error_code ec;
-    const std::string absolute = std::filesystem::absolute(path, ec).string();
-    return !ec && document.loadFile(absolute) ? std::string() : "the save file " + path + " was not accepted";
+    const std::string absolute = fromWorkingFolder(path);
+    return !absolute.empty() && document.loadFile(absolute) ? std::string()
+                                                            : "the save file " + path + " was not accepted";
 }
 
 std::string g_loadedPackage;
@@ -410,7 +417,8 @@ CampaignResult playCampaign(const CampaignOptions& options) {
     }
     if (!options.savePath.empty()) {
         const std::string text = FileHelper::read(document.getDocumentPath());
-        if (text.empty() || !FileHelper::write(options.savePath, text))
+        const std::string target = fromWorkingFolder(options.savePath);
+        if (text.empty() || target.empty() || !FileHelper::write(target, text))
             result.error = "cannot write " + options.savePath;
     }
     return result;

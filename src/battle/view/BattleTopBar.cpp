@@ -97,6 +97,7 @@ bool BossBloodBar::init() {
     timer_->setPercentage(100);
     background_->addChild(timer_);
     cursor_ = skill_view::picture(this, TexturesConst::BOSS_BLOOD_CURSOR);
+    cursor_->setName("boss_bar_edge");
     timer_->addChild(cursor_, 1);
     label_ = LabelManager::createLabel(std::string(), 0, 28, engine::Color3B(255, 255, 236), false);
     if (!label_) return false;

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "net/ServerSettings.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/PlayThroughNote.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-// The game's built-in signing key, which the loopback server checks by default as well.
-constexpr const char* SIGNING_KEY = "qvLoopbackSigningKey-2b7e9c41";
 
 // A returning player's document won by the simulator, played past the stage gates against the
 // loopback server, whose championship season ends as the duel is matched. A small window
@@ -23,7 +21,7 @@ TEST(ReturningPlayThroughTest, FromASimulatedCampaignThroughTheGatedAreasAndTheS
     const test_support::CommandResult made = test_support::runCommand(
         std::string("'") + QV_BATTLESIM_BINARY + "' --campaign-to 19 --save '" + dir / "returning.json" + "'");
     ASSERT_EQ(made.status, 0) << made.out << made.err;
-    test_support::LoopbackServer server(SIGNING_KEY);
+    test_support::LoopbackServer server(ServerSettings::DEFAULT_SIGNING_KEY);
     ASSERT_FALSE(server.origin().empty());
     server.endSeasonAfterMatches(1);
     const test_support::CommandResult run =

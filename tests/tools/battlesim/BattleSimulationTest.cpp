@@ -316,11 +316,18 @@ TEST(BattleSimulationTest, TheCampaignReachesItsStageAndSavesALoadableDocument) 
     battlesim::CampaignOptions onwards = campaign;
     onwards.documentPath = campaign.savePath;
     onwards.targetStage = 10;
-    onwards.savePath = out / "onwards.json";
+    // A relative save path names a file in the working folder, not in the run's scratch folder.
+    onwards.savePath = "onwards.json";
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(out.path());
     const battlesim::CampaignResult further = battlesim::playCampaign(onwards);
+    std::filesystem::current_path(workingFolder);
     ASSERT_EQ(further.error, "");
     EXPECT_EQ(further.stage, 10);
     EXPECT_LT(further.battles, played.battles);
+    GameDocument saved;
+    saved.init();
+    EXPECT_TRUE(saved.loadFile(out / "onwards.json"));
 }
 
 TEST(BattleSimulationTest, ACampaignThatFallsShortSaysSoAndWritesNothing) {
