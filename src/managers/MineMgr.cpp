@@ -127,9 +127,7 @@ int MineMgr::start(int mineId, int workers, int units) {
 }
 
 int MineMgr::leftTime(const MineItemSaver& mine) const {
-    const int64_t elapsed = GameDays::deviceNow() - mine.getStartTime();
-    if (elapsed > mine.getTotalTime()) return 0;
-    return saturateToInt(mine.getTotalTime() - elapsed);
+    return GameDays::secondsLeft(mine.getStartTime(), mine.getTotalTime(), GameDays::deviceNow());
 }
 
 int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(mineId)); }

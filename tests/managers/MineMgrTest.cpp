@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "base/util/EventDef.h"
 #include "config/MineInfoConfig.h"
 #include "config/MineLevelConfig.h"
@@ -118,6 +121,22 @@ TEST_F(MineTest, JobRunsSpeedsUpAndClaimsDoubledOnce) {
     EXPECT_EQ(mgr_->claim(1, 2), (ItemAmount{ORE, 0}));
     EXPECT_EQ(doc_.data()->getMaterial(WORKER), 10);
     EXPECT_EQ(doc_.data()->getMaterial(ORE), 72);
+}
+
+// A job's start time from a save of any value, without overflow: one long past is done, one far
+// ahead still has its whole length and more to run.
+TEST_F(MineTest, StoredStartTimeOfAnyValue) {
+    ASSERT_EQ(mgr_->start(1, 3, 2), ResultCode::OK);
+    const struct {
+        int64_t stored;
+        int left;
+    } cases[] = {{std::numeric_limits<int64_t>::min(), 0},
+                 {std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        mine(1)->setStartTime(c.stored);
+        EXPECT_EQ(mgr_->getWorkingLeftTime(1), c.left);
+    }
 }
 
 TEST_F(MineTest, StartRefusalsChangeNothing) {

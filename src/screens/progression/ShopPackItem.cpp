@@ -1,7 +1,5 @@
 #include "screens/progression/ShopPackItem.h"
 
-#include <algorithm>
-
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
@@ -159,8 +157,7 @@ void ShopPackItem::updateNum() {
 
 int ShopPackItem::getRefillLeft() const {
     const GiftpackSaver* saver = saverOf<ShopSaver>()->getGiftpack(row_->getConfigId());
-    const int64_t left = int64_t{row_->getRecoverHour()} * 3600 + saver->getUpdateTime() - GameDays::deviceNow();
-    return static_cast<int>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return GameDays::secondsLeft(saver->getUpdateTime(), int64_t{row_->getRecoverHour()} * 3600, GameDays::deviceNow());
 }
 
 void ShopPackItem::update(float) { showCountdown(); }
