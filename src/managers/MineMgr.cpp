@@ -134,9 +134,9 @@ int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(min
 
 int MineMgr::getPercent(int mineId) const {
     const MineItemSaver* mine = &existing(mineId);
-    if (mine->getWorkerNum() == 0 || mine->getTotalTime() == 0) return 0;
-    const int64_t elapsed = GameDays::deviceNow() - mine->getStartTime();
-    return static_cast<int>(std::clamp<int64_t>(elapsed * 100 / mine->getTotalTime(), 0, 100));
+    if (mine->getWorkerNum() == 0 || mine->getTotalTime() <= 0) return 0;
+    const int64_t done = int64_t{mine->getTotalTime()} - leftTime(*mine);
+    return static_cast<int>(std::clamp<int64_t>(done * 100 / mine->getTotalTime(), 0, 100));
 }
 
 ItemAmount MineMgr::getWorkingReward(int mineId) const {

@@ -130,12 +130,14 @@ TEST_F(MineTest, StoredStartTimeOfAnyValue) {
     const struct {
         int64_t stored;
         int left;
-    } cases[] = {{std::numeric_limits<int64_t>::min(), 0},
-                 {std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max()}};
+        int percent;
+    } cases[] = {{std::numeric_limits<int64_t>::min(), 0, 100},
+                 {std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         mine(1)->setStartTime(c.stored);
         EXPECT_EQ(mgr_->getWorkingLeftTime(1), c.left);
+        EXPECT_EQ(mgr_->getPercent(1), c.percent);
     }
 }
 
