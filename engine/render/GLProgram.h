@@ -13,10 +13,11 @@ namespace engine {
 
 class GLProgram : public Ref {
 public:
-    enum Attribute : int { kPosition = 0, kColor = 1, kTexCoord = 2 };
+    enum Attribute : int { kPosition = 0, kColor = 1, kTexCoord = 2, kWash = 3 };
     static constexpr const char* kAttributePosition = "a_position";
     static constexpr const char* kAttributeColor = "a_color";
     static constexpr const char* kAttributeTexCoord = "a_texCoord";
+    static constexpr const char* kAttributeWash = "a_wash";
     // Built-in uniforms the renderer sets when a program declares them.
     static constexpr const char* kUniformMVPMatrix = "u_MVPMatrix";
     static constexpr const char* kUniformPMatrix = "u_PMatrix";

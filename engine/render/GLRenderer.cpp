@@ -256,12 +256,15 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
     glEnableVertexAttribArray(GLProgram::kPosition);
     glEnableVertexAttribArray(GLProgram::kColor);
     glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glEnableVertexAttribArray(GLProgram::kWash);
     glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(GLProgram::kWash, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, wash)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     stats_.vertices += static_cast<int>(batchVertices_.size());

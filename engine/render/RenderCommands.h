@@ -17,11 +17,14 @@ class GLProgram;
 class GLProgramState;
 class GLRenderer;
 
-// Position, colour (bytes) and texture coordinate: the vertex of every stock program.
+// Position, colour (bytes), texture coordinate and wash: the vertex of every stock program. The
+// stock textured programs mix the wash's tone into the picture by its alpha (0: the picture as
+// it is), so that washed and plain pictures share a draw call.
 struct Vertex {
     float x = 0, y = 0, z = 0;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0, v = 0;
+    Color4B wash{0, 0, 0, 0};
 };
 
 // Copies count vertices from local to world with their positions mapped by t and every colour

@@ -262,6 +262,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
             quad[k].a = toByte(alpha);
             quad[k].u = uv.u[k];
             quad[k].v = uv.v[k];
+            quad[k].wash = wash_;
         }
         size_t quadIndex = vertices_.size() / 4;
         vertices_.insert(vertices_.end(), quad, quad + 4);

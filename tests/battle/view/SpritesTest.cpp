@@ -127,6 +127,7 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getDebuffMask() & Monster::DEBUFF_FREEZE, Monster::DEBUFF_FREEZE);
     EXPECT_TRUE(monster->getSkeleton()->isPaused());
+    EXPECT_GT(monster->getSkeleton()->getWash().a, 0);  // the icy look, in the stock program
     ASSERT_NE(monster->getFrostEffect(), nullptr);
     EXPECT_EQ(monster->getFrostEffect()->getParent(), monster);
     // Its dot is the battle sheet's, so the frost shares the monsters' draw call.
@@ -138,6 +139,7 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     model->getDebuffContainer()->clear();
     sprites_.update(container_, 0);
     EXPECT_FALSE(monster->getSkeleton()->isPaused());
+    EXPECT_EQ(monster->getSkeleton()->getWash().a, 0);
     EXPECT_EQ(monster->getFrostEffect(), nullptr);
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getStatus(), static_cast<int>(MonsterStatus::ATTACK));
