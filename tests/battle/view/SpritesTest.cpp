@@ -193,6 +193,16 @@ TEST_F(MonsterSpriteTest, HitsShowNumbersFromThePoolAndZeroDamageShowsNone) {
         EXPECT_EQ(number->getParent(), nullptr);  // gone after 0.5 s, back in the pool
         EXPECT_EQ(pool->count(RecycleManager::KIND_FATAL, 0), 1u);
     }
+    // Without the battle sheet the digits come from the font's own page; with it, from the sheet.
+    FatalEffect* pooled = static_cast<FatalEffect*>(pool->getNode(RecycleManager::KIND_FATAL, 0));
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_FALSE(pooled->getLabel()->isDrawingPageFromSheet());
+    ResourceManager::getInstance()->loadPlist(this, PlistsConst::BATTLE_SHEET[0], PlistsConst::BATTLE_SHEET[1], false);
+    pooled->reset(7, false);
+    EXPECT_TRUE(pooled->getLabel()->isDrawingPageFromSheet());
+    ResourceManager::getInstance()->releaseResources(this);
+    pool->recyleNode(RecycleManager::KIND_FATAL, 0, pooled);
+
     const std::size_t children = monster->getChildrenCount();
     monster->onBehit(0, false);
     int numbers = 0;
