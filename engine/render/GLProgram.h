@@ -53,6 +53,11 @@ public:
     // u_PMatrix = projection. The program must be in use.
     void setBuiltinUniforms(const Matrix4& projection, const Matrix4& modelView) const;
 
+    // A program that draws everything `base` draws exactly as `base` does (and more besides):
+    // triangles of either share a draw call, drawn with this one.
+    void setStandInFor(GLProgram* base) { base_ = base; }
+    bool standsInFor(const GLProgram* other) const { return other && base_.get() == other; }
+
 private:
     bool build();
     unsigned compile(unsigned type, const std::string& source, const char* stageName);
@@ -64,6 +69,7 @@ private:
     int mvpLocation_ = -1;
     int pLocation_ = -1;
     mutable std::unordered_map<std::string, int> uniformCache_;
+    RefPtr<GLProgram> base_;
 };
 
 }  // namespace engine

@@ -218,7 +218,7 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
         }
     });
     const TrianglesCommand& m = *batch.material;
-    GLProgram* program = m.program;
+    GLProgram* program = batch.program;
     const GLProgramState* state = m.state;
     if (alphaTest_ >= 0 && m.texture) {
         if (GLProgram* test =
@@ -229,7 +229,7 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
     }
     program->use();
     program->setBuiltinUniforms(projection_, toMatrix(m.modelView));
-    if (program != m.program) {
+    if (program != batch.program) {
         int location = program->uniformLocation("u_alphaValue");
         if (location >= 0) glUniform1f(location, alphaTest_);
     }

@@ -6,20 +6,31 @@ const char* const kPositionTextureColorVert = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
-attribute vec4 a_wash;
 uniform mat4 u_MVPMatrix;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
-varying lowp vec4 v_wash;
 void main() {
   gl_Position = u_MVPMatrix * a_position;
   v_color = a_color;
   v_texCoord = a_texCoord;
-  v_wash = a_wash;
 }
 )";
 
 const char* const kPositionTextureColorNoMVPVert = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_PMatrix;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+  gl_Position = u_PMatrix * a_position;
+  v_color = a_color;
+  v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kPositionTextureColorWashNoMVPVert = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
@@ -36,8 +47,18 @@ void main() {
 }
 )";
 
-// The wash: the colour's luminance, lifted, in the wash's tone, mixed in by the wash's alpha.
 const char* const kPositionTextureColorFrag = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+  gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+// The wash: the colour's luminance, lifted, in the wash's tone, mixed in by the wash's alpha.
+const char* const kPositionTextureColorWashFrag = R"(
 precision mediump float;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;

@@ -216,7 +216,10 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
     skeleton_->updateWorldTransform();
 
     auto* gl = dynamic_cast<GLRenderer*>(&renderer);
-    GLProgram* program = programToDraw(renderer);
+    // A wash takes the washing sprite program, which still shares draw calls with the plain one.
+    GLProgram* program = wash_.a && !program_ && !programState_
+                             ? GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorWashNoMVP)
+                             : programToDraw(renderer);
     const Color3B& tint = getDisplayedColor();
     const float nodeR = tint.r / 255.0f, nodeG = tint.g / 255.0f, nodeB = tint.b / 255.0f;
     const float nodeA = getDisplayedOpacity() / 255.0f;

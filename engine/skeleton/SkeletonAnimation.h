@@ -93,8 +93,9 @@ public:
     // ---- drawing ----
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    // The wash of every vertex (Vertex::wash): the stock programs tone the picture by it while it
-    // still batches with plain pictures. Alpha 0, the default, leaves the picture as it is.
+    // The wash of every vertex (Vertex::wash): without a program of its own the skeleton then
+    // draws with the washing sprite program, which tones the picture by it and still batches with
+    // plain pictures. Alpha 0, the default, leaves the picture as it is.
     void setWash(const Color4B& wash) { wash_ = wash; }
     const Color4B& getWash() const { return wash_; }
 
