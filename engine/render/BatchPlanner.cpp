@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/GLProgram.h"
+
 namespace engine {
 
 namespace {
@@ -53,16 +55,17 @@ void BatchPlanner::add(const TrianglesCommand& command) {
     const size_t stop = batches_.size() > kLookBack ? batches_.size() - kLookBack : 0;
     for (size_t i = batches_.size(); i > stop; --i) {
         Batch& batch = batches_[i - 1];
-        if (batch.material->sameMaterial(command)) {
+        if (batch.material->sharesDrawCallWith(command)) {
             if (batch.vertices + command.vertexCount <= kMaxVertices) target = &batch;
             break;
         }
         if (overlaps(batch, b)) break;
     }
     if (!target) {
-        batches_.push_back(Batch{&command, b, 0, 0, -1, -1});
+        batches_.push_back(Batch{&command, command.program, b, 0, 0, -1, -1});
         target = &batches_.back();
     } else {
+        if (command.program && command.program->standsInFor(target->program)) target->program = command.program;
         Bounds& grown = target->bounds;
         grown = {std::min(grown.minX, b.minX), std::min(grown.minY, b.minY), std::max(grown.maxX, b.maxX),
                  std::max(grown.maxY, b.maxY)};

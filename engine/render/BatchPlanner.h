@@ -1,9 +1,9 @@
 #pragma once
 // Groups triangles commands into draw calls without changing what the frame shows. A command
-// joins the latest batch of its material when no command queued after that batch overlaps it
-// (drawn earlier, it would then land under nothing it should cover; each later command's own
-// bounds count, not its batch's); otherwise it opens a new batch at the end. Batches are drawn in the order they were
-// opened, their commands in queue order.
+// joins the latest batch of its material (TrianglesCommand::sharesDrawCallWith) when no command
+// queued after that batch overlaps it (drawn earlier, it would then land under nothing it should
+// cover; each later command's own bounds count, not its batch's); otherwise it opens a new batch
+// at the end. Batches are drawn in the order they were opened, their commands in queue order.
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +25,8 @@ public:
     };
     struct Batch {
         const TrianglesCommand* material = nullptr;
-        Bounds bounds{0, 0, 0, 0};  // world bounds of its commands
+        GLProgram* program = nullptr;  // the material's, or one of its commands' that stands in for it
+        Bounds bounds{0, 0, 0, 0};     // world bounds of its commands
         uint32_t vertices = 0;
         uint32_t indices = 0;
         int32_t first = -1;  // into the entries, linked by `next`

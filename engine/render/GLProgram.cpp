@@ -88,6 +88,7 @@ bool GLProgram::build() {
     glBindAttribLocation(program, kPosition, kAttributePosition);
     glBindAttribLocation(program, kColor, kAttributeColor);
     glBindAttribLocation(program, kTexCoord, kAttributeTexCoord);
+    glBindAttribLocation(program, kWash, kAttributeWash);
     glLinkProgram(program);
     glDetachShader(program, vertex);
     glDetachShader(program, fragment);

@@ -13,10 +13,11 @@ namespace engine {
 
 class GLProgram : public Ref {
 public:
-    enum Attribute : int { kPosition = 0, kColor = 1, kTexCoord = 2 };
+    enum Attribute : int { kPosition = 0, kColor = 1, kTexCoord = 2, kWash = 3 };
     static constexpr const char* kAttributePosition = "a_position";
     static constexpr const char* kAttributeColor = "a_color";
     static constexpr const char* kAttributeTexCoord = "a_texCoord";
+    static constexpr const char* kAttributeWash = "a_wash";
     // Built-in uniforms the renderer sets when a program declares them.
     static constexpr const char* kUniformMVPMatrix = "u_MVPMatrix";
     static constexpr const char* kUniformPMatrix = "u_PMatrix";
@@ -52,6 +53,11 @@ public:
     // u_PMatrix = projection. The program must be in use.
     void setBuiltinUniforms(const Matrix4& projection, const Matrix4& modelView) const;
 
+    // A program that draws everything `base` draws exactly as `base` does (and more besides):
+    // triangles of either share a draw call, drawn with this one.
+    void setStandInFor(GLProgram* base) { base_ = base; }
+    bool standsInFor(const GLProgram* other) const { return other && base_.get() == other; }
+
 private:
     bool build();
     unsigned compile(unsigned type, const std::string& source, const char* stageName);
@@ -63,6 +69,7 @@ private:
     int mvpLocation_ = -1;
     int pLocation_ = -1;
     mutable std::unordered_map<std::string, int> uniformCache_;
+    RefPtr<GLProgram> base_;
 };
 
 }  // namespace engine

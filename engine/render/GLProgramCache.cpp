@@ -29,9 +29,16 @@ GLProgram* GLProgramCache::getProgram(const std::string& name) {
          shaders::kPositionTextureColorAlphaTestFrag},
         {kPositionColor, shaders::kPositionColorVert, shaders::kPositionColorFrag},
         {kPositionColorNoMVP, shaders::kPositionColorNoMVPVert, shaders::kPositionColorFrag},
+        {kPositionTextureColorWashNoMVP, shaders::kPositionTextureColorWashNoMVPVert,
+         shaders::kPositionTextureColorWashFrag},
     };
     for (const Stock& s : stock) {
-        if (name == s.name) return addProgramFromSources(s.name, s.vertex, s.fragment);
+        if (name != s.name) continue;
+        GLProgram* program = addProgramFromSources(s.name, s.vertex, s.fragment);
+        if (program && name == kPositionTextureColorWashNoMVP) {
+            program->setStandInFor(getProgram(kPositionTextureColorNoMVP));
+        }
+        return program;
     }
     return nullptr;
 }

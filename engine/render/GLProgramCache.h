@@ -16,6 +16,8 @@ public:
     static constexpr const char* kPositionTextureColor = "PositionTextureColor";
     static constexpr const char* kPositionTextureColorNoMVP = "PositionTextureColor_noMVP";
     static constexpr const char* kPositionTextureColorAlphaTestNoMVP = "PositionTextureColorAlphaTest_noMVP";
+    // The sprite program with the vertices' wash; it stands in for PositionTextureColor_noMVP.
+    static constexpr const char* kPositionTextureColorWashNoMVP = "PositionTextureColorWash_noMVP";
     static constexpr const char* kPositionColor = "PositionColor";
     static constexpr const char* kPositionColorNoMVP = "PositionColor_noMVP";
 

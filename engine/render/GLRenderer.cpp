@@ -218,7 +218,7 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
         }
     });
     const TrianglesCommand& m = *batch.material;
-    GLProgram* program = m.program;
+    GLProgram* program = batch.program;
     const GLProgramState* state = m.state;
     if (alphaTest_ >= 0 && m.texture) {
         if (GLProgram* test =
@@ -229,7 +229,7 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
     }
     program->use();
     program->setBuiltinUniforms(projection_, toMatrix(m.modelView));
-    if (program != m.program) {
+    if (program != batch.program) {
         int location = program->uniformLocation("u_alphaValue");
         if (location >= 0) glUniform1f(location, alphaTest_);
     }
@@ -256,12 +256,15 @@ void GLRenderer::drawBatch(const BatchPlanner::Batch& batch) {
     glEnableVertexAttribArray(GLProgram::kPosition);
     glEnableVertexAttribArray(GLProgram::kColor);
     glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glEnableVertexAttribArray(GLProgram::kWash);
     glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(GLProgram::kWash, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, wash)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     stats_.vertices += static_cast<int>(batchVertices_.size());

@@ -10,7 +10,9 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/PathParts.h"
 #include "engine/render/QuadGeometry.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/SystemFonts.h"
 #include "engine/render/TextureCache.h"
 
@@ -94,6 +96,7 @@ bool Label::setTTFFont(const std::string& file, float size, int outline, Kind ki
     outlineAtlas_ = outlined;
     outlineWidth_ = outlined ? outline : 0;
     bmfont_.reset();
+    pageFrame_.reset();
     charMap_.reset();
     markDirty();
     return true;
@@ -111,12 +114,43 @@ bool Label::setBMFontFilePath(const std::string& fntFile) {
     fontFile_ = fntFile;
     fontSize_ = static_cast<float>(font->config.fontSize);
     bmfont_ = font;
+    pageFrame_.reset();
     atlas_.reset();
     outlineAtlas_.reset();
     outlineWidth_ = 0;
     charMap_.reset();
     markDirty();
     return true;
+}
+
+namespace {
+
+// Whether every glyph cell of the font lies inside the frame.
+bool holdsGlyphs(const SpriteFrame& frame, const BMFontConfiguration& config) {
+    const Rect& area = frame.getRect();
+    return std::all_of(config.glyphs.begin(), config.glyphs.end(), [&](const auto& entry) {
+        const BMFontGlyph& g = entry.second;
+        return g.x >= 0 && g.y >= 0 && static_cast<float>(g.x + g.width) <= area.size.width &&
+               static_cast<float>(g.y + g.height) <= area.size.height;
+    });
+}
+
+}  // namespace
+
+bool Label::drawPageFromSheet() {
+    SpriteFrame* frame = nullptr;
+    if (bmfont_ && bmfont_->config.pages.size() == 1) {
+        frame = SpriteFrameCache::getInstance().getSpriteFrameByName(directoryOf(fontFile_) + bmfont_->config.pages[0]);
+        if (frame && (!frame->getTexture() || frame->isRotated() || !holdsGlyphs(*frame, bmfont_->config))) {
+            QV_LOGE("Label: the sheet's frame of %s cannot draw its glyphs", fontFile_.c_str());
+            frame = nullptr;
+        }
+    }
+    if (frame != pageFrame_.get()) {
+        pageFrame_ = frame;
+        markDirty();
+    }
+    return frame != nullptr;
 }
 
 bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
@@ -138,6 +172,7 @@ bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHe
     outlineAtlas_.reset();
     outlineWidth_ = 0;
     bmfont_.reset();
+    pageFrame_.reset();
     markDirty();
     return true;
 }
@@ -296,6 +331,10 @@ GlyphMetrics Label::metricsOf(char32_t code, FontAtlas* atlas) const {
         m.page = g.page;
         m.srcX = static_cast<float>(g.x);
         m.srcY = static_cast<float>(g.y);
+        if (pageFrame_) {
+            m.srcX += pageFrame_->getRect().origin.x;
+            m.srcY += pageFrame_->getRect().origin.y;
+        }
     } else if (charMap_) {
         long index = static_cast<long>(code) - startChar_;
         int columns = charMap_->pixelsWide() / itemWidth_;
@@ -312,8 +351,10 @@ GlyphMetrics Label::metricsOf(char32_t code, FontAtlas* atlas) const {
 
 Texture2D* Label::pageTexture(int page, FontAtlas* atlas) const {
     if (atlas) return atlas->page(page);
-    if (bmfont_)
+    if (bmfont_) {
+        if (pageFrame_) return page == 0 ? pageFrame_->getTexture() : nullptr;
         return page >= 0 && page < static_cast<int>(bmfont_->pages.size()) ? bmfont_->pages[page].get() : nullptr;
+    }
     return charMap_.get();
 }
 

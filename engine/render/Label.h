@@ -55,6 +55,12 @@ public:
     bool init() override;
     bool setTTFConfig(const TTFConfig& config);
     bool setBMFontFilePath(const std::string& fntFile);
+    // A bitmap font of one page draws from the sprite frame named by its page picture's path
+    // (the page packed on a loaded sheet), so that the text shares the sheet's draw calls. Each
+    // call looks again; false, drawing from the page's own picture, when no such frame is cached
+    // or it is rotated or smaller than the glyph cells. A change of font goes back to the page.
+    bool drawPageFromSheet();
+    bool isDrawingPageFromSheet() const { return pageFrame_ != nullptr; }
     bool setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap);
     void setSystemFontName(const std::string& fontName);
     void setSystemFontSize(float size);
@@ -147,6 +153,7 @@ private:
     RefPtr<FontAtlas> atlas_;
     RefPtr<FontAtlas> outlineAtlas_;
     RefPtr<BMFont> bmfont_;
+    RefPtr<SpriteFrame> pageFrame_;  // the bitmap font's page on a sheet
     RefPtr<Texture2D> charMap_;
     int itemWidth_ = 0, itemHeight_ = 0, startChar_ = 0;
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderCommands.h"
 
+#include "engine/render/GLProgram.h"
+
 namespace engine {
 
 void placeVertices(const Vertex* local, Vertex* world, size_t count, const AffineTransform& t, const Color4B& color) {
@@ -29,6 +31,13 @@ void TrianglesCommand::init(float z, unsigned tex, GLProgram* prog, GLProgramSta
     indices = idx;
     indexCount = icount;
     modelView = transform;
+}
+
+bool TrianglesCommand::sharesDrawCallWith(const TrianglesCommand& o) const {
+    if (program != o.program &&
+        (!program || !o.program || (!program->standsInFor(o.program) && !o.program->standsInFor(program))))
+        return false;
+    return texture == o.texture && state == o.state && blend == o.blend && modelView == o.modelView;
 }
 
 bool TrianglesCommand::sameMaterial(const TrianglesCommand& o) const {

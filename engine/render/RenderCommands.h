@@ -17,11 +17,14 @@ class GLProgram;
 class GLProgramState;
 class GLRenderer;
 
-// Position, colour (bytes) and texture coordinate: the vertex of every stock program.
+// Position, colour (bytes), texture coordinate and wash: the vertex of every stock program. The
+// washing sprite program mixes the wash's tone into the picture by its alpha (0: the picture as
+// it is) and stands in for the plain one, so that washed and plain pictures share a draw call.
 struct Vertex {
     float x = 0, y = 0, z = 0;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0, v = 0;
+    Color4B wash{0, 0, 0, 0};
 };
 
 // Copies count vertices from local to world with their positions mapped by t and every colour
@@ -44,6 +47,8 @@ struct TrianglesCommand : GLCommand {
               BlendFunc blendFunc, const Vertex* vertexData, uint32_t vertexTotal, const uint16_t* indexData,
               uint32_t indexTotal, const AffineTransform& transform = AffineTransform::identity());
     bool sameMaterial(const TrianglesCommand& other) const;
+    // The same but for the program, where one program stands in for the other (GLProgram).
+    bool sharesDrawCallWith(const TrianglesCommand& other) const;
 
     unsigned texture = 0;  // GL name; 0 for untextured programs
     GLProgram* program = nullptr;

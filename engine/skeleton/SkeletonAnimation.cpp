@@ -216,7 +216,10 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
     skeleton_->updateWorldTransform();
 
     auto* gl = dynamic_cast<GLRenderer*>(&renderer);
-    GLProgram* program = programToDraw(renderer);
+    // A wash takes the washing sprite program, which still shares draw calls with the plain one.
+    GLProgram* program = wash_.a && !program_ && !programState_
+                             ? GLRenderer::stockProgram(renderer, GLProgramCache::kPositionTextureColorWashNoMVP)
+                             : programToDraw(renderer);
     const Color3B& tint = getDisplayedColor();
     const float nodeR = tint.r / 255.0f, nodeG = tint.g / 255.0f, nodeB = tint.b / 255.0f;
     const float nodeA = getDisplayedOpacity() / 255.0f;
@@ -262,6 +265,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
             quad[k].a = toByte(alpha);
             quad[k].u = uv.u[k];
             quad[k].v = uv.v[k];
+            quad[k].wash = wash_;
         }
         size_t quadIndex = vertices_.size() / 4;
         vertices_.insert(vertices_.end(), quad, quad + 4);

@@ -93,6 +93,11 @@ public:
     // ---- drawing ----
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
+    // The wash of every vertex (Vertex::wash): without a program of its own the skeleton then
+    // draws with the washing sprite program, which tones the picture by it and still batches with
+    // plain pictures. Alpha 0, the default, leaves the picture as it is.
+    void setWash(const Color4B& wash) { wash_ = wash; }
+    const Color4B& getWash() const { return wash_; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
+    Color4B wash_{0, 0, 0, 0};
     std::map<std::string, RefPtr<Node>> slotNodes_;
     // What the last draw handed to the renderer; kept until the next draw.
     std::vector<Vertex> vertices_;

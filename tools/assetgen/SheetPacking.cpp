@@ -6,6 +6,7 @@
 
 #include "engine/render/PathParts.h"
 #include "tools/assetgen/AssetLists.h"
+#include "tools/assetgen/FontAssets.h"
 #include "tools/assetgen/PlistAssets.h"
 #include "tools/assetgen/PlistWriter.h"
 
@@ -54,6 +55,17 @@ std::optional<std::vector<PackItem>> picturesOf(const Manifest& manifest, const 
             const float phase = frames.size() > 1 ? static_cast<float>(i) / static_cast<float>(frames.size() - 1) : 0;
             styled(frames[i], *frame, styleOf(sheet), phase);
         }
+    }
+    // The page pictures of bitmap fonts (named by the page's path), so that text in the font can
+    // draw from the sheet.
+    for (const TableEntry& entry : fontTable()) {
+        const std::string page = bitmapFontPage(entry.paths[0]);
+        const ManifestEntry* line = manifest.find("bmfont", entry.paths[0]);
+        if (!line || !matchesAny(patterns, page)) continue;
+        BitmapFont font = makeBitmapFont(*line, entry.paths[0]);
+        if (font.fnt.empty()) continue;  // its own file reports it
+        const PixelSize size{font.page.width(), font.page.height()};
+        jobs.push_back({page, size, [canvas = std::move(font.page)](TextPainter&) { return canvas; }});
     }
     // The pictures of particle systems.
     for (const TableEntry& plist : plistTable()) {

@@ -2,8 +2,9 @@
 // Pictures packed onto shared sheets, so that what a battle draws comes from a few textures.
 // A "pack" line names a sheet plist of the plist table and the patterns of the pictures it holds:
 // images of the texture table, skeleton pictures (skeletons of a single picture), the frames of
-// sprite sheets (a pattern matching the sheet's plist; the frames keep their names) and the
-// pictures of particle systems (a pattern matching the plist; named by the picture's path). Each picture
+// sprite sheets (a pattern matching the sheet's plist; the frames keep their names), the page
+// pictures of bitmap fonts (a pattern matching the page's path) and the pictures of particle
+// systems (a pattern matching the plist; named by the picture's path). Each picture
 // keeps its own file as well; on the sheet it is drawn the same, ringed by `pad` pixels that
 // repeat its edge, so that filtering at a frame's edge reads what the picture's own edge gives.
 // The plist names each frame by its picture's path; a packed skeleton's atlas points at the sheet.

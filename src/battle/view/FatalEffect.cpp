@@ -1,10 +1,12 @@
 #include "battle/view/FatalEffect.h"
 
+#include "base/FontsConst.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/ResourceManager.h"
 #include "base/util/MStringUtils.h"
 #include "battle/view/RecycleManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
@@ -14,7 +16,12 @@ FatalEffect* FatalEffect::create(int battleIndex) { return engine::createAutorel
 
 bool FatalEffect::init() {
     if (!Node::init()) return false;
-    label_ = LabelManager::createLabel("", 0, 30, engine::Color3B(255, 255, 236), false);
+    label_ = engine::Label::createWithBMFont(FontsConst::DAMAGE_NUMBER, "");
+    if (!label_) {
+        QV_LOGE("FatalEffect: no font %s; the label font draws the numbers", FontsConst::DAMAGE_NUMBER);
+        label_ = LabelManager::createLabel("", 0, 30, engine::Color3B(255, 255, 255), false);
+    }
+    if (!label_) return false;
     addChild(label_);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     setVisible(false);
@@ -25,6 +32,7 @@ bool FatalEffect::init() {
 void FatalEffect::reset(int damage, bool critical) {
     damage_ = damage;
     critical_ = critical;
+    label_->drawPageFromSheet();
     label_->setString(MStringUtils::toString(damage));
     label_->setColor(critical ? engine::Color3B(255, 0, 0) : engine::Color3B(255, 255, 255));
 }

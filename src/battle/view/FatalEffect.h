@@ -1,12 +1,13 @@
 #pragma once
 // The floating damage number over a hit monster in the local battle: white, or red and larger
-// on a critical hit; it pops out of the head, jumps aside, fades and goes back to the pool.
+// on a critical hit; it pops out of the head, jumps aside, fades and goes back to the pool. Its
+// digits are a bitmap font drawn from the battle sheet while the sheet is loaded, so that the
+// numbers share the monsters' draw calls.
 
 #include <string>
 
 #include "engine/core/Node.h"
-
-class LabelEx;
+#include "engine/render/Label.h"
 
 class FatalEffect : public engine::Node {
 public:
@@ -24,10 +25,10 @@ public:
 
     int getDamage() const { return damage_; }
     bool isCritical() const { return critical_; }
-    LabelEx* getLabel() const { return label_; }
+    engine::Label* getLabel() const { return label_; }
 
 private:
-    LabelEx* label_ = nullptr;
+    engine::Label* label_ = nullptr;
     int damage_ = 0;
     bool critical_ = false;
     const int battleIndex_;

@@ -4,8 +4,6 @@
 
 #include "base/PlistsConst.h"
 #include "base/ResourceManager.h"
-#include "base/ShaderProgramManager.h"
-#include "base/ShaderProgramName.h"
 #include "base/SkeletonAnimationExt.h"
 #include "base/SoundManager.h"
 #include "base/SoundsConst.h"
@@ -30,7 +28,6 @@
 #include "engine/core/AppearanceActions.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/InstantActions.h"
-#include "engine/render/GLProgramCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 
@@ -45,14 +42,10 @@ SkeletonAnimationExt* makeSkeleton(const std::string& jsonPath) {
     return skeleton ? skeleton : engine::createAutoreleased<SkeletonAnimationExt>();
 }
 
-void restoreDefaultProgram(SkeletonAnimationExt* skeleton, bool& freezeShader) {
-    if (!freezeShader) return;
-    freezeShader = false;
-    if (engine::GLProgram* program =
-            engine::GLProgramCache::getInstance().getProgram(engine::GLProgramCache::kPositionTextureColorNoMVP)) {
-        skeleton->setGLProgram(program);
-    }
-}
+// A frozen body: its luminance in icy blue over three quarters of its own colour, the look of the
+// freeze program, drawn by the stock program so that frozen monsters batch with the others.
+constexpr engine::Color4B FROST_WASH{89, 179, 255, 191};
+constexpr engine::Color4B NO_WASH{0, 0, 0, 0};
 
 }  // namespace
 
@@ -366,11 +359,7 @@ void Monster::freeze(bool on) {
             const float bodyHeight = model_ ? model_->getBodySize().height : 0;
             frost_->setPosition(0, flyHeight + bodyHeight);
         }
-        if (engine::GLProgram* program =
-                ShaderProgramManager::getInstance()->getProgram(ShaderProgramName::FreezeEffect)) {
-            skeleton_->setGLProgram(program);
-            freezeShader_ = true;
-        }
+        skeleton_->setWash(FROST_WASH);
         skeleton_->pause();
         return;
     }
@@ -379,7 +368,7 @@ void Monster::freeze(bool on) {
         frost_->runAction(engine::Sequence::create({engine::DelayTime::create(3.0f), engine::RemoveSelf::create()}));
         frost_ = nullptr;
     }
-    restoreDefaultProgram(skeleton_, freezeShader_);
+    skeleton_->setWash(NO_WASH);
     skeleton_->resume();
 }
 
@@ -430,7 +419,7 @@ void Monster::clearDebuff() {
     }
     if (frost_) frost_->removeFromParent();
     frost_ = nullptr;
-    restoreDefaultProgram(skeleton_, freezeShader_);
+    skeleton_->setWash(NO_WASH);
     skeleton_->resume();
 }
 

@@ -124,7 +124,6 @@ private:
     int fullHp_ = 0;
     int lastHp_ = 0;
     int debuffMask_ = 0;
-    bool freezeShader_ = false;
     float animSpeedScale_ = 1;
     float roarCount_ = 0;
     // Copied at binding, so that the death can be shown without the model.

@@ -127,6 +127,7 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getDebuffMask() & Monster::DEBUFF_FREEZE, Monster::DEBUFF_FREEZE);
     EXPECT_TRUE(monster->getSkeleton()->isPaused());
+    EXPECT_GT(monster->getSkeleton()->getWash().a, 0);  // the icy look, in the stock program
     ASSERT_NE(monster->getFrostEffect(), nullptr);
     EXPECT_EQ(monster->getFrostEffect()->getParent(), monster);
     // Its dot is the battle sheet's, so the frost shares the monsters' draw call.
@@ -138,6 +139,7 @@ TEST_F(MonsterSpriteTest, AFrozenMonsterHoldsItsPoseUntilTheFreezeEnds) {
     model->getDebuffContainer()->clear();
     sprites_.update(container_, 0);
     EXPECT_FALSE(monster->getSkeleton()->isPaused());
+    EXPECT_EQ(monster->getSkeleton()->getWash().a, 0);
     EXPECT_EQ(monster->getFrostEffect(), nullptr);
     sprites_.update(container_, 0);
     EXPECT_EQ(monster->getStatus(), static_cast<int>(MonsterStatus::ATTACK));
@@ -191,6 +193,16 @@ TEST_F(MonsterSpriteTest, HitsShowNumbersFromThePoolAndZeroDamageShowsNone) {
         EXPECT_EQ(number->getParent(), nullptr);  // gone after 0.5 s, back in the pool
         EXPECT_EQ(pool->count(RecycleManager::KIND_FATAL, 0), 1u);
     }
+    // Without the battle sheet the digits come from the font's own page; with it, from the sheet.
+    FatalEffect* pooled = static_cast<FatalEffect*>(pool->getNode(RecycleManager::KIND_FATAL, 0));
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_FALSE(pooled->getLabel()->isDrawingPageFromSheet());
+    ResourceManager::getInstance()->loadPlist(this, PlistsConst::BATTLE_SHEET[0], PlistsConst::BATTLE_SHEET[1], false);
+    pooled->reset(7, false);
+    EXPECT_TRUE(pooled->getLabel()->isDrawingPageFromSheet());
+    ResourceManager::getInstance()->releaseResources(this);
+    pool->recyleNode(RecycleManager::KIND_FATAL, 0, pooled);
+
     const std::size_t children = monster->getChildrenCount();
     monster->onBehit(0, false);
     int numbers = 0;

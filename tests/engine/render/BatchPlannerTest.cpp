@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/BatchPlanner.h"
+#include "engine/render/GLProgram.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,34 @@ TEST(BatchPlannerTest, AFullBatchTakesNoMore) {
     ASSERT_EQ(planner.batches().size(), 2u);
     EXPECT_EQ(planner.batches()[1].material, &small);
     EXPECT_EQ(planner.batches()[0].vertices, BatchPlanner::kMaxVertices - 2);
+}
+
+TEST(BatchPlannerTest, AStandInProgramSharesItsBasesBatchAndDrawsIt) {
+    RefPtr<GLProgram> base = makeRef<GLProgram>(), standIn = makeRef<GLProgram>(), other = makeRef<GLProgram>();
+    standIn->setStandInFor(base.get());
+    const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+    // Side by side, nothing overlapping: plain, stand-in, unrelated, plain; then the stand-in first.
+    std::deque<std::vector<Vertex>> quads;
+    std::deque<TrianglesCommand> commands;
+    auto add = [&](BatchPlanner& planner, GLProgram* program) {
+        std::vector<Vertex>& v = quads.emplace_back(4);
+        v[0].x = v[2].x = static_cast<float>(quads.size()) * 20;
+        v[1].x = v[3].x = v[0].x + 10;
+        v[2].y = v[3].y = 10;
+        TrianglesCommand& c = commands.emplace_back();
+        c.init(0, 1, program, nullptr, BlendFunc::alphaNonPremultiplied(), v.data(), 4, indices, 6);
+        planner.add(c);
+    };
+    BatchPlanner mixed;
+    for (GLProgram* p : {base.get(), standIn.get(), other.get(), base.get()}) add(mixed, p);
+    ASSERT_EQ(mixed.batches().size(), 2u);
+    EXPECT_EQ(mixed.batches()[0].program, standIn.get());
+    EXPECT_EQ(mixed.batches()[0].vertices, 12u);
+    EXPECT_EQ(mixed.batches()[1].program, other.get());
+    BatchPlanner standInFirst;
+    for (GLProgram* p : {standIn.get(), base.get()}) add(standInFirst, p);
+    ASSERT_EQ(standInFirst.batches().size(), 1u);
+    EXPECT_EQ(standInFirst.batches()[0].program, standIn.get());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -180,8 +182,14 @@ TEST_F(PackageTest, FontsLoad) {
         std::string error;
         auto config = engine::BMFontConfiguration::parse(read(path), &error);
         ASSERT_TRUE(config) << error;
-        EXPECT_EQ(config->fontSize, 64);  // labels scale bitmap fonts by size / 64
-        for (char32_t c : std::u32string(U"AZaz09+-%., ")) EXPECT_TRUE(config->glyphs.count(c)) << char(c);
+        const std::string chars = manifest().find("bmfont", path)->text("chars");
+        if (chars.empty()) {
+            EXPECT_EQ(config->fontSize, 64);  // labels scale the title fonts by size / 64
+            for (char32_t c : std::u32string(U"AZaz09+-%., ")) EXPECT_TRUE(config->glyphs.count(c)) << char(c);
+        } else {
+            EXPECT_EQ(config->glyphs.size(), chars.size());
+            for (char c : chars) EXPECT_TRUE(config->glyphs.count(static_cast<char32_t>(c))) << c;
+        }
         ASSERT_EQ(config->pages.size(), 1u);
         engine::Image page;
         ASSERT_TRUE(page.loadPNG(read(directoryOf(path) + config->pages[0])));
@@ -189,6 +197,38 @@ TEST_F(PackageTest, FontsLoad) {
             EXPECT_LE(glyph.x + glyph.width, page.width()) << uint32_t(code);
             EXPECT_LE(glyph.y + glyph.height, page.height()) << uint32_t(code);
         }
+    }
+}
+
+TEST_F(PackageTest, TheDamageNumbersAreTheLabelFontsGlyphsWhereItsLabelPutThem) {
+    std::string error;
+    auto config = engine::BMFontConfiguration::parse(read("font/DAMAGE_NUMBER.fnt"), &error);
+    ASSERT_TRUE(config) << error;
+    engine::Image page;
+    ASSERT_TRUE(page.loadPNG(read("font/" + config->pages.at(0))));
+    auto face = engine::FontFreeType::createFromData(read("font/AGENCYB.TTF"), 30);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(config->lineHeight, static_cast<int>(std::ceil(face->lineHeight())));
+    for (char32_t code : std::u32string(U"0123456789-")) {
+        SCOPED_TRACE(static_cast<char>(code));
+        ASSERT_TRUE(config->glyphs.count(code));
+        const engine::BMFontGlyph& cell = config->glyphs.at(code);
+        const std::optional<engine::GlyphBitmap> glyph = face->renderGlyph(code);
+        ASSERT_TRUE(glyph);
+        ASSERT_EQ(cell.width, glyph->width);
+        ASSERT_EQ(cell.height, glyph->height);
+        EXPECT_EQ(cell.xOffset, glyph->left);
+        EXPECT_EQ(cell.yOffset, static_cast<int>(std::ceil(face->ascender())) - glyph->top);
+        EXPECT_EQ(cell.xAdvance, static_cast<int>(std::lround(glyph->advance)));
+        int wrong = 0;
+        for (int y = 0; y < cell.height; ++y) {
+            for (int x = 0; x < cell.width; ++x) {
+                const uint8_t alpha = glyph->alpha[static_cast<size_t>(y * glyph->width + x)];
+                const uint32_t want = 0xFFFFFF00u | alpha;  // white, and clear white around
+                wrong += page.pixel(cell.x + x, cell.y + y) != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -6,7 +6,9 @@
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/OffscreenView.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/SystemFonts.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,26 @@ protected:
     }
     static bool bright(uint32_t c) { return channel(c, 0) > 128 && channel(c, 1) > 128 && channel(c, 2) > 128; }
     static bool reddish(uint32_t c) { return channel(c, 0) > 128 && channel(c, 1) < 64 && channel(c, 2) < 64; }
+    // 'A' an 8x10 cell at (0,0) and 'B' a 6x10 cell at (10,0) of a 32x16 page.
+    static RGBA letterCell(int x, int y, RGBA a, RGBA b) {
+        if (y < 0 || y >= 10 || x < 0) return RGBA{0, 0, 0, 0};
+        if (x < 8) return a;
+        if (x >= 10 && x < 16) return b;
+        return RGBA{0, 0, 0, 0};
+    }
+    // A bitmap font of those two letters in the colours given; `extra` lines follow the glyphs.
+    static std::string writeTwoLetterFont(const std::string& stem, RGBA a, RGBA b, const std::string& extra = "") {
+        test_support::writePicture(stem + ".png", 32, 16, [&](int x, int y) { return letterCell(x, y, a, b); });
+        const std::string head =
+            "info face=\"t\" size=64\ncommon lineHeight=12 base=10 scaleW=32 scaleH=16 pages=1\n"
+            "page id=0 file=\"" +
+            stem + ".png\"\nchars count=2\n";
+        return test_support::writeText(
+            stem + ".fnt", head +
+                               "char id=65 x=0 y=0 width=8 height=10 xoffset=0 yoffset=1 xadvance=9 page=0\n"
+                               "char id=66 x=10 y=0 width=6 height=10 xoffset=0 yoffset=1 xadvance=7 page=0\n" +
+                               extra);
+    }
     Label* place(Label* label) {
         label->setAnchorPoint(Vec2(0, 0));
         label->setPosition(4, 4);
@@ -220,18 +242,8 @@ TEST_F(LabelTest, SystemFontsAndUnicodeText) {
 
 TEST_F(LabelTest, BitmapFontWithScaleAndKerning) {
     // Page: 'A' a red 8x10 cell at (0,0), 'B' a green 6x10 cell at (10,0).
-    test_support::writePicture("bm.png", 32, 16, [](int x, int y) {
-        if (y < 10 && x < 8) return RGBA{255, 0, 0, 255};
-        if (y < 10 && x >= 10 && x < 16) return RGBA{0, 255, 0, 255};
-        return RGBA{0, 0, 0, 0};
-    });
-    std::string fnt =
-        test_support::writeText("bm.fnt",
-                                "info face=\"t\" size=64\ncommon lineHeight=12 base=10 scaleW=32 scaleH=16 pages=1\n"
-                                "page id=0 file=\"bm.png\"\nchars count=2\n"
-                                "char id=65 x=0 y=0 width=8 height=10 xoffset=0 yoffset=1 xadvance=9 page=0\n"
-                                "char id=66 x=10 y=0 width=6 height=10 xoffset=0 yoffset=1 xadvance=7 page=0\n"
-                                "kernings count=1\nkerning first=65 second=66 amount=-2\n");
+    std::string fnt = writeTwoLetterFont("bm", {255, 0, 0, 255}, {0, 255, 0, 255},
+                                         "kernings count=1\nkerning first=65 second=66 amount=-2\n");
     Label* label = Label::createWithBMFont(fnt, "AB");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getKind(), Label::Kind::BMFont);
@@ -249,6 +261,48 @@ TEST_F(LabelTest, BitmapFontWithScaleAndKerning) {
                                                               "char id=65 width=1 height=1\n"),
                                       "A"),
               nullptr);
+}
+
+TEST_F(LabelTest, ABitmapFontDrawsItsPageFromASheetAndBatchesWithTheSheet) {
+    // Page: 'A' a red 8x10 cell at (0,0), 'B' a green 6x10 cell at (10,0); the sheet holds a blue
+    // square at (0,0) and the page's copy at (20,8), where its cells are yellow and cyan, so that
+    // the pixels tell which picture drew.
+    std::string fnt = writeTwoLetterFont("sheetfont", {255, 0, 0, 255}, {0, 255, 0, 255});
+    std::string sheet = test_support::writePicture("fontsheet.png", 64, 32, [](int x, int y) {
+        if (x < 8 && y < 8) return RGBA{0, 0, 255, 255};
+        return letterCell(x - 20, y - 8, {255, 255, 0, 255}, {0, 255, 255, 255});
+    });
+    Label* label = Label::createWithBMFont(fnt, "AB");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->drawPageFromSheet());  // no such frame yet
+    Texture2D* texture = TextureCache::getInstance().addImage(sheet);
+    ASSERT_NE(texture, nullptr);
+    const std::string pageName = test_support::scratchDir() + "sheetfont.png";
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(20, 8, 32, 16)),
+                                                   pageName);
+    ASSERT_TRUE(label->drawPageFromSheet());
+    EXPECT_EQ(label->getContentSize(), Size(16, 12));
+    place(label);
+    Sprite* square = Sprite::createWithTexture(texture, Rect(0, 0, 8, 8));
+    square->setPosition(80, 80);
+    scene->addChild(square);
+    Image image = frame();
+    EXPECT_EQ(at(image, 4 + 2, 4 + 5), 0xFFFF00FFu);   // A from the sheet
+    EXPECT_EQ(at(image, 4 + 11, 4 + 5), 0x00FFFFFFu);  // B
+    EXPECT_EQ(at(image, 4 + 8, 4 + 5), 0x000000FFu);   // between them
+    EXPECT_EQ(at(image, 80, 80), 0x0000FFFFu);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+    // A frame that does not hold the cells is refused; without the frame the page draws again.
+    SpriteFrameCache::getInstance().addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(20, 8, 12, 16)),
+                                                   pageName);
+    EXPECT_FALSE(label->drawPageFromSheet());
+    SpriteFrameCache::getInstance().removeSpriteFrameByName(pageName);
+    EXPECT_FALSE(label->drawPageFromSheet());
+    image = frame();
+    EXPECT_EQ(at(image, 4 + 2, 4 + 5), 0xFF0000FFu);
+    EXPECT_EQ(at(image, 4 + 11, 4 + 5), 0x00FF00FFu);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
 }
 
 TEST_F(LabelTest, ClearingTheCachesLeavesLiveLabelsDrawing) {

@@ -90,6 +90,21 @@ void main() {
     EXPECT_RGB_NEAR(at(image, 74, 48), kRed, 2);
 }
 
+TEST_F(SkeletonDrawTest, AWashedSkeletonTonesItsPictureAndStillSharesTheDrawCall) {
+    SkeletonAnimation* washed = SkeletonAnimation::createWithData(node->getSkeletonData());
+    ASSERT_NE(washed, nullptr);
+    washed->setPosition(20, 20);
+    washed->setWash(engine::Color4B(89, 179, 255, 191));  // icy blue over three quarters
+    scene->addChild(washed);
+    engine::Image image = frame();
+    // Red's luminance (0.299) lifted by 0.35 in the tone, mixed in by 0.75.
+    EXPECT_RGB_NEAR(at(image, 30, 20), 0x6B577C00u, 3);
+    EXPECT_RGB_NEAR(at(image, 74, 48), kRed, 2);  // the plain one as it was
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+    washed->setWash(engine::Color4B(89, 179, 255, 0));
+    EXPECT_RGB_NEAR(at(frame(), 30, 20), kRed, 0);
+}
+
 TEST_F(SkeletonDrawTest, NodesOfOneSkeletonShareADrawCall) {
     SkeletonAnimation* other = SkeletonAnimation::createWithData(node->getSkeletonData());
     ASSERT_NE(other, nullptr);
