@@ -17,7 +17,7 @@ public:
     // False (and the image left empty) when the bytes are not a PNG libpng can read.
     bool loadPNG(std::string_view bytes);
     bool loadPNGFile(const std::string& path);
-    // PNG bytes of the image; empty on failure.
+    // PNG bytes of the image, written for fast reading rather than small size; empty on failure.
     std::string encodePNG() const;
     bool savePNG(const std::string& path) const;
 

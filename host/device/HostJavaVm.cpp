@@ -11,7 +11,9 @@ JavaVM* createHostJavaVm(const std::string& classPath, std::string* error) {
         {const_cast<char*>(classPathOption.c_str()), nullptr},
         {const_cast<char*>("-Xrs"), nullptr},
         {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+        // G1 is the collector that maps the archived heap of the JDK's class-data sharing (the
+        // module graph among it): the VM starts about 10 ms sooner than with the serial one.
+        {const_cast<char*>("-XX:+UseG1GC"), nullptr},
         {const_cast<char*>("-XX:-UsePerfData"), nullptr},
         // The stand-ins answer a few calls, never hot code: the interpreter alone starts sooner.
         {const_cast<char*>("-Xint"), nullptr},

@@ -75,14 +75,46 @@ Canvas drawStyled(const PictureStyle& style, const std::string& name, PixelSize 
 
 std::string encodeCanvas(const Canvas& canvas) { return canvas.toImage().encodePNG(); }
 
-bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer) {
+PixelRect paintedArea(const Canvas& canvas) {
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const Rgba p = canvas.pixel(x, y);
+            if ((p.r | p.g | p.b | p.a) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, canvas.width(), canvas.height()};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, canvas.width() - 1);
+    bottom = std::min(bottom + 1, canvas.height() - 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Canvas cropped(const Canvas& canvas, PixelRect area) {
+    Canvas part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) part.set(x, y, canvas.pixel(area.x + x, area.y + y));
+    }
+    return part;
+}
+
+bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer,
+                   std::vector<PixelRect>* areas) {
     std::vector<std::string> pngs(jobs.size());
+    std::vector<PixelRect> kept(jobs.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         TextPainter text(fontFile);
         for (size_t i = next++; i < jobs.size(); i = next++) {
             const PictureJob& job = jobs[i];
-            pngs[i] = encodeCanvas(drawStyled(job.style, job.path, job.size, job.opaque, text));
+            Canvas canvas = drawStyled(job.style, job.path, job.size, job.opaque, text);
+            kept[i] = job.trim ? paintedArea(canvas) : PixelRect{0, 0, canvas.width(), canvas.height()};
+            pngs[i] = encodeCanvas(job.trim ? cropped(canvas, kept[i]) : canvas);
         }
     };
     unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -97,6 +129,7 @@ bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontF
         }
         if (!writer.write(jobs[i].path, pngs[i])) return false;
     }
+    if (areas) *areas = std::move(kept);
     return true;
 }
 

@@ -38,17 +38,32 @@ int numberInName(const std::string& path);
 Canvas drawStyled(const PictureStyle& style, const std::string& name, PixelSize size, bool opaque, TextPainter& text,
                   float phase = 0);
 
+// A rectangle of a picture, in pixels from its top-left corner.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The smallest rectangle that holds every pixel of the canvas that is not all zero, widened by
+// one pixel on each side where the canvas goes on, so that linear filtering at its edges blends
+// with the same transparent pixels as in the whole picture. The whole canvas when nothing shows.
+PixelRect paintedArea(const Canvas& canvas);
+// The part of the canvas in the rectangle, which lies on it.
+Canvas cropped(const Canvas& canvas, PixelRect area);
+
 // One picture to draw and write.
 struct PictureJob {
     std::string path;  // in the package
     PixelSize size;
     bool opaque = false;
     PictureStyle style;
+    bool trim = false;  // written cut to its paintedArea
 };
 
 // Draws and encodes the pictures on a few threads (each with its own faces of the font file) and
-// writes them in list order. False (writer's error set) on the first failure.
-bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer);
+// writes them in list order; `areas`, when given, receives the part of each picture written (the
+// whole picture unless it is trimmed). False (writer's error set) on the first failure.
+bool writePictures(const std::vector<PictureJob>& jobs, const std::string& fontFile, PackageWriter& writer,
+                   std::vector<PixelRect>* areas = nullptr);
 
 // Every image of the texture table, and the extra paths it does not hold, at its manifest size
 // and in its style. False (writer's error set, naming the file) when an image has no size or no

@@ -107,9 +107,41 @@ engine::RefPtr<engine::SkeletonData> buildSkeleton(const ManifestEntry& entry, c
     return data;
 }
 
+namespace {
+
+// A skeleton's files, written once its pictures are drawn: a trimmed page's region depends on
+// what its picture shows.
+struct PendingPage {
+    std::string name;    // the page's picture, relative to the atlas
+    PixelSize pageSize;  // of that picture (a sheet's, for a packed one)
+    engine::AtlasRegion region;
+    size_t job = 0;  // the picture's job
+    bool trimmed = false;
+};
+struct PendingSkeleton {
+    std::string atlasPath, jsonPath;
+    std::vector<PendingPage> pages;
+    engine::RefPtr<engine::SkeletonData> data;
+};
+
+// The page's region cut to the part of its picture kept: as big as that part, placed where it was.
+void trimRegion(PendingPage& page, const PixelRect& kept) {
+    engine::AtlasRegion& region = page.region;
+    region.originalWidth = region.width;
+    region.originalHeight = region.height;
+    region.offsetX = kept.x;
+    region.offsetY = region.height - (kept.y + kept.height);  // from the bottom
+    region.width = kept.width;
+    region.height = kept.height;
+    page.pageSize = {kept.width, kept.height};
+}
+
+}  // namespace
+
 bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWriter& writer,
                     const std::string& fontFile) {
     std::vector<PictureJob> pictures;
+    std::vector<PendingSkeleton> skeletons;
     for (const TableEntry& spine : spineTable()) {
         const std::string& atlasPath = spine.paths[0];
         const std::string& jsonPath = spine.paths[1];
@@ -132,23 +164,22 @@ bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWri
                         std::to_string(entry->line) + ")");
             return false;
         }
-        auto atlas = engine::makeRef<engine::TextureAtlas>();
+        PendingSkeleton skeleton{atlasPath, jsonPath, {}, buildSkeleton(*entry, jsonPath, *size, pages)};
         for (size_t page = 0; page < pages.size(); ++page) {
             // Each page is one picture of the skeleton's size, all of it one region; a packed
-            // one is its rectangle of the sheet.
+            // one is its rectangle of the sheet. The pages of a skeleton of several pictures
+            // are layers, mostly transparent: each is cut to what it shows.
             const PackedPicture* packed = pages.size() == 1 ? packing.find(picturePath) : nullptr;
-            if (packed) {
-                atlas->addPage(relativePath(atlasPath, packed->sheetPicture), packed->sheetSize.width,
-                               packed->sheetSize.height);
-            } else {
-                atlas->addPage(pages[page], size->width, size->height);
-            }
-            atlas->addRegion({.name = pageRegion(stem, page),
-                              .page = static_cast<int>(page),
-                              .x = packed ? packed->x : 0,
-                              .y = packed ? packed->y : 0,
-                              .width = size->width,
-                              .height = size->height});
+            PendingPage pending{.name = packed ? relativePath(atlasPath, packed->sheetPicture) : pages[page],
+                                .pageSize = packed ? packed->sheetSize : *size,
+                                .region = {.name = pageRegion(stem, page),
+                                           .page = static_cast<int>(page),
+                                           .x = packed ? packed->x : 0,
+                                           .y = packed ? packed->y : 0,
+                                           .width = size->width,
+                                           .height = size->height},
+                                .job = pictures.size(),
+                                .trimmed = pages.size() > 1};
             const std::string pagePath = folderOf(picturePath) + "/" + pages[page];
             // The first page takes the skeleton's own style unless an image line names it.
             const ManifestEntry* pageLine = manifest.find("image", pagePath);
@@ -157,15 +188,26 @@ bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWri
                 writer.fail(fault);
                 return false;
             }
-            pictures.push_back({pagePath, *size, false, styleOf(styleLine)});
+            pictures.push_back({pagePath, *size, false, styleOf(styleLine), pending.trimmed});
+            skeleton.pages.push_back(std::move(pending));
         }
-        engine::RefPtr<engine::SkeletonData> data = buildSkeleton(*entry, jsonPath, *size, pages);
-        if (!writer.write(atlasPath, engine::writeAtlasText(*atlas)) ||
-            !writer.write(jsonPath, engine::writeSkeletonJson(*data))) {
+        skeletons.push_back(std::move(skeleton));
+    }
+    std::vector<PixelRect> kept;
+    if (!writePictures(pictures, fontFile, writer, &kept)) return false;
+    for (PendingSkeleton& skeleton : skeletons) {
+        auto atlas = engine::makeRef<engine::TextureAtlas>();
+        for (PendingPage& page : skeleton.pages) {
+            if (page.trimmed) trimRegion(page, kept[page.job]);
+            atlas->addPage(page.name, page.pageSize.width, page.pageSize.height);
+            atlas->addRegion(page.region);
+        }
+        if (!writer.write(skeleton.atlasPath, engine::writeAtlasText(*atlas)) ||
+            !writer.write(skeleton.jsonPath, engine::writeSkeletonJson(*skeleton.data))) {
             return false;
         }
     }
-    return writePictures(pictures, fontFile, writer);
+    return true;
 }
 
 }  // namespace assetgen

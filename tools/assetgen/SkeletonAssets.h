@@ -6,7 +6,9 @@
 //
 // origin= in the manifest places the picture: "bottom" stands it on the origin (monsters),
 // "pivot" puts the origin near its left end (weapons turning about their mount), anything else
-// centres it. pages= adds pictures of the same size, each in a slot of its own; shows= lists, as
+// centres it. pages= adds pictures of the same size, each in a slot of its own, and then every
+// page's picture is cut to the part that shows (its region keeps the place and the skeleton's
+// size as its original, so it draws where the whole picture would); shows= lists, as
 // "animation:picture", which of them an animation shows (an animation not listed shows them all).
 // motion=still keeps the pictures where they are (scenery layers). An image line of a page's
 // path gives that page its figure and colour.

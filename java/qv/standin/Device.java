@@ -31,7 +31,7 @@ public final class Device {
             orders = 0;
             videoReady = false;
         }
-        fromServiceThread("advert", () -> runOnGLThread(Device::videoLoaded, 0));
+        fromServiceThread("advert", new FirstVideo());
     }
 
     public static synchronized void stop() {
@@ -76,7 +76,7 @@ public final class Device {
             runOnGLThread(AdHelper::reportVideoComplete, VIDEO_SECONDS);
             // The video's screen closes: the game comes back to the foreground, as on a phone.
             runOnGLThread(Device::nativeReturnFromVideo, VIDEO_SECONDS);
-            runOnGLThread(Device::videoLoaded, VIDEO_SECONDS);
+            runOnGLThread(new VideoLoaded(), VIDEO_SECONDS);
         });
     }
 
@@ -88,8 +88,28 @@ public final class Device {
         AdHelper.reportVideoReady();
     }
 
+    // The start's answers are named classes, not lambdas, and its thread's name is not joined by
+    // `+`: the first lambda or string `+` bootstraps invokedynamic, which costs the host's
+    // interpreter-only VM several milliseconds at start.
+
+    /** On the advert thread: the first video is loaded. */
+    private static final class FirstVideo implements Runnable {
+        @Override
+        public void run() {
+            runOnGLThread(new VideoLoaded(), 0);
+        }
+    }
+
+    /** On the GL thread: the video is ready. */
+    private static final class VideoLoaded implements Runnable {
+        @Override
+        public void run() {
+            videoLoaded();
+        }
+    }
+
     private static void fromServiceThread(String name, Runnable work) {
-        Thread thread = new Thread(work, "qv-" + name);
+        Thread thread = new Thread(work, "qv-".concat(name));
         thread.setDaemon(true);
         thread.start();
     }

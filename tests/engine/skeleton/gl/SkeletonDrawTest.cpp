@@ -116,5 +116,63 @@ TEST_F(SkeletonDrawTest, NodesOfOneSkeletonShareADrawCall) {
     EXPECT_EQ(renderer->stats().drawCalls, 1);
 }
 
+// A picture cut to what it shows, its region keeping the offset of the cut and the whole size,
+// draws the same pixels in the same place as the whole picture: turned, scaled and between pixels.
+TEST_F(SkeletonDrawTest, ATrimmedRegionDrawsWhereTheWholePictureWould) {
+    node->removeFromParent();
+    auto shown = [](int x, int y) -> RGBA {  // of the whole 24 x 16 picture, from its top-left
+        if (x < 6 || x > 15 || y < 3 || y > 10) return {0, 0, 0, 0};
+        return {static_cast<uint8_t>(25 * (x - 5)), static_cast<uint8_t>(30 * (y - 2)), 128,
+                static_cast<uint8_t>(x == 6 ? 128 : 255)};
+    };
+    test_support::writePicture("whole.png", 24, 16, shown);
+    // The shown part with a clear pixel around it: columns 5 to 16, rows 2 to 11.
+    test_support::writePicture("cut.png", 12, 10, [&](int x, int y) { return shown(x + 5, y + 2); });
+    auto skeletonOf = [](const std::string& name, int width, int height, const char* placement) {
+        const std::string atlas = test_support::writeText(
+            name + ".atlas", "\n" + name + ".png\nsize: " + std::to_string(width) + "," + std::to_string(height) +
+                                 "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\npic\n  rotate: false\n"
+                                 "  xy: 0, 0\n  size: " +
+                                 std::to_string(width) + ", " + std::to_string(height) + "\n" + placement +
+                                 "  index: -1\n");
+        auto data = makeRef<SkeletonData>();
+        const int root = data->addBone({.name = "root"});
+        const int slot = data->addSlot({.name = "pic", .bone = root, .attachment = "pic"});
+        data->addSkin("default").setAttachment(slot,
+                                               {.name = "pic", .regionName = "pic", .x = 3, .width = 24, .height = 16});
+        const std::string json = test_support::writeText(name + ".json", writeSkeletonJson(*data));
+        SkeletonAnimation* made = SkeletonAnimation::createWithFiles(json, atlas, 1.0f);
+        if (made) {
+            made->setPosition(64.3f, 47.6f);
+            made->setScale(2.6f);
+            made->setRotation(17);
+        }
+        return made;
+    };
+    SkeletonAnimation* whole = skeletonOf("whole", 24, 16, "  orig: 24, 16\n  offset: 0, 0\n");
+    // From the bottom: rows 12 to 15 of the whole picture lie under the cut.
+    SkeletonAnimation* cut = skeletonOf("cut", 12, 10, "  orig: 24, 16\n  offset: 5, 4\n");
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(cut, nullptr);
+    scene->addChild(whole);
+    scene->addChild(cut);
+    cut->setVisible(false);
+    const engine::Image expected = frame();
+    whole->setVisible(false);
+    cut->setVisible(true);
+    const engine::Image actual = frame();
+    ASSERT_EQ(actual.width(), expected.width());
+    int shownPixels = 0, differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const uint32_t e = expected.pixel(x, y), a = actual.pixel(x, y);
+            shownPixels += e != kBlack;
+            for (int k = 0; k < 3; ++k) differing += std::abs(channel(e, k) - channel(a, k)) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shownPixels, 300);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace test_support
