@@ -60,7 +60,7 @@ protected:
         test_support::writeRaw(loopback::server().filesDir() + "cfg/" + name, content);
         return ServerConstants::getConfigDownload() + name;
     }
-    // Waits until the server has answered every image GET it got.
+    // Waits until count image GETs reached the server and every transfer is done with its file.
     void waitForDownloads(size_t count) {
         ASSERT_TRUE(loopback::pumpUntil([&] {
             size_t gets = 0;
@@ -68,8 +68,12 @@ protected:
             for (size_t i = 0; i < received.size(); ++i) gets += received.at(i).find("method")->text() == "GET";
             return gets >= count;
         }));
-        // The transfer threads hand their replies over shortly after.
-        loopback::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        // A transfer keeps its NAME.tmp from before its GET until the file is kept or thrown away.
+        ASSERT_TRUE(loopback::pumpUntil([&] {
+            for (const auto& entry : fs::directory_iterator(writable_.path()))
+                if (entry.path().extension() == ".tmp") return false;
+            return true;
+        }));
     }
 
     test_support::TempDir writable_;
