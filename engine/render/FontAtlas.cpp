@@ -7,46 +7,12 @@
 
 namespace engine {
 
-namespace {
-constexpr int kPadding = 1;
-}
-
-FontAtlas::FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth)
-    : font_(std::move(font)), outlineWidth_(outlineWidth < 0 ? 0 : outlineWidth) {}
+FontAtlas::FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth, std::shared_ptr<GlyphPages> pages)
+    : font_(std::move(font)),
+      outlineWidth_(outlineWidth < 0 ? 0 : outlineWidth),
+      pages_(pages ? std::move(pages) : std::make_shared<GlyphPages>()) {}
 
 FontAtlas::~FontAtlas() = default;
-
-Texture2D* FontAtlas::page(int index) const {
-    return index >= 0 && index < pageCount() ? pages_[static_cast<size_t>(index)].get() : nullptr;
-}
-
-bool FontAtlas::addPage() {
-    RefPtr<Texture2D> texture = makeRef<Texture2D>();
-    std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    for (size_t i = 0; i < clear.size(); i += 4) clear[i] = clear[i + 1] = clear[i + 2] = 255;
-    if (!texture->initWithData(clear.data(), kPageSize, kPageSize)) return false;
-    pages_.push_back(texture);
-    cursorX_ = cursorY_ = rowHeight_ = 0;
-    return true;
-}
-
-bool FontAtlas::place(int width, int height, int& x, int& y) {
-    if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
-    if (pages_.empty() && !addPage()) return false;
-    if (cursorX_ + width + kPadding > kPageSize) {
-        cursorX_ = 0;
-        cursorY_ += rowHeight_;
-        rowHeight_ = 0;
-    }
-    if (cursorY_ + height + kPadding > kPageSize) {
-        if (!addPage()) return false;
-    }
-    x = cursorX_;
-    y = cursorY_;
-    cursorX_ += width + kPadding;
-    if (height + kPadding > rowHeight_) rowHeight_ = height + kPadding;
-    return true;
-}
 
 const AtlasGlyph& FontAtlas::glyph(char32_t code) {
     auto found = glyphs_.find(code);
@@ -59,8 +25,8 @@ const AtlasGlyph& FontAtlas::glyph(char32_t code) {
     entry.left = static_cast<float>(bitmap->left);
     entry.top = static_cast<float>(bitmap->top);
     if (bitmap->width == 0 || bitmap->height == 0) return entry;
-    int x = 0, y = 0;
-    if (!place(bitmap->width, bitmap->height, x, y)) {
+    int page = 0, x = 0, y = 0;
+    if (!pages_->place(bitmap->width, bitmap->height, page, x, y)) {
         QV_LOGW("FontAtlas: glyph U+%04X of %dx%d does not fit a page", static_cast<unsigned>(code), bitmap->width,
                 bitmap->height);
         return entry;
@@ -70,8 +36,8 @@ const AtlasGlyph& FontAtlas::glyph(char32_t code) {
         rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
         rgba[i * 4 + 3] = bitmap->alpha[i];
     }
-    entry.page = pageCount() - 1;
-    pages_.back()->updateRegion(x, y, bitmap->width, bitmap->height, rgba.data());
+    entry.page = page;
+    pages_->page(page)->updateRegion(x, y, bitmap->width, bitmap->height, rgba.data());
     entry.x = static_cast<float>(x);
     entry.y = static_cast<float>(y);
     entry.width = static_cast<float>(bitmap->width);
@@ -94,13 +60,17 @@ FontAtlas* FontAtlasCache::atlas(const std::string& fontPath, float pixelSize, i
     if (found != atlases_.end()) return found->second.get();
     std::shared_ptr<FontFreeType>& font = fonts_[fontKey];
     if (!font) {
-        font = FontFreeType::createFromFile(fontPath, static_cast<float>(size));
+        std::shared_ptr<const std::string>& data = files_[fontPath];
+        if (!data) data = FontFreeType::readFile(fontPath);
+        font = data ? FontFreeType::createFromData(data, static_cast<float>(size)) : nullptr;
         if (!font) {
             fonts_.erase(fontKey);
+            if (!data) files_.erase(fontPath);
             return nullptr;
         }
     }
-    RefPtr<FontAtlas> atlas = makeRef<FontAtlas>(font, outlineWidth);
+    if (!pages_) pages_ = std::make_shared<GlyphPages>();
+    RefPtr<FontAtlas> atlas = makeRef<FontAtlas>(font, outlineWidth, pages_);
     atlases_[key] = atlas;
     return atlas.get();
 }
@@ -108,6 +78,8 @@ FontAtlas* FontAtlasCache::atlas(const std::string& fontPath, float pixelSize, i
 void FontAtlasCache::clear() {
     atlases_.clear();
     fonts_.clear();
+    files_.clear();
+    pages_.reset();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Glyphs of one TrueType face, size and outline width packed into textures as they are first
+// Glyphs of one TrueType face, size and outline width packed into glyph pages as they are first
 // needed: white pixels whose alpha is the coverage, so a vertex colour tints them.
 
 #include <map>
@@ -9,6 +9,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/FontFreeType.h"
+#include "engine/render/GlyphPages.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -24,31 +25,27 @@ struct AtlasGlyph {
 
 class FontAtlas : public Ref {
 public:
-    static constexpr int kPageSize = 512;
-
-    FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth);
+    // Given no pages to share, the atlas packs into a set of its own.
+    FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth, std::shared_ptr<GlyphPages> pages = nullptr);
     ~FontAtlas() override;
 
     // Rasterises and packs the code on first use.
     const AtlasGlyph& glyph(char32_t code);
-    Texture2D* page(int index) const;
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    Texture2D* page(int index) const { return pages_->page(index); }
+    int pageCount() const { return pages_->pageCount(); }
     FontFreeType& font() const { return *font_; }
     int outlineWidth() const { return outlineWidth_; }
 
 private:
-    bool place(int width, int height, int& x, int& y);
-    bool addPage();
-
     std::shared_ptr<FontFreeType> font_;
     int outlineWidth_;
+    std::shared_ptr<GlyphPages> pages_;
     std::map<char32_t, AtlasGlyph> glyphs_;
-    std::vector<RefPtr<Texture2D>> pages_;
-    int cursorX_ = 0, cursorY_ = 0, rowHeight_ = 0;
 };
 
-// Atlases by font file, pixel size and outline width, kept for the run. Labels hold a reference
-// to theirs, so clearing the cache never pulls an atlas from under a label.
+// Atlases by font file, pixel size and outline width, kept for the run, all packing into one set
+// of glyph pages; each font file is read once for all its sizes. Labels hold a reference to
+// their atlas, so clearing the cache never pulls an atlas (or its pages) from under a label.
 class FontAtlasCache {
 public:
     static FontAtlasCache& getInstance();
@@ -57,8 +54,10 @@ public:
     void clear();
 
 private:
+    std::map<std::string, std::shared_ptr<const std::string>> files_;
     std::map<std::string, std::shared_ptr<FontFreeType>> fonts_;
     std::map<std::string, RefPtr<FontAtlas>> atlases_;
+    std::shared_ptr<GlyphPages> pages_;
 };
 
 }  // namespace engine

@@ -62,31 +62,40 @@ GlyphBitmap copyBitmap(const FT_Bitmap& bitmap, int left, int top, float advance
 
 }  // namespace
 
-std::unique_ptr<FontFreeType> FontFreeType::createFromFile(const std::string& path, float pixelSize) {
+std::shared_ptr<const std::string> FontFreeType::readFile(const std::string& path) {
     std::optional<std::string> data = FileUtils::getInstance().getContents(path);
     if (!data) {
         QV_LOGE("FontFreeType: cannot read %s", path.c_str());
         return nullptr;
     }
-    return createFromData(std::move(*data), pixelSize);
+    return std::make_shared<const std::string>(std::move(*data));
+}
+
+std::unique_ptr<FontFreeType> FontFreeType::createFromFile(const std::string& path, float pixelSize) {
+    std::shared_ptr<const std::string> data = readFile(path);
+    return data ? createFromData(std::move(data), pixelSize) : nullptr;
 }
 
 std::unique_ptr<FontFreeType> FontFreeType::createFromData(std::string data, float pixelSize) {
+    return createFromData(std::make_shared<const std::string>(std::move(data)), pixelSize);
+}
+
+std::unique_ptr<FontFreeType> FontFreeType::createFromData(std::shared_ptr<const std::string> data, float pixelSize) {
     std::unique_ptr<FontFreeType> font(new FontFreeType());
     if (!font->init(std::move(data), pixelSize)) return nullptr;
     return font;
 }
 
-bool FontFreeType::init(std::string data, float pixelSize) {
+bool FontFreeType::init(std::shared_ptr<const std::string> data, float pixelSize) {
     library_ = sharedLibrary();
-    if (!library() || data.empty() || !(pixelSize > 0) || pixelSize > 1024) {
+    if (!library() || !data || data->empty() || !(pixelSize > 0) || pixelSize > 1024) {
         QV_LOGE("FontFreeType: no font data or bad size %g", pixelSize);
         return false;
     }
     data_ = std::move(data);
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(data_.data()),
-                           static_cast<FT_Long>(data_.size()), 0, &face)) {
+    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(data_->data()),
+                           static_cast<FT_Long>(data_->size()), 0, &face)) {
         QV_LOGE("FontFreeType: not a font face FreeType can read");
         return false;
     }

@@ -24,6 +24,10 @@ public:
     // Null when the file cannot be read or is not a face FreeType knows (logged).
     static std::unique_ptr<FontFreeType> createFromFile(const std::string& path, float pixelSize);
     static std::unique_ptr<FontFreeType> createFromData(std::string data, float pixelSize);
+    // A face on bytes that faces of other sizes share (each keeps them alive).
+    static std::unique_ptr<FontFreeType> createFromData(std::shared_ptr<const std::string> data, float pixelSize);
+    // The bytes of a font file, for faces of several sizes; null (logged) when it cannot be read.
+    static std::shared_ptr<const std::string> readFile(const std::string& path);
     ~FontFreeType();
     FontFreeType(const FontFreeType&) = delete;
     FontFreeType& operator=(const FontFreeType&) = delete;
@@ -42,10 +46,10 @@ public:
 
 private:
     FontFreeType() = default;
-    bool init(std::string data, float pixelSize);
+    bool init(std::shared_ptr<const std::string> data, float pixelSize);
 
-    std::shared_ptr<void> library_;  // the FreeType library, kept while this face exists
-    std::string data_;               // FreeType reads the face from this memory for the face's whole life
+    std::shared_ptr<void> library_;            // the FreeType library, kept while this face exists
+    std::shared_ptr<const std::string> data_;  // FreeType reads the face from this memory for its whole life
     void* face_ = nullptr;
     float pixelSize_ = 0;
     float ascender_ = 0;

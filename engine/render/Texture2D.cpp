@@ -5,10 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
 Texture2D::~Texture2D() {
+    if (removedFromCache_) TextureCache::getInstance().textureDestroyed(this);
     if (name_) glDeleteTextures(1, &name_);
 }
 

@@ -34,9 +34,11 @@ public:
     void updateRegion(int x, int y, int width, int height, const uint8_t* rgba);
 
 private:
+    friend class TextureCache;
     unsigned name_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool removedFromCache_ = false;  // removed from the texture cache, which still lists it by key
 };
 
 }  // namespace engine

@@ -72,6 +72,22 @@ TEST_F(ResourceManagerTest, LoadedSheetLeavesBothCachesOnRelease) {
     EXPECT_EQ(rm.getPlistCount("ui/sheet.plist"), 0);
 }
 
+TEST_F(ResourceManagerTest, ASheetReleasedWhileStillHeldIsNotLoadedTwice) {
+    // A battle's sheet, released with its layer while kept skeleton data still draws from it.
+    writeSheet();
+    rm.loadPlist(&a, "ui/sheet.plist", "ui/sheet.png");
+    engine::RefPtr<engine::Texture2D> skeletonPage = textures.getTextureForKey("ui/sheet.png");
+    ASSERT_TRUE(skeletonPage);
+    rm.releaseResources(&a);
+    EXPECT_EQ(textures.getTextureForKey("ui/sheet.png"), nullptr);
+
+    // The next battle's layer asks for it again: the frames are on that one texture.
+    rm.loadPlist(&b, "ui/sheet.plist", "ui/sheet.png");
+    EXPECT_EQ(textures.getTextureForKey("ui/sheet.png"), skeletonPage.get());
+    ASSERT_NE(frames.getSpriteFrameByName("icon_a.png"), nullptr);
+    EXPECT_EQ(frames.getSpriteFrameByName("icon_a.png")->getTexture(), skeletonPage.get());
+}
+
 TEST_F(ResourceManagerTest, SpriteOfAFrameNameLeavesTheSheetToItsOwner) {
     writeSheet();
     rm.loadPlist(&a, "ui/sheet.plist", "ui/sheet.png");

@@ -96,9 +96,45 @@ TEST_F(SpriteTest, TextureCacheRemovalNeverFreesATextureInUse) {
     sprite->setPosition(50, 50);
     scene->addChild(sprite);
     EXPECT_EQ(at(frame(), 45, 50), 0xFF0000FFu);
-    // A new request loads a new texture.
-    Texture2D* again = TextureCache::getInstance().addImage(path);
-    EXPECT_NE(again, nullptr);
+    // A new request takes back the texture in use rather than loading the picture twice.
+    EXPECT_EQ(TextureCache::getInstance().addImage(path), texture);
+    EXPECT_EQ(TextureCache::getInstance().getTextureForKey(path), texture);
+    EXPECT_EQ(texture->getReferenceCount(), before);
+    EXPECT_EQ(TextureCache::getInstance().inUseAfterRemovalCount(), 0u);
+}
+
+TEST_F(SpriteTest, TextureCacheForgetsARemovedTextureOnceNothingHoldsIt) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string path = halves();
+    RefPtr<Texture2D> held = cache.addImage(path);
+    ASSERT_TRUE(held);
+    cache.removeTextureForKey(path);
+    EXPECT_EQ(cache.inUseAfterRemovalCount(), 1u);
+    held.reset();  // the last holder: the texture goes and leaves the cache's list
+    EXPECT_EQ(cache.inUseAfterRemovalCount(), 0u);
+    EXPECT_EQ(cache.getTextureForKey(path), nullptr);
+    Sprite* sprite = Sprite::create(path);  // loaded again from the file
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    EXPECT_EQ(at(frame(), 55, 50), 0x00FF00FFu);
+
+    // New pixels under the key end the claim of a texture removed under it.
+    RefPtr<Texture2D> old = cache.getTextureForKey(path);
+    cache.removeTextureForKey(path);
+    Image image(20, 10, std::vector<uint8_t>(20 * 10 * 4, 255));
+    Texture2D* replaced = cache.addImage(image, path);
+    EXPECT_NE(replaced, old.get());
+    EXPECT_EQ(cache.addImage(path), replaced);
+    // So does a new GL context.
+    RefPtr<Texture2D> inUse = replaced;
+    cache.removeTextureForKey(path);
+    EXPECT_EQ(cache.inUseAfterRemovalCount(), 1u);
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.inUseAfterRemovalCount(), 0u);
+    Texture2D* fresh = cache.addImage(path);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, inUse.get());
 }
 
 TEST_F(SpriteTest, SpritesOfOneSheetBatchIntoFewDrawCalls) {
