@@ -59,9 +59,10 @@ bool MineItem::initBackground() {
     if (background_ == nullptr || productIcon_ == nullptr || timePlate_ == nullptr || badge_ == nullptr) return false;
     addChild(background_);
     setContentSize(background_->getContentSize());
+    // The time plate and the state badge stand over the ring gauge, which reaches the card's edges.
     background_->addChild(timePlate_, 1);
     badge_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    background_->addChild(badge_);
+    background_->addChild(badge_, 1);
     background_->addChild(productIcon_);
     return true;
 }
