@@ -76,7 +76,8 @@ bool SlotOfferButtons::build(const void* owner, Menu* menu, Node* parent, std::f
     LayoutUtil::layoutParentLeft(clock, 40 - clock->getContentSize().width / 2, 0);
     countdown->setAnchorPoint(Vec2(0, 0.5f));
     LayoutUtil::layoutRight(countdown, clock, 5, 0);
-    LayoutUtil::layoutParentRight(plateFree, -30, 0);
+    // Beside the countdown's hours, minutes and seconds, which keep one width as they count.
+    LayoutUtil::layoutRight(plateFree, countdown, 8, 0);
     return true;
 }
 
