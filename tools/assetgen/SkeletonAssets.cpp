@@ -116,7 +116,6 @@ struct PendingPage {
     PixelSize pageSize;  // of that picture (a sheet's, for a packed one)
     engine::AtlasRegion region;
     size_t job = 0;  // the picture's job
-    bool trimmed = false;
 };
 struct PendingSkeleton {
     std::string atlasPath, jsonPath;
@@ -178,8 +177,7 @@ bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWri
                                            .y = packed ? packed->y : 0,
                                            .width = size->width,
                                            .height = size->height},
-                                .job = pictures.size(),
-                                .trimmed = pages.size() > 1};
+                                .job = pictures.size()};
             const std::string pagePath = folderOf(picturePath) + "/" + pages[page];
             // The first page takes the skeleton's own style unless an image line names it.
             const ManifestEntry* pageLine = manifest.find("image", pagePath);
@@ -188,7 +186,7 @@ bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWri
                 writer.fail(fault);
                 return false;
             }
-            pictures.push_back({pagePath, *size, false, styleOf(styleLine), pending.trimmed});
+            pictures.push_back({pagePath, *size, false, styleOf(styleLine), pages.size() > 1});
             skeleton.pages.push_back(std::move(pending));
         }
         skeletons.push_back(std::move(skeleton));
@@ -198,7 +196,7 @@ bool writeSkeletons(const Manifest& manifest, const Packing& packing, PackageWri
     for (PendingSkeleton& skeleton : skeletons) {
         auto atlas = engine::makeRef<engine::TextureAtlas>();
         for (PendingPage& page : skeleton.pages) {
-            if (page.trimmed) trimRegion(page, kept[page.job]);
+            if (pictures[page.job].trim) trimRegion(page, kept[page.job]);
             atlas->addPage(page.name, page.pageSize.width, page.pageSize.height);
             atlas->addRegion(page.region);
         }

@@ -88,9 +88,7 @@ Node* TurntableView::createItem(int materialId, int count) {
     const Size cell = bg->getContentSize();
     icon->loadData(materialId, true);
     item->addChild(icon);
-    const float iconHeight = icon->getBoundingBox().size.height;
-    if (iconHeight > cell.height - 2 * CELL_MARGIN)
-        icon->setScale(icon->getScale() * (cell.height - 2 * CELL_MARGIN) / iconHeight);
+    UIHelper::fitHeight(icon, cell.height - 2 * CELL_MARGIN);
     LayoutUtil::layoutParentLeft(icon, CELL_MARGIN, 0);
     label->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 0);
     item->addChild(label, 1);
