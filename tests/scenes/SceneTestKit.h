@@ -27,6 +27,7 @@
 #include "tests/support/GameWorldTest.h"
 #include "tests/support/TempDir.h"
 #include "ui/PopupMgr.h"
+#include "ui/UiServices.h"
 
 namespace scenes_test {
 
@@ -61,6 +62,8 @@ protected:
         GameDataMgr::getInst(0)->setup(GameDocument::getInstance());
         UIDataCache::getInstance()->reset();
         SceneManager::getInstance()->reset();
+        // An earlier fixture of the same process may have put its own scene host in place.
+        UiServices::setSceneHost(SceneManager::getInstance());
         SceneManager::getInstance()->setSceneFactory([this](int id) { return build(id); });
     }
 

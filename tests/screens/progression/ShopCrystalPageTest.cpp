@@ -6,10 +6,12 @@
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/util/EventDef.h"
+#include "config/TextDefine.h"
 #include "config/items/ShopPurchaseConfigItem.h"
 #include "document/ShopSaver.h"
 #include "engine/render/Sprite.h"
 #include "managers/ManagerDocs.h"
+#include "managers/StringManager.h"
 #include "screens/progression/RechargeItem.h"
 #include "screens/progression/RechargePopup.h"
 #include "screens/progression/ShopCrystalItem.h"
@@ -65,7 +67,7 @@ TEST_F(ShopCrystalPageTest, BadgesAndBonusFollowTheFirstPurchaseAndTheDiscount) 
         bool discountOn;
         bool firstBadge;
         bool discountBadge;
-        std::string bonus;  // "" hidden or empty
+        std::string bonus;  // "" hidden or empty; otherwise followed by the text of EXTRA
     } cases[] = {
         {"triple, never bought", 1, 0, false, true, false, "+200 "},
         {"triple, bought, discount 20", 1, 1, true, false, true, "+20 "},
@@ -84,7 +86,8 @@ TEST_F(ShopCrystalPageTest, BadgesAndBonusFollowTheFirstPurchaseAndTheDiscount) 
         EXPECT_EQ(item->getDiscountBadge()->isVisible(), c.discountBadge) << c.what;
         EXPECT_EQ(item->getDiscountLabel()->getString(), "20%") << c.what;
         const std::string shown = item->getBonusLabel()->isVisible() ? item->getBonusLabel()->getString() : "";
-        EXPECT_EQ(shown, c.bonus) << c.what;
+        const std::string extra = StringManager::getInstance()->getString(TextDefine::EXTRA);
+        EXPECT_EQ(shown, c.bonus.empty() ? "" : c.bonus + extra) << c.what;
     }
 }
 
@@ -162,7 +165,7 @@ TEST_F(ShopCrystalPageTest, TheRechargePopupListsTheOffersAndFollowsADeliveredCa
     ShopMgr::getInstance()->onPurchasedForeverCard();
     deliver();
     EXPECT_FALSE(forever->getBuyButton()->isEnabled());
-    EXPECT_EQ(buttonText(forever->getBuyButton()), "");  // the text of PURCHASED (no texts loaded)
+    EXPECT_EQ(buttonText(forever->getBuyButton()), StringManager::getInstance()->getString(TextDefine::PURCHASED));
 
     // The month card counts today while its crystals are unclaimed.
     saverOf<ShopSaver>()->setMonthCardDays(0);
