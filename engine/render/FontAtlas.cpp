@@ -8,9 +8,7 @@
 namespace engine {
 
 FontAtlas::FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth, std::shared_ptr<GlyphPages> pages)
-    : font_(std::move(font)),
-      outlineWidth_(outlineWidth < 0 ? 0 : outlineWidth),
-      pages_(pages ? std::move(pages) : std::make_shared<GlyphPages>()) {}
+    : font_(std::move(font)), outlineWidth_(outlineWidth < 0 ? 0 : outlineWidth), pages_(std::move(pages)) {}
 
 FontAtlas::~FontAtlas() = default;
 

@@ -25,8 +25,8 @@ struct AtlasGlyph {
 
 class FontAtlas : public Ref {
 public:
-    // Given no pages to share, the atlas packs into a set of its own.
-    FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth, std::shared_ptr<GlyphPages> pages = nullptr);
+    // Packs into the pages given, which other atlases may share.
+    FontAtlas(std::shared_ptr<FontFreeType> font, int outlineWidth, std::shared_ptr<GlyphPages> pages);
     ~FontAtlas() override;
 
     // Rasterises and packs the code on first use.

@@ -40,9 +40,4 @@ bool TrianglesCommand::sharesDrawCallWith(const TrianglesCommand& o) const {
     return texture == o.texture && state == o.state && blend == o.blend && modelView == o.modelView;
 }
 
-bool TrianglesCommand::sameMaterial(const TrianglesCommand& o) const {
-    return texture == o.texture && program == o.program && state == o.state && blend == o.blend &&
-           modelView == o.modelView;
-}
-
 }  // namespace engine

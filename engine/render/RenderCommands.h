@@ -46,8 +46,8 @@ struct TrianglesCommand : GLCommand {
     void init(float globalZOrder, unsigned textureName, GLProgram* programToUse, GLProgramState* uniforms,
               BlendFunc blendFunc, const Vertex* vertexData, uint32_t vertexTotal, const uint16_t* indexData,
               uint32_t indexTotal, const AffineTransform& transform = AffineTransform::identity());
-    bool sameMaterial(const TrianglesCommand& other) const;
-    // The same but for the program, where one program stands in for the other (GLProgram).
+    // Same texture, state, blend and transform, and the same program or one standing in for the
+    // other (GLProgram).
     bool sharesDrawCallWith(const TrianglesCommand& other) const;
 
     unsigned texture = 0;  // GL name; 0 for untextured programs

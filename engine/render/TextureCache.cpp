@@ -11,10 +11,8 @@ TextureCache& TextureCache::getInstance() {
     return instance;
 }
 
-TextureCache::~TextureCache() {
-    for (auto& [key, texture] : removedInUse_) texture->removedFromCache_ = false;
-    removedInUse_.clear();
-}
+// Textures that outlive the cache must not call back into it.
+TextureCache::~TextureCache() { removeAllTextures(); }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     auto found = textures_.find(path);
