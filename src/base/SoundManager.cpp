@@ -14,6 +14,8 @@ SoundManager* SoundManager::getInstance() {
 void SoundManager::init() {
     music_.reset();
     musicLoop_ = false;
+    _lastPlayTimes.clear();
+    _poolPlayTimes.clear();
     audio().setEffectsVolume(1.0f);
     audio().setBackgroundMusicVolume(1.0f);
 }

@@ -28,7 +28,7 @@ public:
     // Both switches off, nothing remembered, all tables empty.
     SoundManager() = default;
 
-    // Forgets the remembered music; effects and music volume to 1.0.
+    // Forgets the remembered music and when each effect last played; effects and music volume to 1.0.
     void init();
 
     // Remembers the track; plays it (replacing the current music) when music is on.

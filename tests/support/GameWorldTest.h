@@ -30,6 +30,8 @@ protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setPackageDirectory(QV_PACKAGE_DIR);
         audio = &engine::installRecordingAudioEngine();
+        // The clocks restart per test: plays of an earlier test must not hold back this one's.
+        SoundManager::getInstance()->init();
         SoundManager::getInstance()->setSound(true);
         SetClockSource(&clock);
     }
