@@ -134,6 +134,15 @@ def parse_json(text, what, kind=None):
     return value
 
 
+def integer_scores(text):
+    """The type -> score object of a score commit: every score a JSON integer (not a bool, a float or a text)."""
+    scores = parse_json(text, "type2scores", dict)
+    for name, score in scores.items():
+        if isinstance(score, bool) or not isinstance(score, int):
+            raise ProtocolError(f"type2scores: the score of {name[:40]!r} is not a whole number")
+    return scores
+
+
 def md5(text):
     return hashlib.md5(text.encode("utf-8")).hexdigest()
 
@@ -280,6 +289,7 @@ class Server(ThreadingHTTPServer):
         self.log_lock = threading.Lock()
         self.received = []
         self.received_bytes = 0
+        self.received_text = None  # the log as JSON bytes, shared by its readers until the log changes
 
     def handle_error(self, request, client_address):
         # A client that gave up (time-outs, dropped or stalled answers) is expected here.
@@ -293,16 +303,27 @@ class Server(ThreadingHTTPServer):
             self.received_bytes += len(entry.get("body", ""))
             while self.received_bytes > LOG_BYTES and len(self.received) > 1:
                 self.received_bytes -= len(self.received.pop(0).get("body", ""))
+            self.received_text = None
+
+    def amend(self, entry, **changes):
+        """Adds to a recorded entry what was found while it was answered."""
+        with self.log_lock:
+            entry.update(changes)
+            self.received_text = None
 
     def received_json(self):
-        """The request log as JSON text, made under the lock (entries change while they are answered)."""
+        """The request log as UTF-8 JSON, made once per change: every reader is sent the same bytes."""
         with self.log_lock:
-            return json.dumps(self.received, separators=(",", ":"), ensure_ascii=False)
+            if self.received_text is None:
+                text = json.dumps(self.received, separators=(",", ":"), ensure_ascii=False)
+                self.received_text = text.encode("utf-8")
+            return self.received_text
 
     def forget_requests(self):
         with self.log_lock:
             self.received.clear()
             self.received_bytes = 0
+            self.received_text = None
 
     def own_address(self):
         return "127.0.0.1:%d" % self.server_address[1]
@@ -444,12 +465,12 @@ class Handler(BaseHTTPRequestHandler):
         try:
             if path == SERVICE + "uploadbattle.php":
                 parts = self.parse_upload(raw)
-                entry["parts"] = [{k: v for k, v in p.items() if k != "bytes"} for p in parts]
+                self.server.amend(entry, parts=[{k: v for k, v in p.items() if k != "bytes"} for p in parts])
                 answer = lambda: self.upload(parts)  # noqa: E731
             elif path.startswith(SERVICE) and path[len(SERVICE):] in ENDPOINTS:
                 endpoint = path[len(SERVICE):]
                 fields = self.check_form(endpoint, raw)
-                entry["fields"] = [[k, v] for k, v in fields]
+                self.server.amend(entry, fields=[[k, v] for k, v in fields])
                 answer = lambda: self.game_answer(endpoint, dict(fields))  # noqa: E731
             elif path == "/stat2.php":
                 answer = lambda: {"errorcode": 0}  # noqa: E731
@@ -457,7 +478,7 @@ class Handler(BaseHTTPRequestHandler):
                 self.answer(404, "<html><body><h1>404 Not Found</h1></body></html>", "text/html")
                 return
         except ProtocolError as error:
-            entry["error"] = str(error)
+            self.server.amend(entry, error=str(error))
             self.answer_json({"errorcode": -100, "error": str(error)}, 400)
             return
 
@@ -469,11 +490,12 @@ class Handler(BaseHTTPRequestHandler):
             if not self.scripted(path, own_answer):
                 self.answer(200, own_answer())
         except ProtocolError as error:
-            entry["error"] = str(error)
+            self.server.amend(entry, error=str(error))
             self.answer_json({"errorcode": -100, "error": str(error)}, 400)
         except (OSError, ValueError, KeyError, TypeError) as error:
-            entry["error"] = f"server fault: {error!r}"
-            self.answer_json({"errorcode": -500, "error": entry["error"]}, 500)
+            fault = f"server fault: {error!r}"
+            self.server.amend(entry, error=fault)
+            self.answer_json({"errorcode": -500, "error": fault}, 500)
 
     # ---- the protocol ----
 
@@ -504,11 +526,7 @@ class Handler(BaseHTTPRequestHandler):
         if rule == "season":
             return md5("#".join([v["score"], GAME, v["userid"], key, "1"]))
         if rule == "scores":
-            scores = parse_json(v["type2scores"], "type2scores", dict)
-            try:
-                total = sum(int(s) for s in scores.values())
-            except (ValueError, TypeError, OverflowError) as error:
-                raise ProtocolError("type2scores is not an object of numbers") from error
+            total = sum(integer_scores(v["type2scores"]).values())
             return md5("#".join([GAME, v["userid"], key, str(total)]))
         text = v["data"] if rule == "social:data" else v["scores"]
         return md5("#".join([text, GAME, v["facebookid"], key]))
@@ -617,7 +635,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.day_rank_answer(v)
         if endpoint == "zombie/saveuserscore.php":
             with state.lock:
-                state.scores[v["userid"]] = parse_json(v["type2scores"], "type2scores", dict)
+                state.scores[v["userid"]] = integer_scores(v["type2scores"])
             return {"errorcode": 0}
         if endpoint == "zombie/saveuserinfo.php":
             return {"errorcode": 0}
@@ -729,9 +747,13 @@ class Handler(BaseHTTPRequestHandler):
 def write_port_file(path, port):
     folder = os.path.dirname(os.path.abspath(path))
     fd, temporary = tempfile.mkstemp(dir=folder, prefix=".port")
-    with os.fdopen(fd, "w") as f:
-        f.write(f"{port}\n")
-    os.replace(temporary, path)
+    try:
+        with os.fdopen(fd, "w") as f:
+            f.write(f"{port}\n")
+        os.replace(temporary, path)
+    except OSError:
+        os.unlink(temporary)
+        raise
 
 
 def fail(message):
@@ -775,6 +797,8 @@ def main():
 
     if args.port_file and not os.path.isdir(os.path.dirname(os.path.abspath(args.port_file))):
         fail(f"--port-file {args.port_file}: its folder does not exist")
+    if args.port_file and os.path.isdir(args.port_file):
+        fail(f"--port-file {args.port_file}: is a folder")
     if args.files and os.path.exists(args.files) and not os.path.isdir(args.files):
         fail(f"--files {args.files}: not a folder")
     files_dir = args.files or tempfile.mkdtemp(prefix="qv_server_")
@@ -789,13 +813,13 @@ def main():
     except OSError as error:
         fail(f"cannot listen on 127.0.0.1:{args.port}: {error.strerror or error}")
     port = server.server_address[1]
-    print(f"qv_server: listening on http://127.0.0.1:{port}", flush=True)
     if args.port_file:
         try:
             write_port_file(args.port_file, port)
         except OSError as error:
             server.server_close()
             fail(f"--port-file {args.port_file}: {error.strerror or error}")
+    print(f"qv_server: listening on http://127.0.0.1:{port}", flush=True)
     try:
         server.serve_forever(poll_interval=0.1)
     except KeyboardInterrupt:

@@ -225,6 +225,23 @@ class Endpoints(unittest.TestCase):
         self.assertIn(" 400 ", answer.split("\r\n")[0])
         self.assertIn("Content-Length is not a length", answer)
 
+    def test_a_signed_score_that_is_not_a_json_integer_is_refused_and_the_day_ranking_still_answers(self):
+        def commit(user, scores, total):
+            return self.post("/commonserver/service/zombie/saveuserscore.php",
+                             form(("userid", user), ("type2scores", scores), ("verify", md5("#".join([GAME, user, KEY, total])))))
+
+        self.assertEqual(commit("1", '{"power":9,"stage":-3}', "6")[0], 200)
+        # Each is signed with the sum that its values would give as numbers.
+        for scores, total in (('{"power":"6"}', "6"), ('{"power":6.0}', "6"), ('{"power":true}', "1"),
+                              ('{"power":null}', "0"), ('{"power":[6]}', "6"), ('{"stage":5,"power":"6"}', "11")):
+            status, reply, _ = commit("2", scores, total)
+            self.assertEqual(status, 400, (scores, reply))
+            self.assertIn("not a whole number", json.loads(reply)["error"], scores)
+        for _ in range(2):
+            day = self.service("zombie/getdayrank.php", ("userid", "2"), ("types", '["power","stage"]'))
+            self.assertEqual([(r["userid"], r["score"]) for r in day["power"]["rank"]], [(1, 9)])
+            self.assertEqual([(r["userid"], r["score"]) for r in day["stage"]["rank"]], [(1, -3)])
+
     def test_json_values_too_deep_or_of_the_wrong_kind_get_a_400_with_a_reason(self):
         deep = "[" * 100000
         cases = [
@@ -280,6 +297,42 @@ class Endpoints(unittest.TestCase):
         finally:
             for reader in readers:
                 reader.close()
+
+    def test_readers_of_the_request_log_that_do_not_read_share_one_copy_of_it(self):
+        def rss():
+            with open(f"/proc/{self.process.pid}/status") as f:
+                return next(int(line.split()[1]) * 1024 for line in f if line.startswith("VmRSS:"))
+
+        big = "version=" + "9" * (2 * 1024 * 1024)
+        for _ in range(3):
+            self.post("/commonserver/service/p.php", "game=" + GAME + "&" + big + "&client=1")
+        with urllib.request.urlopen(self.origin + "/_qv/requests", timeout=10) as f:
+            size = len(f.read())
+        port = int(self.origin.rsplit(":", 1)[1])
+        before = rss()
+        readers = []
+        try:
+            for _ in range(24):
+                reader = socket.socket()
+                reader.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+                reader.connect(("127.0.0.1", port))
+                reader.sendall(b"GET /_qv/requests HTTP/1.0\r\n\r\n")
+                readers.append(reader)
+            grown = 0
+            for _ in range(15):
+                time.sleep(0.1)
+                grown = max(grown, rss() - before)
+            # A copy per reader would be hundreds of MB; the shared one was made by the read above.
+            self.assertLess(grown, 4 * size, (grown, size))
+        finally:
+            for reader in readers:
+                reader.close()
+        # The shared text follows the log: a later request, and an error found while answering, show.
+        self.post("/commonserver/service/zombie/getdayrank.php", form(("userid", 1), ("types", '["nope"]')))
+        with urllib.request.urlopen(self.origin + "/_qv/requests", timeout=10) as f:
+            last = json.loads(f.read())[-1]
+        self.assertEqual(last["path"], "/commonserver/service/zombie/getdayrank.php")
+        self.assertIn("unknown rank type", last["error"])
 
     def test_posters_are_addressed_on_the_server_not_on_the_clients_host_header(self):
         image = b"\x89PNG poster"
@@ -377,6 +430,8 @@ class Lifetime(unittest.TestCase):
                 (["--port", "-1"], "not a port"),
                 (["--port", str(holder.getsockname()[1])], "cannot listen"),
                 (["--port-file", os.path.join(folder, "missing", "port")], "folder does not exist"),
+                (["--port-file", os.path.join(a_file, "port")], "folder does not exist"),
+                (["--port-file", folder], "is a folder"),
                 (["--files", a_file], "not a folder"),
             ]
             try:
@@ -385,6 +440,8 @@ class Lifetime(unittest.TestCase):
                     self.assertEqual(run.returncode, 2, options)
                     self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
                     self.assertIn(reason, run.stderr)
+                    self.assertEqual(run.stdout, "", options)
+                    self.assertEqual(os.listdir(folder), ["file"], options)
             finally:
                 holder.close()
 
