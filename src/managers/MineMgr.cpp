@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 
 #include "base/util/EventDef.h"
 #include "config/ConfigMath.h"
@@ -32,13 +31,7 @@ int reachedStage() { return GameDataMgr::getInst(0)->getMissionSaver()->getStage
 // least as far out (or 0), so an int result of the saturated value is the exact one's.
 int64_t boundedProduct(std::initializer_list<int64_t> factors) {
     int64_t product = 1;
-    for (const int64_t factor : factors) {
-        int64_t next = 0;
-        if (__builtin_mul_overflow(product, factor, &next))
-            next = (product < 0) == (factor < 0) ? std::numeric_limits<int64_t>::max()
-                                                 : std::numeric_limits<int64_t>::min();
-        product = next;
-    }
+    for (const int64_t factor : factors) product = multiplySaturating(product, factor);
     return product;
 }
 
