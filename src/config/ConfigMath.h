@@ -28,6 +28,13 @@ constexpr std::int64_t subtractSaturating(std::int64_t a, std::int64_t b) {
     return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+// a * b, limited to the int64 range.
+constexpr std::int64_t multiplySaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 // a + b limited to the int range: a stored counter moved by any amount.
 constexpr int saturatingAdd(int a, std::int64_t b) { return saturateToInt(addSaturating(a, b)); }
 

@@ -88,7 +88,7 @@ bool GameEventMgr::giftpackOfferShowing(int eventId) {
     const int64_t s = serverNow();
     const int64_t u = localGiftpack(eventId)->getUpdateTime();
     // The start second is inside the offer.
-    return u <= s && s - u < GIFTPACK_SHOW_TIME;
+    return u <= s && subtractSaturating(s, u) < GIFTPACK_SHOW_TIME;
 }
 
 void GameEventMgr::startGiftpackShowing(int eventId, int count) {
@@ -113,8 +113,9 @@ bool GameEventMgr::checkGiftpackEvent(int eventId) {
         startGiftpackShowing(eventId, 0);
         return true;
     }
-    if (serverNow() - pack->getUpdateTime() <= getGiftpackCD(eventId)) return giftpackOfferShowing(eventId);
-    startGiftpackShowing(eventId, pack->getNum() + 1);
+    if (subtractSaturating(serverNow(), pack->getUpdateTime()) <= getGiftpackCD(eventId))
+        return giftpackOfferShowing(eventId);
+    startGiftpackShowing(eventId, saturatingAdd(pack->getNum(), 1));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/util/EventDef.h"
 #include "config/ConfigMath.h"
@@ -25,6 +26,17 @@ const MineInfoConfigItem* mineRow(int mineId) { return MineInfoConfig::getConfig
 const MineLevelConfigItem* levelRow(int level) { return MineLevelConfig::getConfig()->getItemByConfigId(level); }
 
 int reachedStage() { return GameDataMgr::getInst(0)->getMissionSaver()->getStageId(); }
+
+// The product limited to the int64 range. Once a partial product saturates, the exact one is at
+// least as far out (or 0), so an int result of the saturated value is the exact one's.
+int64_t boundedProduct(std::initializer_list<int64_t> factors) {
+    int64_t product = 1;
+    for (const int64_t factor : factors) product = multiplySaturating(product, factor);
+    return product;
+}
+
+// A start ahead of the clock (the clock was put back since) counts as now.
+int64_t effectiveStart(const MineItemSaver& mine, int64_t now) { return std::min(mine.getStartTime(), now); }
 
 }  // namespace
 
@@ -96,7 +108,8 @@ ItemAmount MineMgr::getReward(int mineId, int workers, int units) const {
     // A VIP level without a row adds no bonus.
     const int64_t vipRate = vip ? vip->getOreRate() : 0;
     const int64_t amount =
-        int64_t{units} * row->getRate1worker30min() * workers * (vipRate + 10 * int64_t{level->getEfficiency()}) / 1000;
+        boundedProduct({units, row->getRate1worker30min(), workers, vipRate + 10 * int64_t{level->getEfficiency()}}) /
+        1000;
     return {row->getItem(), saturateToInt(amount)};
 }
 
@@ -127,7 +140,8 @@ int MineMgr::start(int mineId, int workers, int units) {
 }
 
 int MineMgr::leftTime(const MineItemSaver& mine) const {
-    return GameDays::secondsLeft(mine.getStartTime(), mine.getTotalTime(), GameDays::deviceNow());
+    const int64_t now = GameDays::deviceNow();
+    return GameDays::secondsLeft(effectiveStart(mine, now), mine.getTotalTime(), now);
 }
 
 int MineMgr::getWorkingLeftTime(int mineId) const { return leftTime(existing(mineId)); }
@@ -140,12 +154,15 @@ int MineMgr::getPercent(int mineId) const {
 }
 
 ItemAmount MineMgr::getWorkingReward(int mineId) const {
-    const MineItemSaver* mine = &existing(mineId);
-    ItemAmount reward = getReward(mineId, mine->getWorkerNum(), mine->getTotalTime() / UNIT_TIME);
-    const int left = leftTime(*mine);
-    if (left == 0 || mine->getTotalTime() <= 0) return reward;
-    const float done = static_cast<float>(mine->getTotalTime() - left) / static_cast<float>(mine->getTotalTime());
-    reward.second = static_cast<int>(static_cast<float>(reward.second) * done);
+    const MineItemSaver& mine = existing(mineId);
+    ItemAmount reward = getReward(mineId, mine.getWorkerNum(), mine.getTotalTime() / UNIT_TIME);
+    const int total = mine.getTotalTime();
+    const int left = leftTime(mine);
+    if (left == 0 || total <= 0) return reward;
+    const float done = std::clamp(static_cast<float>(total - left) / static_cast<float>(total), 0.0f, 1.0f);
+    // The float product can round past the full output.
+    const int earned = truncateToInt(static_cast<float>(reward.second) * done);
+    reward.second = std::clamp(earned, std::min(reward.second, 0), std::max(reward.second, 0));
     return reward;
 }
 
@@ -154,7 +171,7 @@ bool MineMgr::speedup(int mineId) {
     const int left = leftTime(current);
     if (left < 1 || current.getWorkerNum() == 0 || current.getSpeeduped() != 0) return false;
     MineItemSaver* mine = item(mineId);
-    mine->setStartTime(mine->getStartTime() - left / 2);
+    mine->setStartTime(effectiveStart(*mine, GameDays::deviceNow()) - left / 2);
     mine->setSpeeduped(1);
     GameDataMgr::getInst(0)->save();
     return true;

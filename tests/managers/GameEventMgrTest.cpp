@@ -251,6 +251,44 @@ TEST_P(EventTest, WeaponOfferShowsADayEveryThreeDaysUntilBought) {
     EXPECT_FALSE(mgr_->checkGiftpackEvent(201));
 }
 
+// An offer's start time and count from a save of any value, without overflow: a start before
+// every clock is long over (the weapon offer starts again, its count held at the int maximum), a
+// start after the clock not yet showing.
+TEST_P(EventTest, StoredOfferTimeAndCountOfAnyValue) {
+    constexpr int64_t FIRST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t LAST = std::numeric_limits<int64_t>::max();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const int64_t s = local(2027, 6, 10, 12);
+    clock_.set(s);
+    const struct {
+        int event;
+        int64_t stored;
+        int count;
+        bool showing;
+        int64_t time;  // stored afterwards
+        int countAfter;
+    } cases[] = {
+        {201, FIRST, 4, true, s, 5},
+        {201, FIRST, MAX, true, s, MAX},
+        {201, s - 3 * DAY - 1, MAX, true, s, MAX},
+        {201, s - DAY / 2, MAX, true, s - DAY / 2, MAX},
+        {201, LAST, 4, false, LAST, 4},
+        {203, FIRST, 4, false, FIRST, 4},
+        {203, LAST, 4, false, LAST, 4},
+        {203, s - 1, 4, true, s - 1, 4},
+        {205, FIRST, 4, false, FIRST, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.event << " " << c.stored << " " << c.count);
+        GiftpackSaver* pack = saverOf<ShopSaver>()->createGiftpackLocal(c.event - 201);
+        pack->setUpdateTime(c.stored);
+        pack->setNum(c.count);
+        EXPECT_EQ(mgr_->checkGiftpackEvent(c.event), c.showing);
+        EXPECT_EQ(pack->getUpdateTime(), c.time);
+        EXPECT_EQ(pack->getNum(), c.countAfter);
+    }
+}
+
 TEST_P(EventTest, OfferConditionsAndAtMostTwoPopups) {
     clock_.set(local(2027, 6, 10, 12));
     EXPECT_FALSE(mgr_->checkGiftpackEvent(202));  // stage 3

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "base/util/EventDef.h"
 #include "config/MineInfoConfig.h"
@@ -123,22 +125,97 @@ TEST_F(MineTest, JobRunsSpeedsUpAndClaimsDoubledOnce) {
     EXPECT_EQ(doc_.data()->getMaterial(ORE), 72);
 }
 
-// A job's start time from a save of any value, without overflow: one long past is done, one far
-// ahead still has its whole length and more to run.
-TEST_F(MineTest, StoredStartTimeOfAnyValue) {
-    ASSERT_EQ(mgr_->start(1, 3, 2), ResultCode::OK);
+// Output for factors of any value: the product is bounded, so it saturates at the int range with
+// its sign instead of wrapping.
+TEST_F(MineTest, OutputOfAnyFactorsSaturates) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
     const struct {
-        int64_t stored;
+        int rate;
+        int efficiency;
+        int workers;
+        int units;
+        int amount;
+    } cases[] = {
+        {10, 50, 3, 4, 72},         //
+        {MAX, MAX, MAX, MAX, MAX},  //
+        {MAX, MAX, MIN, MAX, MIN},  //
+        {MAX, MIN, MIN, MIN, MIN},  //
+        {MIN, MAX, MAX, MIN, MAX},  //
+        {MAX, MAX, 1, 1, MAX},      //
+        {MAX, -10, MAX, MAX, 0},    // VIP 100 + 10 x -10
+        {MIN, MAX, MAX, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rate << " " << c.efficiency << " " << c.workers << " " << c.units);
+        config_.load<MineInfoConfig>(R"([{"mine_id":1,"item":1120,"rate_1worker_30min":)" + std::to_string(c.rate) +
+                                     "}]");
+        config_.load<MineLevelConfig>(R"([{"level":1,"efficiency":)" + std::to_string(c.efficiency) + "}]");
+        EXPECT_EQ(mgr_->getReward(1, c.workers, c.units), (ItemAmount{ORE, c.amount}));
+    }
+}
+
+// A job stored with any start, workers and length: the time left stays within the job's length,
+// the output so far between 0 and the job's full output, without overflow. A start ahead of the
+// clock (the clock was put back) counts as started now.
+TEST_F(MineTest, JobOfAnyStoredValues) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    constexpr int64_t FIRST = std::numeric_limits<int64_t>::min();
+    constexpr int64_t LAST = std::numeric_limits<int64_t>::max();
+    // Level 1: 6 ore a worker and unit.
+    const struct {
+        int64_t start;
+        int workers;
+        int total;
         int left;
         int percent;
-    } cases[] = {{std::numeric_limits<int64_t>::min(), 0, 100},
-                 {std::numeric_limits<int64_t>::max(), std::numeric_limits<int>::max(), 0}};
+        int amount;
+    } cases[] = {
+        {T0 - 900, 3, 3600, 2700, 25, 9},
+        {T0 + 3600, 3, 3600, 3600, 0, 0},
+        {LAST, 3, 3600, 3600, 0, 0},
+        {FIRST, 3, 3600, 0, 100, 36},
+        {T0, 3, 0, 0, 0, 0},
+        {T0, 3, -3600, 0, 0, -36},  // the full output of a negative length
+        {T0 + 3600, 0, 3600, 3600, 0, 0},
+        {T0 - 900, MAX, MAX, MAX - 900, 0, 900},
+        {T0 - (MAX - 1), MAX, MAX, 1, 99, MAX},                 // the share rounds to 1
+        {T0 - (16921800 - 1), 601, 16921800, 1, 99, 33900006},  // the float product rounds up
+        {T0 - 900, MIN, 3600, 2700, 25, MIN / 4},
+        {LAST, MAX, MAX, MAX, 0, 0},
+        {FIRST, MAX, MAX, 0, 100, MAX},
+        {LAST, MAX, MIN, 0, 0, MIN},
+        {FIRST, MIN, MIN, 0, 0, MAX},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        mine(1)->setStartTime(c.stored);
+        SCOPED_TRACE(::testing::Message() << c.start << " " << c.workers << " " << c.total);
+        MineItemSaver* job = mine(1);
+        job->setStartTime(c.start);
+        job->setWorkerNum(c.workers);
+        job->setTotalTime(c.total);
+        const int full = mgr_->getReward(1, c.workers, c.total / MineMgr::UNIT_TIME).second;
+        const ItemAmount reward = mgr_->getWorkingReward(1);
         EXPECT_EQ(mgr_->getWorkingLeftTime(1), c.left);
         EXPECT_EQ(mgr_->getPercent(1), c.percent);
+        EXPECT_EQ(reward, (ItemAmount{ORE, c.amount}));
+        EXPECT_GE(reward.second, std::min(full, 0));
+        EXPECT_LE(reward.second, std::max(full, 0));
     }
+}
+
+// A job started with the clock ahead, the clock then put back: it runs its whole length from now,
+// and a speed-up halves that.
+TEST_F(MineTest, JobStartedAheadOfTheClockRunsFromNow) {
+    mine(1)->setStartTime(T0 + 3600);
+    ASSERT_EQ(mgr_->start(1, 3, 2), ResultCode::OK);
+    EXPECT_EQ(mgr_->getWorkingLeftTime(1), 3600);
+    EXPECT_EQ(mgr_->claim(1, 1), (ItemAmount{0, 0}));
+    EXPECT_TRUE(mgr_->speedup(1));
+    EXPECT_EQ(mgr_->getWorkingLeftTime(1), 1800);
+    clock_.setSeconds(T0 + 900);
+    EXPECT_EQ(mgr_->getPercent(1), 75);
+    EXPECT_EQ(mgr_->getWorkingReward(1), (ItemAmount{ORE, 27}));
 }
 
 TEST_F(MineTest, StartRefusalsChangeNothing) {
