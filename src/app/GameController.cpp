@@ -24,6 +24,7 @@
 #include "managers/MaterialMgr.h"
 #include "managers/MineMgr.h"
 #include "managers/MissionManager.h"
+#include "managers/ShopMgr.h"
 #include "managers/StringManager.h"
 #include "managers/WeaponMgr.h"
 #include "net/RequestUtil.h"
@@ -88,6 +89,8 @@ void GameController::onDocumentLoaded() {
     PlayerSaver* player = saverOf<PlayerSaver>(PlayerSaver::NAME);
     if (account != nullptr) AndroidAppJniUtil::setAccountId(account->getAnonymousId().c_str());
     IAPHelper::getInstance()->checkPayCache();
+    // At start the server time is answered before the document is set up.
+    ShopMgr::getInstance()->onDocumentLoaded();
     WeaponMgr::initData();
     UIDataCache::getInstance()->snapshotPlayer();
     UIDataCache::getInstance()->snapshotMission();

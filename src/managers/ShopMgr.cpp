@@ -53,13 +53,13 @@ int spendReason(int packType) {
     }
 }
 
-// The row's first-purchase bonus and the discount's, each when asked.
-int crystalBonus(const ShopPurchaseConfigItem& row, bool firstPurchase, bool withDiscount) {
+// The row's first-purchase bonus when asked, and the discount's of that percent.
+int crystalBonus(const ShopPurchaseConfigItem& row, bool firstPurchase, int discount) {
     int64_t bonus = 0;
     // A missing or zero "first_rate", or a discount below 0 (a reply without one), gives no bonus
     // rather than taking crystals away.
     if (firstPurchase) bonus = int64_t{row.getNum()} * std::max(row.getFirstRate() - 1, 0);
-    if (withDiscount) bonus += int64_t{std::max(ServerDiscount::getDiscountExtra(), 0)} * row.getNum() / 100;
+    bonus += int64_t{std::max(discount, 0)} * row.getNum() / 100;
     return saturateToInt(bonus);
 }
 
@@ -79,7 +79,11 @@ ShopSaver* ShopMgr::saver() const { return saverOf<ShopSaver>(); }
 
 int ShopMgr::getCrystalExtra(int configId) const {
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
-    return row ? crystalBonus(*row, saver()->getPurchaseTimes(configId) == 0, ServerDiscount::isInDiscount()) : 0;
+    return row ? crystalBonus(*row, saver()->getPurchaseTimes(configId) == 0, getCrystalDiscount()) : 0;
+}
+
+int ShopMgr::getCrystalDiscount() const {
+    return ServerDiscount::isInDiscount() ? std::max(ServerDiscount::getDiscountExtra(), 0) : 0;
 }
 
 void ShopMgr::purchaseCrystalItem(int configId, int extraNum) {
@@ -121,14 +125,15 @@ void ShopMgr::endPurchases(int offerType) {
         if (row->getType() == offerType) pending_.end(std::to_string(row->getConfigId()));
 }
 
-ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra) {
+ItemAmounts ShopMgr::onCrystalPurchased(int configId, int offeredExtra, int offeredDiscount) {
     pending_.end(std::to_string(configId));
     const ShopPurchaseConfigItem* row = ShopPurchaseConfig::getConfig()->getItemByConfigId(configId);
     if (!row) return {};
-    // The kept bonus comes from a file: never more than the row offers, its first-purchase bonus
-    // (gone meanwhile when another purchase came first) and the last announced discount's (which
-    // may have ended since the purchase started).
-    const int most = crystalBonus(*row, true, true);
+    // The kept bonus comes from a file: never more than the row offered when the purchase started,
+    // its first-purchase bonus (gone meanwhile when another purchase came first) and the discount
+    // of that start (which a later reply may no longer name).
+    const int discount = offeredDiscount >= 0 ? offeredDiscount : ServerDiscount::getDiscountExtra();
+    const int most = crystalBonus(*row, true, discount);
     int extra = offeredExtra >= 0 ? offeredExtra : getCrystalExtra(configId);
     if (extra > most) {
         QV_LOGW("shop: the kept bonus of %d crystals is more than offer %d gives; %d given", extra, configId, most);
@@ -157,8 +162,12 @@ void ShopMgr::onPurchasedMonthCard() {
     cardsChanged();
 }
 
-void ShopMgr::onServerTimeSynced() {
-    if (!GameDataMgr::getInst(0)->isSetuped()) return;
+void ShopMgr::onServerTimeSynced() { dateUndatedMonthCards(); }
+
+void ShopMgr::onDocumentLoaded() { dateUndatedMonthCards(); }
+
+void ShopMgr::dateUndatedMonthCards() {
+    if (!GameDataMgr::getInst(0)->isSetuped() || !ServerClock::isServerTimeCorrected()) return;
     ShopSaver* s = saver();
     const int undated = s->getMonthCardsUndated();
     if (undated <= 0) return;

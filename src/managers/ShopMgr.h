@@ -41,6 +41,9 @@ public:
 
     // Bonus crystals of a crystal product: the first-purchase bonus and the discount's extra.
     int getCrystalExtra(int configId) const;
+    // The discount in percent that getCrystalExtra gives now: the announced one while it runs,
+    // else 0. Kept with a purchase that starts, so that its delivery is capped by it.
+    int getCrystalDiscount() const;
     // Starts the store purchase of a crystal product, unless one for it is pending.
     void purchaseCrystalItem(int configId, int extraNum);
     // Starts the store purchase of a "shop_purchase" offer: a crystal pack with its bonus, the
@@ -55,15 +58,18 @@ public:
     void clearPendingPurchases() { pending_.clear(); }
     // Delivers a verified crystal product: its "num" and the bonus that the game kept when the
     // purchase started (never the store payload's), or with offeredExtra < 0 the bonus of now;
-    // never more bonus than the row's first-purchase bonus and the last announced discount's.
-    // Empty when the product has no row: nothing was delivered.
-    ItemAmounts onCrystalPurchased(int configId, int offeredExtra);
+    // never more bonus than the row's first-purchase bonus and the discount kept with the
+    // purchase (offeredDiscount, the getCrystalDiscount of its start; < 0 when none was kept: the
+    // last announced discount's). Empty when the product has no row: nothing was delivered.
+    ItemAmounts onCrystalPurchased(int configId, int offeredExtra, int offeredDiscount);
     // Card deliveries; the purchase bridge saves.
-    // A month card bought before the first server sync is dated by onServerTimeSynced.
+    // A month card bought before the first server sync is dated once the clock is known.
     void onPurchasedMonthCard();
     void onPurchasedForeverCard();
-    // The server clock is known now: dates the month cards bought before it.
+    // The server clock is known now, or the document is set up: once both are, dates the month
+    // cards bought before the first sync (at start the sync comes before the document).
     void onServerTimeSynced();
+    void onDocumentLoaded();
     // Today's card crystals: 0 claimed (or claimable when check-only); 7 no card; 6 claimed today.
     int onClaimMonthCard(bool checkOnly);
     int onClaimForeverCard(bool checkOnly);
@@ -117,6 +123,7 @@ private:
     ShopSaver* saver() const;
     // Starts a card at `now`, or adds its days to the one running.
     void startMonthCard(int64_t now);
+    void dateUndatedMonthCards();
     bool isOffered(const ShopGiftpackConfigItem& row) const;
     // Starts a pending purchase for the offer; false when one is pending.
     bool beginPurchase(int configId);

@@ -1,6 +1,7 @@
 #include "platform/IAPHelper.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/util/EventDef.h"
 #include "base/util/JSONHelper.h"
@@ -131,8 +132,9 @@ void IAPHelper::purchaseProduct(const StoreProduct* product, const std::string& 
 void IAPHelper::purchaseCrystal(int index, int configId, int extra) {
     const StoreProduct* product = StoreProducts::find(ProductKind::Crystal, index);
     // The bonus shown now is the one delivered, even when a discount ends before the store answers.
+    const ShopMgr* shop = ShopMgr::getInstance();
     if (product != nullptr)
-        PayCache::getInstance().addOffer(product->id, ShopMgr::getInstance()->getCrystalExtra(index + 1));
+        PayCache::getInstance().addOffer(product->id, shop->getCrystalExtra(index + 1), shop->getCrystalDiscount());
     purchaseProduct(product, makePayload(configId, extra));
 }
 
@@ -180,7 +182,12 @@ void IAPHelper::verifyPurchase(const std::string& productId, const std::string& 
     CachedPurchase purchase{productId, payload, storeText, storeValue};
     PayCache& cache = PayCache::getInstance();
     const StoreProduct* product = StoreProducts::find(productId);
-    if (product != nullptr && product->kind == ProductKind::Crystal) purchase.offeredExtra = cache.takeOffer(productId);
+    if (product != nullptr && product->kind == ProductKind::Crystal) {
+        if (const std::optional<CachedOffer> offer = cache.takeOffer(productId)) {
+            purchase.offeredExtra = offer->extra;
+            purchase.offeredDiscount = offer->discount;
+        }
+    }
     // Written ahead: a crash during the delivery finds the purchase again at the next start.
     cache.addItem(purchase);
     if (!documentReady()) {
@@ -224,7 +231,7 @@ IAPHelper::Delivery IAPHelper::deliver(const CachedPurchase& purchase) {
     // Recorded first, so that every save made while delivering holds the order with its goods.
     if (!order.empty()) shop->addDeliveredOrder(order);
     ItemAmounts rewards;
-    if (!deliverGoods(*product, payloadConfigId(purchase.payload), purchase.offeredExtra, rewards)) {
+    if (!deliverGoods(*product, payloadConfigId(purchase.payload), purchase, rewards)) {
         if (!order.empty()) shop->removeDeliveredOrder(order);
         QV_LOGE("store: the goods of %s could not be delivered; kept in the pay cache", product->id);
         return Delivery::Failed;
@@ -232,7 +239,8 @@ IAPHelper::Delivery IAPHelper::deliver(const CachedPurchase& purchase) {
     return finishDelivered(*product, purchase, rewards) ? Delivery::Delivered : Delivery::DeliveredUnsaved;
 }
 
-bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, int offeredExtra, ItemAmounts& rewards) {
+bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, const CachedPurchase& purchase,
+                             ItemAmounts& rewards) {
     ShopMgr* shop = ShopMgr::getInstance();
     auto localPack = [&](int index, int configId, int table, int pageId) {
         if (!shop->canDeliverLocalGiftpack(index, configId, table)) return false;
@@ -244,7 +252,7 @@ bool IAPHelper::deliverGoods(const StoreProduct& product, int payloadConfigId, i
         case ProductKind::Crystal:
             // The offer follows the product bought; the bonus is the one offered when the purchase
             // started, or, when none was kept, the shop's bonus of now.
-            rewards = shop->onCrystalPurchased(product.index + 1, offeredExtra);
+            rewards = shop->onCrystalPurchased(product.index + 1, purchase.offeredExtra, purchase.offeredDiscount);
             return !rewards.empty();
         case ProductKind::Accessory: {
             if (payloadConfigId == 0 || accessoryTier(payloadConfigId) != product.index) return false;

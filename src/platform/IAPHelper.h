@@ -66,9 +66,10 @@ public:
 private:
     IAPHelper() = default;
     Delivery deliver(const CachedPurchase& purchase);
-    // Hands the goods over; false when nothing could be delivered.
-    // offeredExtra: the crystal bonus kept when the purchase started (-1: none kept).
-    bool deliverGoods(const StoreProduct& product, int payloadConfigId, int offeredExtra, ItemAmounts& rewards);
+    // Hands the goods over; false when nothing could be delivered. A crystal purchase gives the
+    // bonus kept with it when it started, capped by the discount kept with it.
+    bool deliverGoods(const StoreProduct& product, int payloadConfigId, const CachedPurchase& purchase,
+                      ItemAmounts& rewards);
     // The rest of a delivery: experience, save, statistics, event, upload, toast or popup; false
     // when the save failed.
     bool finishDelivered(const StoreProduct& product, const CachedPurchase& purchase, const ItemAmounts& rewards);

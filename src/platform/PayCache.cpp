@@ -18,9 +18,14 @@ constexpr const char* KEY_PAYLOAD = "payload";
 constexpr const char* KEY_STORE_TEXT = "store_text";
 constexpr const char* KEY_STORE_VALUE = "store_value";
 constexpr const char* KEY_OFFER_EXTRA = "offer_extra";
+constexpr const char* KEY_OFFER_DISCOUNT = "offer_discount";
 constexpr const char* KEY_PURCHASES = "purchases";
 constexpr const char* KEY_OFFERS = "offers";
 constexpr const char* KEY_EXTRA = "extra";
+constexpr const char* KEY_DISCOUNT = "discount";
+
+// A kept count below 0 is none the game kept; written only when kept.
+bool isBadKept(const JSONNode& record, const char* key, int value) { return record.find(key) != nullptr && value < 0; }
 }  // namespace
 
 PayCache& PayCache::getInstance() {
@@ -57,20 +62,24 @@ void PayCache::load() {
     for (std::size_t i = 0; i < purchases.size(); ++i) {
         const JSONNode& record = purchases.at(i);
         CachedPurchase purchase{
-            JSONHelper::optString(record, KEY_PRODUCT_ID), JSONHelper::optString(record, KEY_PAYLOAD),
-            JSONHelper::optString(record, KEY_STORE_TEXT), JSONHelper::optInt(record, KEY_STORE_VALUE, 0),
-            JSONHelper::optInt(record, KEY_OFFER_EXTRA, -1)};
-        // A kept bonus is a count of crystals: a negative one is no bonus the game kept.
-        const bool badExtra = record.find(KEY_OFFER_EXTRA) != nullptr && purchase.offeredExtra < 0;
-        if (!record.isObject() || purchase.productId.empty() || badExtra)
+            JSONHelper::optString(record, KEY_PRODUCT_ID),   JSONHelper::optString(record, KEY_PAYLOAD),
+            JSONHelper::optString(record, KEY_STORE_TEXT),   JSONHelper::optInt(record, KEY_STORE_VALUE, 0),
+            JSONHelper::optInt(record, KEY_OFFER_EXTRA, -1), JSONHelper::optInt(record, KEY_OFFER_DISCOUNT, -1)};
+        // A kept bonus is a count of crystals, a kept discount a percent: a negative one is none
+        // the game kept.
+        const bool badKept = isBadKept(record, KEY_OFFER_EXTRA, purchase.offeredExtra) ||
+                             isBadKept(record, KEY_OFFER_DISCOUNT, purchase.offeredDiscount);
+        if (!record.isObject() || purchase.productId.empty() || badKept)
             ++unreadable;
         else
             items_.push_back(std::move(purchase));
     }
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        CachedOffer offer{JSONHelper::optString(offers.at(i), KEY_PRODUCT_ID),
-                          JSONHelper::optInt(offers.at(i), KEY_EXTRA, -1)};
-        if (!offer.productId.empty() && offer.extra >= 0) offers_.push_back(std::move(offer));
+        const JSONNode& record = offers.at(i);
+        CachedOffer offer{JSONHelper::optString(record, KEY_PRODUCT_ID), JSONHelper::optInt(record, KEY_EXTRA, -1),
+                          JSONHelper::optInt(record, KEY_DISCOUNT, -1)};
+        if (!offer.productId.empty() && offer.extra >= 0 && !isBadKept(record, KEY_DISCOUNT, offer.discount))
+            offers_.push_back(std::move(offer));
     }
     if (unreadable > 0) {
         // A record that cannot be taken may be a paid purchase: the file is kept aside for a
@@ -91,6 +100,8 @@ bool PayCache::write() const {
         record.add(KEY_STORE_TEXT, engine::JsonNode::string(purchase.storeText));
         record.add(KEY_STORE_VALUE, engine::JsonNode::integer(purchase.storeValue));
         if (purchase.offeredExtra >= 0) record.add(KEY_OFFER_EXTRA, engine::JsonNode::integer(purchase.offeredExtra));
+        if (purchase.offeredDiscount >= 0)
+            record.add(KEY_OFFER_DISCOUNT, engine::JsonNode::integer(purchase.offeredDiscount));
         list.append(std::move(record));
     }
     engine::JsonNode offers = engine::JsonNode::array();
@@ -98,6 +109,7 @@ bool PayCache::write() const {
         engine::JsonNode record = engine::JsonNode::object();
         record.add(KEY_PRODUCT_ID, engine::JsonNode::string(offer.productId));
         record.add(KEY_EXTRA, engine::JsonNode::integer(offer.extra));
+        if (offer.discount >= 0) record.add(KEY_DISCOUNT, engine::JsonNode::integer(offer.discount));
         offers.append(std::move(record));
     }
     engine::JsonNode file = engine::JsonNode::object();
@@ -132,21 +144,21 @@ bool PayCache::removeItem(const CachedPurchase& purchase) {
     return true;
 }
 
-bool PayCache::addOffer(const std::string& productId, int extra) {
-    offers_.push_back(CachedOffer{productId, std::max(extra, 0)});
+bool PayCache::addOffer(const std::string& productId, int extra, int discount) {
+    offers_.push_back(CachedOffer{productId, std::max(extra, 0), std::max(discount, -1)});
     return write();
 }
 
-int PayCache::takeOffer(const std::string& productId) {
+std::optional<CachedOffer> PayCache::takeOffer(const std::string& productId) {
     for (auto it = offers_.begin(); it != offers_.end(); ++it) {
         if (it->productId == productId) {
-            const int extra = it->extra;
+            CachedOffer offer = std::move(*it);
             offers_.erase(it);
             write();
-            return extra;
+            return offer;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void PayCache::addRewardItem(int first, int second, int third) { rewards_.push_back({first, second, third}); }

@@ -3,9 +3,12 @@
 // player document was loaded, or refused by the shop. The list is kept in a file of the writable
 // directory, rewritten atomically on every change, so that a purchase survives a crash or a
 // restart until its goods are in a saved document. It also keeps the crystal bonus that each
-// crystal purchase was offered when it started, so that the delivery gives what the player saw.
-// File: {"purchases":[...],"offers":[...]} (an older file is the purchase list alone).
+// crystal purchase was offered when it started, and the discount of that start that caps it, so
+// that the delivery gives what the player saw.
+// File: {"purchases":[...],"offers":[...]} (an older file is the purchase list alone; records of
+// an older file may lack the discount).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +19,18 @@ struct CachedPurchase {
     int storeValue = 0;
     // The crystal bonus offered when the purchase started; -1 when none was kept.
     int offeredExtra = -1;
+    // The discount in percent when the purchase started; -1 when none was kept.
+    int offeredDiscount = -1;
 
     bool operator==(const CachedPurchase& other) const = default;
 };
 
-// A crystal purchase that the store has not answered yet, with the bonus it was offered.
+// A crystal purchase that the store has not answered yet, with the bonus it was offered and the
+// discount in percent of its start (-1 when none was kept).
 struct CachedOffer {
     std::string productId;
     int extra = 0;
+    int discount = -1;
 };
 
 // The reward cache's three ints; nothing in the game fills or reads it.
@@ -49,10 +56,11 @@ public:
     // In arrival order.
     const std::vector<CachedPurchase>& getItems() const { return items_; }
 
-    // Keeps the bonus of a purchase that starts now; written at once.
-    bool addOffer(const std::string& productId, int extra);
-    // The oldest offer kept for the product, removed from the cache; -1 when none.
-    int takeOffer(const std::string& productId);
+    // Keeps the bonus and the discount of a purchase that starts now (a discount below 0: none
+    // kept); written at once.
+    bool addOffer(const std::string& productId, int extra, int discount);
+    // The oldest offer kept for the product, removed from the cache; nullopt when none.
+    std::optional<CachedOffer> takeOffer(const std::string& productId);
     const std::vector<CachedOffer>& getOffers() const { return offers_; }
 
     void addRewardItem(int first, int second, int third);

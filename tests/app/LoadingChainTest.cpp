@@ -8,11 +8,16 @@
 
 #include "app/GameController.h"
 #include "app/LoadingChainServices.h"
+#include "base/util/ServerClock.h"
 #include "config/StageInfoConfig.h"
 #include "document/AccountSaver.h"
+#include "document/GameConstants.h"
 #include "document/MineItemSaver.h"
 #include "document/MineSaver.h"
 #include "document/PlayerSaver.h"
+#include "document/ShopSaver.h"
+#include "managers/ResultCode.h"
+#include "managers/ShopMgr.h"
 #include "net/CommonServerService.h"
 #include "net/ServerSettings.h"
 #include "tests/scenes/SceneTestKit.h"
@@ -81,6 +86,30 @@ TEST_F(LoadingChainTest, AStoredUserIdFinishesInsideTheDocumentStep) {
     EXPECT_TRUE(chain()->isLoadFinished());
     EXPECT_EQ(recording.steps.back(), "ranking");
     for (const std::string& step : recording.steps) EXPECT_NE(step, "registration");
+}
+
+// At start the server time is answered before the document loads: a month card bought before
+// any sync, waiting undated in the saved document, is dated as soon as the document is loaded.
+TEST_F(LoadingChainTest, AnUndatedMonthCardIsClaimableOnceTheDocumentLoadsAfterTheSync) {
+    saver<ShopSaver>(ShopSaver::NAME)->setMonthCardsUndated(1);
+    ASSERT_TRUE(GameDocument::getInstance()->save());
+    // Nothing of the saved document is in memory while the server time is answered.
+    GameDocument::getInstance()->loadNewDoc();
+    CommonServerService* service = CommonServerService::getInstance();
+    ServerClock::setSource(service);
+    LoadingChainServices::install(&recording);
+    chain()->init();
+    service->startServerTimeRequest(recording.serverTime, false);
+    service->responseServerTime(0, R"({"currenttime":1700000000})");
+    ASSERT_EQ(recording.steps.back(), "configuration");
+    recording.config();
+
+    EXPECT_EQ(saver<ShopSaver>(ShopSaver::NAME)->getMonthCardsUndated(), 0);
+    const int crystals = GameDataMgr::getInst(0)->getMaterial(GameConstants::MATERIAL_CRYSTAL);
+    EXPECT_EQ(ShopMgr::getInstance()->onClaimMonthCard(false), ResultCode::OK);
+    EXPECT_EQ(GameDataMgr::getInst(0)->getMaterial(GameConstants::MATERIAL_CRYSTAL),
+              crystals + ShopMgr::MONTH_CARD_CRYSTAL);
+    service->setServerTimeInvalid();
 }
 
 TEST_F(LoadingChainTest, OfflineTheGameStillStartsFromThePackage) {

@@ -58,45 +58,55 @@ TEST_P(ShopTest, CrystalBonusIsTheOneOfferedWhenThePurchaseStarted) {
     discount.on = true;
     discount.extra = 20;
     EXPECT_EQ(mgr_->getCrystalExtra(1), 360);
+    EXPECT_EQ(mgr_->getCrystalDiscount(), 20);
     mgr_->purchaseCrystalItem(1, 360);
     EXPECT_EQ(hooks_.callsStartingWith("buy crystal"), (std::vector<std::string>{"buy crystal 0 1 360"}));
-    // The discount ended before the store answered: the bonus offered is still given.
+    // The discount ended before the store answered, and the last reply no longer names it: the
+    // bonus offered is still given.
     discount.on = false;
-    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 660}}));
+    discount.extra = -1;
+    EXPECT_EQ(mgr_->getCrystalDiscount(), 0);
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360, 20), (ItemAmounts{{CRYSTAL, 660}}));
     EXPECT_EQ(crystals(), 660);
     EXPECT_EQ(shop()->getPurchaseTimes(1), 1);
     EXPECT_EQ(mgr_->getCrystalExtra(1), 0);
     // With no offer kept, the bonus of now.
-    EXPECT_EQ(mgr_->onCrystalPurchased(1, -1), (ItemAmounts{{CRYSTAL, 300}}));
+    EXPECT_EQ(mgr_->onCrystalPurchased(1, -1, -1), (ItemAmounts{{CRYSTAL, 300}}));
     EXPECT_EQ(mgr_->getCrystalExtra(2), 0);  // no "first_rate": no bonus, nothing taken
     EXPECT_EQ(mgr_->getCrystalExtra(9), 0);
 
     const std::string before = doc_.text();
-    EXPECT_TRUE(mgr_->onCrystalPurchased(9, 500).empty());
+    EXPECT_TRUE(mgr_->onCrystalPurchased(9, 500, 0).empty());
     EXPECT_EQ(doc_.text(), before);
 }
 
-// The kept bonus comes from a file: at most the row's first-purchase bonus and the last announced
-// discount's, which may have ended since the purchase started.
-TEST_P(ShopTest, AKeptBonusIsNeverMoreThanTheOfferGives) {
+// The kept bonus comes from a file: at most the row's first-purchase bonus and the discount kept
+// with the purchase at its start, whatever the last reply announces; without a kept discount (a
+// purchase kept by an older build) the last announced one's.
+TEST_P(ShopTest, AKeptBonusIsNeverMoreThanTheOfferGaveAtItsStart) {
     TestDiscount discount;
-    discount.extra = 20;
     const struct {
         const char* what;
         int kept;
+        int keptDiscount;
+        int replyDiscount;
         int delivered;
     } cases[] = {
-        {"an edited bonus", 999999, 300 + 300 + 60},
-        {"the bonus offered, bought since", 360, 300 + 360},
-        {"a bonus within the offer", 15, 300 + 15},
-        {"the int's top", std::numeric_limits<int>::max(), 300 + 360},
+        {"an edited bonus", 999999, 20, 20, 300 + 300 + 60},
+        {"the bonus offered, bought since", 360, 20, 20, 300 + 360},
+        {"a bonus within the offer", 15, 20, 20, 300 + 15},
+        {"the int's top", std::numeric_limits<int>::max(), 20, 20, 300 + 360},
+        {"the discount ended, a reply without one", 360, 20, -1, 300 + 360},
+        {"started outside a discount, one announced since", 360, 0, 20, 300 + 300},
+        {"an edited bonus, a larger discount since", 999999, 10, 50, 300 + 300 + 30},
+        {"no discount kept, the last announced", 999999, -1, 20, 300 + 300 + 60},
+        {"no discount kept, a reply without one", 360, -1, -1, 300 + 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(mgr_->onCrystalPurchased(1, c.kept), (ItemAmounts{{CRYSTAL, c.delivered}}));
+        discount.extra = c.replyDiscount;
+        EXPECT_EQ(mgr_->onCrystalPurchased(1, c.kept, c.keptDiscount), (ItemAmounts{{CRYSTAL, c.delivered}}));
     }
-    discount.extra = -1;  // a reply without a discount
-    EXPECT_EQ(mgr_->onCrystalPurchased(1, 360), (ItemAmounts{{CRYSTAL, 300 + 300}}));
 }
 
 TEST_P(ShopTest, MonthCardDaysAndClaims) {
@@ -125,15 +135,20 @@ TEST_P(ShopTest, MonthCardDaysAndClaims) {
 }
 
 // A card bought before the first sync is dated by the server clock once it is known, however far
-// the device clock was off: 2 or 40 days behind, or 5 days ahead.
+// the device clock was off: 2 or 40 days behind, or 5 days ahead; at the sync, or when the
+// document is loaded after it.
 TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsDatedAtTheSync) {
     const int64_t now = local(2027, 6, 10, 12);
-    for (const int64_t deviceOffset : {-2 * 86400LL, -40 * 86400LL, 5 * 86400LL}) {
-        SCOPED_TRACE(deviceOffset);
+    const struct {
+        int64_t deviceOffset;
+        bool documentAfterSync;
+    } cases[] = {{-2 * 86400LL, false}, {-40 * 86400LL, true}, {5 * 86400LL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deviceOffset);
         shop()->setMonthCardDays(0);
         shop()->setMonthCardClaimTime(0);
         clock_.setCorrected(false);
-        clock_.set(now + deviceOffset);
+        clock_.set(now + c.deviceOffset);
         mgr_->onPurchasedMonthCard();
         EXPECT_EQ(shop()->getMonthCardsUndated(), 1);
         // Owned from the purchase, so that no second one is offered; claimable once dated.
@@ -142,9 +157,14 @@ TEST_P(ShopTest, MonthCardBoughtBeforeTheFirstSyncIsDatedAtTheSync) {
         EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::CLAIMED_TODAY);
         EXPECT_EQ(crystals(), before);
         EXPECT_NE(doc_.text().find("monthcard_undated"), std::string::npos) << "kept over a restart";
+        mgr_->onDocumentLoaded();
+        EXPECT_EQ(shop()->getMonthCardsUndated(), 1) << "a document loaded before any sync";
         clock_.set(now);
         clock_.setCorrected(true);
-        mgr_->onServerTimeSynced();
+        if (c.documentAfterSync)
+            mgr_->onDocumentLoaded();
+        else
+            mgr_->onServerTimeSynced();
         EXPECT_EQ(shop()->getMonthCardsUndated(), 0);
         EXPECT_EQ(shop()->getMonthCardDays(), 30);
         EXPECT_EQ(mgr_->onClaimMonthCard(false), ResultCode::OK);
@@ -361,7 +381,7 @@ TEST_F(ShopBuyTest, AnOfferWaitsForItsDeliveryOrTheTimeoutBeforeItCanBeBoughtAga
               (std::vector<std::string>{"buy crystal 0 1 300", "buy month card", "buy forever card"}));
 
     // Each delivery frees its own offer only.
-    mgr_->onCrystalPurchased(1, 0);
+    mgr_->onCrystalPurchased(1, 0, 0);
     EXPECT_FALSE(mgr_->isPurchasePending(1));
     EXPECT_TRUE(mgr_->isPurchasePending(7));
     mgr_->onPurchasedMonthCard();

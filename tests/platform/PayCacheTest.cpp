@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/io/FileUtils.h"
 #include "platform/PayCache.h"
 #include "tests/support/TempDir.h"
@@ -21,15 +23,38 @@ protected:
 
 TEST_F(PayCacheFile, PurchasesAndOffersSurviveARestart) {
     PayCache& cache = reload();
-    ASSERT_TRUE(cache.addItem(CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100}));
-    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 60));
-    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 0));
+    ASSERT_TRUE(cache.addItem(CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100, 20}));
+    ASSERT_TRUE(cache.addItem(CachedPurchase{"quorvanti_crystal_199", "", "GPA.2", 1, 100, 0}));
+    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 60, 20));
+    ASSERT_TRUE(cache.addOffer("quorvanti_crystal_499", 0, 0));
     PayCache& back = reload();
-    ASSERT_EQ(back.getItems().size(), 1u);
-    EXPECT_EQ(back.getItems()[0], (CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100}));
-    EXPECT_EQ(back.takeOffer("quorvanti_crystal_499"), 60) << "the oldest first";
-    EXPECT_EQ(back.takeOffer("quorvanti_crystal_199"), -1);
-    EXPECT_EQ(reload().getOffers().size(), 1u);
+    ASSERT_EQ(back.getItems().size(), 2u);
+    EXPECT_EQ(back.getItems()[0], (CachedPurchase{"quorvanti_crystal_199", "", "GPA.1", 1, 100, 20}));
+    EXPECT_EQ(back.getItems()[1].offeredDiscount, 0);
+    const std::optional<CachedOffer> oldest = back.takeOffer("quorvanti_crystal_499");
+    ASSERT_TRUE(oldest.has_value());
+    EXPECT_EQ(oldest->extra, 60) << "the oldest first";
+    EXPECT_EQ(oldest->discount, 20);
+    EXPECT_FALSE(back.takeOffer("quorvanti_crystal_199").has_value());
+    ASSERT_EQ(reload().getOffers().size(), 1u);
+    EXPECT_EQ(reload().getOffers()[0].discount, 0);
+    reload().clear();
+}
+
+// A file of an older build keeps its bonuses without their discount: read as none kept.
+TEST_F(PayCacheFile, KeptBonusesWithoutTheirDiscountAreRead) {
+    test_support::writeRaw(dir / PayCache::FILE_NAME,
+                           R"({"purchases":[{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.A",)"
+                           R"("store_value":1,"offer_extra":60}],)"
+                           R"("offers":[{"product_id":"quorvanti_crystal_499","extra":30}]})");
+    PayCache& cache = reload();
+    ASSERT_EQ(cache.getItems().size(), 1u);
+    EXPECT_EQ(cache.getItems()[0].offeredExtra, 60);
+    EXPECT_EQ(cache.getItems()[0].offeredDiscount, -1);
+    const std::optional<CachedOffer> offer = cache.takeOffer("quorvanti_crystal_499");
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_EQ(offer->extra, 30);
+    EXPECT_EQ(offer->discount, -1);
     reload().clear();
 }
 
@@ -48,12 +73,14 @@ TEST_F(PayCacheFile, AnOlderListIsReadAndUnreadableRecordsAreKeptAside) {
     reload().clear();
 }
 
-// A kept bonus below 0 is no bonus the game kept: the record is refused and the file kept aside,
-// instead of the purchase being delivered with the bonus of its delivery.
+// A kept bonus or discount below 0 is none the game kept: the record is refused and the file kept
+// aside, instead of the purchase being delivered with the bonus or cap of its delivery.
 TEST_F(PayCacheFile, ANegativeKeptBonusIsRefused) {
     const std::string file =
         R"({"purchases":[{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.A","store_value":1,)"
-        R"("offer_extra":-5},{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.B",)"
+        R"("offer_extra":-5},{"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.C",)"
+        R"("store_value":1,"offer_extra":60,"offer_discount":-20},)"
+        R"({"product_id":"quorvanti_crystal_199","payload":"","store_text":"GPA.B",)"
         R"("store_value":1,"offer_extra":60}],"offers":[]})";
     test_support::writeRaw(dir / PayCache::FILE_NAME, file);
     PayCache& cache = reload();

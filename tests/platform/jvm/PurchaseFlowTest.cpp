@@ -195,6 +195,37 @@ TEST_F(PurchaseFlow, ACrystalPurchaseDeliversTheBonusItWasOffered) {
     EXPECT_EQ(cached(), 0u);
 }
 
+// The kept bonus is capped by the discount announced when its purchase started, never by a later
+// reply: the bonus shown is given after a sync that no longer names the discount, and a bonus
+// edited past what the row offered at the start is still cut when a later reply announces one.
+TEST_F(PurchaseFlow, AKeptBonusIsCappedByTheDiscountOfItsStart) {
+    loadDocument();
+    test_support::TestDiscount discount;
+    discount.on = true;
+    discount.extra = 20;
+    IAPHelper::getInstance()->purchaseCrystal(0, 1, 0);
+    takeCalls();
+    PayCache::getInstance().setFilePath(dir_ / PayCache::FILE_NAME);
+    discount.on = false;
+    discount.extra = -1;
+    completeLastPurchase("GPA.0200");
+    EXPECT_EQ(crystals(), 100 + 120) << "the bonus shown: first purchase 100, discount 20";
+
+    const int before = crystals();
+    discount.extra = 0;
+    IAPHelper::getInstance()->purchaseCrystal(0, 1, 0);
+    takeCalls();
+    const std::string file = test_support::readRaw(dir_ / PayCache::FILE_NAME);
+    const size_t kept = file.find(R"("extra":0)");
+    ASSERT_NE(kept, std::string::npos) << file;
+    test_support::writeRaw(dir_ / PayCache::FILE_NAME, std::string(file).replace(kept, 9, R"("extra":5000)"));
+    PayCache::getInstance().setFilePath(dir_ / PayCache::FILE_NAME);
+    discount.on = true;
+    discount.extra = 20;
+    completeLastPurchase("GPA.0201");
+    EXPECT_EQ(crystals(), before + 100 + 100) << "the row's first-purchase bonus and no discount";
+}
+
 // A delivery whose save fails keeps the purchase cached: neither a replay nor a repeated report
 // takes the in-memory order for a saved one, and the goods come once when saving works again.
 TEST_F(PurchaseFlow, APurchaseLeavesTheCacheOnlyWithASavedDocument) {

@@ -117,7 +117,7 @@ TEST_F(ShopCrystalPageTest, ASecondTapWaitsForTheStoresAnswer) {
     EXPECT_FALSE(pack->getBuyButton()->isEnabled());
 
     // Delivered: the goods, the badge gone, the button back.
-    EXPECT_EQ(ShopMgr::getInstance()->onCrystalPurchased(1, -1), (ItemAmounts{{100, 300}}));
+    EXPECT_EQ(ShopMgr::getInstance()->onCrystalPurchased(1, -1, -1), (ItemAmounts{{100, 300}}));
     deliver();
     EXPECT_TRUE(pack->getBuyButton()->isEnabled());
     EXPECT_FALSE(pack->getFirstBadge()->isVisible());
@@ -127,7 +127,7 @@ TEST_F(ShopCrystalPageTest, ASecondTapWaitsForTheStoresAnswer) {
     engine::RefPtr<ShopCrystalItem> held(pack);
     engine::Node* container = pack->getParent();
     pack->removeFromParent();
-    ShopMgr::getInstance()->onCrystalPurchased(1, -1);
+    ShopMgr::getInstance()->onCrystalPurchased(1, -1, -1);
     deliver();
     container->addChild(pack);
     EXPECT_TRUE(pack->getBuyButton()->isEnabled());
