@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include <cmath>
 #include <cstring>
 
 #include <rapidjson/error/en.h>
@@ -91,7 +92,7 @@ constexpr unsigned kRelaxedFlags = rapidjson::kParseCommentsFlag | rapidjson::kP
 constexpr unsigned kInsitu = rapidjson::kParseInsituFlag;
 constexpr std::size_t kScanPadding = 16;
 
-enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues };
+enum class Stop { None, Depth, Surrogate, NotObject, TooManyValues, NumberTooBig };
 
 // A \u escape of a lone surrogate decodes to the bytes ED A0..BF; valid UTF-8 never holds them.
 bool holdsSurrogate(const char* s, SizeType length) {
@@ -148,7 +149,7 @@ public:
     bool Int64(std::int64_t) { return true; }
     bool Uint64(std::uint64_t) { return true; }
     bool Double(double) { return true; }
-    bool RawNumber(const char*, SizeType, bool) { return true; }
+    bool RawNumber(const char* s, SizeType length, bool) { return inRange(numberTokenValue(s, length)); }
     bool String(const char* s, SizeType length, bool) { return checkText(s, length); }
     bool Key(const char* s, SizeType length, bool) { return checkText(s, length); }
     bool StartObject() { return open(); }
@@ -178,6 +179,12 @@ protected:
         }
         return true;
     }
+    // The tokenizer checks only the exponent's size: a value beyond the double range reads as infinity.
+    bool inRange(double value) {
+        if (std::isfinite(value)) return true;
+        stop_ = Stop::NumberTooBig;
+        return false;
+    }
 
     unsigned depth_ = 0;
     unsigned maxDepth_;
@@ -196,7 +203,8 @@ public:
     bool Null() { return add(nullptr); }
     bool Bool(bool value) { return add(JsonTreeBuilder::boolean(value)); }
     bool RawNumber(const char* s, SizeType length, bool) {
-        return add(tree_.number(std::string_view(s, length), numberTokenValue(s, length)));
+        const double value = numberTokenValue(s, length);
+        return inRange(value) && add(tree_.number(std::string_view(s, length), value));
     }
     bool String(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
@@ -244,7 +252,7 @@ public:
 
     bool Null() { return scalar(); }
     bool Bool(bool) { return scalar(); }
-    bool RawNumber(const char*, SizeType, bool) { return scalar(); }
+    bool RawNumber(const char* s, SizeType length, bool) { return inRange(numberTokenValue(s, length)) && scalar(); }
     bool String(const char* s, SizeType length, bool) { return checkText(s, length) && scalar(); }
     bool Key(const char* s, SizeType length, bool) {
         if (!checkText(s, length)) return false;
@@ -319,6 +327,9 @@ bool runReader(std::string_view text, Stream& stream, Handler& handler, std::str
                 break;
             case Stop::TooManyValues:
                 *error = "Too many values.";
+                break;
+            case Stop::NumberTooBig:
+                *error = rapidjson::GetParseError_En(rapidjson::kParseErrorNumberTooBig);
                 break;
             case Stop::None:
                 *error = rapidjson::GetParseError_En(result.Code());

@@ -1,6 +1,7 @@
 #include "engine/json/JsonTreeParser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -353,7 +354,8 @@ bool TreeParser::readStringValue(JsonTreeBuilder::Value& value) {
 }
 
 // A number token: its text as written and its correctly rounded value. Integer parts of more than
-// 300 digits and exponents above 308 are left to the full reader, which may refuse them as too big.
+// 300 digits, exponents above 308 and values beyond the double range are left to the full reader,
+// which refuses the values beyond the range as too big.
 bool TreeParser::readNumber(JsonTreeBuilder::Value& value) {
     const char* start = p_;
     const char* q = p_;
@@ -399,7 +401,10 @@ bool TreeParser::readNumber(JsonTreeBuilder::Value& value) {
         exact = exactDecimal(digits, exponent - static_cast<int>(fracDigits), number);
         if (negative) number = -number;
     }
-    if (!exact) number = parseDoublePrefix(std::string_view(start, length));
+    if (!exact) {
+        number = parseDoublePrefix(std::string_view(start, length));
+        if (!std::isfinite(number)) return false;
+    }
 
     value = tree_.number(std::string_view(start, length), number);
     p_ = q;

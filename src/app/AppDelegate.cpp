@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "app/BattleControllerEffects.h"
 #include "app/BattleViewLinks.h"
@@ -20,6 +22,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/render/BMFontConfiguration.h"
+#include "engine/render/FontFreeType.h"
+#include "engine/render/PathParts.h"
 #include "managers/GameEventMgr.h"
 #include "managers/ManagerSetup.h"
 #include "managers/StringManager.h"
@@ -37,8 +42,31 @@
 #include "ui/RedDotMgr.h"
 
 namespace {
+// Why a font of the package cannot serve, naming the file: missing, no face FreeType opens (empty,
+// cut, garbage), a bitmap font's description refused or its page picture missing; empty when it
+// can. Faces are opened, nothing is drawn.
+std::string fontProblem(const std::string& font) {
+    if (!FileHelper::isFileExist(font)) return "the package has no font " + font;
+    const std::string unreadable = "the package's font " + font + " cannot be opened";
+    if (!font.ends_with(".fnt")) {
+        // Any size will do: opening the face at one reads its tables.
+        return engine::FontFreeType::createFromFile(font, 16.0f) ? "" : unreadable;
+    }
+    const std::optional<engine::BMFontConfiguration> config =
+        engine::BMFontConfiguration::parse(FileHelper::read(font));
+    if (!config) return unreadable;
+    for (const std::string& page : config->pages) {
+        if (page.empty()) return unreadable;
+        const std::string picture = engine::directoryOf(font) + page;
+        if (!FileHelper::isFileExist(picture)) {
+            return "the package has no page picture " + picture + " of the font " + font;
+        }
+    }
+    return {};
+}
+
 // Why the game cannot run on this package (its configuration document damaged, a font
-// missing), naming the file; empty when it can.
+// missing or broken), naming the file; empty when it can.
 std::string packageProblem() {
     ConfigsManager::getInstance()->init();
     if (std::string problem = GameCfgService::getInstance()->getPackagedProblem(); !problem.empty()) return problem;
@@ -48,7 +76,7 @@ std::string packageProblem() {
 #undef QV_FONT
     };
     for (const char* font : fonts) {
-        if (!FileHelper::isFileExist(font)) return std::string("the package has no font ") + font;
+        if (std::string problem = fontProblem(font); !problem.empty()) return problem;
     }
     return {};
 }

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/json/JsonFullReader.h"
+#include "engine/json/JsonTreeParser.h"
 #include "engine/json/JsonWriter.h"
 
 namespace {
@@ -230,6 +234,71 @@ TEST(JsonReader, NumberValuesAreCorrectlyRounded) {
         const double expected = std::strtod(tokens[i].c_str(), nullptr);
         EXPECT_EQ(r.root.at(i).number(), expected) << tokens[i];
         EXPECT_EQ(std::signbit(r.root.at(i).number()), std::signbit(expected)) << tokens[i];
+    }
+}
+
+// A number beyond the double range is refused by every reader, as a number written too big is,
+// at the number's first byte; underflow reads as 0 or a denormal.
+TEST(JsonReader, NumbersBeyondTheDoubleRangeAreErrors) {
+    const std::string tooBig = parseJson("[1e400]").error;
+    ASSERT_FALSE(tooBig.empty());
+    struct Case {
+        std::string number;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {"2e308", false},
+        {"-2e308", false},
+        {"1.8e308", false},
+        {"10e308", false},
+        {"2e0000000000308", false},
+        {"0.0000000002e318", false},
+        {"1." + std::string(400, '9') + "e308", false},
+        {std::string(309, '9'), false},
+        {"1e400", false},
+        {"1.7976931348623157e308", true},
+        {"-1.7976931348623158e308", true},  // rounds to the largest double
+        {"0.1e309", true},
+        {"1e-400", true},
+        {"-1e-99999999999", true},
+        {"5e-324", true},
+        {"2.5e-320", true},
+    };
+    for (const Case& c : cases) {
+        const double value = std::strtod(c.number.c_str(), nullptr);
+        ASSERT_EQ(std::isfinite(value), c.inRange) << c.number;
+        // At the top and inside a member, where the compact pass and the member lookup also read it.
+        const std::pair<std::string, std::size_t> texts[] = {{"[" + c.number + "]", 1},
+                                                             {"{\"a\":" + c.number + "}", 5}};
+        for (const auto& [text, offset] : texts) {
+            SCOPED_TRACE("text: " + text.substr(0, 60));
+            for (JsonSyntax syntax : {JsonSyntax::Strict, JsonSyntax::Relaxed}) {
+                const engine::JsonParseResult read = parseJson(text, syntax);
+                const engine::JsonParseResult full = engine::parseJsonFull(text, syntax, {});
+                const std::optional<engine::JsonNode> fast = engine::parseJsonTree(text, syntax, {});
+                if (c.inRange) {
+                    ASSERT_TRUE(read.ok) << read.error;
+                    EXPECT_TRUE(full.ok) << full.error;
+                    EXPECT_EQ(read.root.at(0).number(), value);
+                    continue;
+                }
+                EXPECT_FALSE(fast);
+                for (const engine::JsonParseResult& r : {read, full}) {
+                    EXPECT_FALSE(r.ok);
+                    EXPECT_EQ(r.error, tooBig);
+                    EXPECT_EQ(r.errorOffset, offset);
+                }
+            }
+            const engine::CompactJsonResult compact = engine::parseCompactJson(text, "a");
+            EXPECT_EQ(compact.compact, c.inRange);
+            EXPECT_EQ(engine::isCompactJson(text), c.inRange);
+            EXPECT_EQ(compact.parsed.ok, c.inRange);
+            if (text[0] == '{') {
+                EXPECT_EQ(engine::findTopLevelMemberText(text, "a").has_value(), c.inRange);
+            }
+        }
+        // A number node made from such a text is no number the reader takes: it is written as null.
+        EXPECT_EQ(engine::writeJson(engine::JsonNode::numberText(c.number)), c.inRange ? c.number : "null");
     }
 }
 

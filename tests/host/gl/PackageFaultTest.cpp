@@ -42,6 +42,7 @@ struct Case {
     bool onlyMarker;
     int status;
     const char* says;
+    std::vector<const char*> emptied = {};  // files left with no byte
 };
 
 TEST(PackageFaults, TheHostRefusesNamingTheFileOrShowsTheCover) {
@@ -49,6 +50,21 @@ TEST(PackageFaults, TheHostRefusesNamingTheFileOrShowsTheCover) {
         {"a package folder with only its marker", {}, {}, true, 1, "data/data.json is missing"},
         {"a damaged configuration document", {"data/data.json"}, {}, false, 1, "data/data.json is no JSON document"},
         {"no fonts", {}, {"font"}, false, 1, "no font font/"},
+        {"an empty font", {}, {}, false, 1, "font font/AGENCYB.TTF cannot be opened", {"font/AGENCYB.TTF"}},
+        {"a font that is no font", {"font/AGENCYB.TTF"}, {}, false, 1, "font font/AGENCYB.TTF cannot be opened"},
+        {"a bitmap font that is no font",
+         {"font/RED_TITLE.fnt"},
+         {},
+         false,
+         1,
+         "font font/RED_TITLE.fnt cannot be opened"},
+        {"a bitmap font without its page picture",
+         {},
+         {"font/GOLDEN_TITLE.png"},
+         false,
+         1,
+         "no page picture font/GOLDEN_TITLE.png of the font font/GOLDEN_TITLE.fnt"},
+        {"the package as built", {}, {}, false, 0, "wrote the last frame"},
         {"damaged cover pictures",
          {"images/ui/cover/cover_sky.jpg", "images/ui/cover/cover_button.png",
           "images/ui/common/common_loading_bg.png"},
@@ -69,6 +85,7 @@ TEST(PackageFaults, TheHostRefusesNamingTheFileOrShowsTheCover) {
         }
         for (const char* file : c.damaged) replace(package / file, "{\"t_text\": [");
         for (const char* file : c.removed) fs::remove_all(package / file);
+        for (const char* file : c.emptied) replace(package / file, "");
         const std::string shot = dir / "shot.png";
         const test_support::CommandResult run = test_support::runCommand(
             std::string(QV_HOST_BINARY) + " --no-jvm --fixed-step --frames 30 --window 320x180 --package '" +
