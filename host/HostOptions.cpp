@@ -70,7 +70,8 @@ const char* hostUsage() {
            "                  menus) drawing off-screen, and write a picture of each scene into DIR; it needs\n"
            "                  a writable directory without a player's save, or --document; the layout of\n"
            "                  each picture is checked and a problem fails the play-through\n"
-           "  --layout-report print the play-through's layout problems without failing on them\n"
+           "  --layout-report print the layout check's problems without failing on them: with --play those\n"
+           "                  of each picture, else those of the last frame (drawn off-screen)\n"
            "  --document FILE start from this player's document (a save file, e.g. one that qv_battlesim\n"
            "                  --campaign-to writes): checked, then copied into the writable directory, which\n"
            "                  must hold no save yet; with --play the returning player's segments are played\n"
@@ -181,21 +182,41 @@ std::string packageDirectoryProblem(const std::string& directory) {
     return {};
 }
 
-std::string writableDirectoryProblem(const std::string& directory, const std::string& what) {
-    const std::filesystem::path folder = directory;
-    std::error_code error;
-    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-        return "the " + what + " " + directory + " is not a directory";
-    }
-    if (!std::filesystem::create_directories(folder, error) && error) {
-        return "cannot create the " + what + " " + directory + ": " + error.message();
-    }
-    // Permissions alone do not tell (a read-only file system, or root): make a file and remove it.
+namespace {
+// Empty when a file can be made in the existing directory and removed again; else the system's reason.
+// Permissions alone do not tell (a read-only file system, or root).
+std::string fileCreationProblem(const std::filesystem::path& folder) {
     const std::string probe = (folder / (".qv_write_check_" + std::to_string(::getpid()))).string();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return "the " + what + " " + directory + " is not writable: " + std::strerror(errno);
+    if (fd < 0) return std::strerror(errno);
     ::close(fd);
     ::unlink(probe.c_str());
+    return {};
+}
+}  // namespace
+
+std::string writableDirectoryProblem(const std::string& directory, const std::string& what) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(directory, error);
+    if (error) return "cannot create the " + what + " " + directory + ": " + error.message();
+    if (std::filesystem::exists(folder, error)) {
+        if (!std::filesystem::is_directory(folder, error))
+            return "the " + what + " " + directory + " is not a directory";
+        const std::string problem = fileCreationProblem(folder);
+        return problem.empty() ? problem : "the " + what + " " + directory + " is not writable: " + problem;
+    }
+    // A missing directory is made in its nearest existing parent, which must take it.
+    std::filesystem::path parent = folder.parent_path();
+    while (!std::filesystem::exists(parent, error) && parent != parent.parent_path()) parent = parent.parent_path();
+    const std::string problem =
+        std::filesystem::is_directory(parent, error) ? fileCreationProblem(parent) : std::strerror(ENOTDIR);
+    return problem.empty() ? problem : "cannot create the " + what + " " + directory + ": " + problem;
+}
+
+std::string makeDirectory(const std::string& directory, const std::string& what) {
+    std::error_code error;
+    if (!std::filesystem::create_directories(directory, error) && error)
+        return "cannot create the " + what + " " + directory + ": " + error.message();
     return {};
 }
 

@@ -24,7 +24,7 @@ struct HostOptions {
     std::string storeAnswer = "accept";  // the device's store: "accept", "cancel" or "fail"
     bool fixedStep = false;              // step by a fixed 1/60 s as fast as the machine allows, not in real time
     bool phases = false;                 // draw off-screen and print the start-up's phases at the first frame
-    bool layoutReport = false;           // the play-through prints its layout problems without failing on them
+    bool layoutReport = false;           // print the layout problems (of each picture, or of the last frame)
     bool help = false;
     bool version = false;
 };
@@ -36,10 +36,12 @@ const char* hostUsage();
 
 // Empty when the directory ("" : the current one) holds a generated application package; else why not.
 std::string packageDirectoryProblem(const std::string& directory);
-// Empty when the directory exists (it is created when missing) and a file can be made in it; else
-// why not, with the system's reason.
+// Empty when a file can be made in the directory, or, when it is missing, in the nearest parent that
+// exists (makeDirectory then makes it); else why not, with the system's reason. Changes nothing.
 // `what` names the directory in the message ("writable directory", "picture directory").
 std::string writableDirectoryProblem(const std::string& directory, const std::string& what = "writable directory");
+// Makes the directory and its missing parents; empty when it is there, else why not.
+std::string makeDirectory(const std::string& directory, const std::string& what = "writable directory");
 // Empty when the screenshot file can be written where it is named; else why not.
 std::string screenshotFileProblem(const std::string& file);
 

@@ -1,8 +1,8 @@
 #pragma once
-// The host's toolkit showcase, run while the game's scenes are not built (or with --demo): one
-// 1280 x 720 screen with a header and a tab bar over three pages (engine drawing, the generated
-// package, the game's widgets). Synthetic touches drive it: a drag scrolls the picture grid, a
-// tap presses a button, and without a fixed page taps on the tab bar move through the pages.
+// The host's toolkit showcase, run with --demo: one 1280 x 720 screen with a header and a tab bar
+// over three pages (engine drawing, the generated package, the game's widgets). Synthetic touches
+// drive it: a drag scrolls the picture grid, a tap presses a button, and without a fixed page taps
+// on the tab bar move through the pages.
 
 #include "ShowcasePages.h"
 #include "engine/core/Application.h"

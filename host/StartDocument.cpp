@@ -32,10 +32,14 @@ std::string readDocumentFile(const std::string& file, std::string* text) {
     return {};
 }
 
-std::string installDocument(const std::string& text) {
+std::string documentTargetProblem() {
     const std::vector<std::string> saved = savedDocumentFiles();
-    if (!saved.empty())
-        return "--document needs a writable directory without a player's save; " + saved.front() + " is one";
+    if (saved.empty()) return {};
+    return "--document needs a writable directory without a player's save; " + saved.front() + " is one";
+}
+
+std::string installDocument(const std::string& text) {
+    if (std::string problem = documentTargetProblem(); !problem.empty()) return problem;
     GameDocument paths;
     paths.init();
     if (!FileHelper::write(paths.getDocumentPath(), text))

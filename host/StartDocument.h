@@ -14,6 +14,8 @@ std::vector<std::string> savedDocumentFiles();
 // Empty when the file holds a document that the game's load takes, its text then in *text; else
 // why not, in one line.
 std::string readDocumentFile(const std::string& file, std::string* text);
+// Empty when the engine's writable directory can take a document: it holds no save; else why not.
+std::string documentTargetProblem();
 // Writes a document text that readDocumentFile took as the save of the engine's writable
 // directory, which must hold none; empty when done, else why not.
 std::string installDocument(const std::string& text);

@@ -1,6 +1,6 @@
 // The desktop/headless host: checks its directories, sets up files, audio and the Director, then
-// runs the game (or, while the game is not built, the toolkit showcase) on a real clock, or
-// with --fixed-step by 1/60 s a frame as fast as it goes.
+// runs the game (or with --demo the toolkit showcase) on a real clock, or with --fixed-step by
+// 1/60 s a frame as fast as it goes.
 
 #include "HostOptions.h"
 #include "OnlineStart.h"
@@ -19,16 +19,15 @@
 #include "engine/render/OffscreenView.h"
 #include "tools/cli/CommandLine.h"
 
-#ifdef QV_HOST_HAS_GAME
 #include "app/AppDelegate.h"
 #include "device/HostJavaVm.h"
 #include "device/JvmDevice.h"
 #include "playthrough/PlayThrough.h"
 #include "ui/PopupMgr.h"
-#endif
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#ifdef QV_HOST_HAS_GAME
 namespace {
 // The JVM device, or with --no-jvm none: then the platform calls fail as on a phone without them.
 // The VM starts on a thread of its own while the GL context is made; the platform calls wait for it.
@@ -68,7 +66,6 @@ bool startDevice(const host::HostOptions& options) {
     return true;
 }
 }  // namespace
-#endif
 
 int main(int argc, char** argv) {
     host::StartupPhases phases;
@@ -82,12 +79,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::printf("%s", host::hostUsage());
-#ifdef QV_HOST_HAS_GAME
         std::printf("the play-through's segments, in play order, with their pictures:\n%s",
                     host::playthrough::describeSegments(host::playthrough::Player::New).c_str());
         std::printf("with --document, the returning player's segments:\n%s",
                     host::playthrough::describeSegments(host::playthrough::Player::Returning).c_str());
-#endif
         return 0;
     }
     if (options->version) {
@@ -95,18 +90,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Every directory and file is checked before anything runs.
+    // Every directory and file is checked before anything is made or changed, so that a refused run
+    // leaves the file system as it was.
     engine::FileUtils& files = engine::FileUtils::getInstance();
     std::vector<std::string> problems;
+    const auto noProblem = [&problems] {
+        return std::all_of(problems.begin(), problems.end(), [](const std::string& p) { return p.empty(); });
+    };
     problems.push_back(host::packageDirectoryProblem(options->packageDir));
     if (!options->packageDir.empty()) files.setPackageDirectory(options->packageDir);
-    if (!options->writableDir.empty()) {
-        problems.push_back(host::writableDirectoryProblem(options->writableDir));
-        // A relative writable directory is made absolute against the current directory here.
-        if (problems.back().empty()) files.setWritablePath(options->writableDir);
-    } else {
-        problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
-    }
+    if (!options->writableDir.empty()) problems.push_back(host::writableDirectoryProblem(options->writableDir));
     if (!options->screenshot.empty()) problems.push_back(host::screenshotFileProblem(options->screenshot));
     if (!options->playDir.empty())
         problems.push_back(host::writableDirectoryProblem(options->playDir, "picture directory"));
@@ -114,6 +107,29 @@ int main(int argc, char** argv) {
     std::string documentText;
     if (!options->documentFile.empty())
         problems.push_back(host::readDocumentFile(options->documentFile, &documentText));
+    // The writable directory given is made now; the engine makes its own when first asked for it.
+    if (noProblem()) {
+        if (!options->writableDir.empty()) {
+            problems.push_back(host::makeDirectory(options->writableDir));
+            // A relative writable directory is made absolute against the current directory here.
+            if (problems.back().empty()) files.setWritablePath(options->writableDir);
+        } else {
+            problems.push_back(host::writableDirectoryProblem(files.getWritablePath()));
+        }
+    }
+    // A new writable directory holds no save: these refuse only a folder that was there before.
+    if (noProblem()) {
+        if (!options->documentFile.empty()) {
+            problems.push_back(host::documentTargetProblem());
+        } else if (!options->playDir.empty()) {
+            // The segments play a new player's first visit; a played folder would show another game.
+            if (const std::vector<std::string> saved = host::savedDocumentFiles(); !saved.empty()) {
+                problems.push_back("the play-through needs a new player's folder: " + saved.front() +
+                                   " is a player's save (give an empty --writable, or --document for a "
+                                   "returning player)");
+            }
+        }
+    }
     bool refused = false;
     for (const std::string& problem : problems) {
         if (problem.empty()) continue;
@@ -127,6 +143,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_host: %s\n", busy.c_str());
         return 2;
     }
+    if (!options->playDir.empty()) {
+        if (const std::string problem = host::makeDirectory(options->playDir, "picture directory"); !problem.empty()) {
+            std::fprintf(stderr, "qv_host: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     if (!options->documentFile.empty()) {
         if (const std::string problem = host::installDocument(documentText); !problem.empty()) {
             std::fprintf(stderr, "qv_host: %s\n", problem.c_str());
@@ -134,15 +156,6 @@ int main(int argc, char** argv) {
         }
         std::printf("qv_host: the player's document %s copied into the writable directory\n",
                     options->documentFile.c_str());
-    } else if (!options->playDir.empty()) {
-        // The segments play a new player's first visit; a played folder would show another game.
-        if (const std::vector<std::string> saved = host::savedDocumentFiles(); !saved.empty()) {
-            std::fprintf(stderr,
-                         "qv_host: the play-through needs a new player's folder: %s is a player's save (give an "
-                         "empty --writable, or --document for a returning player)\n",
-                         saved.front().c_str());
-            return 2;
-        }
     }
     if (!options->language.empty()) engine::setDeviceLanguageCode(options->language);
     std::printf("qv_host: package %s, writable %s\n",
@@ -156,11 +169,9 @@ int main(int argc, char** argv) {
         if (level == engine::LogLevel::Error) ++errorsLogged;
         std::fprintf(stderr, "[%s] %s\n", marks[static_cast<int>(level)], message.c_str());
     });
-#ifdef QV_HOST_HAS_GAME
     if (!options->demo && !startDevice(*options)) return 1;
-#endif
     std::unique_ptr<engine::OffscreenView> view;
-    if (!options->screenshot.empty() || !options->playDir.empty() || options->phases) {
+    if (!options->screenshot.empty() || !options->playDir.empty() || options->phases || options->layoutReport) {
         view = engine::OffscreenView::create(options->windowWidth, options->windowHeight);
         if (!view) {
             std::fprintf(stderr, "qv_host: no off-screen OpenGL ES context; cannot take the screenshot\n");
@@ -173,28 +184,18 @@ int main(int argc, char** argv) {
     phases.end("gl_context");
 
     std::unique_ptr<engine::Application> application;
-    bool demo = true;
-#ifdef QV_HOST_HAS_GAME
+    const bool demo = options->demo;
     std::unique_ptr<host::playthrough::ScriptRunner> playThrough;
-    if (!options->demo) {
+    if (!demo) {
         application = std::make_unique<AppDelegate>();
-        demo = false;
         host::useServer(options->server);
         if (!options->playDir.empty()) {
             playThrough = host::playthrough::makePlayThrough(
                 options->playDir, [&view](const std::string& path) { return view && view->saveFrame(path); },
                 playerOf(*options), !options->layoutReport);
         }
-    }
-#else
-    if (!options->playDir.empty()) {
-        std::fprintf(stderr, "qv_host: --play needs the game, which is not built\n");
-        return 2;
-    }
-#endif
-    if (demo) {
-        std::printf("qv_host: %s; running the toolkit showcase\n",
-                    options->demo ? "demo asked for" : "the game is not built yet");
+    } else {
+        std::printf("qv_host: demo asked for; running the toolkit showcase\n");
         host::ShowcaseSettings settings;
         settings.page = options->page;
         // Without a frame count the showcase ends itself once every page has shown.
@@ -218,9 +219,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qv_host: the application did not launch\n");
         return 1;
     }
-#ifdef QV_HOST_HAS_GAME
     if (playThrough) playThrough->start();
-#endif
     // The game's loading chain does its own online start; the showcase has the host's.
     if (demo) host::startOnline(options->server);
     phases.end("launch");
@@ -242,8 +241,11 @@ int main(int argc, char** argv) {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) == 0) std::printf("qv_host: peak memory %ld MiB\n", usage.ru_maxrss / 1024);
 
+    // Without the play-through, what the last frame shows is checked on request.
+    if (options->layoutReport && !playThrough)
+        host::playthrough::printLayoutCheck("last frame", host::playthrough::layoutProblemsNow());
+
     int status = 0;
-#ifdef QV_HOST_HAS_GAME
     if (playThrough) {
         if (!playThrough->isFinished()) {
             std::fprintf(stderr, "qv_host: the play-through did not finish in %ld frames\n", frames);
@@ -260,7 +262,6 @@ int main(int argc, char** argv) {
                     host::playthrough::describeSegments(playerOf(*options)).c_str());
         playThrough.reset();
     }
-#endif
     if (view && !options->screenshot.empty()) {
         if (view->saveFrame(options->screenshot)) {
             std::printf("qv_host: wrote the last frame to %s\n", options->screenshot.c_str());
@@ -270,7 +271,6 @@ int main(int argc, char** argv) {
         }
     }
 
-#ifdef QV_HOST_HAS_GAME
     if (options->jvm && !demo && !JvmDevice::awaitStart()) {
         std::fprintf(stderr, "qv_host: the JVM device did not start\n");
         status = 1;
@@ -288,7 +288,6 @@ int main(int argc, char** argv) {
     }
     // Popups still open go with their scene, while what they hold is still there.
     if (!demo) PopupMgr::getInstance()->clear();
-#endif
     engine::Director::destroyInstance();
     view.reset();
     application.reset();

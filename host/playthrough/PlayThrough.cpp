@@ -23,11 +23,7 @@ std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
     ScriptRunner::Settings settings;
     settings.pictureDir = pictureDir;
     settings.camera = std::move(camera);
-    settings.layoutCheck = [] {
-        std::vector<std::string> lines;
-        for (const LayoutProblem& problem : LayoutCheck::checkRunningScene()) lines.push_back(problem.describe());
-        return lines;
-    };
+    settings.layoutCheck = layoutProblemsNow;
     settings.layoutProblemsFail = layoutProblemsFail;
     settings.onTop = onTopNow;
     const RequestUtil::Timeouts timeouts = RequestUtil::getInstance()->getTimeouts();
@@ -37,13 +33,15 @@ std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
 
 std::string describeSegments(Player player) {
     std::string text;
-    std::vector<std::string> waiting;
-    for (const Segment& segment : segmentsOf(player)) {
+    for (const Segment& segment : segmentsOf(player))
         text += "  " + segment.name + ": " + joined(segment.pictures()) + "\n";
-        for (const std::string& step : segment.waitingSteps()) waiting.push_back(segment.name + "/" + step);
-    }
-    text += "  steps waiting for their screen: " + joined(waiting) + "\n";
     return text;
+}
+
+std::vector<std::string> layoutProblemsNow() {
+    std::vector<std::string> lines;
+    for (const LayoutProblem& problem : LayoutCheck::checkRunningScene()) lines.push_back(problem.describe());
+    return lines;
 }
 
 }  // namespace host::playthrough

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptRunner.h"
 
@@ -17,8 +18,10 @@ std::unique_ptr<ScriptRunner> makePlayThrough(const std::string& pictureDir,
                                               std::function<bool(const std::string& path)> camera, Player player,
                                               bool layoutProblemsFail = true);
 
-// One line per segment of the player with its pictures, then the steps still taken for a screen
-// not built.
+// One line per segment of the player with its pictures.
 std::string describeSegments(Player player);
+
+// The layout check of what the running scene shows, a line per problem.
+std::vector<std::string> layoutProblemsNow();
 
 }  // namespace host::playthrough

@@ -11,6 +11,11 @@
 
 namespace host::playthrough {
 
+void printLayoutCheck(const std::string& picture, const std::vector<std::string>& problems) {
+    std::printf("layout check: %s: %zu problems\n", picture.c_str(), problems.size());
+    for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
+}
+
 ScriptRunner::ScriptRunner(std::vector<Segment> segments, Settings settings)
     : segments_(std::move(segments)),
       settings_(std::move(settings)),
@@ -50,8 +55,7 @@ bool ScriptRunner::writePicture(const std::string& fileName) {
 void ScriptRunner::checkLayout(const std::string& fileName) {
     if (!settings_.layoutCheck) return;
     const std::vector<std::string> problems = settings_.layoutCheck();
-    std::printf("layout check: %s: %zu problems\n", fileName.c_str(), problems.size());
-    for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
+    printLayoutCheck(fileName, problems);
     if (!problems.empty()) badLayouts_.push_back(fileName);
 }
 

@@ -18,6 +18,9 @@ class TouchTracker;
 
 namespace host::playthrough {
 
+// Prints "layout check: <picture>: N problems", then each problem on a line of its own.
+void printLayoutCheck(const std::string& picture, const std::vector<std::string>& problems);
+
 class ScriptRunner {
 public:
     struct Settings {

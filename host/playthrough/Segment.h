@@ -19,13 +19,6 @@ struct Segment {
             if (!step.picture.empty()) names.push_back(step.picture);
         return names;
     }
-    // The steps still taken for a screen that is not built, as "step (screen)".
-    std::vector<std::string> waitingSteps() const {
-        std::vector<std::string> names;
-        for (const Step& step : steps)
-            if (!step.waitingFor.empty()) names.push_back(step.name + " (" + step.waitingFor + ")");
-        return names;
-    }
 };
 
 }  // namespace host::playthrough

@@ -4,8 +4,7 @@ namespace host::playthrough {
 
 // The play-through in play order. To add a segment: write `Segment xSegment()` in its own file
 // XSegment.cpp beside this one (steps from Steps.h and GameSteps.h, each control found by its
-// node name), declare it in Segments.h and list it below where
-// a player reaches that area. A segment that replaces a forScreen step of another takes it out there.
+// node name), declare it in Segments.h and list it below where a player reaches that area.
 std::vector<Segment> playOrder() {
     // One segment a line, so that each area adds its own.
     // clang-format off

@@ -40,8 +40,6 @@ struct Step {
 
     std::string name;
     std::function<StepState(StepContext&)> tick;
-    // Not a player's step: the screen whose taps will replace it ("" for a player's step).
-    std::string waitingFor;
     // The picture it writes ("" for none).
     std::string picture;
 };

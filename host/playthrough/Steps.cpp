@@ -188,14 +188,4 @@ Step picture(const std::string& name) {
     return step;
 }
 
-Step forScreen(const std::string& name, const std::string& screen, std::function<std::string()> action) {
-    Step step{name, [action = std::move(action)](StepContext& context) {
-                  const std::string problem = action();
-                  if (!problem.empty()) return context.fail(problem);
-                  return StepState::Done;
-              }};
-    step.waitingFor = screen;
-    return step;
-}
-
 }  // namespace host::playthrough

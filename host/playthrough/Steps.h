@@ -47,8 +47,5 @@ Step waitUntil(const std::string& what, std::function<bool()> condition, int fra
 Step settle(int frames = SETTLE_FRAMES);
 // Writes `name`.png.
 Step picture(const std::string& name);
-// A step taken by the scene manager or the document in place of a screen that is not built
-// yet; `screen` names it. The action answers "" when done, else what went wrong.
-Step forScreen(const std::string& name, const std::string& screen, std::function<std::string()> action);
 
 }  // namespace host::playthrough

@@ -49,7 +49,8 @@ bool MenuScene::init() {
             LayoutUtil::layoutParentCenter(screen_);
         }
     } else if (setup_.waitsFor != nullptr) {
-        QV_LOGI("scenes: scene %d shows its frame only; it waits for the %s screen", setup_.sceneId, setup_.waitsFor);
+        QV_LOGE("scenes: scene %d has no %s screen: %s", setup_.sceneId, setup_.waitsFor,
+                SceneScreens::hasFactory(setup_.sceneId) ? "its factory made none" : "none is registered");
     }
     return initExtras();
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -89,6 +90,8 @@ TEST(HostOptions, DirectoriesAndTheScreenshotFileAreCheckedBeforeRunning) {
         {"the source tree as package", host::packageDirectoryProblem(QV_SOURCE_DIR), "holds no application package"},
         {"a missing package directory", host::packageDirectoryProblem(dir / "none"), "does not exist"},
         {"a new writable directory", host::writableDirectoryProblem(dir / "new/deeper"), ""},
+        {"a new writable directory below a file", host::writableDirectoryProblem(dir / "file/sub/deeper"),
+         "cannot create the writable directory"},
         {"a file as writable directory", host::writableDirectoryProblem(dir / "file"), "is not a directory"},
         {"a writable directory below a file", host::writableDirectoryProblem(dir / "file/sub"), "Not a directory"},
         {"a screenshot in a directory", host::screenshotFileProblem(dir / "shot.png"), ""},
@@ -103,8 +106,12 @@ TEST(HostOptions, DirectoriesAndTheScreenshotFileAreCheckedBeforeRunning) {
             EXPECT_NE(c.problem.find(c.expected), std::string::npos) << c.problem;
         }
     }
+    EXPECT_FALSE(test_support::exists(dir / "new")) << "the check makes nothing";
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "empty")) << "the write check leaves nothing behind";
+    EXPECT_EQ(host::makeDirectory(dir / "new/deeper"), "");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "new/deeper"));
-    EXPECT_TRUE(std::filesystem::is_empty(dir / "new/deeper")) << "the write check leaves nothing behind";
+    EXPECT_NE(host::makeDirectory(dir / "file/sub", "picture directory").find("cannot create the picture directory"),
+              std::string::npos);
 }
 
 // The real executable: refusals exit with status 2 before anything runs; --fixed-step steps the
@@ -187,6 +194,78 @@ TEST(HostCommandLine, ADocumentIsCheckedAndCopiedAndAPlayedFolderIsRefusedForANe
     EXPECT_EQ(test_support::readRaw(dir / "played/doc"), good) << "the played folder's save is kept";
     GameDocument copied;
     EXPECT_TRUE(copied.loadFile(dir / "fresh/doc"));
+}
+
+// Every file and folder under the directory, with the files' bytes.
+std::map<std::string, std::string> snapshot(const std::string& directory) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+        found[entry.path().string()] = entry.is_directory() ? "(folder)" : test_support::readRaw(entry.path());
+    }
+    return found;
+}
+
+// The paths made, removed or changed between the two snapshots, one a line.
+std::string changes(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+    std::string lines;
+    for (const auto& [path, bytes] : after) {
+        const auto was = before.find(path);
+        if (was == before.end()) {
+            lines += "made " + path + "\n";
+        } else if (was->second != bytes) {
+            lines += "changed " + path + "\n";
+        }
+    }
+    for (const auto& [path, bytes] : before)
+        if (after.count(path) == 0) lines += "removed " + path + "\n";
+    return lines;
+}
+
+// A refused run makes no folder and changes no file, whichever check refuses it, and a played
+// folder's lock keeps the id of its last holder.
+TEST(HostCommandLine, ARefusedRunLeavesTheFileSystemAsItWas) {
+    test_support::TempDir dir;
+    engine::FileUtils::getInstance().setWritablePath(dir / "played");
+    {
+        GameDocument document;
+        document.init();
+        document.load();
+        ASSERT_TRUE(document.save());
+    }
+    test_support::writeRaw(dir / (std::string("played/") + host::WritableDirectoryLock::FILE_NAME), "4242\n");
+    const std::string good = dir / "played/doc";
+    test_support::writeRaw(dir / "damaged", "{}");
+    test_support::writeRaw(dir / "file", "x");
+    std::filesystem::create_directories(dir / "busy");
+    host::WritableDirectoryLock held;
+    ASSERT_EQ(held.acquire(dir / "busy"), "");
+    const std::string host = std::string("'") + QV_HOST_BINARY + "' --no-jvm --fixed-step --frames 1";
+    const std::string package = " --package '" + std::string(QV_PACKAGE_DIR) + "'";
+    const std::string fresh = " --writable '" + dir / "new/writable" + "'";
+    const std::string play = " --play '" + dir / "new/pictures" + "'";
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {" --package '" + dir.path() + "'" + fresh + play, "holds no application package"},
+        {package + fresh + " --play '" + dir / "file/pictures" + "'", "cannot create the picture directory"},
+        {package + " --writable '" + dir / "file/writable" + "'" + play, "cannot create the writable directory"},
+        {package + fresh + play + " --screenshot '" + dir / "none/x.png" + "'", "does not exist"},
+        {package + fresh + " --document '" + dir / "damaged" + "'", "is damaged"},
+        {package + " --writable '" + dir / "played" + "'" + play, "the play-through needs a new player's folder"},
+        {package + " --writable '" + dir / "played" + "' --document '" + good + "'",
+         "needs a writable directory without a player's save"},
+        {package + " --writable '" + dir / "busy" + "'" + play, "is in use by process"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::map<std::string, std::string> before = snapshot(dir.path());
+        const test_support::CommandResult run = test_support::runCommand(host + c.args);
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(changes(before, snapshot(dir.path())), "");
+        std::filesystem::remove_all(dir / "new");
+    }
 }
 
 // A second host on the same writable directory would overwrite the first one's save.

@@ -1,9 +1,13 @@
 #include "BattleSimulation.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -288,6 +292,7 @@ std::string loadDocument(GameDocument& document, const std::string& path) {
         document.load();
         return {};
     }
+    if (std::string problem = documentFileProblem(path); !problem.empty()) return problem;
     const std::string absolute = fromWorkingFolder(path);
     return !absolute.empty() && document.loadFile(absolute) ? std::string()
                                                             : "the save file " + path + " was not accepted";
@@ -320,6 +325,31 @@ bool loadPackage(const std::string& packageDir, std::string* error) {
     }
     g_loadedPackage = packageDir;
     return true;
+}
+
+std::string documentFileProblem(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "the save file " + path + " does not exist";
+    if (ec) return "the save file " + path + " cannot be read: " + ec.message();
+    if (std::filesystem::is_directory(status)) return "the save file " + path + " is a directory";
+    if (!std::filesystem::is_regular_file(status)) return "the save file " + path + " is not a regular file";
+    if (::access(path.c_str(), R_OK) != 0) return "the save file " + path + " cannot be read: " + std::strerror(errno);
+    return {};
+}
+
+std::string saveFileProblem(const std::string& path) {
+    const std::filesystem::path target = fromWorkingFolder(path);
+    if (target.empty()) return "cannot write " + path + ": it names no file";
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec)) return "cannot write " + path + ": it is a directory";
+    const std::filesystem::path folder = target.parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return "cannot write " + path + ": " + folder.string() +
+               (std::filesystem::exists(folder, ec) ? " is not a directory" : " does not exist");
+    }
+    if (::access(folder.c_str(), W_OK) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+    return {};
 }
 
 bool validStep(float step) { return step >= Options::MIN_STEP && std::isfinite(step); }
@@ -363,7 +393,8 @@ Result run(const Options& options) {
 
 CampaignResult playCampaign(const CampaignOptions& options) {
     CampaignResult result;
-    if (!loadPackage(options.packageDir, &result.error)) return result;
+    if (!options.savePath.empty()) result.error = saveFileProblem(options.savePath);
+    if (!result.error.empty() || !loadPackage(options.packageDir, &result.error)) return result;
     ScratchDir scratch;
     engine::FileUtils::getInstance().setWritablePath(scratch.path());
     // The game's own document: a new one gets its starting goods there.
@@ -418,8 +449,16 @@ CampaignResult playCampaign(const CampaignOptions& options) {
     if (!options.savePath.empty()) {
         const std::string text = FileHelper::read(document.getDocumentPath());
         const std::string target = fromWorkingFolder(options.savePath);
-        if (text.empty() || target.empty() || !FileHelper::write(target, text))
-            result.error = "cannot write " + options.savePath;
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const engine::WriteResult written = text.empty() || target.empty()
+                                                ? engine::WriteResult{engine::WriteStep::Open, 0}
+                                                : files.writeFile(target, text);
+        if (!written) {
+            // A failed rename leaves its complete copy beside the target: no file asked for.
+            if (written.failedStep == engine::WriteStep::Rename) files.removeFile(target + ".tmp");
+            result.error = "cannot write " + options.savePath +
+                           (written.error != 0 ? std::string(": ") + std::strerror(written.error) : std::string());
+        }
     }
     return result;
 }

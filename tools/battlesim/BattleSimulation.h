@@ -90,6 +90,14 @@ struct CampaignResult {
     int stage = 0;  // the reached stage at the end
 };
 
+// Empty when the save file is a regular file that can be read; else why not. Its type is looked at
+// before anything opens it, so that a pipe does not block.
+std::string documentFileProblem(const std::string& path);
+// Empty when a document can be written to the file (not a directory, in an existing directory that
+// takes files); else why not.
+std::string saveFileProblem(const std::string& path);
+
+// Checks the document and the save file before the first battle.
 CampaignResult playCampaign(const CampaignOptions& options);
 std::string describe(const CampaignOptions& options, const CampaignResult& result);
 

@@ -134,6 +134,15 @@ int main(int argc, char** argv) {
         return cli::usageError(name, "seed 0 would take the clock; give another seed", kUsage);
     }
     if (!savePath.empty() && campaignTo == 0) return cli::usageError(name, "--save goes with --campaign-to", kUsage);
+    // The files are looked at before anything plays.
+    if (!options.documentPath.empty()) {
+        if (const std::string problem = battlesim::documentFileProblem(options.documentPath); !problem.empty())
+            return cli::usageError(name, problem, kUsage);
+    }
+    if (!savePath.empty()) {
+        if (const std::string problem = battlesim::saveFileProblem(savePath); !problem.empty())
+            return cli::usageError(name, problem, kUsage);
+    }
     if (campaignTo != 0) {
         battlesim::CampaignOptions campaign;
         campaign.packageDir = options.packageDir;

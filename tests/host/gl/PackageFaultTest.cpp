@@ -1,5 +1,6 @@
 // The host on a damaged package: it refuses to start, naming the file, or it shows what it can;
-// never a black screen that runs on.
+// never a black screen that runs on. And on a package whose text leaves its plate, the layout
+// report of the last frame.
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,46 @@ TEST(PackageFaults, TheHostRefusesNamingTheFileOrShowsTheCover) {
         long lit = 0;
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) lit += (rgba[i] | rgba[i + 1] | rgba[i + 2]) > 16;
         EXPECT_GT(lit, static_cast<long>(rgba.size() / 4 / 10)) << "at least a tenth of the cover is drawn";
+    }
+}
+
+// Without --play, --layout-report checks what the last frame shows and prints each problem below
+// the count, as the play-through does for its pictures; it reports, it does not fail the run.
+TEST(LayoutReport, TheLastFrameIsCheckedAndEachProblemPrinted) {
+    test_support::TempDir dir;
+    const fs::path longText = fs::path(dir.path()) / "long_text";
+    linkPackage(longText);
+    // The cover's prompt far wider than its button.
+    std::string texts = test_support::readRaw((fs::path(QV_PACKAGE_DIR) / "data/data_en.json").string());
+    const std::size_t prompt = texts.find("\"Tap to start\"");
+    ASSERT_NE(prompt, std::string::npos);
+    texts.replace(prompt, 14, "\"Tap to start the game at once, now\"");
+    replace(longText / "data/data_en.json", texts);
+    const struct {
+        fs::path package;
+        std::size_t problems;
+        const char* says;  // "" : nothing in particular
+    } cases[] = {
+        {QV_PACKAGE_DIR, 0, ""},
+        {longText, 2, "text off its plate: CoverScene/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package.string());
+        const test_support::CommandResult run = test_support::runCommand(
+            std::string(QV_HOST_BINARY) + " --no-jvm --fixed-step --frames 300 --window 640x360 --language en " +
+            "--layout-report --package '" + c.package.string() + "' --writable '" + (dir / "w") +
+            c.package.filename().string() + "'");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        const std::string count = "layout check: last frame: " + std::to_string(c.problems) + " problems\n";
+        const std::size_t at = run.out.find(count);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        // The problems follow, one indented line each.
+        std::size_t lines = 0;
+        for (std::size_t line = at + count.size(); run.out.compare(line, 2, "  ") == 0;
+             line = run.out.find('\n', line) + 1)
+            ++lines;
+        EXPECT_EQ(lines, c.problems) << run.out;
+        EXPECT_NE(run.out.find(c.says, at), std::string::npos) << run.out;
     }
 }
 

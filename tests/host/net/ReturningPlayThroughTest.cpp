@@ -30,7 +30,6 @@ TEST(ReturningPlayThroughTest, FromASimulatedCampaignThroughTheGatedAreasAndTheS
                                  " --document '" + dir / "returning.json" + "' --play '" + dir / "pictures" + "'");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("play-through done"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("steps waiting for their screen: none"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.find("[E]"), std::string::npos) << run.err;
     const std::vector<std::string> names = test_support::listedPictures(run.out);
     for (const char* expected :

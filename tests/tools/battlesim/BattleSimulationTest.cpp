@@ -1,6 +1,7 @@
 #include "BattleSimulation.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,10 +13,12 @@
 #include "document/GameDocument.h"
 #include "document/MissionStageSaver.h"
 #include "document/PlayerSaver.h"
+#include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Gzip.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -342,5 +345,83 @@ TEST(BattleSimulationTest, ACampaignThatFallsShortSaysSoAndWritesNothing) {
     EXPECT_NE(played.error.find("stage 30 not reached in 3 battles"), std::string::npos) << played.error;
     EXPECT_FALSE(std::filesystem::exists(campaign.savePath));
     campaign.documentPath = out / "missing.json";
-    EXPECT_NE(battlesim::playCampaign(campaign).error.find("was not accepted"), std::string::npos);
+    EXPECT_NE(battlesim::playCampaign(campaign).error.find("does not exist"), std::string::npos);
+}
+
+// A save that cannot be written is found before the first battle; one that fails at the end
+// leaves no temporary copy beside its target.
+TEST(BattleSimulationTest, ASaveThatCannotBeWrittenLeavesNoTemporaryFile) {
+    test_support::TempDir out;
+    test_support::writeRaw(out / "file", "x");
+    battlesim::CampaignOptions campaign;
+    campaign.packageDir = QV_PACKAGE_DIR;
+    campaign.targetStage = 2;
+    const struct {
+        std::string save;
+        const char* says;
+    } refused[] = {
+        {out.path(), "is a directory"},
+        {out / "none/x.json", "does not exist"},
+        {out / "file/x.json", "is not a directory"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.save);
+        campaign.savePath = c.save;
+        const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+        EXPECT_NE(played.error.find(c.says), std::string::npos) << played.error;
+        EXPECT_EQ(played.battles, 0);
+    }
+    // The campaign's last rename is the one onto the save file.
+    campaign.savePath = out / "x.json";
+    engine::FaultInjectingFileSystem faults;
+    int renames = 0;
+    {
+        const engine::ScopedFileSystem use(faults);
+        ASSERT_EQ(battlesim::playCampaign(campaign).error, "");
+        renames = faults.calls(engine::FileOp::Rename);
+        std::filesystem::remove(campaign.savePath);
+        faults.reset();
+        faults.failOn(engine::FileOp::Rename, renames);
+        const battlesim::CampaignResult played = battlesim::playCampaign(campaign);
+        EXPECT_NE(played.error.find("cannot write " + campaign.savePath), std::string::npos) << played.error;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(out.path())) left.push_back(entry.path().string());
+    EXPECT_EQ(left, std::vector<std::string>{out / "file"}) << "no save and no temporary copy";
+}
+
+// The command names what is wrong with a file it is given and exits as for any bad argument
+// before anything plays; a document that the load check refuses is reported as before.
+TEST(BattleSimulationCommand, FileErrorsAreNamedBeforeAnythingPlays) {
+    test_support::TempDir dir;
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    test_support::writeRaw(dir / "damaged", "{\"t\": 1}");
+    test_support::writeRaw(dir / "file", "x");
+    // A pipe that blocked the command ends it by the time-out, not the test.
+    const std::string battlesim = std::string("timeout 60 '") + QV_BATTLESIM_BINARY + "' ";
+    const struct {
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--document '" + dir / "folder" + "'", 2, "is a directory"},
+        {"--document '" + dir / "none" + "'", 2, "does not exist"},
+        {"--document '" + dir / "pipe" + "'", 2, "is not a regular file"},
+        {"--campaign-to 2 --document '" + dir / "pipe" + "'", 2, "is not a regular file"},
+        {"--document '" + dir / "damaged" + "'", 1, "the save file " + dir / "damaged" + " was not accepted"},
+        {"--campaign-to 2 --save '" + dir / "folder" + "'", 2, "is a directory"},
+        {"--campaign-to 2 --save '" + dir / "none/x.json" + "'", 2, "does not exist"},
+        {"--campaign-to 2 --save '" + dir / "file/x.json" + "'", 2, "is not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const test_support::CommandResult run = test_support::runCommand(battlesim + c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << "nothing played";
+        EXPECT_EQ(run.err.find("campaign:"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(test_support::exists(dir / "folder.tmp"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
 }
