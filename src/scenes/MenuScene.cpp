@@ -10,8 +10,8 @@
 #include "scenes/SceneScreens.h"
 #include "ui/CommonTopBar.h"
 
-MenuScene::Setup MenuScene::menuSetup(int sceneId, int titleTextId, const char* waitsFor) {
-    return Setup{sceneId, titleTextId, TexturesConst::EQUIP_BG, waitsFor};
+MenuScene::Setup MenuScene::menuSetup(int sceneId, int titleTextId, const char* hostedScreen) {
+    return Setup{sceneId, titleTextId, TexturesConst::EQUIP_BG, hostedScreen};
 }
 
 engine::Size MenuScene::screenSize(const engine::Size& window, float barHeight) const {
@@ -48,8 +48,8 @@ bool MenuScene::init() {
         } else {
             LayoutUtil::layoutParentCenter(screen_);
         }
-    } else if (setup_.waitsFor != nullptr) {
-        QV_LOGE("scenes: scene %d has no %s screen: %s", setup_.sceneId, setup_.waitsFor,
+    } else if (setup_.hostedScreen != nullptr) {
+        QV_LOGE("scenes: scene %d has no %s screen: %s", setup_.sceneId, setup_.hostedScreen,
                 SceneScreens::hasFactory(setup_.sceneId) ? "its factory made none" : "none is registered");
     }
     return initExtras();

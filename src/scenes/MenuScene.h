@@ -1,7 +1,7 @@
 #pragma once
 // A menu scene shell: the background fitted to the screen, a top bar (none for the home scene),
-// and the scene's screen from SceneScreens below the bar. Without a registered screen the shell
-// logs which screen it waits for and shows its frame.
+// and the scene's screen from SceneScreens below the bar. Without a screen the shell logs an error
+// naming the missing one and shows its frame.
 
 #include <string>
 
@@ -17,14 +17,14 @@ class MenuScene : public BaseScene {
 public:
     struct Setup {
         int sceneId;
-        int titleTextId;         // 0: no top bar (the home scene has its own bars)
-        const char* background;  // TexturesConst path
-        const char* waitsFor;    // the hosted screen, for the log; null: the scene builds its own
+        int titleTextId;           // 0: no top bar (the home scene has its own bars)
+        const char* background;    // TexturesConst path
+        const char* hostedScreen;  // the hosted screen, for the log; null: the scene builds its own
     };
 
     explicit MenuScene(const Setup& setup) : setup_(setup) {}
     // A scene with the common top bar titled by the text id over the equipment background.
-    static Setup menuSetup(int sceneId, int titleTextId, const char* waitsFor);
+    static Setup menuSetup(int sceneId, int titleTextId, const char* hostedScreen);
     bool init() override;
 
     int getSceneId() const { return setup_.sceneId; }

@@ -1,8 +1,8 @@
 #pragma once
 // The screens that the menu scenes host (home town, stage map, loadout, shop pages, ...) are built
 // by the screen subsystems above the scenes, which register one factory per scene id. A scene
-// without a registered screen shows its frame, top bar and back key and says in the log which
-// screen it waits for.
+// without a registered screen shows its frame, top bar and back key and logs an error naming the
+// missing screen.
 
 #include <functional>
 
