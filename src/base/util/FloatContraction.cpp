@@ -1,3 +1,3 @@
 #include "base/util/FloatContraction.h"
 
-float MultiplyAddAsBuilt(float a, float b, float c) { return a * b + c; }
+float multiplyAddAsBuilt(float a, float b, float c) { return a * b + c; }

@@ -3,4 +3,4 @@
 // each on its own (qv_exact_floats), or once if the build fused them. The battle's determinism
 // test calls it to tell how the library was built.
 
-float MultiplyAddAsBuilt(float a, float b, float c);
+float multiplyAddAsBuilt(float a, float b, float c);

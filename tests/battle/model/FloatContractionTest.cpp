@@ -47,7 +47,7 @@ TEST(FloatContraction, TheBattleLibrariesRoundEachProductAndSumOnTheirOwn) {
          engine::portable::hypot(x, y),
          std::sqrt(separately(x, x, y * y)),
          {std::sqrt(std::fmaf(x, x, y * y)), std::sqrt(std::fmaf(y, y, x * x))}},
-        {"qv_base_util", "MultiplyAddAsBuilt", MultiplyAddAsBuilt(a, a, c), separately(a, a, c), {std::fmaf(a, a, c)}},
+        {"qv_base_util", "multiplyAddAsBuilt", multiplyAddAsBuilt(a, a, c), separately(a, a, c), {std::fmaf(a, a, c)}},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.operation);
