@@ -188,7 +188,10 @@ TEST(MonsterGridTest, VisitsExactlyTheMonstersThatHoldAPointInListOrder) {
 
         MonsterGrid grid;
         auto expectSameAsEveryMonster = [&] {
-            for (const auto& [x, y] : points) {
+            for (const auto& point : points) {
+                // Plain locals: C++20 lets lambdas capture structured bindings, clang 14 does not yet.
+                const float x = point.first;
+                const float y = point.second;
                 std::vector<const MonsterModel*> plain;
                 for (const MonsterModel* m : monsters) {
                     if (m->isCollision(x, y)) plain.push_back(m);

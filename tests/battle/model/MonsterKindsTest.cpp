@@ -38,7 +38,8 @@ TEST_F(MonsterKindsTest, TheFactoryGivesEachModelItsKind) {
     EXPECT_NE(dynamic_cast<JixieModel*>(&spawn(JIXIE, 1000, 300)), nullptr);
     EXPECT_NE(dynamic_cast<BooterModel*>(&spawn(BOOTER, 1000, 300)), nullptr);
     EXPECT_NE(dynamic_cast<JavelinModel*>(&spawn(JAVELIN, 1000, 300)), nullptr);
-    EXPECT_EQ(typeid(spawn(WALKER, 1000, 300)), typeid(MonsterModel));
+    MonsterModel& walker = spawn(WALKER, 1000, 300);
+    EXPECT_EQ(typeid(walker), typeid(MonsterModel));
 }
 
 TEST_F(MonsterKindsTest, TheBanelingBlowsItselfUpAsAKill) {
