@@ -12,6 +12,7 @@
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "config/TextDefine.h"
 #include "document/GameDocument.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,9 @@
 #include "ui/PopupMgr.h"
 
 namespace {
+
+// Between the prompt and the ends of its button.
+constexpr float PROMPT_MARGIN = 16;
 
 std::function<bool()>& loadFinishedSource() {
     static std::function<bool()> source;
@@ -164,11 +168,17 @@ void CoverScene::layout() {
     if (startButton_ != nullptr) {
         menu_->setContentSize(getUILayer()->getContentSize());
         LayoutUtil::layoutParentBottom(startButton_, 0, 40);
-        if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+        placePromptOnButton();
     } else if (promptLabel_ != nullptr) {
         LayoutUtil::layoutParentBottom(promptLabel_, 0, 80);
     }
     layoutLoadingBar(LoadingBar{barBackground_, progressBar_}, loadingLabel_);
+}
+
+void CoverScene::placePromptOnButton() {
+    if (promptLabel_ == nullptr || startButton_ == nullptr) return;
+    UIHelper::fitWidth(promptLabel_, startButton_->getContentSize().width - 2 * PROMPT_MARGIN);
+    LayoutUtil::layoutParentCenter(promptLabel_);
 }
 
 void CoverScene::onEnter() {
@@ -237,7 +247,7 @@ void CoverScene::onCacheFinished() {
     if (barBackground_ != nullptr) barBackground_->setVisible(false);
     if (promptLabel_ != nullptr) {
         promptLabel_->setString(StringManager::getInstance()->getString(TextDefine::PRESS_TO_START));
-        if (startButton_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+        if (startButton_ != nullptr) placePromptOnButton();
     }
     auto showButton = [this] {
         if (startButton_ != nullptr) startButton_->setVisible(true);

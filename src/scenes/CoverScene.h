@@ -49,6 +49,8 @@ private:
     bool initLabels();
     bool initEffects();
     void layout();
+    // Centred on the start button, narrowed to fit it.
+    void placePromptOnButton();
 
     SkeletonAnimationExt* frontLayer_ = nullptr;
     SkeletonAnimationExt* middleLayer_ = nullptr;
