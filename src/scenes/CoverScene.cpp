@@ -14,7 +14,6 @@
 #include "base/TexturesConst.h"
 #include "base/UIHelper.h"
 #include "config/TextDefine.h"
-#include "document/GameDocument.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -28,9 +27,8 @@
 #include "managers/StringManager.h"
 #include "scenes/CoverCache.h"
 #include "scenes/LoadingBar.h"
+#include "scenes/SaveNotices.h"
 #include "scenes/SceneManager.h"
-#include "ui/GameMessageBox.h"
-#include "ui/PopupMgr.h"
 
 namespace {
 
@@ -222,23 +220,8 @@ void CoverScene::update(float) {
 }
 
 void CoverScene::showSaveNotices() {
-    std::string text;
-    for (const GameDocument::Notice notice : GameDocument::getInstance()->takeNotices()) {
-        int id = TextDefine::SAVE_IMPOSSIBLE;
-        if (notice == GameDocument::Notice::LoadedTemporary) id = TextDefine::SAVE_FROM_TEMPORARY;
-        if (notice == GameDocument::Notice::LoadedBackup) id = TextDefine::SAVE_FROM_BACKUP;
-        if (notice == GameDocument::Notice::NewAfterDamage) id = TextDefine::SAVE_ALL_DAMAGED;
-        text += (text.empty() ? "" : "\n") + StringManager::getInstance()->getString(id);
-    }
-    if (text.empty()) return;
-    QV_LOGW("cover: the player is told: %s", text.c_str());
-    GameMessageBox* box = GameMessageBox::create(text, GameMessageBox::OK_ONLY, nullptr, nullptr);
-    if (box == nullptr) {
-        QV_LOGE("cover: the message box about the save could not be built");
-        return;
-    }
-    box->setName("save_notice");
-    PopupMgr::getInstance()->addPopup(box, false);
+    SaveNotices::show(false);
+    SaveNotices::watch();
 }
 
 void CoverScene::onCacheFinished() {

@@ -32,7 +32,8 @@ public:
     void onStart();
     void onCacheStart();
     void onCacheFinished();
-    // The game's message box about progress that the save lost or cannot keep, once each.
+    // The game's message box about progress that the save lost or cannot keep, once each; from
+    // then on a save that starts failing is told where the player is.
     void showSaveNotices();
 
     bool isReady() const { return ready_; }
