@@ -209,6 +209,7 @@ bool GameDocument::save() {
                         : "there is no save file yet, the progress is only in memory");
         }
         unsaved_ = true;
+        if (!unsavedTold_ && saveFailureListener_) saveFailureListener_();
         return false;
     }
     if (unsaved_) QV_LOGI("saving works again");

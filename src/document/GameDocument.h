@@ -8,6 +8,7 @@
 // "doc.bad.1", "doc.bad.2" and so on, the oldest dropped. A save that fails leaves the document
 // unsaved: every later save point writes it again, and the log says once why it fails.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,11 @@ public:
     // lost, then that saving fails (told again after saving has worked once more).
     enum class Notice { LoadedTemporary, LoadedBackup, NewAfterDamage, CannotSave };
     std::vector<Notice> takeNotices();
+    // True while takeNotices would answer some.
+    bool hasNotices() const { return !loadNotices_.empty() || (unsaved_ && !unsavedTold_); }
+    // Called at each failing save while the player has not been told that saving fails; empty for
+    // none.
+    void setSaveFailureListener(std::function<void()> listener) { saveFailureListener_ = std::move(listener); }
     const std::string& getDocumentPath() const { return documentPath_; }
     const std::string& getTemporaryPath() const { return temporaryPath_; }
     // The save before the last one.
@@ -102,4 +108,5 @@ private:
     bool unsaved_ = false;
     std::vector<Notice> loadNotices_;  // not yet taken
     bool unsavedTold_ = false;
+    std::function<void()> saveFailureListener_;
 };

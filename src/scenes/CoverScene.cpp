@@ -12,8 +12,8 @@
 #include "base/SpineDataCache.h"
 #include "base/SpinesConst.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "config/TextDefine.h"
-#include "document/GameDocument.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -27,11 +27,13 @@
 #include "managers/StringManager.h"
 #include "scenes/CoverCache.h"
 #include "scenes/LoadingBar.h"
+#include "scenes/SaveNotices.h"
 #include "scenes/SceneManager.h"
-#include "ui/GameMessageBox.h"
-#include "ui/PopupMgr.h"
 
 namespace {
+
+// Between the prompt and the ends of its button.
+constexpr float PROMPT_MARGIN = 16;
 
 std::function<bool()>& loadFinishedSource() {
     static std::function<bool()> source;
@@ -164,11 +166,17 @@ void CoverScene::layout() {
     if (startButton_ != nullptr) {
         menu_->setContentSize(getUILayer()->getContentSize());
         LayoutUtil::layoutParentBottom(startButton_, 0, 40);
-        if (promptLabel_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+        placePromptOnButton();
     } else if (promptLabel_ != nullptr) {
         LayoutUtil::layoutParentBottom(promptLabel_, 0, 80);
     }
     layoutLoadingBar(LoadingBar{barBackground_, progressBar_}, loadingLabel_);
+}
+
+void CoverScene::placePromptOnButton() {
+    if (promptLabel_ == nullptr || startButton_ == nullptr) return;
+    UIHelper::fitWidth(promptLabel_, startButton_->getContentSize().width - 2 * PROMPT_MARGIN);
+    LayoutUtil::layoutParentCenter(promptLabel_);
 }
 
 void CoverScene::onEnter() {
@@ -212,23 +220,8 @@ void CoverScene::update(float) {
 }
 
 void CoverScene::showSaveNotices() {
-    std::string text;
-    for (const GameDocument::Notice notice : GameDocument::getInstance()->takeNotices()) {
-        int id = TextDefine::SAVE_IMPOSSIBLE;
-        if (notice == GameDocument::Notice::LoadedTemporary) id = TextDefine::SAVE_FROM_TEMPORARY;
-        if (notice == GameDocument::Notice::LoadedBackup) id = TextDefine::SAVE_FROM_BACKUP;
-        if (notice == GameDocument::Notice::NewAfterDamage) id = TextDefine::SAVE_ALL_DAMAGED;
-        text += (text.empty() ? "" : "\n") + StringManager::getInstance()->getString(id);
-    }
-    if (text.empty()) return;
-    QV_LOGW("cover: the player is told: %s", text.c_str());
-    GameMessageBox* box = GameMessageBox::create(text, GameMessageBox::OK_ONLY, nullptr, nullptr);
-    if (box == nullptr) {
-        QV_LOGE("cover: the message box about the save could not be built");
-        return;
-    }
-    box->setName("save_notice");
-    PopupMgr::getInstance()->addPopup(box, false);
+    SaveNotices::show(false);
+    SaveNotices::watch();
 }
 
 void CoverScene::onCacheFinished() {
@@ -237,7 +230,7 @@ void CoverScene::onCacheFinished() {
     if (barBackground_ != nullptr) barBackground_->setVisible(false);
     if (promptLabel_ != nullptr) {
         promptLabel_->setString(StringManager::getInstance()->getString(TextDefine::PRESS_TO_START));
-        if (startButton_ != nullptr) LayoutUtil::layoutParentCenter(promptLabel_);
+        if (startButton_ != nullptr) placePromptOnButton();
     }
     auto showButton = [this] {
         if (startButton_ != nullptr) startButton_->setVisible(true);

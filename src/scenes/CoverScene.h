@@ -32,7 +32,8 @@ public:
     void onStart();
     void onCacheStart();
     void onCacheFinished();
-    // The game's message box about progress that the save lost or cannot keep, once each.
+    // The game's message box about progress that the save lost or cannot keep, once each; from
+    // then on a save that starts failing is told where the player is.
     void showSaveNotices();
 
     bool isReady() const { return ready_; }
@@ -49,6 +50,8 @@ private:
     bool initLabels();
     bool initEffects();
     void layout();
+    // Centred on the start button, narrowed to fit it.
+    void placePromptOnButton();
 
     SkeletonAnimationExt* frontLayer_ = nullptr;
     SkeletonAnimationExt* middleLayer_ = nullptr;

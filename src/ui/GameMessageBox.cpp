@@ -1,11 +1,15 @@
 #include "ui/GameMessageBox.h"
 
+#include <algorithm>
+
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/LabelManager.h"
 #include "base/LayoutUtil.h"
 #include "base/TexturesConst.h"
+#include "base/UIHelper.h"
 #include "config/TextDefine.h"
+#include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/render/Scale9Sprite.h"
 #include "managers/StringManager.h"
@@ -14,7 +18,13 @@ using namespace engine;
 
 namespace {
 constexpr int CAPTION_TAG = 256;
-}
+// The box widens to this for a text that the usual box cannot hold.
+constexpr float WIDE_WIDTH = 760;
+// Between the text and the edges of its plate.
+constexpr float TEXT_MARGIN = 10;
+// The box keeps this far from the visible screen's edges.
+constexpr float SCREEN_MARGIN = 20;
+}  // namespace
 
 GameMessageBox* GameMessageBox::create(const std::string& text, int buttonType, Callback okCallback,
                                        Callback cancelCallback) {
@@ -51,15 +61,42 @@ bool GameMessageBox::init() {
     closeButton_->setCallback([this](Ref*) { onCancel(); });
 
     textLabel_ = LabelManager::createLabel(text_, 0, 34, 0xFFFFEC, false);
+    Size size(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     if (textLabel_ != nullptr) {
         textLabel_->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
-        textLabel_->setDimensions(infoBg_->getContentSize().width - 20, 0);
         infoBg_->addChild(textLabel_);
+        size = sizeForText();
     }
     setTitle(StringManager::getInstance()->getString(TextDefine::TIP));
-    setContentSize(background_->getPreferredSize());
+    setContentSize(size);
     layout();
     return true;
+}
+
+Size GameMessageBox::sizeForText() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const float mostWidth = std::max(DEFAULT_WIDTH, visible.width - 2 * SCREEN_MARGIN);
+    const float mostHeight = std::max(DEFAULT_HEIGHT, visible.height - 2 * SCREEN_MARGIN);
+    // The plate's inner width and height for a box of that size.
+    const auto roomWide = [](float width) { return width - INFO_MARGIN_W - 2 * TEXT_MARGIN; };
+    const auto roomHigh = [](float height) { return height - INFO_MARGIN_H - 2 * TEXT_MARGIN; };
+    // Narrowed languages wrap at the plate's width as drawn.
+    const float scaleX = textLabel_->getScaleX() > 0 ? textLabel_->getScaleX() : 1.0f;
+    const auto wrapAt = [this, scaleX, &roomWide](float width) {
+        textLabel_->setDimensions(roomWide(width) / scaleX, 0);
+        return textLabel_->getContentSize().height * textLabel_->getScaleY();
+    };
+    Size size(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    float textHeight = wrapAt(size.width);
+    if (textHeight > roomHigh(size.height)) {
+        size.width = std::min(WIDE_WIDTH, mostWidth);
+        textHeight = wrapAt(size.width);
+    }
+    size.height = std::clamp(textHeight + INFO_MARGIN_H + 2 * TEXT_MARGIN, DEFAULT_HEIGHT, mostHeight);
+    // A text taller than the screen allows is drawn smaller.
+    UIHelper::fitHeight(textLabel_, roomHigh(size.height));
+    UIHelper::fitWidth(textLabel_, roomWide(size.width));
+    return size;
 }
 
 void GameMessageBox::layout() {

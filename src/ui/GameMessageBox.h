@@ -37,6 +37,9 @@ public:
 
 private:
     HighlightButton* makeButton(int textId, std::function<void()> click);
+    // Wraps the text and answers the box's size: the usual one for a text that it holds, else
+    // wider and as tall as the text, up to the visible screen, where the text is scaled down.
+    engine::Size sizeForText();
     // Runs the callback only when the close will happen, so it runs once per box.
     void closeWith(const Callback& callback);
 

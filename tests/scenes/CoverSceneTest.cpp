@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/HighlightButton.h"
 #include "base/LabelEx.h"
 #include "base/SkeletonAnimationExt.h"
@@ -7,6 +9,7 @@
 #include "document/GameDocument.h"
 #include "engine/core/Layer.h"
 #include "engine/core/TouchTracker.h"
+#include "engine/io/FaultInjectingFileSystem.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "scenes/CoverCache.h"
@@ -32,6 +35,7 @@ protected:
         ASSERT_NE(cover, nullptr);
     }
     void TearDown() override {
+        GameDocument::getInstance()->setSaveFailureListener(nullptr);
         CoverScene::setLoadFinishedSource(nullptr);
         CoverCache::getInstance()->removeFromParent(false);
         CoverCache::getInstance()->releaseCache();
@@ -41,6 +45,24 @@ protected:
     // Frames until the preload is complete (the manual clock stands still within a frame).
     void preloadAll() {
         for (int i = 0; i < 700 && CoverCache::getInstance()->getPercent() < 100.0f; ++i) frames(1);
+    }
+
+    static bool saveOnAFullDisk() {
+        engine::FaultInjectingFileSystem faults;
+        faults.failAlways(engine::FileOp::Write, 28 /* ENOSPC */);
+        engine::ScopedFileSystem use(faults);
+        return GameDocument::getInstance()->save();
+    }
+    // The open save notices on the running scene.
+    std::vector<GameMessageBox*> notices() {
+        std::vector<GameMessageBox*> found;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            auto* box = dynamic_cast<GameMessageBox*>(node);
+            if (box != nullptr && box->getName() == "save_notice" && !box->isClosing()) found.push_back(box);
+            for (engine::Node* child : node->getChildren()) walk(child);
+        };
+        walk(director()->getRunningScene());
+        return found;
     }
 
     bool loadFinished = false;
@@ -135,6 +157,68 @@ TEST_F(CoverSceneTest, LostProgressIsToldInAMessageBoxOnce) {
     ASSERT_NE(again, nullptr);
     again->onCacheFinished();
     EXPECT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr) << "told once";
+}
+
+// After the cover, a save that starts failing is told on the scene the player is on, in one box,
+// and again only once saving has worked in between; a scene change right after the failing save
+// takes the box along, and the battle loading screen hands it on to the battle.
+TEST_F(CoverSceneTest, ASaveThatStartsFailingDuringPlayIsToldOnceWhereThePlayerIs) {
+    loadFinished = true;
+    preloadAll();
+    frames(90);
+    ASSERT_TRUE(cover->isReady());
+    ASSERT_TRUE(notices().empty()) << "nothing to tell at the start";
+    tapCentre();
+    frames(1);
+    ASSERT_EQ(scenes()->getCurrentSceneType(), SceneManager::HOME);
+
+    ASSERT_FALSE(saveOnAFullDisk());
+    frames(1);
+    std::vector<GameMessageBox*> shown = notices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getInfoLabel()->getString(),
+              StringManager::getInstance()->getString(TextDefine::SAVE_IMPOSSIBLE));
+    EXPECT_FALSE(saveOnAFullDisk());
+    frames(1);
+    EXPECT_FALSE(saveOnAFullDisk());
+    frames(2);
+    EXPECT_EQ(notices().size(), 1u) << "further failures bring no second box";
+    frames(20);  // its entry
+    shown[0]->onOK();
+    frames(30);
+    EXPECT_FALSE(saveOnAFullDisk());
+    frames(2);
+    EXPECT_TRUE(notices().empty()) << "told once until saving works again";
+
+    ASSERT_TRUE(GameDocument::getInstance()->save());
+    EXPECT_FALSE(saveOnAFullDisk());
+    scenes()->goScene(SceneManager::MINE, true);
+    frames(2);
+    ASSERT_EQ(scenes()->getCurrentSceneType(), SceneManager::MINE);
+    shown = notices();
+    ASSERT_EQ(shown.size(), 1u) << "a success, then a failure: told again, on the new scene";
+    frames(20);
+    shown[0]->onOK();
+    frames(30);
+
+    ASSERT_TRUE(GameDocument::getInstance()->save());
+    go(SceneManager::LOADING);
+    EXPECT_FALSE(saveOnAFullDisk());
+    frames(2);
+    EXPECT_TRUE(notices().empty()) << "the loading screen leaves on its own";
+    go(SceneManager::BATTLE);
+    frames(1);
+    shown = notices();
+    ASSERT_EQ(shown.size(), 1u);
+    frames(20);
+    shown[0]->onOK();
+    frames(30);
+
+    ASSERT_TRUE(GameDocument::getInstance()->save());
+    EXPECT_FALSE(saveOnAFullDisk());
+    ASSERT_TRUE(GameDocument::getInstance()->save());
+    frames(2);
+    EXPECT_TRUE(notices().empty()) << "saving worked again before the next frame: nothing to tell";
 }
 
 TEST_F(CoverSceneTest, EnteringAgainRestartsThePreload) {

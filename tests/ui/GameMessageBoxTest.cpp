@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "base/HighlightButton.h"
+#include "base/LabelEx.h"
 #include "engine/render/Scale9Sprite.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GameMessageBox.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
@@ -83,6 +85,52 @@ TEST_F(GameMessageBoxTest, OkWithoutCallbackJustClosesAndACustomCaptionKeepsTheB
     EXPECT_EQ(box->getOkButton()->getContentSize().width, size.width);
     tap(centreOf(box->getOkButton()));
     EXPECT_TRUE(box->isClosing());
+}
+
+// A short text keeps the usual box; a longer one widens it and makes it taller; one too long for
+// the visible screen (a wide phone shows less of the height) is scaled down. Each way the text
+// stays on its plate, clear of the title, the close button and OK, and the box on the screen.
+TEST_F(GameMessageBoxTest, TheBoxHoldsItsTextOnTheVisibleScreen) {
+    std::string paragraph;
+    for (int i = 0; i < 6; ++i) paragraph += "The game cannot save: progress made now will be lost. ";
+    struct Case {
+        const char* what;
+        std::string text;
+        float windowWidth;
+        enum { Usual, Grown, Scaled } size;
+    };
+    const Case cases[] = {
+        {"short", "Network error", 1280, Case::Usual},
+        {"long", paragraph, 1280, Case::Grown},
+        {"longer than the screen", paragraph + paragraph + paragraph, 1280, Case::Scaled},
+        {"long on a wide phone", paragraph + paragraph, 1600, Case::Scaled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director()->setWindowSize(engine::Size(c.windowWidth, 720));
+        director()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NoBorder);
+        const engine::Rect screen(director()->getVisibleOrigin(), director()->getVisibleSize());
+        RefPtr<GameMessageBox> box(GameMessageBox::create(c.text, GameMessageBox::OK_ONLY, nullptr, nullptr));
+        ASSERT_TRUE(box);
+        box->setTitleText("Tip");
+        PopupMgr::getInstance()->addPopup(box.get(), false);
+        seconds(0.3f);
+        const engine::Size size = box->getBackground()->getContentSize();
+        if (c.size == Case::Usual) {
+            EXPECT_EQ(size, engine::Size(CommonPopup::DEFAULT_WIDTH, CommonPopup::DEFAULT_HEIGHT));
+        } else {
+            EXPECT_GT(size.width, CommonPopup::DEFAULT_WIDTH);
+            EXPECT_GT(size.height, CommonPopup::DEFAULT_HEIGHT);
+        }
+        EXPECT_EQ(box->getInfoLabel()->getScaleY() < 1, c.size == Case::Scaled);
+        for (const LayoutProblem& problem : LayoutCheck::check(scene, screen)) ADD_FAILURE() << problem.describe();
+        const engine::Rect frame = box->getBackground()->getBoundingBox();
+        const engine::Rect shown(box->getBackground()->getParent()->convertToWorldSpace(frame.origin), frame.size);
+        EXPECT_GE(shown.getMinY(), screen.getMinY());
+        EXPECT_LE(shown.getMaxY(), screen.getMaxY());
+        PopupMgr::getInstance()->clear();
+        box->removeFromParent();
+    }
 }
 
 TEST_F(GameMessageBoxTest, AFrameThatIsNeverSizedKeepsItsDefaultPanels) {
