@@ -89,9 +89,11 @@ protected:
     engine::GLRenderer* renderer = nullptr;
 };
 
+class CoverNoticeDrawTest : public CoverDrawTest, public ::testing::WithParamInterface<int> {};
+
 // Each notice alone, and a damaged save on a full disk (two at once), in every language: the box
 // holds its text, clear of its title, its close button and its OK.
-TEST_F(CoverDrawTest, TheSaveNoticesAreLaidOutAsAPlayerReadsThemInEveryLanguage) {
+TEST_P(CoverNoticeDrawTest, TheSaveNoticesAreLaidOutAsAPlayerReadsThem) {
     struct Case {
         const char* name;
         std::vector<Notice> notices;
@@ -106,35 +108,37 @@ TEST_F(CoverDrawTest, TheSaveNoticesAreLaidOutAsAPlayerReadsThemInEveryLanguage)
         {"damaged_cannot_save", {Notice::NewAfterDamage, Notice::CannotSave}},
     };
     const char* const codes[] = {"en", "ko", "fr", "de", "ch", "ja", "ru"};
-    for (int language = 0; language < StringManager::LANGUAGE_COUNT; ++language) {
-        // A new language shows the cover again.
-        StringManager::getInstance()->setLanguage(static_cast<GameLanguage>(language));
-        go(SceneManager::HOME);
-        go(SceneManager::COVER);
-        auto* cover = dynamic_cast<CoverScene*>(director()->getRunningScene());
-        ASSERT_NE(cover, nullptr);
-        for (int i = 0; i < 700 && CoverCache::getInstance()->getPercent() < 100.0f; ++i) frames(1);
-        frames(90);
-        ASSERT_TRUE(cover->isReady());
-        for (const Case& c : cases) {
-            const std::string picture = std::string("cover_notice_") + c.name + "_" + codes[language];
-            SCOPED_TRACE(picture);
-            prepare(c.notices);
-            cover->showSaveNotices();
-            auto* box = dynamic_cast<GameMessageBox*>(PopupMgr::getInstance()->getTopPopup());
-            ASSERT_NE(box, nullptr);
-            // The box is in after its 0.2 s entry.
-            frames(20);
-            director()->mainLoop(0);
-            std::ofstream(std::string(QV_BINARY_DIR) + "/" + picture + ".png", std::ios::binary)
-                << renderer->readFrame().encodePNG();
-            test_support::expectCleanLayout(picture);
-            box->onOK();
-            frames(20);
-            ASSERT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr);
-        }
+    const int language = GetParam();
+    // A new language shows the cover again.
+    StringManager::getInstance()->setLanguage(static_cast<GameLanguage>(language));
+    go(SceneManager::HOME);
+    go(SceneManager::COVER);
+    auto* cover = dynamic_cast<CoverScene*>(director()->getRunningScene());
+    ASSERT_NE(cover, nullptr);
+    for (int i = 0; i < 700 && CoverCache::getInstance()->getPercent() < 100.0f; ++i) frames(1);
+    frames(90);
+    ASSERT_TRUE(cover->isReady());
+    for (const Case& c : cases) {
+        const std::string picture = std::string("cover_notice_") + c.name + "_" + codes[language];
+        SCOPED_TRACE(picture);
+        prepare(c.notices);
+        cover->showSaveNotices();
+        auto* box = dynamic_cast<GameMessageBox*>(PopupMgr::getInstance()->getTopPopup());
+        ASSERT_NE(box, nullptr);
+        // The box is in after its 0.2 s entry.
+        frames(20);
+        director()->mainLoop(0);
+        std::ofstream(std::string(QV_BINARY_DIR) + "/" + picture + ".png", std::ios::binary)
+            << renderer->readFrame().encodePNG();
+        test_support::expectCleanLayout(picture);
+        box->onOK();
+        frames(20);
+        ASSERT_EQ(PopupMgr::getInstance()->getTopPopup(), nullptr);
     }
 }
+
+// One language a test, so that the languages run side by side.
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CoverNoticeDrawTest, ::testing::Range(0, StringManager::LANGUAGE_COUNT));
 
 }  // namespace
 }  // namespace scenes_test
