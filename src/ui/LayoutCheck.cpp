@@ -203,7 +203,17 @@ std::string LayoutProblem::describe() const {
     char by_[32];
     std::snprintf(by_, sizeof(by_), "%.0f", by);
     std::string line = std::string(kindName(kind)) + ": " + path;
-    if (!text.empty()) line += " \"" + text + "\"";
+    if (!text.empty()) {
+        // One line a problem: the text's own line breaks are written as \n.
+        line += " \"";
+        for (const char c : text) {
+            if (c == '\n')
+                line += "\\n";
+            else
+                line += c;
+        }
+        line += '"';
+    }
     if (!otherPath.empty()) line += (kind == Kind::OffPlate ? " leaves " : " and ") + otherPath;
     return line + " by " + by_;
 }

@@ -98,6 +98,16 @@ TEST_F(LayoutCheckTest, ACleanPanelHasNoProblems) {
     EXPECT_TRUE(problems().empty()) << problems().front().describe();
 }
 
+// A report is read line by line: a text of several lines is described on one.
+TEST_F(LayoutCheckTest, AProblemIsDescribedOnOneLine) {
+    label->setString("Two\nlines");
+    const std::vector<LayoutProblem> found = problems();
+    ASSERT_FALSE(found.empty());
+    const std::string line = found.front().describe();
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(line.find("\"Two\\nlines\""), std::string::npos) << line;
+}
+
 TEST_F(LayoutCheckTest, EachKindOfProblemIsReportedWithItsPaths) {
     struct Case {
         const char* what;

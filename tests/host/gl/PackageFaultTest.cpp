@@ -111,11 +111,11 @@ TEST(LayoutReport, TheLastFrameIsCheckedAndEachProblemPrinted) {
     test_support::TempDir dir;
     const fs::path longText = fs::path(dir.path()) / "long_text";
     linkPackage(longText);
-    // The cover's prompt far wider than its button.
+    // The cover's prompt in more lines than its button holds.
     std::string texts = test_support::readRaw((fs::path(QV_PACKAGE_DIR) / "data/data_en.json").string());
     const std::size_t prompt = texts.find("\"Tap to start\"");
     ASSERT_NE(prompt, std::string::npos);
-    texts.replace(prompt, 14, "\"Tap to start the game at once, now\"");
+    texts.replace(prompt, 14, "\"Tap\\nto\\nstart\\nthe\\ngame\"");
     replace(longText / "data/data_en.json", texts);
     const struct {
         fs::path package;
