@@ -9,8 +9,10 @@
 
 #include "base/ShaderProgramManager.h"
 #include "engine/base/Vec2.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
 
 namespace test_support {
@@ -33,6 +35,20 @@ inline void linkGameShaders() {
     ShaderProgramManager::getInstance()->initShader();
     ShaderProgramManager::getInstance()->link();
     linked = true;
+}
+
+// The director draws into the context from now on, one design unit a pixel, on black; its
+// renderer, which the director owns.
+inline engine::GLRenderer* drawIntoContext(engine::GLContext& context) {
+    auto gl = std::make_unique<engine::GLRenderer>();
+    engine::GLRenderer* renderer = gl.get();
+    renderer->setTarget(context.framebuffer(), context.width(), context.height());
+    renderer->setClearColor(0, 0, 0, 1);
+    engine::Director* director = engine::Director::getInstance();
+    director->setWindowSize(engine::Size(static_cast<float>(context.width()), static_cast<float>(context.height())));
+    director->setDesignResolutionSize(context.width(), context.height(), engine::ResolutionPolicy::NoBorder);
+    director->setRenderer(std::move(gl));
+    return renderer;
 }
 
 inline int channel(uint32_t rgba, int index) { return static_cast<int>((rgba >> (24 - 8 * index)) & 0xFF); }

@@ -42,14 +42,7 @@ protected:
         SceneTest::SetUp();
         test_support::linkGameShaders();
         StringManager::getInstance()->init();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
-        director()->setWindowSize(engine::Size(test_support::SCREEN_WIDTH, test_support::SCREEN_HEIGHT));
-        director()->setDesignResolutionSize(test_support::SCREEN_WIDTH, test_support::SCREEN_HEIGHT,
-                                            engine::ResolutionPolicy::NoBorder);
-        director()->setRenderer(std::move(gl));
+        renderer = test_support::drawIntoContext(*context);
         CoverScene::setLoadFinishedSource([] { return true; });
         builder = createGameScene;
     }

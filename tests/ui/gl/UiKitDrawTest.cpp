@@ -72,14 +72,8 @@ protected:
             prepared = true;
         }
         StringManager::getInstance()->init();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
+        renderer = test_support::drawIntoContext(*context);
         engine::Director* director = engine::Director::getInstance();
-        director->setWindowSize(engine::Size(W, H));
-        director->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director->setRenderer(std::move(gl));
         scene = engine::Scene::create();
         // A light background, so that the mask's dimming shows.
         scene->addChild(engine::LayerColor::create(engine::Color4B(200, 200, 200, 255)), 0);

@@ -48,14 +48,7 @@ protected:
             if (allow && std::string(allow) == "1") GTEST_SKIP() << "no GL context";
             FAIL() << "no off-screen GL context";
         }
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
-        engine::Director* director = engine::Director::getInstance();
-        director->setWindowSize(engine::Size(W, H));
-        director->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director->setRenderer(std::move(gl));
+        renderer = test_support::drawIntoContext(*context);
         CampaignMapTest::SetUp();
         static bool linked = false;  // the programs come from the package
         if (!linked) {

@@ -78,14 +78,8 @@ protected:
         ASSERT_TRUE(loadConfigDocumentFile("data/data_en.json"));
         document = std::make_unique<test_support::DocumentFixture>();
         StringManager::getInstance()->init();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
+        renderer = test_support::drawIntoContext(*context);
         engine::Director* director = engine::Director::getInstance();
-        director->setWindowSize(engine::Size(W, H));
-        director->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director->setRenderer(std::move(gl));
         scene = engine::Scene::create();
         uiLayer = engine::Layer::create();
         scene->addChild(uiLayer, 100);

@@ -62,14 +62,7 @@ protected:
         }
         ScreenTest::SetUp();
         test_support::linkGameShaders();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
-        engine::Director* director = engine::Director::getInstance();
-        director->setWindowSize(engine::Size(W, H));
-        director->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director->setRenderer(std::move(gl));
+        renderer = test_support::drawIntoContext(*context);
     }
     engine::Image settle(int count = 40) {
         frames(count);

@@ -59,14 +59,7 @@ protected:
         test_support::linkGameShaders();
         // Labels made from text ids read the texts through the string table's provider.
         StringManager::getInstance()->init();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
-        engine::Director* d = director();
-        d->setWindowSize(engine::Size(W, H));
-        d->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        d->setRenderer(std::move(gl));
+        renderer = test_support::drawIntoContext(*context);
     }
     // By default 2.1 s: the bars are in and the signs' lights are between two flashes.
     engine::Image settle(int count = 126) {

@@ -53,13 +53,7 @@ protected:
         ProgressionTest::SetUp();
         ShaderProgramManager::getInstance()->initShader();
         ShaderProgramManager::getInstance()->link();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
-        director()->setWindowSize(engine::Size(W, H));
-        director()->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director()->setRenderer(std::move(gl));
+        renderer = test_support::drawIntoContext(*context);
     }
     void save(const engine::Image& image, const std::string& name) {
         const std::string path = std::string(QV_BINARY_DIR) + "/" + name;

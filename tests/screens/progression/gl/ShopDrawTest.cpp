@@ -75,14 +75,8 @@ protected:
         }
         StringManager::getInstance()->init();
         ShopMgr::getInstance()->clearPendingPurchases();
-        auto gl = std::make_unique<engine::GLRenderer>();
-        renderer = gl.get();
-        renderer->setTarget(context->framebuffer(), context->width(), context->height());
-        renderer->setClearColor(0, 0, 0, 1);
+        renderer = test_support::drawIntoContext(*context);
         engine::Director* director = engine::Director::getInstance();
-        director->setWindowSize(engine::Size(W, H));
-        director->setDesignResolutionSize(W, H, engine::ResolutionPolicy::NoBorder);
-        director->setRenderer(std::move(gl));
         scene = engine::Scene::create();
         scene->addChild(engine::LayerColor::create(engine::Color4B(40, 30, 60, 255)), 0);
         uiLayer = engine::Layer::create();
